@@ -1,0 +1,114 @@
+// The headless client: runs the game's frame loop against a game server until quit, a limit, or the end of
+// its input script.
+
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/Time.h"
+
+#include <charconv>
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace
+{
+using namespace vexa::platform;
+
+struct ClientOptions
+{
+    std::string host = "api.vexa-racing.example";
+    std::string caFile;
+    std::string dataFolder = "./client-data";
+    std::string inputScript;
+    std::optional<long long> maxFrames;
+    std::optional<double> maxSeconds;
+    LogLevel logLevel = LogLevel::Info;
+};
+
+constexpr std::string_view Usage =
+    "usage: vexa_client [--host HOST[:PORT]] [--ca-file PEM] [--data-dir DIR] [--script FILE]\n"
+    "                   [--frames N] [--seconds S] [--log debug|info|warning|error]\n";
+
+std::optional<LogLevel> ParseLevel(std::string_view text)
+{
+    if (text == "debug") return LogLevel::Debug;
+    if (text == "info") return LogLevel::Info;
+    if (text == "warning") return LogLevel::Warning;
+    if (text == "error") return LogLevel::Error;
+    return std::nullopt;
+}
+
+template <typename Number>
+std::optional<Number> ParseNumber(std::string_view text)
+{
+    Number value{};
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc{} || end != text.data() + text.size() || value < 0) return std::nullopt;
+    return value;
+}
+
+// Returns the options, or a one-line reason why they are wrong.
+std::variant<ClientOptions, std::string> ParseOptions(int argc, char** argv)
+{
+    ClientOptions options;
+    for (int i = 1; i < argc; ++i)
+    {
+        const std::string_view name = argv[i];
+        if (name == "--help" || name == "-h") return std::string(Usage);
+        if (i + 1 >= argc) return "option " + std::string(name) + " needs a value";
+        const std::string_view value = argv[++i];
+        if (name == "--host")
+            options.host = value;
+        else if (name == "--ca-file")
+            options.caFile = value;
+        else if (name == "--data-dir")
+            options.dataFolder = value;
+        else if (name == "--script")
+            options.inputScript = value;
+        else if (name == "--frames")
+        {
+            options.maxFrames = ParseNumber<long long>(value);
+            if (!options.maxFrames) return "--frames needs a whole number";
+        }
+        else if (name == "--seconds")
+        {
+            options.maxSeconds = ParseNumber<double>(value);
+            if (!options.maxSeconds) return "--seconds needs a number of seconds";
+        }
+        else if (name == "--log")
+        {
+            auto level = ParseLevel(value);
+            if (!level) return "--log takes debug, info, warning or error";
+            options.logLevel = *level;
+        }
+        else
+            return "unknown option " + std::string(name);
+    }
+    return options;
+}
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    auto parsed = ParseOptions(argc, argv);
+    if (auto* reason = std::get_if<std::string>(&parsed))
+    {
+        std::fprintf(stderr, "vexa_client: %s\n", reason->c_str());
+        return reason->starts_with("usage") ? 0 : 2;
+    }
+    const ClientOptions& options = std::get<ClientOptions>(parsed);
+    Log::SetMinimumLevel(options.logLevel);
+
+    Engine engine;
+    Time::SetTargetFrameRate(60);
+    Log::Info("client starting against {}", options.host);
+    RunLimits limits;
+    limits.maxFrames = options.maxFrames;
+    limits.maxSeconds = options.maxSeconds;
+    if (!limits.maxFrames && !limits.maxSeconds) limits.maxSeconds = 5.0;
+    const long long frames = engine.RunRealtime(limits);
+    Log::Info("client stopped after {} frames", frames);
+    return 0;
+}

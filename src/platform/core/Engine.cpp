@@ -1,0 +1,206 @@
+#include "platform/core/Engine.h"
+
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+namespace vexa::platform
+{
+namespace
+{
+Engine* g_current = nullptr;
+}
+
+Engine::Engine()
+    : _previous(g_current)
+{
+    g_current = this;
+}
+
+Engine::~Engine()
+{
+    _scenes.UnloadAllNow();
+    g_current = _previous;
+}
+
+Engine& Engine::Current()
+{
+    if (g_current == nullptr)
+    {
+        Log::Error("no engine is running");
+        std::abort();
+    }
+    return *g_current;
+}
+
+Engine* Engine::TryCurrent() { return g_current; }
+
+void Engine::Tick(double unscaledDeltaSeconds)
+{
+    _inFrame = true;
+    _time.unscaledDeltaTime = std::max(0.0, unscaledDeltaSeconds);
+    _time.deltaTime = _time.unscaledDeltaTime * _time.timeScale;
+    _time.unscaledTime += _time.unscaledDeltaTime;
+    _time.realtimeSinceStartup += _time.unscaledDeltaTime;
+    _time.time += _time.deltaTime;
+    ++_time.frameCount;
+
+    _dispatcher.Drain();
+    RunHooks(FramePhase::MainThreadQueue);
+    _scenes.Step();
+    RunHooks(FramePhase::SceneLoading);
+    RunHooks(FramePhase::Input);
+
+    // Components created by a Start also start in this frame, before their first Update.
+    for (std::size_t i = 0; i < _components.size(); ++i)
+    {
+        Component* component = _components[i];
+        if (component != nullptr && !component->_started && IsLive(*component)) component->RunStartIfNeeded();
+    }
+    RunHooks(FramePhase::Start);
+
+    // Components created during Update wait for the next frame.
+    const std::size_t updateCount = _components.size();
+    for (std::size_t i = 0; i < updateCount; ++i)
+    {
+        Component* component = _components[i];
+        if (component != nullptr && component->_started && IsLive(*component)) component->RunUpdate();
+    }
+    RunHooks(FramePhase::Update);
+    _routines.Step(_time.frameCount);
+    RunHooks(FramePhase::Routines);
+    RunHooks(FramePhase::Tweens);
+    const std::size_t lateCount = _components.size();
+    for (std::size_t i = 0; i < lateCount; ++i)
+    {
+        Component* component = _components[i];
+        if (component != nullptr && component->_started && IsLive(*component)) component->RunLateUpdate();
+    }
+    RunHooks(FramePhase::LateUpdate);
+    RunHooks(FramePhase::PreCull);
+    RunHooks(FramePhase::Render);
+    RunHooks(FramePhase::PostRender);
+    RunDeferredDestroys();
+    RunHooks(FramePhase::DestroyDeferred);
+
+    std::erase(_components, nullptr);
+    std::erase_if(_hooks, [](const Hook& hook) { return !hook.run; });
+    _inFrame = false;
+}
+
+void Engine::StepFrames(int count)
+{
+    for (int i = 0; i < count; ++i) Tick(1.0 / std::max(1, _time.targetFrameRate));
+}
+
+void Engine::AdvanceSeconds(double seconds)
+{
+    const double step = 1.0 / std::max(1, _time.targetFrameRate);
+    const double end = _time.unscaledTime + seconds - step * 1e-6;
+    while (_time.unscaledTime < end) Tick(std::min(step, end - _time.unscaledTime + step * 1e-6));
+}
+
+long long Engine::RunRealtime(const RunLimits& limits)
+{
+    using Clock = std::chrono::steady_clock;
+    const auto start = Clock::now();
+    auto last = start;
+    long long frames = 0;
+    while (!_quitRequested)
+    {
+        const auto frameStart = Clock::now();
+        Tick(std::chrono::duration<double>(frameStart - last).count());
+        last = frameStart;
+        ++frames;
+        if (limits.maxFrames && frames >= *limits.maxFrames) break;
+        if (limits.maxSeconds && std::chrono::duration<double>(Clock::now() - start).count() >= *limits.maxSeconds)
+            break;
+        if (limits.stopWhen && limits.stopWhen()) break;
+        const auto frameLength = std::chrono::duration<double>(1.0 / std::max(1, _time.targetFrameRate));
+        std::this_thread::sleep_until(frameStart + std::chrono::duration_cast<Clock::duration>(frameLength));
+    }
+    return frames;
+}
+
+Engine::HookId Engine::AddFrameHook(FramePhase phase, std::function<void()> hook)
+{
+    const HookId id = _nextHookId++;
+    _hooks.push_back(Hook{id, phase, std::move(hook)});
+    return id;
+}
+
+void Engine::RemoveFrameHook(HookId id)
+{
+    for (Hook& hook : _hooks)
+        if (hook.id == id) hook.run = nullptr;
+    if (!_inFrame) std::erase_if(_hooks, [](const Hook& hook) { return !hook.run; });
+}
+
+void Engine::RunHooks(FramePhase phase)
+{
+    // Hooks added during the phase run from the next frame on.
+    const std::size_t count = _hooks.size();
+    for (std::size_t i = 0; i < count; ++i)
+    {
+        if (_hooks[i].phase != phase || !_hooks[i].run) continue;
+        auto run = _hooks[i].run;  // the hook may remove itself while running
+        run();
+    }
+}
+
+void Engine::SetApplicationPaused(bool paused)
+{
+    if (_paused == paused) return;
+    _paused = paused;
+    const std::size_t count = _components.size();
+    for (std::size_t i = 0; i < count; ++i)
+        if (Component* component = _components[i]; component != nullptr && IsLive(*component))
+            component->OnApplicationPause(paused);
+}
+
+void Engine::Quit()
+{
+    if (_quitRequested) return;
+    _quitRequested = true;
+    const std::size_t count = _components.size();
+    for (std::size_t i = 0; i < count; ++i)
+        if (Component* component = _components[i]; component != nullptr && IsLive(*component))
+            component->OnApplicationQuit();
+}
+
+void Engine::Register(Component& component) { _components.push_back(&component); }
+
+void Engine::Unregister(Component& component)
+{
+    auto found = std::find(_components.begin(), _components.end(), &component);
+    if (found != _components.end()) *found = nullptr;
+}
+
+void Engine::QueueDestroy(Object& object) { _pendingDestroys.emplace_back(&object); }
+
+void Engine::RunDeferredDestroys()
+{
+    // Destroy callbacks may destroy more; those go in the same frame.
+    while (!_pendingDestroys.empty())
+    {
+        std::vector<Handle<Object>> batch;
+        batch.swap(_pendingDestroys);
+        for (auto& handle : batch)
+        {
+            Object* object = handle.Get();
+            if (object == nullptr) continue;
+            if (auto* gameObject = dynamic_cast<GameObject*>(object))
+                GameObject::DestroyImmediate(gameObject);
+            else if (auto* component = dynamic_cast<Component*>(object))
+                GameObject::DestroyImmediate(component);
+        }
+    }
+}
+
+bool Engine::IsLive(const Component& component) { return component.IsActiveAndEnabled(); }
+
+}  // namespace vexa::platform

@@ -1,0 +1,174 @@
+#pragma once
+
+#include "platform/core/Object.h"
+
+#include <coroutine>
+#include <exception>
+#include <functional>
+#include <memory>
+
+namespace vexa::platform
+{
+
+class Component;
+struct RoutineState;
+
+// A resumable routine: a C++20 coroutine stepped once per frame by the engine. Write it as a function
+// returning Routine and co_await the waits below; start it with Component::StartRoutine.
+class Routine
+{
+public:
+    struct promise_type
+    {
+        std::weak_ptr<RoutineState> state;
+
+        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        std::suspend_always initial_suspend() noexcept { return {}; }
+        std::suspend_always final_suspend() noexcept { return {}; }
+        void return_void() {}
+        void unhandled_exception();
+    };
+
+    Routine() = default;
+    Routine(Routine&& other) noexcept;
+    Routine& operator=(Routine&& other) noexcept;
+    Routine(const Routine&) = delete;
+    Routine& operator=(const Routine&) = delete;
+    ~Routine();
+
+    // Awaiting a routine from another routine starts it on the same host and waits for it to end.
+    struct Awaiter
+    {
+        Routine& routine;
+        std::shared_ptr<RoutineState> child;
+        bool await_ready() const noexcept { return false; }
+        bool await_suspend(std::coroutine_handle<promise_type> parent);
+        void await_resume() const noexcept {}
+    };
+    Awaiter operator co_await() & { return Awaiter{*this, nullptr}; }
+    Awaiter operator co_await() && { return Awaiter{*this, nullptr}; }
+
+private:
+    friend class RoutineScheduler;
+    explicit Routine(std::coroutine_handle<promise_type> handle)
+        : _handle(handle)
+    {
+    }
+    std::coroutine_handle<promise_type> Release()
+    {
+        auto handle = _handle;
+        _handle = {};
+        return handle;
+    }
+
+    std::coroutine_handle<promise_type> _handle;
+};
+
+// Identifies a started routine; stopping through it is a no-op once the routine or its host is gone.
+class RoutineHandle
+{
+public:
+    RoutineHandle() = default;
+    bool IsRunning() const;
+
+private:
+    friend class RoutineScheduler;
+    explicit RoutineHandle(std::weak_ptr<RoutineState> state)
+        : _state(std::move(state))
+    {
+    }
+    std::weak_ptr<RoutineState> _state;
+};
+
+// What a suspended routine waits for. The scheduler checks it once per frame, after Update.
+struct RoutineWait
+{
+    enum class Kind
+    {
+        NextFrame,
+        ScaledTime,
+        UnscaledTime,
+        Condition,
+        Child,
+    };
+    Kind kind = Kind::NextFrame;
+    double until = 0.0;
+    long long frame = 0;
+    std::function<bool()> condition;
+    std::weak_ptr<RoutineState> child;
+};
+
+namespace detail
+{
+void SetWait(std::coroutine_handle<Routine::promise_type> handle, RoutineWait wait);
+double ScaledNow();
+double UnscaledNow();
+}  // namespace detail
+
+// co_await NextFrame{}: resume in the next frame.
+struct NextFrame
+{
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(std::coroutine_handle<Routine::promise_type> handle) const;
+    void await_resume() const noexcept {}
+};
+
+// co_await WaitForSeconds{s}: scaled time. One object may be awaited again; each wait starts afresh.
+struct WaitForSeconds
+{
+    double seconds;
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(std::coroutine_handle<Routine::promise_type> handle) const;
+    void await_resume() const noexcept {}
+};
+
+// co_await WaitForSecondsRealtime{s}: unscaled time, unaffected by the time scale.
+struct WaitForSecondsRealtime
+{
+    double seconds;
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(std::coroutine_handle<Routine::promise_type> handle) const;
+    void await_resume() const noexcept {}
+};
+
+// co_await WaitUntil{predicate}: checked once per frame, never resumes in the frame it starts waiting.
+struct WaitUntil
+{
+    std::function<bool()> predicate;
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(std::coroutine_handle<Routine::promise_type> handle) const;
+    void await_resume() const noexcept {}
+};
+
+struct WaitWhile
+{
+    std::function<bool()> predicate;
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(std::coroutine_handle<Routine::promise_type> handle) const;
+    void await_resume() const noexcept {}
+};
+
+// Owns the running routines; the engine steps it once per frame.
+class RoutineScheduler
+{
+public:
+    RoutineScheduler();
+    ~RoutineScheduler();
+
+    RoutineHandle Start(Component& host, Routine routine);
+    void Stop(const RoutineHandle& handle);
+    void StopAll(const Component& host);
+    void Step(long long frame);
+    std::size_t RunningCount() const;
+
+private:
+    friend struct Routine::Awaiter;
+    std::shared_ptr<RoutineState> Launch(Component& host, Routine routine);
+    void Resume(const std::shared_ptr<RoutineState>& state);
+    void Finish(const std::shared_ptr<RoutineState>& state);
+    bool IsReady(const RoutineState& state, long long frame) const;
+
+    std::vector<std::shared_ptr<RoutineState>> _running;
+};
+
+}  // namespace vexa::platform

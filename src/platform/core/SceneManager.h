@@ -1,0 +1,88 @@
+#pragma once
+
+#include "platform/core/AsyncOperation.h"
+#include "platform/core/Scene.h"
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vexa::platform
+{
+
+enum class LoadSceneMode
+{
+    Single,
+    Additive,
+};
+
+// Scenes are registered in code: a builder makes the scene's objects when it loads. Loads are queued and
+// activated one at a time in request order, never in the frame they were requested.
+class SceneManager
+{
+public:
+    using Builder = std::function<void(Scene&)>;
+
+    SceneManager();
+    ~SceneManager();
+
+    void RegisterScene(int buildIndex, std::string name, Builder builder);
+    bool IsRegistered(int buildIndex) const;
+    std::string NameOf(int buildIndex) const;
+
+    // Loads now, without waiting for a frame; for the first scene of the run.
+    Scene& LoadScene(int buildIndex, LoadSceneMode mode = LoadSceneMode::Single);
+    std::shared_ptr<AsyncOperation> LoadSceneAsync(int buildIndex, LoadSceneMode mode = LoadSceneMode::Additive);
+    std::shared_ptr<AsyncOperation> UnloadSceneAsync(int buildIndex);
+    std::shared_ptr<AsyncOperation> ReleaseUnusedAssets();
+    int ReleaseUnusedAssetsCount() const { return _releaseCount; }
+
+    bool SetActiveScene(Scene& scene);
+    Scene* GetActiveScene() const { return _active; }
+    std::size_t SceneCount() const { return _loaded.size(); }
+    Scene& GetSceneAt(std::size_t index) const { return *_loaded.at(index); }
+    Scene* GetSceneByBuildIndex(int buildIndex) const;
+    Scene* GetSceneByName(std::string_view name) const;
+    std::vector<Scene*> LoadedScenes() const;
+
+    // Called by the engine once per frame.
+    void Step();
+    // Destroys every scene now; used when the engine shuts down.
+    void UnloadAllNow();
+
+private:
+    struct Registration
+    {
+        std::string name;
+        Builder builder;
+    };
+    struct PendingLoad
+    {
+        int buildIndex;
+        LoadSceneMode mode;
+        std::shared_ptr<AsyncOperation> operation;
+        bool reachedHold = false;
+    };
+    struct PendingUnload
+    {
+        int buildIndex;
+        std::shared_ptr<AsyncOperation> operation;
+    };
+
+    Scene& Activate(int buildIndex, LoadSceneMode mode);
+    void UnloadNow(Scene& scene);
+
+    std::map<int, Registration> _registry;
+    std::vector<std::unique_ptr<Scene>> _loaded;
+    std::deque<PendingLoad> _loads;
+    std::vector<PendingUnload> _unloads;
+    std::vector<std::shared_ptr<AsyncOperation>> _releases;
+    Scene* _active = nullptr;
+    int _releaseCount = 0;
+};
+
+}  // namespace vexa::platform
