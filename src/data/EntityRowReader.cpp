@@ -1,0 +1,53 @@
+#include "data/EntityRowReader.h"
+
+#include "data/EntityTypeMapper.h"
+#include "platform/core/Log.h"
+
+#include <exception>
+
+namespace vexa::game
+{
+
+EntityList EntityRowReader::ReadTables(simdjson::dom::object tables)
+{
+    EntityList result;
+    for (auto table : tables)
+    {
+        simdjson::dom::object tableObject;
+        if (table.value.get_object().get(tableObject) != simdjson::SUCCESS) continue;
+        simdjson::dom::array rows;
+        if (tableObject["rows"].get_array().get(rows) != simdjson::SUCCESS) continue;
+        if (EntityTypeMapper::GetEntityTypeByName(table.key) == nullptr) continue;
+        for (auto element : rows)
+        {
+            simdjson::dom::object row;
+            if (element.get_object().get(row) != simdjson::SUCCESS) continue;
+            if (EntityPtr entity = ReadRow(table.key, row)) result.push_back(std::move(entity));
+        }
+    }
+    return result;
+}
+
+EntityPtr EntityRowReader::ReadRow(std::string_view tableName, simdjson::dom::object row)
+{
+    const auto factory = EntityTypeMapper::GetEntityTypeByName(tableName);
+    if (factory == nullptr) return nullptr;
+    EntityPtr entity = factory();
+    std::string error;
+    try
+    {
+        if (entity->ReadRow(row, error))
+        {
+            entity->AfterRead();
+            return entity;
+        }
+    }
+    catch (const std::exception& failure)
+    {
+        error = failure.what();
+    }
+    vexa::platform::Log::Error("Entity instantiation failed for: {}{}", entity->TypeName(), error);
+    return nullptr;
+}
+
+}  // namespace vexa::game

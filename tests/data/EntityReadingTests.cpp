@@ -1,0 +1,244 @@
+#include "data/AccountRows.h"
+#include "data/EntityRowReader.h"
+#include "data/EntityTypeMapper.h"
+#include "data/HomeShellRows.h"
+#include "data/IEntityModel.h"
+#include "data/ServerConfigRows.h"
+#include "platform/core/Log.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <typeindex>
+
+namespace vexa::game
+{
+namespace
+{
+using vexa::platform::Log;
+using vexa::platform::LogLevel;
+
+class EntityReadingTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        _previousSink = Log::SetSink([this](LogLevel level, std::string_view line) {
+            if (level == LogLevel::Error) errors.emplace_back(line);
+        });
+    }
+    void TearDown() override { Log::SetSink(_previousSink); }
+
+    EntityList Read(std::string_view tablesJson)
+    {
+        _document = _parser.parse(tablesJson.data(), tablesJson.size());
+        return EntityRowReader::ReadTables(_document.get_object().value());
+    }
+
+    std::vector<std::string> errors;
+
+private:
+    simdjson::dom::parser _parser;
+    simdjson::dom::element _document;
+    Log::Sink _previousSink;
+};
+
+TEST_F(EntityReadingTest, ReadsRowsInReplyOrderWithDefaultsForMissingMembers)
+{
+    EntityList rows = Read(R"({
+        "Gateway": {"rows": [{"id": 1, "host": "api.example:443"}]},
+        "Unknown": {"rows": [{"id": 9}]},
+        "CardCompensation": {"rows": [{"id": 3}]},
+        "NotATable": [1, 2],
+        "User": {"rows": [{"id": 7, "shard": 2, "name": "Ann", "team_id": 0, "extra": {"x": 1}}, 5,
+                          {"id": 8}]},
+        "GeneralConfig": {"rows": [{"id": 4, "xp_levels": [1, 2, 3], "soft_per_hard_exchange_ratio": 2.5}]}
+    })");
+    ASSERT_EQ(rows.size(), 4u);
+    auto gateway = std::dynamic_pointer_cast<GatewayEntity>(rows[0]);
+    ASSERT_NE(gateway, nullptr);
+    EXPECT_EQ(gateway->host, "api.example:443");
+    EXPECT_EQ(gateway->shard, -1) << "a row without a shard keeps -1";
+    auto user = std::dynamic_pointer_cast<UserEntity>(rows[1]);
+    EXPECT_EQ(user->shard, 2);
+    EXPECT_EQ(user->name, "Ann");
+    EXPECT_FALSE(user->HasTeam());
+    EXPECT_EQ(rows[2]->id, 8u);
+    auto config = std::dynamic_pointer_cast<GeneralConfigEntity>(rows[3]);
+    EXPECT_THAT(config->xp_levels, ::testing::ElementsAre(1, 2, 3));
+    EXPECT_FLOAT_EQ(config->soft_per_hard_exchange_ratio, 2.5f);
+    ASSERT_NE(config->card_compensation_config, nullptr) << "a missing nested row is a row of defaults";
+    EXPECT_EQ(config->card_compensation_config->id, 0u);
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(EntityReadingTest, BadRowIsLoggedAndSkippedWhileTheOthersStay)
+{
+    struct Case
+    {
+        const char* row;
+        const char* why;
+    };
+    const std::vector<Case> cases = {
+        {R"({"id": -1})", "negative id"},
+        {R"({"id": 1, "team_id": "seven"})", "text for a number"},
+        {R"({"id": 1, "team_id": 1.5})", "fraction for an integer"},
+        {R"({"id": 1, "shard": 3000000000})", "shard out of range"},
+        {R"({"id": 1, "name": {"first": "x"}})", "object for a text"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.why);
+        errors.clear();
+        const std::string json = std::string(R"({"User": {"rows": [)") + c.row + R"(, {"id": 2}]}})";
+        EntityList rows = Read(json);
+        ASSERT_EQ(rows.size(), 1u);
+        EXPECT_EQ(rows[0]->id, 2u);
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_THAT(errors[0], ::testing::StartsWith("Entity instantiation failed for: UserEntity"));
+    }
+}
+
+TEST_F(EntityReadingTest, ServerStatusVersionAndUpdateWindow)
+{
+    EntityList rows = Read(R"({"Zentravox": {"rows": [
+        {"id": 1, "state": "live", "min_android_client_version": "2.3.4",
+         "stamp_update_start": "2026-12-26T10:00:00Z", "update_duration": 30},
+        {"id": 2, "state": "Maintenance", "min_android_client_version": "2.3"},
+        {"id": 3, "state": "updating", "min_android_client_version": "2.x.4"}]}})");
+    ASSERT_EQ(rows.size(), 3u) << "a bad version text costs only the version, not the row";
+    auto live = std::dynamic_pointer_cast<ZentravoxEntity>(rows[0]);
+    EXPECT_FALSE(live->IsInMaintenance());
+    EXPECT_EQ((live->UpdateEnd - live->UpdateStart).Ticks, TimeSpan::FromMinutes(30).Ticks);
+    struct Version
+    {
+        int major, minor, hotfix;
+        bool outdated;
+    };
+    for (const Version& v : std::vector<Version>{{2, 3, 3, true}, {2, 4, 0, false}, {3, 0, 0, false}, {1, 9, 9, true},
+                                                 {2, 3, 4, false}})
+        EXPECT_EQ(live->IsClientOutdated(v.major, v.minor, v.hotfix), v.outdated)
+            << v.major << "." << v.minor << "." << v.hotfix;
+
+    auto twoParts = std::dynamic_pointer_cast<ZentravoxEntity>(rows[1]);
+    EXPECT_FALSE(twoParts->IsInMaintenance()) << "the state is compared case-sensitively";
+    EXPECT_FALSE(twoParts->IsClientOutdated(0, 0, 0));
+    EXPECT_TRUE(twoParts->UpdateStart.IsMinValue());
+    EXPECT_TRUE(std::dynamic_pointer_cast<ZentravoxEntity>(rows[2])->IsInMaintenance());
+    EXPECT_EQ(errors.size(), 2u);
+}
+
+TEST_F(EntityReadingTest, ServerStatusEqualityIgnoresKeysAndSomeSwitches)
+{
+    ZentravoxEntity a;
+    a.state = "live";
+    a.show_news_button = true;
+    a.id = 1;
+    ZentravoxEntity b = a;
+    b.show_news_button = false;
+    b.id = 2;
+    EXPECT_TRUE(a.Equals(b));
+    EXPECT_EQ(a.GetHashCode(), b.GetHashCode());
+    b.shop_active = true;
+    EXPECT_FALSE(a.Equals(b));
+}
+
+TEST(EntityListTest, LookUpsByFieldFollowTheComparisonRules)
+{
+    auto user = std::make_shared<UserEntity>();
+    user->id = 5;
+    user->name = "Ann";
+    user->team_id = 3;  // unsigned: never matches
+    auto tokenRow = std::make_shared<LoginTokenEntity>();
+    tokenRow->token = "Ann";
+    EntityList list({tokenRow, user});
+
+    EXPECT_EQ(list.GetElementByProp<UserEntity>("name", std::string("Ann")), user);
+    EXPECT_EQ(list.GetElementByProp<Entity>("token", std::string("Ann")), tokenRow);
+    EXPECT_EQ(list.GetElementByProp<UserEntity>("team_id", std::int32_t{3}), nullptr);
+    EXPECT_EQ(list.GetElementByProp<UserEntity>("name", nullptr), nullptr);
+    EXPECT_EQ(list.GetElementByProp<UserEntity>("missing", std::string("Ann")), nullptr);
+    EXPECT_FALSE(list.GetElementsByProp<UserEntity>("name", std::string("Bob")).has_value());
+    EXPECT_TRUE(list.GetElements<GatewayEntity>().empty());
+    EXPECT_EQ(list.GetElementById<UserEntity>(5, -1), user);
+    EXPECT_EQ(list.GetElementById<UserEntity>(5, 1), nullptr);
+
+    // 16-bit fields match 32-bit compare values only.
+    EXPECT_TRUE(IsEqualTo(FieldValue{std::int16_t{3}}, CompareValue{std::int32_t{3}}));
+    EXPECT_FALSE(IsEqualTo(FieldValue{std::int16_t{3}}, CompareValue{std::int16_t{3}}));
+    EXPECT_TRUE(IsEqualTo(FieldValue{1.5f}, CompareValue{1.5f}));
+    EXPECT_FALSE(IsEqualTo(FieldValue{std::int32_t{1}}, CompareValue{true}));
+}
+
+TEST(EntityMapperTest, ExactNamesOnly)
+{
+    EXPECT_NE(EntityTypeMapper::GetEntityTypeByName("Zentravox"), nullptr);
+    EXPECT_EQ(EntityTypeMapper::GetEntityTypeByName("zentravox"), nullptr);
+    EXPECT_EQ(EntityTypeMapper::GetEntityTypeByName("CardCompensation"), nullptr);
+    EXPECT_EQ(EntityTypeMapper::GetEntityTypeByName("ResultReward"), nullptr);
+}
+
+TEST(EntityModelTest, AddOrUpdateReplacesInPlaceByIdAndShard)
+{
+    AccountModel model;
+    auto make = [](std::uint32_t id, std::int32_t shard, std::string name) {
+        auto user = std::make_shared<UserEntity>();
+        user->id = id;
+        user->shard = shard;
+        user->name = std::move(name);
+        return user;
+    };
+    model.AddOrUpdate(make(1, 1, "a"));
+    model.AddOrUpdate(make(1, 2, "b"));
+    auto gateway = std::make_shared<GatewayEntity>();
+    gateway->id = 1;
+    gateway->shard = 1;
+    model.AddOrUpdate(gateway);  // another table: never replaces a user
+    model.AddOrUpdate(make(1, 1, "c"));
+    ASSERT_EQ(model.Entities().size(), 3u);
+    EXPECT_EQ(std::dynamic_pointer_cast<UserEntity>(model.Entities()[0])->name, "c");
+
+    model.RemoveById(typeid(Entity), 1);
+    EXPECT_EQ(model.Entities().size(), 3u) << "the class must match exactly";
+    model.RemoveById(typeid(UserEntity), 1);
+    EXPECT_EQ(model.Entities().size(), 2u);
+
+    ZentravoxEntity stored;
+    stored.state = "live";
+    model.AddOrUpdate(std::make_shared<ZentravoxEntity>(stored));
+    model.Remove(stored);  // the status row is removed by value
+    EXPECT_EQ(model.GetElement<ZentravoxEntity>(), nullptr);
+}
+
+TEST(DateTimeTest, ParsesIsoStampsKeepingTheirKind)
+{
+    struct Case
+    {
+        const char* text;
+        bool valid;
+        DateTimeKind kind;
+        const char* utc;
+    };
+    const std::vector<Case> cases = {
+        {"2026-12-26T07:37:10Z", true, DateTimeKind::Utc, "2026-12-26T07:37:10.000Z"},
+        {"2026-12-26T07:37:10.1234567Z", true, DateTimeKind::Utc, "2026-12-26T07:37:10.123Z"},
+        {"2026-12-26T09:37:10+02:00", true, DateTimeKind::Local, "2026-12-26T07:37:10.000"},
+        {"2024-02-29", true, DateTimeKind::Unspecified, "2024-02-29T00:00:00.000"},
+        {"2023-02-29", false, DateTimeKind::Unspecified, ""},
+        {"2026-13-01T00:00:00Z", false, DateTimeKind::Unspecified, ""},
+        {"2026-12-26T07:37:10Zjunk", false, DateTimeKind::Unspecified, ""},
+        {"", false, DateTimeKind::Unspecified, ""},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.text);
+        auto parsed = DateTime::ParseIso8601(c.text);
+        ASSERT_EQ(parsed.has_value(), c.valid);
+        if (!c.valid) continue;
+        EXPECT_EQ(parsed->Kind, c.kind);
+        EXPECT_EQ(parsed->ToIso8601(), c.utc);
+    }
+}
+
+}  // namespace
+}  // namespace vexa::game
