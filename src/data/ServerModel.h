@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/DateTime.h"
+#include "framework/DateTime.h"
 
 namespace vexa::game
 {

@@ -1,4 +1,4 @@
-#include "data/DateTime.h"
+#include "framework/DateTime.h"
 
 #include <atomic>
 #include <charconv>
