@@ -1,0 +1,55 @@
+#include "framework/ColorConstants.h"
+#include "framework/EnumUtils.h"
+#include "framework/FormatUtils.h"
+#include "framework/Md5.h"
+#include "framework/StringUtils.h"
+#include "framework/TeamMemberRules.h"
+#include "framework/ValueConstants.h"
+
+#include <gtest/gtest.h>
+
+namespace vexa::game
+{
+namespace
+{
+TEST(SharedUtilitiesTest, TimeStampsAndLists)
+{
+    const TimeSpan span = TimeSpan::FromHours(26) + TimeSpan::FromMinutes(3) + TimeSpan::FromSeconds(4);
+    EXPECT_EQ(FormatUtils::StampToHoursMinsSecs(span), "26:03:04");
+    EXPECT_EQ(FormatUtils::StampToHoursMinsSecs(TimeSpan::FromHours(100)), "100:00:00");
+    EXPECT_EQ(FormatUtils::StampToHoursMinsSecs(TimeSpan::FromSeconds(59)), "00:00:59");
+    EXPECT_EQ(FormatUtils::StampToDaysHoursMinsSecs(span), "1d:02:03:04");
+    EXPECT_EQ(StringUtils::Implode(",", std::vector<std::uint32_t>{1, 2, 3}), "1,2,3");
+    EXPECT_EQ(StringUtils::Implode(",", std::vector<std::string>{}), "");
+    EXPECT_TRUE(CheckUtils::ContainsFlag(0b100, 34));
+    EXPECT_EQ(MD5::Create("abc"), "900150983cd24fb0d6963f7d28e17f72");
+    EXPECT_EQ(MD5::Create("é"), MD5::Create("\xc3\xa9"));
+}
+
+TEST(SharedUtilitiesTest, ColoursAndEnumerations)
+{
+    EXPECT_EQ(ColorConstants::GetIndexForColor(ColorConstants::GetTeamLogoColorForIndex(26)), 26);
+    EXPECT_EQ(ColorConstants::GetIndexForColor({0.123f, 0.5f, 0.9f, 1}), -1);
+    EXPECT_EQ(ColorConstants::GetBackgroundColorForRarity(CardRarity::Legendary, "perk").g,
+              ColorConstants::CardBackgroundLegendary.g);
+    EXPECT_EQ(ColorConstants::GetBackgroundColorForRarity(CardRarity::Legendary, "car").r,
+              ColorConstants::CardBackgroundCar.r);
+    EXPECT_EQ(EnumUtils::ToTeamType("request_only"), TeamType::Request_Only);
+    EXPECT_EQ(EnumUtils::ToCardRarity("LEGENDARY"), CardRarity::Legendary);
+    EXPECT_THROW(EnumUtils::ToTeamRole("captain"), std::invalid_argument);
+}
+
+TEST(SharedUtilitiesTest, TeamRoleRules)
+{
+    using R = TeamMemberRole;
+    EXPECT_FALSE(TeamMemberRules::CanDemoteUser(R::Premium, R::Premium));
+    EXPECT_TRUE(TeamMemberRules::CanDemoteUser(R::Premium, R::Pro));
+    EXPECT_FALSE(TeamMemberRules::CanPromoteUser(R::Pro, R::Pro));
+    EXPECT_TRUE(TeamMemberRules::CanPromoteUser(R::Pro, R::Member));
+    EXPECT_TRUE(TeamMemberRules::CanDemoteUser(R::Admin, R::Admin));
+    EXPECT_FALSE(TeamMemberRules::CanSendInvites(R::Member));
+    EXPECT_TRUE(TeamMemberRules::CanEditTeam(R::Premium));
+}
+
+}  // namespace
+}  // namespace vexa::game
