@@ -84,6 +84,7 @@ bool Read(Element element, bool& out, std::string& error)
 }
 
 bool Read(Element element, std::int16_t& out, std::string& error) { return ReadInteger(element, out, error); }
+bool Read(Element element, std::uint16_t& out, std::string& error) { return ReadInteger(element, out, error); }
 bool Read(Element element, std::int32_t& out, std::string& error) { return ReadInteger(element, out, error); }
 bool Read(Element element, std::uint32_t& out, std::string& error) { return ReadInteger(element, out, error); }
 bool Read(Element element, std::int64_t& out, std::string& error) { return ReadInteger(element, out, error); }

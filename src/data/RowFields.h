@@ -44,6 +44,7 @@ bool Fail(std::string& error, std::string_view field, std::string_view what);
 
 bool Read(Element element, bool& out, std::string& error);
 bool Read(Element element, std::int16_t& out, std::string& error);
+bool Read(Element element, std::uint16_t& out, std::string& error);
 bool Read(Element element, std::int32_t& out, std::string& error);
 bool Read(Element element, std::uint32_t& out, std::string& error);
 bool Read(Element element, std::int64_t& out, std::string& error);

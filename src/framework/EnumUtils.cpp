@@ -1,5 +1,7 @@
 #include "framework/EnumUtils.h"
 
+#include "platform/core/Log.h"
+
 #include <algorithm>
 #include <cctype>
 #include <string>
@@ -21,7 +23,9 @@ E Lookup(std::string_view name, const std::pair<std::string_view, E> (&members)[
 {
     for (const auto& [memberName, value] : members)
         if (SameIgnoringCase(memberName, name)) return value;
-    throw std::invalid_argument("'" + std::string(name) + "' is not a " + std::string(type));
+    // The server sends member names only; anything else must not take a screen down with it.
+    vexa::platform::Log::Error("'{}' is not a {}; using {}", name, type, members[0].first);
+    return members[0].second;
 }
 }  // namespace
 

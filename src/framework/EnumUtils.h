@@ -2,14 +2,13 @@
 
 #include "framework/GameEnums.h"
 
-#include <stdexcept>
 #include <string_view>
 
 namespace vexa::game
 {
 
-// Reads the server's enumeration names, ignoring letter case. A name that matches no member raises
-// std::invalid_argument to the caller.
+// Reads the server's enumeration names, ignoring letter case. A name that matches no member gives the
+// enumeration's first (default) member and an error line.
 class EnumUtils
 {
 public:

@@ -83,9 +83,11 @@ void Translator::Init()
     if (auto bundle = LanguageAssetBundle::Load(sources.languageBundle, error))
         _asset = std::move(*bundle);
     else
-        Log::Error("language bundle not loaded: {}", error);
-    if (FindLanguage(English) < 0 || _asset.assets.empty())
-        Log::Error("the language bundle has no \"{}\" table; texts will show their keys", English);
+        _loadError = "language bundle not loaded: " + error;
+    if (_loadError.empty() && index_eng() < 0)
+        _loadError = "the language bundle " + sources.languageBundle.string() + " has no \"" + std::string(English) +
+                     "\" table";
+    if (!_loadError.empty()) Log::Error("{}", _loadError);
     const std::string stored =
         sources.preferences != nullptr ? sources.preferences->GetString(PlayerPrefLanguage, "") : std::string();
     _index = FindLanguage(stored);

@@ -82,6 +82,8 @@ public:
     std::int32_t index_eng() const;
     std::int32_t CurrentIndex() const { return _index; }
     std::int32_t FindLanguage(std::string_view tag) const;
+    // Empty when the bundle loaded with its English table; otherwise why not, and start-up must stop.
+    const std::string& LoadError() const { return _loadError; }
     void SetLanguage(std::string_view tag);
     void SetLanguage(std::int32_t index);
 
@@ -111,6 +113,7 @@ private:
     std::int32_t _index = 0;
     mutable std::int32_t _indexEnglish = -1;
     LanguageAsset _empty;
+    std::string _loadError;
 };
 
 }  // namespace vexa::game

@@ -36,7 +36,7 @@ TEST(SharedUtilitiesTest, ColoursAndEnumerations)
               ColorConstants::CardBackgroundCar.r);
     EXPECT_EQ(EnumUtils::ToTeamType("request_only"), TeamType::Request_Only);
     EXPECT_EQ(EnumUtils::ToCardRarity("LEGENDARY"), CardRarity::Legendary);
-    EXPECT_THROW(EnumUtils::ToTeamRole("captain"), std::invalid_argument);
+    EXPECT_EQ(EnumUtils::ToTeamRole("captain"), TeamMemberRole::None);
 }
 
 TEST(SharedUtilitiesTest, TeamRoleRules)
