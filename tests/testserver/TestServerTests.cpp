@@ -1,0 +1,312 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "TestClient.h"
+#include "testserver/TestServer.h"
+
+namespace vexa::testserver
+{
+namespace
+{
+
+using nlohmann::json;
+using nlohmann::ordered_json;
+using ::testing::MatchesRegex;
+
+constexpr std::chrono::seconds WaitLimit{10};
+constexpr const char* IsoUtcPattern = "[0-9]{4}-[0-9]{2}-[0-9]{2}T[0-9]{2}:[0-9]{2}:[0-9]{2}Z";
+
+class TestServerTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        static std::atomic<int> counter{0};
+        _folder = std::filesystem::temp_directory_path() /
+                  ("vexa_testserver_tests_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
+        Server = std::make_unique<TestServer>(TestServerOptions{_folder, {}, 0});
+        Server->Start();
+    }
+
+    void TearDown() override
+    {
+        Server->Stop();
+        std::filesystem::remove_all(_folder);
+    }
+
+    std::unique_ptr<TestClient> Connect() const
+    {
+        auto client = std::make_unique<TestClient>(Server->Port(), Server->CaFile());
+        EXPECT_FALSE(client->Error()) << client->Error().message();
+        return client;
+    }
+
+    std::unique_ptr<TestServer> Server;
+
+private:
+    std::filesystem::path _folder;
+};
+
+TEST_F(TestServerTest, RepliesFollowTheScenarioInOrderOnOneKeptAliveConnection)
+{
+    Server->LoadScenarioText(R"({"replies": {"/race/startRace": [
+        {"payload": {"Race": [{"id": 1}]}, "notification": {"Zentravox": [{"state": "live"}], "Bank": [{"id": 7}]}},
+        {"payload": {"Race": [{"id": 2}]}}
+    ]}})");
+    const auto client = Connect();
+
+    std::vector<ordered_json> replies;
+    for (int call = 0; call < 3; ++call)
+    {
+        const TestClient::Reply reply =
+            client->Post("/race/startRace/", TestClient::Envelope(R"({"track":3})"));
+        ASSERT_FALSE(reply.Error) << reply.Error.message();
+        ASSERT_EQ(reply.Status, 200);
+        replies.push_back(ordered_json::parse(reply.Body));
+    }
+    EXPECT_EQ(replies[0]["payload"]["Race"]["rows"][0]["id"], 1);
+    EXPECT_EQ(replies[1]["payload"]["Race"]["rows"][0]["id"], 2);
+    EXPECT_EQ(replies[2]["payload"]["Race"]["rows"][0]["id"], 2) << "the last reply repeats";
+    EXPECT_EQ(replies[0]["success"], true);
+    EXPECT_THAT(replies[0]["meta"]["timestamp"].get<std::string>(), MatchesRegex(IsoUtcPattern));
+    // Tables keep the scenario's order, not the alphabet's: clients handle rows in reply order.
+    EXPECT_EQ(replies[0]["notification"].begin().key(), "Zentravox");
+
+    const TestClient::Reply unknown = client->Post("/shop/nothingHere/", TestClient::Envelope());
+    EXPECT_EQ(unknown.Status, 200);
+    EXPECT_EQ(ordered_json::parse(unknown.Body)["payload"], ordered_json::object());
+
+    const std::vector<RecordedRequest> requests = Server->Requests();
+    ASSERT_EQ(requests.size(), 4u);
+    EXPECT_EQ(requests[0].method, "POST");
+    EXPECT_EQ(requests[0].path, "/race/startRace/");
+    EXPECT_EQ(requests[0].headers.at("OS"), "Android");
+    EXPECT_EQ(requests[0].body, TestClient::Envelope(R"({"track":3})"));
+    EXPECT_EQ(requests[0].status, 200);
+}
+
+TEST_F(TestServerTest, MalformedEnvelopesGet400AndTheConnectionStaysUsable)
+{
+    struct Case
+    {
+        const char* Name;
+        std::string Method;
+        std::map<std::string, std::string> Headers;
+        std::string Body;
+    };
+    const auto headersWithout = [](const std::string& name)
+    {
+        auto headers = TestClient::GameHeaders();
+        headers.erase(name);
+        return headers;
+    };
+    auto plainText = TestClient::GameHeaders();
+    plainText["Content-Type"] = "text/plain";
+    const std::string meta = R"("meta":{"clientVersion":"1.0.0"})";
+    const std::vector<Case> cases = {
+        {"not a POST", "PUT", TestClient::GameHeaders(), TestClient::Envelope()},
+        {"wrong content type", "POST", plainText, TestClient::Envelope()},
+        {"no OS header", "POST", headersWithout("OS"), TestClient::Envelope()},
+        {"no version header", "POST", headersWithout("version"), TestClient::Envelope()},
+        {"not JSON", "POST", TestClient::GameHeaders(), "{\"body\": null,"},
+        {"no meta", "POST", TestClient::GameHeaders(), R"({"body":null})"},
+        {"parameters outside params", "POST", TestClient::GameHeaders(),
+         R"({"body":{"track":3},)" + meta + "}"},
+        {"params not a map", "POST", TestClient::GameHeaders(), R"({"body":{"params":[3]},)" + meta + "}"},
+        {"no client version", "POST", TestClient::GameHeaders(), R"({"body":null,"meta":{}})"},
+        {"extra member", "POST", TestClient::GameHeaders(), R"({"body":null,)" + meta + R"(,"x":1})"},
+    };
+    const auto client = Connect();
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(test.Name);
+        const TestClient::Reply reply = client->Post("/gateway/", test.Body, test.Headers, test.Method);
+        ASSERT_FALSE(reply.Error) << reply.Error.message();
+        EXPECT_EQ(reply.Status, 400);
+        EXPECT_EQ(Server->Requests().back().status, 400);
+    }
+    const TestClient::Reply wellFormed =
+        client->Post("/gateway/", TestClient::Envelope(R"({"a":1,"b":"text","c":[true]})"));
+    EXPECT_EQ(wellFormed.Status, 200);
+}
+
+TEST_F(TestServerTest, ScriptedStatusesBodiesDelaysAndDrops)
+{
+    Server->LoadScenarioText(R"({"replies": {
+        "/account/init": {"status": 401},
+        "/team/join": {"status": 406, "body": "You are banned until ${now}"},
+        "/general/tick": {"status": 503, "body": {"reason": "maintenance"}},
+        "/race/reward": {"delayMs": 200, "payload": {"Bank": [{"id": 1}]}},
+        "/race/leave": {"fault": "drop"}
+    }})");
+    struct Case
+    {
+        const char* Path;
+        int Status;
+        std::string BodyPattern;
+        std::chrono::milliseconds AtLeast;
+    };
+    const std::vector<Case> cases = {
+        {"/account/init/", 401, ".*\"success\":true.*", std::chrono::milliseconds{0}},
+        {"/team/join/", 406, std::string("You are banned until ") + IsoUtcPattern,
+         std::chrono::milliseconds{0}},
+        {"/general/tick/", 503, R"(\{"reason":"maintenance"\})", std::chrono::milliseconds{0}},
+        {"/race/reward/", 200, ".*\"Bank\".*", std::chrono::milliseconds{200}},
+        // Status 0: the connection ends without a reply.
+        {"/race/leave/", 0, "", std::chrono::milliseconds{0}},
+    };
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(test.Path);
+        const auto client = Connect();
+        const auto start = std::chrono::steady_clock::now();
+        const TestClient::Reply reply = client->Post(test.Path, TestClient::Envelope());
+        // A lower bound only: the timer guarantees it, while an upper bound would depend on the machine's
+        // load.
+        EXPECT_GE(std::chrono::steady_clock::now() - start, test.AtLeast);
+        EXPECT_EQ(reply.Status, test.Status);
+        EXPECT_EQ(static_cast<bool>(reply.Error), test.Status == 0);
+        EXPECT_THAT(reply.Body, MatchesRegex(test.BodyPattern));
+        EXPECT_EQ(Server->Requests().back().status, test.Status);
+    }
+}
+
+TEST_F(TestServerTest, QueuedNotificationsJoinTheNextTickOnly)
+{
+    Server->LoadScenarioText(R"({
+        "replies": {"/general/tick": {"notification": {"Bank": [{"id": 1}]}}},
+        "notifications": [{"tables": {"Bank": [{"id": 2}], "Race": [{"id": 9}]}}]
+    })");
+    Server->QueueNotification(json{{"Race", json::array({{{"id", 10}}})}});
+    const auto client = Connect();
+
+    const ordered_json other =
+        ordered_json::parse(client->Post("/account/init/", TestClient::Envelope()).Body);
+    const ordered_json first =
+        ordered_json::parse(client->Post("/general/tick/", TestClient::Envelope()).Body);
+    const ordered_json second =
+        ordered_json::parse(client->Post("/general/tick/", TestClient::Envelope()).Body);
+
+    EXPECT_EQ(other["notification"], ordered_json::object());
+    EXPECT_EQ(first["notification"]["Bank"]["rows"], ordered_json::parse(R"([{"id":1},{"id":2}])"));
+    EXPECT_EQ(first["notification"]["Race"]["rows"], ordered_json::parse(R"([{"id":9},{"id":10}])"));
+    EXPECT_EQ(second["notification"], ordered_json::parse(R"({"Bank":{"rows":[{"id":1}]}})"));
+}
+
+TEST_F(TestServerTest, PlaceholdersBecomeTheServersHostAndTheTime)
+{
+    const auto client = Connect();
+    const ordered_json gateway = ordered_json::parse(client->Post("/gateway/", TestClient::Envelope()).Body);
+    EXPECT_EQ(gateway["payload"]["Gateway"]["rows"][0]["host"], Server->Host());
+    EXPECT_EQ(Server->Host(), "localhost:" + std::to_string(Server->Port()));
+
+    Server->LoadScenario(json::parse(R"({"fallback": {"payload": {"UrlConfig": [
+        {"home": "https://${host}/home/${host}", "${host}": "${now}"}]}}})"));
+    const ordered_json row = ordered_json::parse(
+        client->Post("/any/path/", TestClient::Envelope()).Body)["payload"]["UrlConfig"]["rows"][0];
+    EXPECT_EQ(row["home"], "https://" + Server->Host() + "/home/" + Server->Host());
+    EXPECT_THAT(row[Server->Host()].get<std::string>(), MatchesRegex(IsoUtcPattern));
+}
+
+TEST_F(TestServerTest, MalformedScenariosAreRejectedByName)
+{
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {R"({"reply": {}})", "unknown member \"reply\""},
+        {R"({"replies": {"/a": {"statuss": 401}}})", "statuss"},
+        {R"({"replies": {"/a": {"status": 99}}})", "status"},
+        {R"({"replies": {"/a": []}})", "non-empty"},
+        {R"({"replies": {"a": {}}})", "start with"},
+        {R"({"replies": {"/a": {"fault": "reset"}}})", "drop"},
+        {R"({"socket": [{"on": "close", "frame": [1]}]})", "socket[0].on"},
+        {R"({"socket": [{"frame": 1}]})", "socket[0].frame"},
+        {R"({"replies": )", "not valid JSON"},
+    };
+    for (const auto& [text, expected] : cases)
+    {
+        SCOPED_TRACE(text);
+        try
+        {
+            Server->LoadScenarioText(text);
+            ADD_FAILURE() << "accepted";
+        }
+        catch (const std::invalid_argument& error)
+        {
+            EXPECT_THAT(error.what(), ::testing::HasSubstr(expected));
+        }
+    }
+}
+
+TEST_F(TestServerTest, ScenarioFilesOfTheRepositoryLoad)
+{
+    const char* sourceFolder = std::getenv("VEXA_SOURCE_DIR");
+    if (sourceFolder == nullptr)
+    {
+        GTEST_SKIP() << "VEXA_SOURCE_DIR is set when the tests run through CTest";
+    }
+    std::size_t loaded = 0;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(std::filesystem::path(sourceFolder) / "testserver/scenarios"))
+    {
+        SCOPED_TRACE(entry.path().string());
+        EXPECT_NO_THROW(Server->LoadScenarioFile(entry.path()));
+        ++loaded;
+    }
+    EXPECT_GT(loaded, 0u);
+}
+
+TEST_F(TestServerTest, SocketFramesRoundTripAndAreRecordedDecoded)
+{
+    Server->LoadScenarioText(R"({"socket": [
+        {"on": "open", "frame": [60, 2, "race"]},
+        {"on": 61, "delayMs": 50, "frame": [2]},
+        {"on": 61, "frame": [1, "${host}", 2.5]}
+    ]})");
+    const auto client = Connect();
+    ASSERT_FALSE(client->UpgradeToWebSocket());
+    const RecordedRequest upgrade = Server->Requests().back();
+    EXPECT_EQ(upgrade.method, "GET");
+    EXPECT_EQ(upgrade.path, "/");
+    EXPECT_EQ(upgrade.status, 101);
+
+    const auto readDecoded = [&]
+    {
+        const std::optional<std::vector<std::uint8_t>> frame = client->ReadFrame();
+        return frame ? json::from_msgpack(*frame) : json("no frame: " + client->Error().message());
+    };
+    EXPECT_EQ(readDecoded(), json::parse(R"([60, 2, "race"])"));
+
+    const std::vector<std::uint8_t> ready = json::to_msgpack(json::array({61}));
+    ASSERT_FALSE(client->SendFrame(ready));
+    // The undelayed answer comes first although it is listed second.
+    EXPECT_EQ(readDecoded(), json::array({1, Server->Host(), 2.5}));
+    EXPECT_EQ(readDecoded(), json::array({2}));
+
+    Server->SendFrame(json::array({7, "pushed"}));
+    EXPECT_EQ(readDecoded(), json::array({7, "pushed"}));
+
+    ASSERT_FALSE(client->SendFrame({0xc1}));
+    ASSERT_TRUE(Server->WaitForFrames(2, WaitLimit));
+    const std::vector<RecordedFrame> frames = Server->Frames();
+    EXPECT_EQ(frames[0].bytes, ready);
+    EXPECT_EQ(frames[0].decoded, json::array({61}));
+    EXPECT_TRUE(frames[1].decoded.is_null()) << "an undecodable frame is recorded, not decoded";
+
+    Server->CloseSockets();
+    EXPECT_FALSE(client->ReadFrame());
+    EXPECT_EQ(client->Error(), boost::beast::websocket::error::closed);
+    EXPECT_EQ(client->CloseCode(), boost::beast::websocket::close_code::normal);
+}
+
+}  // namespace
+}  // namespace vexa::testserver

@@ -1,0 +1,297 @@
+#include "testserver/Scenario.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <initializer_list>
+#include <stdexcept>
+
+namespace vexa::testserver
+{
+
+namespace
+{
+
+using Json = nlohmann::ordered_json;
+
+constexpr const char* DefaultScenarioText = R"({
+  "replies": {
+    "/gateway": [
+      { "payload": { "Gateway": [ { "id": 1, "host": "${host}" } ] } }
+    ]
+  }
+})";
+
+[[noreturn]] void Reject(const std::string& where, const std::string& problem)
+{
+    throw std::invalid_argument(fmt::format("scenario {}: {}", where, problem));
+}
+
+void RequireObject(const Json& value, const std::string& where)
+{
+    if (!value.is_object())
+    {
+        Reject(where, "must be an object");
+    }
+}
+
+void RequireKnownMembers(const Json& object, std::initializer_list<const char*> known,
+                         const std::string& where)
+{
+    for (const auto& [key, value] : object.items())
+    {
+        bool found = false;
+        for (const char* name : known)
+        {
+            found = found || key == name;
+        }
+        if (!found)
+        {
+            Reject(where, fmt::format("unknown member \"{}\"", key));
+        }
+    }
+}
+
+std::chrono::milliseconds ReadDelay(const Json& object, const std::string& where)
+{
+    if (!object.contains("delayMs"))
+    {
+        return std::chrono::milliseconds{0};
+    }
+    const Json& delay = object.at("delayMs");
+    if (!delay.is_number_integer() || delay.get<std::int64_t>() < 0 ||
+        delay.get<std::int64_t>() > std::int64_t{24} * 3600 * 1000)
+    {
+        Reject(where + ".delayMs", "must be a whole number of milliseconds between 0 and one day");
+    }
+    return std::chrono::milliseconds{delay.get<std::int64_t>()};
+}
+
+// null in the scenario leaves the member out of the reply; an absent member keeps its default.
+Json ReadTablesOrNull(const Json& reply, const char* key, const std::string& where)
+{
+    if (!reply.contains(key))
+    {
+        return Json::object();
+    }
+    const Json& value = reply.at(key);
+    return value.is_null() ? Json() : Scenario::NormaliseTables(value, where + "." + key);
+}
+
+ScenarioReply ReadReply(const Json& reply, const std::string& where)
+{
+    RequireObject(reply, where);
+    RequireKnownMembers(
+        reply, {"status", "success", "meta", "payload", "notification", "body", "delayMs", "fault"}, where);
+    ScenarioReply result;
+    if (reply.contains("status"))
+    {
+        const Json& status = reply.at("status");
+        if (!status.is_number_integer() || status.get<std::int64_t>() < 100 ||
+            status.get<std::int64_t>() > 599)
+        {
+            Reject(where + ".status", "must be an HTTP status between 100 and 599");
+        }
+        result.Status = status.get<int>();
+    }
+    if (reply.contains("success"))
+    {
+        result.Success = reply.at("success");
+    }
+    if (reply.contains("meta"))
+    {
+        const Json& meta = reply.at("meta");
+        if (!meta.is_null())
+        {
+            RequireObject(meta, where + ".meta");
+        }
+        result.Meta = meta;
+    }
+    result.Payload = ReadTablesOrNull(reply, "payload", where);
+    result.Notification = ReadTablesOrNull(reply, "notification", where);
+    if (reply.contains("body"))
+    {
+        result.Body = reply.at("body");
+    }
+    result.Delay = ReadDelay(reply, where);
+    if (reply.contains("fault"))
+    {
+        if (reply.at("fault") != "drop")
+        {
+            Reject(where + ".fault", "the only fault is \"drop\"");
+        }
+        result.Drop = true;
+    }
+    return result;
+}
+
+std::vector<ScenarioReply> ReadReplyList(const Json& replies, const std::string& where)
+{
+    std::vector<ScenarioReply> result;
+    if (replies.is_object())
+    {
+        result.push_back(ReadReply(replies, where));
+        return result;
+    }
+    if (!replies.is_array() || replies.empty())
+    {
+        Reject(where, "must be a reply object or a non-empty list of replies");
+    }
+    for (std::size_t index = 0; index < replies.size(); ++index)
+    {
+        result.push_back(ReadReply(replies[index], fmt::format("{}[{}]", where, index)));
+    }
+    return result;
+}
+
+ScenarioNotification ReadNotification(const Json& entry, const std::string& where)
+{
+    RequireObject(entry, where);
+    RequireKnownMembers(entry, {"path", "tables"}, where);
+    ScenarioNotification result;
+    result.Path = "/general/tick";
+    if (entry.contains("path"))
+    {
+        if (!entry.at("path").is_string())
+        {
+            Reject(where + ".path", "must be a path text or \"*\"");
+        }
+        const std::string path = entry.at("path").get<std::string>();
+        result.Path = path == "*" ? path : Scenario::NormalisePath(path);
+    }
+    if (!entry.contains("tables"))
+    {
+        Reject(where, "needs \"tables\"");
+    }
+    result.Tables = Scenario::NormaliseTables(entry.at("tables"), where + ".tables");
+    return result;
+}
+
+ScenarioFrame ReadSocketFrame(const Json& entry, const std::string& where)
+{
+    RequireObject(entry, where);
+    RequireKnownMembers(entry, {"on", "delayMs", "frame"}, where);
+    ScenarioFrame result;
+    const Json on = entry.value("on", Json("open"));
+    if (on == "open")
+    {
+        result.Trigger = SocketTrigger::Open;
+    }
+    else if (on.is_number_integer())
+    {
+        result.Trigger = SocketTrigger::Frame;
+        result.FirstElement = on.get<std::int64_t>();
+    }
+    else
+    {
+        Reject(where + ".on", "must be \"open\" or the integer element 0 of a client frame");
+    }
+    result.Delay = ReadDelay(entry, where);
+    if (!entry.contains("frame") || !entry.at("frame").is_array() || entry.at("frame").empty())
+    {
+        Reject(where + ".frame", "must be a non-empty array");
+    }
+    result.Frame = entry.at("frame");
+    return result;
+}
+
+}  // namespace
+
+Scenario Scenario::FromJson(const Json& scenario)
+{
+    RequireObject(scenario, "root");
+    RequireKnownMembers(scenario, {"replies", "fallback", "notifications", "socket"}, "root");
+    Scenario result;
+    if (scenario.contains("replies"))
+    {
+        const Json& replies = scenario.at("replies");
+        RequireObject(replies, "replies");
+        for (const auto& [path, list] : replies.items())
+        {
+            if (path.empty() || path.front() != '/')
+            {
+                Reject(fmt::format("replies.\"{}\"", path), "paths start with \"/\"");
+            }
+            result._replies[NormalisePath(path)] = ReadReplyList(list, fmt::format("replies.\"{}\"", path));
+        }
+    }
+    if (scenario.contains("fallback"))
+    {
+        result._fallback = ReadReply(scenario.at("fallback"), "fallback");
+    }
+    if (scenario.contains("notifications"))
+    {
+        const Json& notifications = scenario.at("notifications");
+        if (!notifications.is_array())
+        {
+            Reject("notifications", "must be a list");
+        }
+        for (std::size_t index = 0; index < notifications.size(); ++index)
+        {
+            result._notifications.push_back(
+                ReadNotification(notifications[index], fmt::format("notifications[{}]", index)));
+        }
+    }
+    if (scenario.contains("socket"))
+    {
+        const Json& socket = scenario.at("socket");
+        if (!socket.is_array())
+        {
+            Reject("socket", "must be a list");
+        }
+        for (std::size_t index = 0; index < socket.size(); ++index)
+        {
+            result._socketFrames.push_back(ReadSocketFrame(socket[index], fmt::format("socket[{}]", index)));
+        }
+    }
+    return result;
+}
+
+Scenario Scenario::Default()
+{
+    return FromJson(Json::parse(DefaultScenarioText));
+}
+
+const char* Scenario::DefaultText()
+{
+    return DefaultScenarioText;
+}
+
+std::string Scenario::NormalisePath(std::string_view target)
+{
+    const std::size_t query = target.find_first_of("?#");
+    if (query != std::string_view::npos)
+    {
+        target = target.substr(0, query);
+    }
+    while (target.size() > 1 && target.back() == '/')
+    {
+        target.remove_suffix(1);
+    }
+    return std::string(target);
+}
+
+Json Scenario::NormaliseTables(const Json& tables, const std::string& where)
+{
+    RequireObject(tables, where);
+    Json result = Json::object();
+    for (const auto& [name, table] : tables.items())
+    {
+        // A bare list is the short form; an object is kept as written so a scenario can send odd shapes.
+        result[name] = table.is_array() ? Json{{"rows", table}} : table;
+    }
+    return result;
+}
+
+const ScenarioReply& Scenario::ReplyFor(const std::string& path, std::size_t index) const
+{
+    const auto found = _replies.find(path);
+    if (found == _replies.end())
+    {
+        return _fallback;
+    }
+    const std::vector<ScenarioReply>& list = found->second;
+    return list[std::min(index, list.size() - 1)];
+}
+
+}  // namespace vexa::testserver

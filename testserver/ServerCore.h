@@ -1,0 +1,76 @@
+#pragma once
+
+#include <chrono>
+#include <condition_variable>
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "testserver/PlannedAnswers.h"
+#include "testserver/Scenario.h"
+#include "testserver/TestServer.h"
+
+namespace vexa::testserver
+{
+
+// What the server says and remembers, apart from the network: it plays the scenario, records the traffic
+// and logs it. Connections call it from the server thread, tests from theirs; one lock guards it all.
+class ServerCore
+{
+public:
+    ServerCore();
+
+    void SetHost(std::string host);
+    std::string Host() const;
+
+    void LoadScenario(Scenario scenario);
+    void QueueNotification(ScenarioNotification notification);
+
+    // Checks the envelope, picks the scenario's reply and records the request with the status it gets.
+    PlannedReply AnswerRequest(RecordedRequest request);
+    // Records the upgrade request of a socket and gives its index among the records.
+    std::size_t RecordUpgrade(RecordedRequest request);
+    // Marks the recorded upgrade 400 when the handshake failed after all.
+    void UpgradeFailed(std::size_t index, const std::string& reason);
+    // The frames the scenario sends when a socket opens.
+    std::vector<PlannedFrame> SocketOpened();
+    // Records and logs a frame from a client and gives the frames the scenario sends in answer.
+    std::vector<PlannedFrame> FrameReceived(std::vector<std::uint8_t> bytes, bool binary);
+    // Placeholders replaced, then MessagePack.
+    std::vector<std::uint8_t> EncodeFrame(const nlohmann::ordered_json& frame) const;
+
+    std::vector<RecordedRequest> Requests() const;
+    std::vector<RecordedFrame> Frames() const;
+    void ClearRecords();
+    bool WaitForRequests(std::size_t count, std::chrono::milliseconds timeout) const;
+    bool WaitForFrames(std::size_t count, std::chrono::milliseconds timeout) const;
+
+    // One line on standard output, for what the records do not show (closed sockets, failed handshakes).
+    void LogLine(const std::string& line) const;
+
+    // The current time as the replies state it, ISO-8601 in UTC to the second: "2024-05-01T12:34:56Z".
+    static std::string NowText();
+
+private:
+    PlannedReply BuildReply(const std::string& path);
+    void AddQueuedNotifications(const std::string& path, nlohmann::ordered_json& notification);
+    nlohmann::ordered_json Expand(const nlohmann::ordered_json& value) const;
+    std::vector<PlannedFrame> Plan(SocketTrigger trigger, std::int64_t firstElement) const;
+
+    mutable std::mutex _mutex;
+    mutable std::condition_variable _recorded;
+    std::string _host;
+    Scenario _scenario;
+    std::map<std::string, std::size_t> _repliesServed;
+    std::vector<ScenarioNotification> _queuedNotifications;
+    std::vector<RecordedRequest> _requests;
+    // Records cleared so far, so that an index from RecordUpgrade stays meaningful across ClearRecords.
+    std::size_t _requestsCleared = 0;
+    std::vector<RecordedFrame> _frames;
+};
+
+}  // namespace vexa::testserver
