@@ -36,3 +36,18 @@ function(vexa_add_tests)
   gtest_discover_tests(${ARG_NAME} DISCOVERY_TIMEOUT 60
                        PROPERTIES ENVIRONMENT "VEXA_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
 endfunction()
+
+# vexa_link_whole(<target> <libraries...>): links every object file of the libraries into the target.
+# Declaration blocks of the ioc framework register themselves from static initialisers that nothing else
+# refers to; a plain static link would drop them. The override applies wherever the library appears on the
+# target's link line, also as a dependency of another library, and each library is linked only once: a
+# second whole-archive copy would define everything twice.
+function(vexa_link_whole target)
+  get_target_property(linked ${target} LINK_LIBRARIES)
+  foreach(library IN LISTS ARGN)
+    if(NOT library IN_LIST linked)
+      target_link_libraries(${target} PRIVATE ${library})
+    endif()
+    set_property(TARGET ${target} PROPERTY LINK_LIBRARY_OVERRIDE_${library} WHOLE_ARCHIVE)
+  endforeach()
+endfunction()

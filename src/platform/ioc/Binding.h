@@ -1,0 +1,58 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string_view>
+#include <typeindex>
+
+#include "platform/ioc/BindingName.h"
+
+namespace vexa::platform
+{
+
+class Injectable;
+
+// What a binding is found under: the bound type and the optional name.
+struct BindingKey
+{
+    std::type_index type;
+    BindingName name;
+
+    friend bool operator<(const BindingKey& a, const BindingKey& b)
+    {
+        if (a.type != b.type)
+            return a.type < b.type;
+        return a.name < b.name;
+    }
+};
+
+// One entry of an injector: how to supply the bound type.
+struct Binding
+{
+    enum class Scope
+    {
+        // A new instance on every injection.
+        Instance,
+        // One instance, created on the first injection.
+        Singleton,
+        // A given object.
+        Value,
+    };
+
+    // A new object: the pointer as the bound type, and the same object as Injectable when it has members
+    // to inject (null otherwise).
+    struct Created
+    {
+        std::shared_ptr<void> value;
+        Injectable* injectable = nullptr;
+    };
+
+    BindingKey key{typeid(void), {}};
+    std::string_view typeText;
+    Scope scope = Scope::Instance;
+    std::function<Created()> create;
+    std::shared_ptr<void> instance;
+    bool crossContext = false;
+};
+
+}  // namespace vexa::platform

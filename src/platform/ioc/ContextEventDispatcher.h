@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/ioc/Signal.h"
+
+namespace vexa::platform
+{
+
+class Context;
+
+enum class ContextEvent
+{
+    // Raised by a context's launch, on its own dispatcher and then on the cross-context one.
+    Start,
+};
+
+// The events of contexts. Each context has its own dispatcher; the root context's second dispatcher is
+// shared by every context (bound under ContextKeys::CrossContextDispatcher).
+class ContextEventDispatcher : public Signal<ContextEvent, Context&>
+{
+};
+
+}  // namespace vexa::platform

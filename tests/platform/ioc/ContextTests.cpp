@@ -1,0 +1,334 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/ioc/Ioc.h"
+
+namespace vexa::platform
+{
+namespace
+{
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+struct Journal
+{
+    static inline std::vector<std::string> Lines;
+    static void Add(std::string line) { Lines.push_back(std::move(line)); }
+};
+
+class SharedSignal : public Signal<int>
+{
+};
+class EnterSignal : public Signal<>
+{
+};
+struct MainOnlyService
+{
+};
+struct IGreeter
+{
+    virtual ~IGreeter() = default;
+};
+struct Greeter : IGreeter
+{
+};
+
+// A root singleton that answers every context start with the enter signal, as the context switch does.
+struct ContextWatcher : Injectable
+{
+    Inject<ContextEventDispatcher> CrossContext{this, ContextKeys::CrossContextDispatcher};
+    Inject<EnterSignal> Enter{this};
+
+    void PostConstruct() override { CrossContext->AddListener(this, &ContextWatcher::OnContextEvent); }
+    void OnContextEvent(ContextEvent, Context& context)
+    {
+        Journal::Add(context.IsRoot() ? "cross start main" : "cross start home");
+        Enter->Dispatch();
+    }
+};
+
+struct EnterHomeCommand : Command
+{
+    void Execute() override { Journal::Add("home enter command"); }
+};
+struct HomeSharedCommand : Command
+{
+    Payload<int> Value{this};
+    void Execute() override { Journal::Add("home command " + std::to_string(*Value)); }
+};
+
+struct HudView : View
+{
+};
+struct HudMediator : Mediator<HudView>
+{
+    void PreRegister() override { Journal::Add("hud pre-register"); }
+    void OnRegister() override { Journal::Add(View ? "hud register" : "hud register without view"); }
+    void OnEnabled() override { Journal::Add("hud enabled"); }
+    void OnDisabled() override { Journal::Add("hud disabled"); }
+    void OnRemove() override { Journal::Add("hud remove"); }
+    void OnShared(int value) { Journal::Add("hud heard " + std::to_string(value)); }
+};
+struct WideHudView : HudView
+{
+};
+struct WideHudMediator : Mediator<WideHudView>
+{
+    void OnRegister() override { Journal::Add("wide hud register"); }
+};
+struct DialogView : View
+{
+};
+struct DialogMediator : Mediator<DialogView>
+{
+    Inject<MainOnlyService> Service{this};
+    void OnRegister() override
+    {
+        Journal::Add(Service ? "dialog register in main" : "dialog register elsewhere");
+    }
+    void OnRemove() override { Journal::Add("dialog remove"); }
+};
+struct HomeView : View
+{
+};
+struct HomeMediator : Mediator<HomeView>
+{
+    Inject<SharedSignal> Shared{this};
+    void OnRegister() override
+    {
+        Journal::Add("home mediator register");
+        // Added by hand and never removed: it must go with the mediator.
+        Shared->AddListener(this, [](int value) { Journal::Add("home by hand " + std::to_string(value)); });
+    }
+    void OnShared(int value) { Journal::Add("home heard " + std::to_string(value)); }
+};
+
+VEXA_IOC_DECLARE("VEXA.Test.Context.Main")
+{
+    declare.Mediates<HudMediator, HudView>();
+    declare.Mediates<WideHudMediator, WideHudView>();
+    declare.Mediates<DialogMediator, DialogView>();
+    declare.Listens<&HudMediator::OnShared, SharedSignal>();
+}
+
+VEXA_IOC_DECLARE("VEXA.Test.Context.Home.View")
+{
+    declare.Mediates<HomeMediator, HomeView>();
+    declare.Listens<&HomeMediator::OnShared, SharedSignal>();
+}
+
+class MainContext : public Context
+{
+public:
+    using Context::Context;
+
+protected:
+    void MapBindings() override
+    {
+        Journal::Add("main map");
+        Scan("VEXA.Test.Context.Main");
+        GetInjector().Bind<SharedSignal>().ToSingleton().CrossContext();
+        GetInjector().Bind<EnterSignal>().ToSingleton().CrossContext();
+        GetInjector().Bind<IGreeter>().To<Greeter>().ToSingleton().CrossContext();
+        GetInjector().Bind<MainOnlyService>().ToSingleton();
+        GetInjector().Bind<ContextWatcher>().ToSingleton();
+    }
+    void PostBindings() override
+    {
+        Journal::Add("main post");
+        GetInjector().Get<ContextWatcher>();
+        Context::PostBindings();
+    }
+    // The root announces no start.
+    void Launch() override { Journal::Add("main launch"); }
+};
+
+class HomeContext : public Context
+{
+public:
+    using Context::Context;
+
+protected:
+    void MapBindings() override
+    {
+        Journal::Add("home map");
+        Scan("VEXA.Test.Context.Home");
+        Commands().Bind<EnterSignal, EnterHomeCommand>();
+        Commands().Bind<SharedSignal, HomeSharedCommand>();
+        Dispatcher().AddListener([](ContextEvent, Context&) { Journal::Add("home own start"); });
+    }
+    void PostBindings() override
+    {
+        Journal::Add("home post");
+        Context::PostBindings();
+    }
+    void Launch() override
+    {
+        Journal::Add("home launch begins");
+        Context::Launch();
+        Journal::Add("home launch ends");
+    }
+};
+
+struct MainBootstrap : ContextView
+{
+protected:
+    void Start() override { StartContext<MainContext>(); }
+};
+struct HomeBootstrap : ContextView
+{
+protected:
+    void Start() override { StartContext<HomeContext>(); }
+};
+
+class ContextTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Journal::Lines.clear();
+        engine.Scenes().RegisterScene(0, "Main",
+                                      [](Scene& scene)
+                                      {
+                                          GameObject* root = GameObject::CreateInScene("Main", scene);
+                                          root->AddComponent<MainBootstrap>();
+                                          GameObject::Create("Hud", root)->AddComponent<HudView>();
+                                      });
+        engine.Scenes().RegisterScene(1, "Home",
+                                      [](Scene& scene)
+                                      {
+                                          GameObject* root = GameObject::CreateInScene("Home", scene);
+                                          root->AddComponent<HomeBootstrap>();
+                                          GameObject::Create("Screen", root)->AddComponent<HomeView>();
+                                      });
+        engine.Scenes().LoadScene(0);
+        engine.StepFrames(1);
+    }
+
+    void EnterHome()
+    {
+        engine.Scenes().LoadSceneAsync(1);
+        engine.StepFrames(1);
+    }
+    void ExitHome()
+    {
+        engine.Scenes().UnloadSceneAsync(1);
+        engine.StepFrames(1);
+    }
+    static Context* ContextOf(const char* root)
+    {
+        GameObject* object = GameObject::Find(root);
+        return object == nullptr ? nullptr : object->GetComponent<ContextView>()->GetContext();
+    }
+
+    Engine engine;
+};
+
+TEST_F(ContextTest, ContextsStartInOrderAndTheStartEventIsDeliveredAtOnce)
+{
+    EXPECT_THAT(Journal::Lines, ElementsAre("main map", "main post", "hud pre-register", "hud register",
+                                            "hud enabled", "main launch"))
+        << "a view that awoke before its context was ready is mediated by the framework's post-binding step";
+
+    Journal::Lines.clear();
+    EnterHome();
+    EXPECT_THAT(Journal::Lines,
+                ElementsAre("home map", "home post", "home mediator register", "home launch begins",
+                            "home own start", "cross start home", "home enter command", "home launch ends"));
+}
+
+TEST_F(ContextTest, ASubContextSeesOnlyTheRootsCrossContextBindings)
+{
+    EnterHome();
+    Context* main = ContextOf("Main");
+    Context* home = ContextOf("Home");
+    ASSERT_NE(home, nullptr);
+    EXPECT_TRUE(main->IsRoot());
+    EXPECT_EQ(home->Parent().get(), main);
+    EXPECT_EQ(home->GetInjector().Get<IGreeter>(), main->GetInjector().Get<IGreeter>());
+    EXPECT_EQ(home->GetInjector().TryGet<MainOnlyService>(), nullptr);
+    EXPECT_NE(main->GetInjector().TryGet<MainOnlyService>(), nullptr);
+    EXPECT_EQ(home->GetInjector().Get<Context>().get(), home) << "each context injects itself";
+    EXPECT_EQ(home->GetInjector().Get<GameObject>(ContextKeys::ContextView).get(), GameObject::Find("Home"));
+}
+
+TEST_F(ContextTest, AnEndedContextLeavesNothingBehindAndReentryCallsOnlyTheNewOne)
+{
+    Context* main = ContextOf("Main");
+    std::shared_ptr<SharedSignal> shared = main->GetInjector().Get<SharedSignal>();
+    std::shared_ptr<EnterSignal> enter = main->GetInjector().Get<EnterSignal>();
+    const std::size_t listenersBefore = shared->ListenerCount();
+
+    EnterHome();
+    EXPECT_EQ(shared->ListenerCount(), listenersBefore + 3)
+        << "command binding, declared and hand-made listeners";
+    ExitHome();
+    EXPECT_EQ(ContextOf("Home"), nullptr);
+    EXPECT_EQ(shared->ListenerCount(), listenersBefore);
+    EXPECT_EQ(enter->ListenerCount(), 0u);
+
+    Journal::Lines.clear();
+    shared->Dispatch(1);
+    enter->Dispatch();
+    EXPECT_THAT(Journal::Lines, ElementsAre("hud heard 1"));
+
+    EnterHome();
+    Journal::Lines.clear();
+    shared->Dispatch(2);
+    EXPECT_THAT(Journal::Lines,
+                ElementsAre("hud heard 2", "home command 2", "home heard 2", "home by hand 2"));
+}
+
+TEST_F(ContextTest, AMediatorFollowsItsViewsLife)
+{
+    GameObject* root = GameObject::Find("Main");
+    Journal::Lines.clear();
+    GameObject* panel = GameObject::Create("Panel", root);
+    panel->AddComponent<HudView>();
+    EXPECT_THAT(Journal::Lines, ElementsAre("hud pre-register", "hud register", "hud enabled"));
+
+    Journal::Lines.clear();
+    panel->SetActive(false);
+    panel->SetActive(true);
+    ContextOf("Main")->GetInjector().Get<SharedSignal>()->Dispatch(5);
+    EXPECT_THAT(Journal::Lines, ElementsAre("hud disabled", "hud enabled", "hud heard 5", "hud heard 5"));
+
+    Journal::Lines.clear();
+    GameObject::DestroyImmediate(panel);
+    ContextOf("Main")->GetInjector().Get<SharedSignal>()->Dispatch(6);
+    EXPECT_THAT(Journal::Lines, ElementsAre("hud disabled", "hud remove", "hud heard 6"));
+}
+
+TEST_F(ContextTest, ADerivedViewGetsOnlyItsOwnMediator)
+{
+    Journal::Lines.clear();
+    auto& wide = GameObject::Create("Wide", GameObject::Find("Main"))->AddComponent<WideHudView>();
+    EXPECT_THAT(Journal::Lines, ElementsAre("wide hud register"));
+    EXPECT_NE(dynamic_cast<WideHudMediator*>(ContextOf("Main")->Mediation().MediatorOf(wide)), nullptr);
+}
+
+TEST_F(ContextTest, AModalRootFindsItsContextWhenItStartsAndRootViewsAreMediatedByTheRoot)
+{
+    EnterHome();
+    Journal::Lines.clear();
+    // A modal scene's root awakes on its own and is moved under a context view before it starts.
+    GameObject* dialog = GameObject::Create("Dialog");
+    dialog->AddComponent<DialogView>();
+    EXPECT_THAT(Journal::Lines, IsEmpty());
+    dialog->SetParent(GameObject::Find("Home"));
+    engine.StepFrames(1);
+    EXPECT_THAT(Journal::Lines, ElementsAre("dialog register in main"));
+
+    Journal::Lines.clear();
+    ExitHome();
+    EXPECT_THAT(Journal::Lines, ElementsAre("dialog remove")) << "removed from the root when its object goes";
+}
+
+}  // namespace
+}  // namespace vexa::platform
