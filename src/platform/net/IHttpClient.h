@@ -1,0 +1,30 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "platform/net/HttpResponse.h"
+
+namespace vexa::platform
+{
+
+// Sends HTTPS POSTs off the main thread. Every Post ends in exactly one call of its completion, on the main
+// thread and never inside Post or Abort; only destroying the client drops completions not yet run.
+class IHttpClient
+{
+public:
+    using Completion = std::function<void(const HttpResponse&)>;
+
+    virtual ~IHttpClient() = default;
+
+    // Sends the body as given, with the headers in the given order. No retries.
+    virtual RequestId Post(std::string url, std::string body, HttpHeaders headers, Completion onDone) = 0;
+    // The completion of a request still awaiting one reports HttpError::Aborted, even when its reply had
+    // already arrived; for a finished or unknown id nothing happens.
+    virtual void Abort(RequestId id) = 0;
+    virtual void AbortAll() = 0;
+    // Forgets every cookie the server has set; requests posted afterwards send none.
+    virtual void ClearCookies() = 0;
+};
+
+}  // namespace vexa::platform
