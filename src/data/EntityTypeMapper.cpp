@@ -1,8 +1,13 @@
 #include "data/EntityTypeMapper.h"
 
 #include "data/AccountRows.h"
+#include "data/CardRows.h"
 #include "data/HomeShellRows.h"
+#include "data/RaceRows.h"
 #include "data/ServerConfigRows.h"
+#include "data/ShopRows.h"
+#include "data/TeamRows.h"
+#include "data/ToolboxQuestRows.h"
 
 #include <string>
 #include <unordered_map>
@@ -23,15 +28,42 @@ std::unordered_map<std::string_view, EntityTypeMapper::Factory> Table()
     return {{Rows::TableName, &Make<Rows>}...};
 }
 
-// Row classes that are not tables of their own ("CardCompensation" only arrives nested) are left out, so
-// rows arriving under their names are skipped.
+// Row classes that are not tables of their own are left out, so rows arriving under their names are
+// skipped: the bases, "CardCompensation" (it only arrives nested) and "TeamStreamNewMessages" (the client
+// makes these itself).
 const std::unordered_map<std::string_view, EntityTypeMapper::Factory>& Known()
 {
-    static const auto table =
-        Table<UserEntity, AccountingEntity, AccountingExceptionEntity, LoginExceptionEntity, LoginTokenEntity,
-              PreconditionExceptionEntity, ZentravoxEntity, GatewayEntity, GeneralConfigEntity, AdSaleRewardConfigEntity,
-              AccountingConfigEntity, CarConfigEntity, MarketingConfigEntity, SeasonConfigEntity, UrlConfigEntity,
-              ResultTeamMemberPerformanceEntity>();
+    static const auto table = Table<
+        // Account and player
+        AccountingEntity, AccountingExceptionEntity, AchievementEntity, AchievementSlotEntity, BankEntity,
+        DeletedEntity, LoginExceptionEntity, LoginTokenEntity, MessageEntity, PreconditionExceptionEntity,
+        ProgressionEntity, ResultFriendListEntryEntity, ResultFriendsEntity, ResultUserSearchEntity,
+        ResultUserTrophyLeaderboardEntity, TokensEntity, TrophiesEntity, TutorialEntity,
+        UnreadTeamStreamEntity, UserEntity, UserConfigEntity, VictoriesEntity, VirtualObjectEntity,
+        // Cards, cars and decks
+        CarEntity, CardEntity, CardDeckEntity, CollectionCardEntity, ComponentEntity, CustomizationEntity,
+        OwnedCustomizationEntity, PropertiesEntity, PerkEntity, PerkDeckEntity, PowerUpEntity,
+        ResultLoadOutEntity, VehicleEntity,
+        // Races and seasons
+        RaceEntity, RaceConfigEntity, RaceRewardEntity, RaceSubscriptionEntity, RacetrackEntity,
+        RacetrackSegmentEntity, RaceHistoryEntity, SeasonEntity, SeasonParticipationEntity,
+        // Toolboxes, quests and challenges
+        AdSaleEntity, AdSaleRewardEntity, ChallengeEntity, ChallengeRewardEntity, ChallengeRewardSlotEntity,
+        ChallengeSlotEntity, QuestEntity, QuestRewardEntity, QuestSlotEntity, ResultChallengeRewardEntity,
+        ResultChallengeRewardCardEntity, ResultOpenToolboxEntity, ResultQuestRewardEntity,
+        ResultQuestRewardCardEntity, SubQuestEntity, ToolboxEntity, ToolboxConfigEntity, ToolboxSlotEntity,
+        // Teams
+        CardDonateAmountEntity, CardRequestAmountEntity, ResultTeamMemberInfoEntity,
+        ResultTeamMemberPerformanceEntity, ResultTeamTrophyLeaderboardEntity, TeamEntity, TeamConfigEntity,
+        TeamMemberEntity, TeamStreamCardRequestEntity, TeamStreamFriendlyBattleRequestEntity,
+        TeamStreamJoinRequestEntity, TeamStreamMemberChangeEntity, TeamStreamMessageEntity,
+        TeamStreamRoleChangeEntity, TeamTokensToolboxEntity, WeeklyTeamDonationsEntity,
+        // Shop
+        ActiveBoostEntity, BoostEntity, CardOfferSlotEntity, OfferSlotEntity, ShopOfferEntity,
+        SpecialShopOfferEntity, SpecialShopOfferSlotEntity,
+        // Server status and configuration
+        AccountingConfigEntity, AdSaleRewardConfigEntity, CarConfigEntity, GatewayEntity, GeneralConfigEntity,
+        MarketingConfigEntity, SeasonConfigEntity, UrlConfigEntity, ZentravoxEntity>();
     return table;
 }
 }  // namespace
@@ -43,5 +75,13 @@ EntityTypeMapper::Factory EntityTypeMapper::GetEntityTypeByName(std::string_view
 }
 
 std::size_t EntityTypeMapper::KnownTableCount() { return Known().size(); }
+
+std::vector<std::string_view> EntityTypeMapper::KnownTableNames()
+{
+    std::vector<std::string_view> names;
+    names.reserve(Known().size());
+    for (const auto& [name, factory] : Known()) names.push_back(name);
+    return names;
+}
 
 }  // namespace vexa::game

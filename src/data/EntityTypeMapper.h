@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string_view>
+#include <vector>
 
 namespace vexa::game
 {
@@ -17,6 +18,8 @@ public:
     // Exact, case-sensitive; an unknown table gives none.
     static Factory GetEntityTypeByName(std::string_view tableName);
     static std::size_t KnownTableCount();
+    // Every known table name, in no particular order.
+    static std::vector<std::string_view> KnownTableNames();
 };
 
 }  // namespace vexa::game

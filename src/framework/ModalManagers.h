@@ -1,0 +1,63 @@
+#pragma once
+
+#include "platform/core/GameObject.h"
+#include "platform/math/Vector3.h"
+#include "platform/ui/Canvas.h"
+
+#include <any>
+#include <cstdint>
+#include <functional>
+
+namespace vexa::game
+{
+
+// A modal's result: whatever its mediator passes to Close (the shared dialogs pass a bool).
+using ModalResult = std::any;
+using ModalCloseCallback = std::function<void(const ModalResult&)>;
+
+// Dialogs stack; each new dialog covers the one beneath.
+class IDialogManager
+{
+public:
+    virtual ~IDialogManager() = default;
+    virtual int Count() const = 0;
+    virtual void Show(std::int32_t sceneId, vexa::platform::GameObject* contextView, std::any data,
+                      ModalCloseCallback onCloseCallback, vexa::platform::RenderMode renderMode,
+                      bool doNotShowWhenOtherIsOpen) = 0;
+    virtual std::any RetrieveDataForId(std::int32_t sceneId) const = 0;
+    virtual void Close(const ModalResult& returnValue, bool closeAll) = 0;
+    virtual void CloseAll() = 0;
+    virtual void HideAll() = 0;
+    virtual void ShowAll() = 0;
+    virtual void OnSwitchContext(std::int32_t sceneId) = 0;
+};
+
+// One full-screen overlay at a time; the others wait in a queue.
+class IOverlayManager
+{
+public:
+    virtual ~IOverlayManager() = default;
+    virtual void Show(std::int32_t sceneId, vexa::platform::GameObject* contextView, bool hideMainView, std::any data,
+                      std::function<void()> finishCallback) = 0;
+    virtual std::any RetrieveDataForId(std::int32_t sceneId) const = 0;
+    virtual void CloseAll() = 0;
+    virtual void Close(const ModalResult& returnValue) = 0;
+    virtual void OnSwitchContext(std::int32_t sceneId) = 0;
+};
+
+// One small popup at a time, attached to the UI element that opened it.
+class IPopupManager
+{
+public:
+    virtual ~IPopupManager() = default;
+    virtual void Show(std::int32_t sceneId, vexa::platform::GameObject* contextView,
+                      vexa::platform::GameObject* contextElement, std::any data, ModalCloseCallback onCloseCallback) = 0;
+    virtual void Close(const ModalResult& returnValue) = 0;
+    virtual vexa::platform::Vector3 GetContextPosition() const = 0;
+    virtual std::any RetrieveData() const = 0;
+    virtual void Hide() = 0;
+    virtual void Show() = 0;
+    virtual void OnSwitchContext(std::int32_t sceneId) = 0;
+};
+
+}  // namespace vexa::game
