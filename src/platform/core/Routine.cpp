@@ -6,6 +6,7 @@
 #include "platform/core/Log.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace vexa::platform
 {
@@ -69,7 +70,7 @@ bool Routine::Awaiter::await_suspend(std::coroutine_handle<promise_type> parent)
     auto parentState = parent.promise().state.lock();
     if (!parentState || !parentState->host) return false;
     RoutineScheduler& scheduler = Engine::Current().Routines();
-    child = scheduler.Launch(*parentState->host, std::move(routine));
+    std::shared_ptr<RoutineState> child = scheduler.Launch(*parentState->host, std::move(*routine));
     if (!child || child->finished) return false;  // the child ended in its first step: go on at once
     parentState->child = child;
     RoutineWait wait;
@@ -94,6 +95,33 @@ void SetWait(std::coroutine_handle<Routine::promise_type> handle, RoutineWait wa
     if (auto state = handle.promise().state.lock()) state->wait = std::move(wait);
 }
 double ScaledNow() { return Engine::Current().GetTimeState().time; }
+
+namespace
+{
+// Main thread only, like every routine.
+std::unordered_map<std::uint64_t, std::function<bool()>>& PendingConditions()
+{
+    static std::unordered_map<std::uint64_t, std::function<bool()>> pending;
+    return pending;
+}
+std::uint64_t g_nextCondition = 1;
+}  // namespace
+
+std::uint64_t StoreCondition(std::function<bool()> condition)
+{
+    const std::uint64_t id = g_nextCondition++;
+    PendingConditions().emplace(id, std::move(condition));
+    return id;
+}
+
+std::function<bool()> TakeCondition(std::uint64_t id)
+{
+    auto found = PendingConditions().find(id);
+    if (found == PendingConditions().end()) return nullptr;
+    std::function<bool()> condition = std::move(found->second);
+    PendingConditions().erase(found);
+    return condition;
+}
 double UnscaledNow() { return Engine::Current().GetTimeState().unscaledTime; }
 }  // namespace detail
 
@@ -122,7 +150,7 @@ void WaitUntil::await_suspend(std::coroutine_handle<Routine::promise_type> handl
 {
     RoutineWait wait;
     wait.kind = RoutineWait::Kind::Condition;
-    wait.condition = predicate;
+    wait.condition = detail::TakeCondition(_condition);
     detail::SetWait(handle, std::move(wait));
 }
 
@@ -130,7 +158,7 @@ void WaitWhile::await_suspend(std::coroutine_handle<Routine::promise_type> handl
 {
     RoutineWait wait;
     wait.kind = RoutineWait::Kind::Condition;
-    wait.condition = [predicate = predicate] { return !predicate(); };
+    wait.condition = [predicate = detail::TakeCondition(_condition)] { return !predicate || !predicate(); };
     detail::SetWait(handle, std::move(wait));
 }
 

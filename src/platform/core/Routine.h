@@ -3,6 +3,7 @@
 #include "platform/core/Object.h"
 
 #include <coroutine>
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -37,16 +38,16 @@ public:
     ~Routine();
 
     // Awaiting a routine from another routine starts it on the same host and waits for it to end.
+    // Holds nothing that owns memory: see detail::StoreCondition for why.
     struct Awaiter
     {
-        Routine& routine;
-        std::shared_ptr<RoutineState> child;
+        Routine* routine;
         bool await_ready() const noexcept { return false; }
         bool await_suspend(std::coroutine_handle<promise_type> parent);
         void await_resume() const noexcept {}
     };
-    Awaiter operator co_await() & { return Awaiter{*this, nullptr}; }
-    Awaiter operator co_await() && { return Awaiter{*this, nullptr}; }
+    Awaiter operator co_await() & { return Awaiter{this}; }
+    Awaiter operator co_await() && { return Awaiter{this}; }
 
 private:
     friend class RoutineScheduler;
@@ -131,21 +132,45 @@ struct WaitForSecondsRealtime
     void await_resume() const noexcept {}
 };
 
-// co_await WaitUntil{predicate}: checked once per frame, never resumes in the frame it starts waiting.
-struct WaitUntil
+namespace detail
 {
-    std::function<bool()> predicate;
+// Conditions wait here between the awaitable's creation and the suspension, so that the awaitables stay
+// trivially destructible: GCC 12 destroys a temporary awaitable of a co_await expression twice, which a
+// member such as std::function does not survive.
+std::uint64_t StoreCondition(std::function<bool()> condition);
+std::function<bool()> TakeCondition(std::uint64_t id);
+}  // namespace detail
+
+// co_await WaitUntil{predicate}: checked once per frame, never resumes in the frame it starts waiting.
+class WaitUntil
+{
+public:
+    explicit WaitUntil(std::function<bool()> predicate)
+        : _condition(detail::StoreCondition(std::move(predicate)))
+    {
+    }
     bool await_ready() const noexcept { return false; }
     void await_suspend(std::coroutine_handle<Routine::promise_type> handle) const;
     void await_resume() const noexcept {}
+
+private:
+    std::uint64_t _condition;
 };
 
-struct WaitWhile
+// co_await WaitWhile{predicate}: resumes once the predicate is false.
+class WaitWhile
 {
-    std::function<bool()> predicate;
+public:
+    explicit WaitWhile(std::function<bool()> predicate)
+        : _condition(detail::StoreCondition(std::move(predicate)))
+    {
+    }
     bool await_ready() const noexcept { return false; }
     void await_suspend(std::coroutine_handle<Routine::promise_type> handle) const;
     void await_resume() const noexcept {}
+
+private:
+    std::uint64_t _condition;
 };
 
 // Owns the running routines; the engine steps it once per frame.

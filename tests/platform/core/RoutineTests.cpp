@@ -86,6 +86,27 @@ TEST_F(RoutineTest, ZeroWaitAndConditionNeverResumeInTheSameFrame)
     EXPECT_THAT(steps, ElementsAre("zero@1", "until@2"));
 }
 
+TEST_F(RoutineTest, TemporaryWaitsHoldingOwnedStateAreSafe)
+{
+    // Waits written as temporaries whose conditions own heap state: the compiler destroys such temporaries
+    // twice, so the waits must not own that state themselves.
+    auto shared = std::make_shared<int>(0);
+    auto routine = [this](std::shared_ptr<int> value) -> Routine {
+        co_await WaitUntil{[value] { return *value == 1; }};
+        Mark("until");
+        co_await WaitWhile{[value] { return *value == 1; }};
+        Mark("while");
+    };
+    host.StartRoutine(routine(shared));
+    engine.StepFrames(1);
+    *shared = 1;
+    engine.StepFrames(1);
+    *shared = 2;
+    engine.StepFrames(1);
+    EXPECT_THAT(steps, ElementsAre("until@2", "while@3"));
+    EXPECT_EQ(shared.use_count(), 1) << "the routine's copies are released when it ends";
+}
+
 TEST_F(RoutineTest, AwaitingAnotherRoutineRunsItsFirstStepAtOnce)
 {
     auto child = [this]() -> Routine {
