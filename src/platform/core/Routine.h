@@ -135,8 +135,12 @@ struct WaitForSecondsRealtime
 namespace detail
 {
 // Conditions wait here between the awaitable's creation and the suspension, so that the awaitables stay
-// trivially destructible: GCC 12 destroys a temporary awaitable of a co_await expression twice, which a
-// member such as std::function does not survive.
+// trivially destructible. GCC 12 destroys the temporaries of a co_await expression twice; anything that owns
+// memory must therefore not be a temporary there. Write a predicate that captures owning values (a
+// shared_ptr, a std::function) as a named local and pass the name:
+//     auto loaded = [operation] { return operation->IsDone(); };
+//     co_await WaitUntil{loaded};
+// Lambdas that capture only references or plain values may be written in place.
 std::uint64_t StoreCondition(std::function<bool()> condition);
 std::function<bool()> TakeCondition(std::uint64_t id);
 }  // namespace detail
@@ -145,8 +149,10 @@ std::function<bool()> TakeCondition(std::uint64_t id);
 class WaitUntil
 {
 public:
-    explicit WaitUntil(std::function<bool()> predicate)
-        : _condition(detail::StoreCondition(std::move(predicate)))
+    // Takes the predicate by reference, so that no owning temporary is made inside the co_await.
+    template <typename Predicate>
+    explicit WaitUntil(Predicate&& predicate)
+        : _condition(detail::StoreCondition(std::function<bool()>(std::forward<Predicate>(predicate))))
     {
     }
     bool await_ready() const noexcept { return false; }
@@ -161,8 +167,10 @@ private:
 class WaitWhile
 {
 public:
-    explicit WaitWhile(std::function<bool()> predicate)
-        : _condition(detail::StoreCondition(std::move(predicate)))
+    // Takes the predicate by reference, so that no owning temporary is made inside the co_await.
+    template <typename Predicate>
+    explicit WaitWhile(Predicate&& predicate)
+        : _condition(detail::StoreCondition(std::function<bool()>(std::forward<Predicate>(predicate))))
     {
     }
     bool await_ready() const noexcept { return false; }

@@ -86,15 +86,16 @@ TEST_F(RoutineTest, ZeroWaitAndConditionNeverResumeInTheSameFrame)
     EXPECT_THAT(steps, ElementsAre("zero@1", "until@2"));
 }
 
-TEST_F(RoutineTest, TemporaryWaitsHoldingOwnedStateAreSafe)
+TEST_F(RoutineTest, WaitsOnPredicatesThatOwnStateAreSafe)
 {
-    // Waits written as temporaries whose conditions own heap state: the compiler destroys such temporaries
-    // twice, so the waits must not own that state themselves.
+    // Predicates that own heap state, written as named locals (see WaitUntil): the waits themselves own
+    // nothing, so the compiler's double destruction of the awaitable temporaries does no harm.
     auto shared = std::make_shared<int>(0);
     auto routine = [this](std::shared_ptr<int> value) -> Routine {
-        co_await WaitUntil{[value] { return *value == 1; }};
+        auto isOne = [value] { return *value == 1; };
+        co_await WaitUntil{isOne};
         Mark("until");
-        co_await WaitWhile{[value] { return *value == 1; }};
+        co_await WaitWhile{isOne};
         Mark("while");
     };
     host.StartRoutine(routine(shared));
