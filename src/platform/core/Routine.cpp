@@ -62,7 +62,9 @@ Routine& Routine::operator=(Routine&& other) noexcept
 
 Routine::~Routine()
 {
+    // Cleared so that a second destruction of a co_await temporary (a GCC 12 fault) finds nothing to free.
     if (_handle) _handle.destroy();
+    _handle = {};
 }
 
 bool Routine::Awaiter::await_suspend(std::coroutine_handle<promise_type> parent)
