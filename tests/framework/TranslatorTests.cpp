@@ -34,6 +34,8 @@ protected:
     void TearDown() override
     {
         Translator::ResetForTests();
+        // The preferences of this fixture go with it: later translators must not read them.
+        Translator::Configure({});
         Log::SetSink(_previousSink);
         Log::SetMinimumLevel(LogLevel::Info);
         std::filesystem::remove_all(_folder);

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "framework/GameView.h"
+#include "framework/Translator.h"
+
+#include <optional>
+
+namespace vexa::game
+{
+
+// A screen whose texts follow the language: UpdateLocalization runs on every language change while the
+// view is enabled. A disabled view misses changes, and the base never calls it on enabling: each screen
+// calls it itself when it fills its data.
+class LocalizedGameView : public GameView
+{
+public:
+    LocalizedGameView() = default;
+    // A copy subscribes on its own when it is enabled.
+    LocalizedGameView(const LocalizedGameView& other);
+    ~LocalizedGameView() override;
+
+    // Sets every text of the view from the current language.
+    virtual void UpdateLocalization() = 0;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+private:
+    void Unsubscribe();
+
+    std::optional<Translator::UpdateToken> _localizationToken;
+};
+
+}  // namespace vexa::game
