@@ -1,0 +1,35 @@
+#include "data/GameCommand.h"
+
+namespace vexa::game
+{
+
+void GameCommand::Retain()
+{
+    Command::Retain();
+    if (RestartAppSignal) RestartAppSignal->AddListener(this, &GameCommand::OnAbort);
+}
+
+void GameCommand::Release()
+{
+    if (!IsClean()) StopListening();
+    Command::Release();
+}
+
+void GameCommand::Restore()
+{
+    StopListening();
+    Command::Restore();
+}
+
+void GameCommand::OnAbort()
+{
+    Cancel();
+    Release();
+}
+
+void GameCommand::StopListening()
+{
+    if (RestartAppSignal) RestartAppSignal->RemoveListener(this, &GameCommand::OnAbort);
+}
+
+}  // namespace vexa::game
