@@ -6,6 +6,8 @@
 #include <functional>
 #include <optional>
 #include <typeindex>
+#include <type_traits>
+#include <unordered_map>
 
 namespace vexa::game
 {
@@ -31,11 +33,24 @@ public:
     virtual EntityList& Entities() = 0;
     virtual const EntityList& Entities() const = 0;
 
-    // Replaces in place the T with the same id and shard, else appends.
+    // Replaces in place the T with the same id and shard, else appends. Rows of a final class (every
+    // table's class) are found through an index, so that a large reply is stored in linear time; the
+    // index assumes the list changes only through the store's own operations.
     template <typename T>
     void AddOrUpdate(std::shared_ptr<T> entity)
     {
         auto& entities = Entities();
+        if constexpr (std::is_final_v<T>)
+        {
+            if (EntityPtr* stored = FindExact(typeid(T), entity->id, entity->shard))
+                *stored = std::move(entity);
+            else
+            {
+                entities.push_back(std::move(entity));
+                IndexTail();
+            }
+            return;
+        }
         for (auto& stored : entities)
             if (auto typed = std::dynamic_pointer_cast<T>(stored);
                 typed && typed->id == entity->id && typed->shard == entity->shard)
@@ -86,7 +101,11 @@ public:
         auto& entities = Entities();
         auto found = std::find_if(entities.begin(), entities.end(),
                                   [&](const EntityPtr& stored) { return stored->Equals(entity) || entity.Equals(*stored); });
-        if (found != entities.end()) entities.erase(found);
+        if (found != entities.end())
+        {
+            entities.erase(found);
+            Reindex();
+        }
     }
     // Removes the first row of exactly this class (derived classes do not match) with this id, any shard.
     void RemoveById(std::type_index type, std::uint32_t id)
@@ -95,9 +114,74 @@ public:
         auto found = std::find_if(entities.begin(), entities.end(), [&](const EntityPtr& stored) {
             return std::type_index(typeid(*stored)) == type && stored->id == id;
         });
-        if (found != entities.end()) entities.erase(found);
+        if (found != entities.end())
+        {
+            entities.erase(found);
+            Reindex();
+        }
     }
-    void Clear() { Entities().clear(); }
+    void Clear()
+    {
+        Entities().clear();
+        _index.clear();
+        _indexedSize = 0;
+    }
+
+private:
+    struct Key
+    {
+        std::type_index type;
+        std::uint32_t id;
+        std::int32_t shard;
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash
+    {
+        std::size_t operator()(const Key& key) const
+        {
+            return key.type.hash_code() ^ (std::hash<std::uint64_t>{}(
+                                               (static_cast<std::uint64_t>(key.id) << 32) ^
+                                               static_cast<std::uint32_t>(key.shard)) *
+                                           31);
+        }
+    };
+
+    static Key KeyOf(const Entity& entity) { return Key{typeid(entity), entity.id, entity.shard}; }
+
+    // The stored row of exactly this class with these keys. A list that changed behind the index (another
+    // length, or a slot that no longer holds the row) is indexed again first.
+    EntityPtr* FindExact(std::type_index type, std::uint32_t id, std::int32_t shard)
+    {
+        auto& entities = Entities();
+        if (_indexedSize > entities.size()) Reindex();
+        IndexTail();
+        const Key key{type, id, shard};
+        auto found = _index.find(key);
+        if (found == _index.end()) return nullptr;
+        if (found->second < entities.size() && entities[found->second] && KeyOf(*entities[found->second]) == key)
+            return &entities[found->second];
+        Reindex();
+        found = _index.find(key);
+        return found == _index.end() ? nullptr : &entities[found->second];
+    }
+    void Reindex()
+    {
+        _index.clear();
+        _indexedSize = 0;
+        IndexTail();
+    }
+    // Indexes the rows appended since the last call; the first row of a key wins, like the linear search.
+    void IndexTail()
+    {
+        auto& entities = Entities();
+        if (_indexedSize == 0) _index.clear();
+        for (std::size_t i = _indexedSize; i < entities.size(); ++i)
+            if (entities[i]) _index.emplace(KeyOf(*entities[i]), i);
+        _indexedSize = entities.size();
+    }
+
+    std::unordered_map<Key, std::size_t, KeyHash> _index;
+    std::size_t _indexedSize = 0;
 };
 
 class EntityModel : public IEntityModel

@@ -242,3 +242,32 @@ TEST(DateTimeTest, ParsesIsoStampsKeepingTheirKind)
 
 }  // namespace
 }  // namespace vexa::game
+
+namespace vexa::game
+{
+namespace
+{
+TEST(EntityModelTest, IndexedUpdatesMatchTheLinearRuleAfterRemovalsAndClears)
+{
+    AccountModel model;
+    auto user = [](std::uint32_t id, std::int32_t shard, std::string name) {
+        auto row = std::make_shared<UserEntity>();
+        row->id = id;
+        row->shard = shard;
+        row->name = std::move(name);
+        return row;
+    };
+    for (std::uint32_t id = 1; id <= 5; ++id) model.AddOrUpdate(user(id, -1, "first"));
+    model.RemoveById(typeid(UserEntity), 2);  // shifts every later row
+    model.AddOrUpdate(user(5, -1, "second"));
+    model.AddOrUpdate(user(2, -1, "again"));
+    ASSERT_EQ(model.Entities().size(), 5u);
+    EXPECT_EQ(model.GetElementById<UserEntity>(5)->name, "second");
+    EXPECT_EQ(model.Entities()[3]->id, 5u) << "a replaced row keeps its position";
+    EXPECT_EQ(model.Entities().back()->id, 2u);
+    model.Clear();
+    model.AddOrUpdate(user(5, -1, "after clear"));
+    EXPECT_EQ(model.Entities().size(), 1u);
+}
+}  // namespace
+}  // namespace vexa::game
