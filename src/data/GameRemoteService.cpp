@@ -6,8 +6,6 @@
 #include "framework/Translator.h"
 #include "platform/ui/Canvas.h"
 
-#include <unicode/locid.h>
-#include <unicode/unistr.h>
 
 #include <any>
 #include <exception>
@@ -21,18 +19,6 @@ using vexa::platform::HttpError;
 using vexa::platform::HttpHeaders;
 using vexa::platform::HttpResponse;
 
-// Labels of blocking dialogs are shown in capitals, by the rules of the player's language.
-std::string ToUpper(std::string_view text)
-{
-    UErrorCode status = U_ZERO_ERROR;
-    const icu::Locale locale = icu::Locale::forLanguageTag(Translator::Culture().Name, status);
-    icu::UnicodeString unicode =
-        icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<std::int32_t>(text.size())));
-    unicode.toUpper(U_SUCCESS(status) ? locale : icu::Locale::getRoot());
-    std::string upper;
-    unicode.toUTF8String(upper);
-    return upper;
-}
 
 // A refused host is server text: the log line shows at most its start, and only printable ASCII of it.
 std::string Printable(std::string_view text)
@@ -264,7 +250,7 @@ void GameRemoteService::ShowConfirmationDialog(std::string title, std::string me
     ConfirmationDialogVo dialog;
     dialog.Title = std::move(title);
     dialog.Message = std::move(message);
-    dialog.PositiveButtonLabel = ToUpper(buttonLabel);
+    dialog.PositiveButtonLabel = Translator::ToUpper(buttonLabel);
     std::weak_ptr<GameRemoteService> weakSelf = SharedFromThis<GameRemoteService>();
     DialogManager->Show(
         Scenes::ConfirmationDialog, Context ? Context->ContextViewObject() : nullptr,

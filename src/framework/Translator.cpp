@@ -4,6 +4,7 @@
 #include "platform/device/IPreferences.h"
 
 #include <unicode/locid.h>
+#include <unicode/unistr.h>
 
 #include <algorithm>
 #include <memory>
@@ -201,6 +202,23 @@ std::string Translator::FormatArguments(std::string_view format, std::span<const
     if (TextFormatter::TryFormat(format, arguments, Culture(), result, error)) return result;
     Log::Error("Wrong string parameters: {}:{}", format, error);
     return std::string(format);
+}
+
+}  // namespace vexa::game
+
+namespace vexa::game
+{
+
+std::string Translator::ToUpper(std::string_view text)
+{
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::Locale locale = icu::Locale::forLanguageTag(Culture().Name, status);
+    icu::UnicodeString unicode =
+        icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<std::int32_t>(text.size())));
+    unicode.toUpper(U_SUCCESS(status) ? locale : icu::Locale::getRoot());
+    std::string upper;
+    unicode.toUTF8String(upper);
+    return upper;
 }
 
 }  // namespace vexa::game

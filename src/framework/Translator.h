@@ -105,6 +105,9 @@ public:
     }
     static std::string FormatArguments(std::string_view format, std::span<const FormatArgument> arguments);
 
+    // Upper case by the rules of the current culture's language (button labels are shown in capitals).
+    static std::string ToUpper(std::string_view text);
+
 private:
     Translator() = default;
     void Init();
