@@ -1,26 +1,10 @@
 #include "framework/GameView.h"
 
+#include "framework/ComponentCache.h"
+
 namespace vexa::game
 {
 using namespace vexa::platform;
-
-namespace
-{
-// A destroyed object lingers until the end of the frame; a cache treats it as gone from the request on.
-template <typename T>
-bool IsGone(const Handle<T>& cached)
-{
-    return cached.IsMissing() || cached->IsDestroying();
-}
-
-template <typename T>
-T* FindLive(const GameObject& object)
-{
-    for (T* component : object.GetComponents<T>())
-        if (!component->IsDestroying()) return component;
-    return nullptr;
-}
-}  // namespace
 
 GameView::GameView(const GameView& other)
     : View(other)
@@ -65,10 +49,10 @@ void GameView::BringToFront() { SceneObject().SetAsLastSibling(); }
 
 vexa::platform::CanvasGroup& GameView::CanvasGroup()
 {
-    if (IsGone(_canvasGroup))
+    if (ComponentCache::IsGone(_canvasGroup))
     {
         GameObject& object = SceneObject();
-        vexa::platform::CanvasGroup* group = FindLive<vexa::platform::CanvasGroup>(object);
+        vexa::platform::CanvasGroup* group = ComponentCache::FindLive<vexa::platform::CanvasGroup>(object);
         if (group == nullptr) group = &object.AddComponent<vexa::platform::CanvasGroup>();
         _canvasGroup = group;
     }
@@ -77,13 +61,13 @@ vexa::platform::CanvasGroup& GameView::CanvasGroup()
 
 GameObject& GameView::SceneObject()
 {
-    if (IsGone(_sceneObject)) _sceneObject = &GetGameObject();
+    if (ComponentCache::IsGone(_sceneObject)) _sceneObject = &GetGameObject();
     return *_sceneObject;
 }
 
 vexa::platform::RectTransform* GameView::RectTransform()
 {
-    if (IsGone(_rectTransform)) _rectTransform = FindLive<vexa::platform::RectTransform>(SceneObject());
+    if (ComponentCache::IsGone(_rectTransform)) _rectTransform = ComponentCache::FindLive<vexa::platform::RectTransform>(SceneObject());
     return _rectTransform.Get();
 }
 
