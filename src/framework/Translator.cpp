@@ -64,6 +64,8 @@ void Translator::ResetForTests()
     State().singleton.reset();
     State().culture.reset();
     State().listeners.clear();
+    // The sources of the previous test (its preferences object among them) are gone with it.
+    State().sources = {};
 }
 
 Translator& Translator::Instance()
