@@ -1,9 +1,36 @@
 #!/usr/bin/env bash
-# Sets up the machine, builds the client and runs it headless for a few seconds.
+# Sets up the machine, builds the client and the local game server, starts the server with its default
+# scenario, runs the client against it and stops the server again.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/setup.sh
 cmake --preset release >/dev/null
-cmake --build --preset release --target vexa_client
-./build/release/src/vexa_client --seconds 2 "$@"
+cmake --build --preset release --target vexa_client vexa_testserver
+
+work="$(mktemp -d)"
+server_pid=""
+cleanup() {
+  if [ -n "$server_pid" ]; then
+    kill "$server_pid" 2>/dev/null || true
+    wait "$server_pid" 2>/dev/null || true
+  fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+./build/release/testserver/vexa_testserver --scenario testserver/scenarios/default.json \
+  --cert-dir "$work/certs" --port-file "$work/port" >"$work/server.log" 2>&1 &
+server_pid=$!
+for _ in $(seq 1 100); do
+  [ -s "$work/port" ] && break
+  sleep 0.1
+done
+if [ ! -s "$work/port" ]; then
+  echo "the test server did not start:" >&2
+  cat "$work/server.log" >&2
+  exit 1
+fi
+
+./build/release/src/vexa_client --host "localhost:$(cat "$work/port")" --ca-file "$work/certs/ca.pem" \
+  --data-dir "$work/data" --seconds 10 "$@"

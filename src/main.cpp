@@ -1,9 +1,14 @@
 // The headless client: runs the game's frame loop against a game server until quit, a limit, or the end of
 // its input script.
 
+#include "app/ClientNarrator.h"
+#include "app/GameClient.h"
+#include "app/LoggingHttpClient.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
-#include "platform/core/Time.h"
+#include "platform/ui/InputScript.h"
+
+#include <memory>
 
 #include <charconv>
 #include <cstdio>
@@ -18,9 +23,11 @@ using namespace vexa::platform;
 
 struct ClientOptions
 {
-    std::string host = "api.vexa-racing.example";
+    // Empty: the production host the remote service is built with.
+    std::string host;
     std::string caFile;
     std::string dataFolder = "./client-data";
+    std::string assetsFolder = VEXA_DEFAULT_ASSETS_DIR;
     std::string inputScript;
     std::optional<long long> maxFrames;
     std::optional<double> maxSeconds;
@@ -28,7 +35,7 @@ struct ClientOptions
 };
 
 constexpr std::string_view Usage =
-    "usage: vexa_client [--host HOST[:PORT]] [--ca-file PEM] [--data-dir DIR] [--script FILE]\n"
+    "usage: vexa_client [--host HOST[:PORT]] [--ca-file PEM] [--data-dir DIR] [--assets DIR] [--script FILE]\n"
     "                   [--frames N] [--seconds S] [--log debug|info|warning|error]\n";
 
 std::optional<LogLevel> ParseLevel(std::string_view text)
@@ -65,6 +72,8 @@ std::variant<ClientOptions, std::string> ParseOptions(int argc, char** argv)
             options.caFile = value;
         else if (name == "--data-dir")
             options.dataFolder = value;
+        else if (name == "--assets")
+            options.assetsFolder = value;
         else if (name == "--script")
             options.inputScript = value;
         else if (name == "--frames")
@@ -102,13 +111,57 @@ int main(int argc, char** argv)
     Log::SetMinimumLevel(options.logLevel);
 
     Engine engine;
-    Time::SetTargetFrameRate(60);
-    Log::Info("client starting against {}", options.host);
-    RunLimits limits;
-    limits.maxFrames = options.maxFrames;
-    limits.maxSeconds = options.maxSeconds;
-    if (!limits.maxFrames && !limits.maxSeconds) limits.maxSeconds = 5.0;
-    const long long frames = engine.RunRealtime(limits);
-    Log::Info("client stopped after {} frames", frames);
-    return 0;
+    int exitCode = 0;
+    {
+        vexa::game::GameClientOptions clientOptions;
+        clientOptions.GatewayHost = options.host;
+        clientOptions.CaFile = options.caFile;
+        clientOptions.DataFolder = options.dataFolder;
+        clientOptions.ReadOnlyDataFolder = options.assetsFolder;
+        vexa::game::GameClient client(engine, clientOptions);
+        auto& services = client.Services();
+        services.HttpClient = std::make_shared<vexa::game::LoggingHttpClient>(services.HttpClient);
+        std::string fatal;
+        services.OnStartupFailed = [&](const std::string& reason) {
+            fatal = reason;
+            engine.Quit();
+        };
+        vexa::game::ClientNarrator narrator(engine);
+
+        Log::Info("client   starting against {}", options.host.empty() ? "the production host" : options.host);
+        if (!client.Start())
+        {
+            std::fprintf(stderr, "vexa_client: %s\n", client.StartupError().c_str());
+            return 1;
+        }
+        std::unique_ptr<InputScript> script;
+        if (!options.inputScript.empty())
+        {
+            script = InputScript::LoadFile(options.inputScript);
+            script->Start(engine);
+        }
+        RunLimits limits;
+        limits.maxFrames = options.maxFrames;
+        limits.maxSeconds = options.maxSeconds;
+        if (!limits.maxFrames && !limits.maxSeconds && !script) limits.maxSeconds = 10.0;
+        limits.stopWhen = [&] {
+            return script != nullptr && (script->Status() == InputScriptStatus::Finished ||
+                                         script->Status() == InputScriptStatus::Failed);
+        };
+        const long long frames = engine.RunRealtime(limits);
+        if (!fatal.empty())
+        {
+            std::fprintf(stderr, "vexa_client: %s\n", fatal.c_str());
+            exitCode = 1;
+        }
+        else if (script != nullptr && script->Status() == InputScriptStatus::Failed)
+        {
+            std::fprintf(stderr, "vexa_client: input script failed at line %d: %s\n", script->Failure().Line,
+                         script->Failure().Message.c_str());
+            exitCode = 1;
+        }
+        Log::Info("client   stopped after {} frames", frames);
+        script.reset();
+    }
+    return exitCode;
 }

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "data/ApplicationState.h"
+
+#include <set>
+#include <string>
+#include <utility>
+
+namespace vexa::platform
+{
+class Engine;
+}
+
+namespace vexa::game
+{
+
+// Writes the readable run log of the headless client: scenes loaded and unloaded, the active scene, the
+// context entered and the login state, as they change from frame to frame.
+class ClientNarrator
+{
+public:
+    explicit ClientNarrator(vexa::platform::Engine& engine);
+    ~ClientNarrator();
+    ClientNarrator(const ClientNarrator&) = delete;
+    ClientNarrator& operator=(const ClientNarrator&) = delete;
+
+private:
+    void Observe();
+
+    vexa::platform::Engine& _engine;
+    std::uint64_t _hook = 0;
+    std::set<std::pair<int, std::string>> _scenes;
+    std::string _activeScene;
+    ContextType _context = ContextType::Main;
+    LoginState _loginState = LoginState::LoggingIn;
+};
+
+}  // namespace vexa::game

@@ -1,0 +1,8 @@
+#include "app/EnterContextCommand.h"
+
+namespace vexa::game
+{
+
+void EnterContextCommand::Execute() {}
+
+}  // namespace vexa::game
