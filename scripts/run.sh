@@ -19,7 +19,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-./build/release/testserver/vexa_testserver --scenario testserver/scenarios/default.json \
+./build/release/testserver/vexa_testserver --scenario testserver/scenarios/login_home.json \
   --cert-dir "$work/certs" --port-file "$work/port" >"$work/server.log" 2>&1 &
 server_pid=$!
 for _ in $(seq 1 100); do

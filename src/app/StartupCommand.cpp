@@ -24,7 +24,8 @@ void StartupCommand::Execute()
     // Multi-touch: the headless input has a single pointer, so there is nothing to switch off.
     vexa::platform::Tweens::CancelAll();
     vexa::platform::Tweens::Init(TweenCapacity);
-    if (NotificationService) NotificationService->DiscardReceivedNotifications();
+    if (auto notifications = Injector ? Injector->TryGet<INotificationService>() : nullptr)
+        notifications->DiscardReceivedNotifications();
 
     const bool useGameService = SettingsVo && SettingsVo->UseGameService;
     if (!useGameService || !GameServiceSignIn || !GameServiceSignIn->IsAvailable() ||

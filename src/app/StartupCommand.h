@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/INotificationService.h"
+#include "platform/ioc/Injector.h"
 #include "data/MainSignals.h"
 #include "data/MainValueObjects.h"
 #include "data/RemoteCommand.h"
@@ -23,7 +24,8 @@ public:
     static constexpr float SignInFallbackSeconds = 10.0f;
     static constexpr std::size_t TweenCapacity = 256;
 
-    vexa::platform::Inject<INotificationService> NotificationService{this};
+    // The notification service is looked up when it is needed: a run without one skips the step.
+    vexa::platform::Inject<vexa::platform::Injector> Injector{this};
     vexa::platform::Inject<vexa::platform::IGameServiceSignIn> GameServiceSignIn{this};
     vexa::platform::Inject<vexa::platform::DeviceInfo> DeviceInfo{this};
     vexa::platform::Inject<::vexa::game::SaveSettingsSignal> SaveSettingsSignal{this};

@@ -525,8 +525,8 @@ void HandleNotificationCommand::OnQuestSlot(const EntityPtr& row)
             if (subQuest == nullptr || subQuest->collected || subQuest->fulfilled_stamp.empty() ||
                 !(subQuest->FulfilledStamp > now))
                 continue;
-            if (NotificationService)
-                NotificationService->ScheduleLocalNotification(
+            if (auto notifications = Injector ? Injector->TryGet<INotificationService>() : nullptr)
+                notifications->ScheduleLocalNotification(
                     DeviceInfo ? DeviceInfo->ProductName : std::string(),
                     Translator::GetTranslation(UnlockedFreeBoxTextKey), UnlockedFreeBoxTag,
                     subQuest->FulfilledStamp);

@@ -14,6 +14,7 @@
 #include "platform/device/IPreferences.h"
 #include "platform/ioc/Command.h"
 #include "platform/ioc/Inject.h"
+#include "platform/ioc/Injector.h"
 #include "platform/ioc/Payload.h"
 
 #include <string_view>
@@ -37,7 +38,8 @@ public:
     vexa::platform::Inject<ITeamModel> TeamModel{this, ModelTypes::Team};
     vexa::platform::Inject<IDialogManager> DialogManager{this};
     vexa::platform::Inject<IOverlayManager> OverlayManager{this};
-    vexa::platform::Inject<INotificationService> NotificationService{this};
+    // Looked up when a reminder is due: a run without a notification service skips reminders.
+    vexa::platform::Inject<vexa::platform::Injector> Injector{this};
     vexa::platform::Inject<ITickController> TickController{this};
     vexa::platform::Inject<IUiAnimationController> UiAnimationController{this};
     vexa::platform::Inject<IServerModel> ServerModel{this};

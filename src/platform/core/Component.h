@@ -85,3 +85,6 @@ private:
 };
 
 }  // namespace vexa::platform
+
+// The component templates above are defined with GameObject.
+#include "platform/core/GameObject.h"
