@@ -69,7 +69,18 @@ public:
     template <typename T>
     std::shared_ptr<T> GetElement() const { return Entities().template GetElement<T>(); }
     template <typename T>
-    std::shared_ptr<T> GetElementById(std::uint32_t id) const { return Entities().template GetElementById<T>(id); }
+    std::shared_ptr<T> GetElementById(std::uint32_t id) const
+    {
+        if constexpr (std::is_final_v<T>)
+        {
+            // The index belongs to the store, not to its contents: looking up through it changes nothing.
+            auto* self = const_cast<IEntityModel*>(this);
+            const EntityPtr* stored = self->FindFirstById(typeid(T), id);
+            return stored != nullptr ? std::static_pointer_cast<T>(*stored) : nullptr;
+        }
+        else
+            return Entities().template GetElementById<T>(id);
+    }
     template <typename T>
     std::shared_ptr<T> GetElementById(std::uint32_t id, std::int32_t shard) const
     {
@@ -124,13 +135,14 @@ public:
     {
         Entities().clear();
         _index.clear();
+        _idIndex.clear();
         _indexedSize = 0;
     }
 
 private:
     struct Key
     {
-        std::type_index type;
+        const std::type_info* type;
         std::uint32_t id;
         std::int32_t shard;
         bool operator==(const Key&) const = default;
@@ -139,23 +151,24 @@ private:
     {
         std::size_t operator()(const Key& key) const
         {
-            return key.type.hash_code() ^ (std::hash<std::uint64_t>{}(
+            // By the type's address: hash_code() would hash the type's name on every look-up.
+            return std::hash<const void*>{}(key.type) ^ (std::hash<std::uint64_t>{}(
                                                (static_cast<std::uint64_t>(key.id) << 32) ^
                                                static_cast<std::uint32_t>(key.shard)) *
                                            31);
         }
     };
 
-    static Key KeyOf(const Entity& entity) { return Key{typeid(entity), entity.id, entity.shard}; }
+    static Key KeyOf(const Entity& entity) { return Key{&typeid(entity), entity.id, entity.shard}; }
 
     // The stored row of exactly this class with these keys. A list that changed behind the index (another
     // length, or a slot that no longer holds the row) is indexed again first.
-    EntityPtr* FindExact(std::type_index type, std::uint32_t id, std::int32_t shard)
+    EntityPtr* FindExact(const std::type_info& type, std::uint32_t id, std::int32_t shard)
     {
         auto& entities = Entities();
         if (_indexedSize > entities.size()) Reindex();
         IndexTail();
-        const Key key{type, id, shard};
+        const Key key{&type, id, shard};
         auto found = _index.find(key);
         if (found == _index.end()) return nullptr;
         if (found->second < entities.size() && entities[found->second] && KeyOf(*entities[found->second]) == key)
@@ -164,8 +177,26 @@ private:
         found = _index.find(key);
         return found == _index.end() ? nullptr : &entities[found->second];
     }
+    // The first stored row of exactly this class with this id, whatever its shard.
+    EntityPtr* FindFirstById(const std::type_info& type, std::uint32_t id)
+    {
+        auto& entities = Entities();
+        if (_indexedSize > entities.size()) Reindex();
+        IndexTail();
+        const Key key{&type, id, 0};
+        auto found = _idIndex.find(key);
+        if (found == _idIndex.end()) return nullptr;
+        const std::size_t position = found->second;
+        if (position < entities.size() && entities[position] && typeid(*entities[position]) == type &&
+            entities[position]->id == id)
+            return &entities[position];
+        Reindex();
+        found = _idIndex.find(key);
+        return found == _idIndex.end() ? nullptr : &entities[found->second];
+    }
     void Reindex()
     {
+        _idIndex.clear();
         _index.clear();
         _indexedSize = 0;
         IndexTail();
@@ -174,13 +205,22 @@ private:
     void IndexTail()
     {
         auto& entities = Entities();
-        if (_indexedSize == 0) _index.clear();
+        if (_indexedSize == 0)
+        {
+            _index.clear();
+            _idIndex.clear();
+        }
         for (std::size_t i = _indexedSize; i < entities.size(); ++i)
-            if (entities[i]) _index.emplace(KeyOf(*entities[i]), i);
+            if (entities[i])
+            {
+                _index.emplace(KeyOf(*entities[i]), i);
+                _idIndex.emplace(Key{&typeid(*entities[i]), entities[i]->id, 0}, i);
+            }
         _indexedSize = entities.size();
     }
 
     std::unordered_map<Key, std::size_t, KeyHash> _index;
+    std::unordered_map<Key, std::size_t, KeyHash> _idIndex;
     std::size_t _indexedSize = 0;
 };
 

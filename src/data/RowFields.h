@@ -68,8 +68,9 @@ bool Read(Element element, R& out, std::string& error);
 template <RowRecord R>
 bool Read(Element element, std::shared_ptr<R>& out, std::string& error)
 {
-    // A nested row is never missing after reading: a null gives a row of defaults, id 0.
-    out = std::make_shared<R>();
+    // A nested row is never missing after reading: a null gives a row of defaults, id 0. A row of
+    // defaults that nobody else holds yet (the member's initial value) is read into as it is.
+    if (!out || out.use_count() != 1) out = std::make_shared<R>();
     if (element.is_null()) return true;
     return Read(element, *out, error);
 }

@@ -1,0 +1,199 @@
+// Reply handling from bytes to stored rows, beside the two parsers alone on the same bytes.
+
+#include "data/AccountRows.h"
+#include "data/ApiResponse.h"
+#include "data/CardRows.h"
+#include "data/HandleNotificationCommand.h"
+#include "data/IEntityModel.h"
+#include "data/IUiAnimationController.h"
+#include "data/MainSignals.h"
+#include "data/ServerModel.h"
+#include "data/TeamModel.h"
+#include "data/TeamRows.h"
+#include "data/ToolboxQuestRows.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/device/MemoryPreferences.h"
+#include "platform/device/MemoryProtectedStorage.h"
+#include "platform/ioc/Context.h"
+#include "platform/ioc/ContextView.h"
+
+#include <benchmark/benchmark.h>
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+#include <simdjson.h>
+
+#include <memory>
+#include <string>
+
+namespace
+{
+using namespace vexa::game;
+using vexa::platform::GameObject;
+
+// A reply the size of a real login: thousands of rows over many tables, nested rows included.
+std::string MakeLoginSizedReply()
+{
+    std::string cards, members, messages, slots, quests;
+    for (int i = 1; i <= 2500; ++i)
+        cards += fmt::format(
+            R"({}{{"id": {}, "shard": 1, "amount": {}, "level": {}, "type": "power_up", "v_card_upgrade_amount": 20,)"
+            R"( "v_card_upgrade_cost": 400, "v_card": {{"id": {}, "type": "power_up", "name": "card_{}",)"
+            R"( "rarity": "epic", "category": "attack", "max_level": 12, "reward_level": 3,)"
+            R"( "publish_stamp": "2026-01-0{}T10:00:00Z"}}, "v_power_up": {{"id": {}, "name": "missile_{}"}}}})",
+            i > 1 ? "," : "", i, i % 40, i % 12, 10000 + i, i, 1 + i % 9, 20000 + i, i);
+    for (int i = 1; i <= 800; ++i)
+        members += fmt::format(
+            R"({}{{"id": {}, "role": "member", "trophies": {}, "donations": {}, "team_tokens": 12,)"
+            R"( "user": {{"id": {}, "name": "Player {}", "tag": "#TAG{}", "language": "en-US", "team_id": 7}}}})",
+            i > 1 ? "," : "", i, 1000 + i, i % 50, 30000 + i, i, i);
+    for (int i = 1; i <= 800; ++i)
+        messages += fmt::format(
+            R"({}{{"id": {}, "text": "Welcome back, racer number {} - your rewards are waiting for you.",)"
+            R"( "type": "info", "opened": false, "sender": 1, "stamp_created": "2026-12-2{}T08:00:00Z"}})",
+            i > 1 ? "," : "", i, i, i % 9);
+    for (int i = 1; i <= 400; ++i)
+        slots += fmt::format(R"({}{{"id": {}, "type": "normal", "unlock_stamp": "2026-12-26T0{}:00:00Z"}})",
+                             i > 1 ? "," : "", i, i % 9);
+    for (int i = 1; i <= 600; ++i)
+        quests += fmt::format(R"({}{{"id": {}, "counter": {}, "collected": false}})", i > 1 ? "," : "", i, i);
+    return fmt::format(
+        R"({{"success": true, "meta": {{"timestamp": "2026-12-26T09:00:00Z"}},)"
+        R"( "payload": {{"LoginToken": {{"rows": [{{"id": 1, "token": "abc"}}]}},)"
+        R"( "User": {{"rows": [{{"id": 5, "name": "Me", "language": "en-US"}}]}}}},)"
+        R"( "notification": {{"Bank": {{"rows": [{{"id": 1, "soft": 1200, "hard": 30}}]}},)"
+        R"( "CollectionCard": {{"rows": [{}]}}, "TeamMember": {{"rows": [{}]}}, "Message": {{"rows": [{}]}},)"
+        R"( "ToolboxSlot": {{"rows": [{}]}}, "QuestSlot": {{"rows": [{}]}}}}}})",
+        cards, members, messages, slots, quests);
+}
+
+const std::string& Reply()
+{
+    static const std::string reply = MakeLoginSizedReply();
+    return reply;
+}
+
+class NoAnimations final : public IUiAnimationController
+{
+public:
+    void BlockAnimationForAllTypes() override {}
+    void UnblockAnimationForAllTypes() override {}
+    void BlockAnimationForType(std::span<const UiAnimationTypes>) override {}
+    void UnblockAnimationForType(std::span<const UiAnimationTypes>) override {}
+    void Clear() override {}
+    UiAnimationVo GetData(UiAnimationTypes) const override { return {}; }
+    void OnEntityChanged(UiAnimationTypes, EntityPtr) override {}
+    void OnMultiEntityChanged(UiAnimationTypes, EntityPtr) override {}
+};
+
+class BenchContext final : public vexa::platform::Context
+{
+public:
+    using Context::Context;
+};
+
+struct BenchBootstrap final : vexa::platform::ContextView
+{
+};
+
+template <typename... Signals>
+void BindSignals(vexa::platform::Injector& injector)
+{
+    (injector.Bind<Signals>().ToSingleton(), ...);
+}
+
+// One Main-like context: the stores, the clock, the signals and the notification command, as the client
+// binds them.
+class ReplyHandlingSetup
+{
+public:
+    ReplyHandlingSetup()
+    {
+        vexa::platform::Log::SetMinimumLevel(vexa::platform::LogLevel::Error);
+        vexa::platform::Log::SetSink([](vexa::platform::LogLevel, std::string_view) {});
+        GameObject* root = GameObject::Create("Main");
+        auto& bootstrap = root->AddComponent<BenchBootstrap>();
+        context = &bootstrap.StartContext<BenchContext>();
+        auto& injector = context->GetInjector();
+        injector.Bind<IEntityModel>().ToValue(account).ToName(ModelTypes::Account);
+        injector.Bind<IEntityModel>().ToValue(gameData).ToName(ModelTypes::GameData);
+        injector.Bind<ITeamModel>().To<TeamModel>().ToSingleton().ToName(ModelTypes::Team);
+        injector.Bind<IServerModel>().ToValue(std::make_shared<ServerModel>());
+        injector.Bind<IUiAnimationController>().ToValue(std::make_shared<NoAnimations>());
+        injector.Bind<vexa::platform::IProtectedStorage>().ToValue(
+            std::make_shared<vexa::platform::MemoryProtectedStorage>());
+        injector.Bind<vexa::platform::IPreferences>().ToValue(std::make_shared<vexa::platform::MemoryPreferences>());
+        injector.Bind<ApiResponse>();
+        BindSignals<AccountingNotificationSignal, AchievementNotificationSignal, ActiveBoosterNotificationSignal,
+                    AdSalesNotificationSignal, AskForNotificationsSignal, AskForReviewSignal, BankNotificationSignal,
+                    CardOfferSlotNotificationSignal, ChallengeSlotNotificationSignal, CollectionCardNotificationSignal,
+                    DisconnectFromFacebookSignal, FoundCollectionCardsNotificationSignal, HandleNotificationSignal,
+                    InboxNotificationSignal, JoinedTeamNotificationSignal, LeftTeamNotificationSignal,
+                    OfferSlotNotificationSignal, OpponentRematchRequestSignal, OutdatedClientSignal,
+                    ProgressionNotificationSignal, QuestSlotNotificationSignal, RestartAppSignal, RoleChangedSignal,
+                    SeasonParticipationNotificationSignal, ServerStatusNotificationSignal, ShowFloatingInfoSignal,
+                    SpecialShopOfferSlotNotificationSignal, StartRaceSignal, TeamMemberNotificationSignal,
+                    TeamNotificationSignal, TeamTokensToolboxNotificationSignal, ToolboxSlotNotificationSignal,
+                    TriggerMaintenanceSignal, TrophiesNotificationSignal, TutorialNotificationSignal,
+                    UserConfigNotificationSignal>(injector);
+        context->Commands().Bind<HandleNotificationSignal, HandleNotificationCommand>(
+            vexa::platform::CommandOptions::Pooled);
+        // A mediator's worth of listeners on the busiest signal.
+        injector.Get<CollectionCardNotificationSignal>()->AddListener(
+            [this](const std::shared_ptr<CollectionCardEntity>&) { ++heard; });
+    }
+
+    vexa::platform::Engine engine;
+    vexa::platform::Context* context = nullptr;
+    std::shared_ptr<AccountModel> account = std::make_shared<AccountModel>();
+    std::shared_ptr<GameDataModel> gameData = std::make_shared<GameDataModel>();
+    std::size_t heard = 0;
+};
+
+void BM_ParseOnlySimdjson(benchmark::State& state)
+{
+    simdjson::dom::parser parser;
+    for (auto _ : state)
+    {
+        simdjson::dom::element document;
+        auto error = parser.parse(Reply()).get(document);
+        benchmark::DoNotOptimize(error);
+        benchmark::DoNotOptimize(document);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * Reply().size()));
+}
+BENCHMARK(BM_ParseOnlySimdjson)->Unit(benchmark::kMillisecond);
+
+void BM_ParseOnlyNlohmann(benchmark::State& state)
+{
+    for (auto _ : state)
+    {
+        auto document = nlohmann::json::parse(Reply());
+        benchmark::DoNotOptimize(document);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * Reply().size()));
+}
+BENCHMARK(BM_ParseOnlyNlohmann)->Unit(benchmark::kMillisecond);
+
+// Bytes to rows in the stores, every notification signal dispatched, then the requester's callback.
+void BM_ReplyHandling(benchmark::State& state)
+{
+    ReplyHandlingSetup setup;
+    std::size_t completed = 0;
+    for (auto _ : state)
+    {
+        auto response = setup.context->GetInjector().Get<ApiResponse>();
+        response->SetCallbacks([&](const EntityList&) { ++completed; }, [](const EntityList*) {});
+        const ReplyOutcome outcome = response->Receive(Reply());
+        benchmark::DoNotOptimize(outcome);
+    }
+    if (completed != static_cast<std::size_t>(state.iterations()) || setup.heard == 0)
+        state.SkipWithError("the reply did not complete");
+    state.counters["stored_rows"] = static_cast<double>(setup.account->Entities().size());
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * Reply().size()));
+    state.SetLabel(fmt::format("{:.1f} MB reply", static_cast<double>(Reply().size()) / 1e6));
+}
+BENCHMARK(BM_ReplyHandling)->Unit(benchmark::kMillisecond);
+
+}  // namespace
