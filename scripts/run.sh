@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Sets up the machine, builds the client and the local game server, starts the server with its default
-# scenario, runs the client against it and stops the server again.
+# Sets up the machine, builds the client and the local game server, starts the server with a scenario
+# (SCENARIO=<name of a file in testserver/scenarios>, a login into Home by default), runs the client
+# against it and stops the server again. Extra arguments go to the client (e.g. --script FILE).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -19,7 +20,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
-./build/release/testserver/vexa_testserver --scenario testserver/scenarios/login_home.json \
+scenario="testserver/scenarios/${SCENARIO:-login_home}.json"
+./build/release/testserver/vexa_testserver --scenario "$scenario" \
   --cert-dir "$work/certs" --port-file "$work/port" >"$work/server.log" 2>&1 &
 server_pid=$!
 for _ in $(seq 1 100); do

@@ -1,7 +1,13 @@
 #include "app/ClientNarrator.h"
 
+#include "data/MainSignals.h"
 #include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/ioc/Context.h"
+#include "platform/ioc/ContextView.h"
+
+#include <cmath>
 
 #include <string_view>
 
@@ -46,8 +52,29 @@ ClientNarrator::ClientNarrator(vexa::platform::Engine& engine)
 
 ClientNarrator::~ClientNarrator() { _engine.RemoveFrameHook(_hook); }
 
+void ClientNarrator::HookMainSignals()
+{
+    if (_hookedMain) return;
+    vexa::platform::GameObject* main = vexa::platform::GameObject::Find("Main");
+    auto* view = main != nullptr ? main->GetComponent<vexa::platform::ContextView>() : nullptr;
+    vexa::platform::Context* context = view != nullptr ? view->GetContext() : nullptr;
+    if (context == nullptr || !context->IsReady()) return;
+    _hookedMain = true;
+    auto& injector = context->GetInjector();
+    std::weak_ptr<const void> life = _life;
+    if (auto progress = injector.TryGet<SceneLoadingProgressSignal>())
+        progress->AddListener(life, [](const float& value) {
+            Log::Info("loading  {}%", static_cast<int>(std::lround(value * 100.0f)));
+        });
+    if (auto overlay = injector.TryGet<ShowLoadingOverlaySignal>())
+        overlay->AddListener(life, [](const bool& show) {
+            Log::Info("loading  overlay {}", show ? "shown" : "hidden");
+        });
+}
+
 void ClientNarrator::Observe()
 {
+    HookMainSignals();
     std::set<std::pair<int, std::string>> scenes;
     for (vexa::platform::Scene* scene : _engine.Scenes().LoadedScenes())
         scenes.emplace(scene->BuildIndex(), scene->Name());

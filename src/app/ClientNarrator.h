@@ -2,6 +2,7 @@
 
 #include "data/ApplicationState.h"
 
+#include <memory>
 #include <set>
 #include <string>
 #include <utility>
@@ -26,6 +27,8 @@ public:
 
 private:
     void Observe();
+    // Listens to the loading overlay's signals once the Main context is up.
+    void HookMainSignals();
 
     vexa::platform::Engine& _engine;
     std::uint64_t _hook = 0;
@@ -33,6 +36,8 @@ private:
     std::string _activeScene;
     ContextType _context = ContextType::Main;
     LoginState _loginState = LoginState::LoggingIn;
+    bool _hookedMain = false;
+    std::shared_ptr<int> _life = std::make_shared<int>(0);
 };
 
 }  // namespace vexa::game
