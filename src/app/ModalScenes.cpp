@@ -31,8 +31,11 @@ using vexa::platform::GameObject;
 using vexa::platform::RectTransform;
 using vexa::platform::Vector2;
 
-// Canvas orders: the shell views draw above every dialog, the toast above everything.
+// Canvas orders. The shared dialogs draw above the loading overlay, which stays up during the login, so
+// that a connection-lost dialog opened then can be answered; the activity indicator and the toast draw
+// above everything.
 constexpr int LoadingOverlayOrder = 1000;
+constexpr int SharedDialogOrder = 1050;
 constexpr int ActivityIndicatorOrder = 1100;
 constexpr int FloatingInfoOrder = 1200;
 
@@ -93,7 +96,7 @@ DialogFrame BuildDialogFrame(vexa::platform::Scene& scene, Vector2 contentSize)
 {
     GameObject& root = *GameObject::CreateInScene(std::string(Scenes::NameOf(scene.BuildIndex())), scene);
     Stretch(root);
-    root.AddComponent<vexa::platform::Canvas>();
+    root.AddComponent<vexa::platform::Canvas>().SetSortingOrder(SharedDialogOrder);
     root.AddComponent<vexa::platform::CanvasGroup>();
 
     GameObject& background = Child(root, "ImgModal");

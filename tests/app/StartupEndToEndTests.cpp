@@ -14,6 +14,7 @@
 #include "platform/core/Scene.h"
 #include "platform/device/DeviceInfo.h"
 #include "platform/ioc/Context.h"
+#include "platform/ui/UiDriver.h"
 #include "testserver/TestServer.h"
 
 #include <gmock/gmock.h>
@@ -174,6 +175,28 @@ TEST_F(StartupEndToEndTest, MalformedGatewayReplyEndsInOneSwitchToLogin)
 {
     StartClient("startup_malformed.json");
     ExpectOneSwitchToLoginOnTheDefaultHost();
+}
+
+// A login that times out shows the connection-lost dialog; its button restarts: the client logs in again.
+TEST_F(StartupEndToEndTest, RetryOnTheConnectionLostDialogLogsInAgain)
+{
+    StartClient("startup_init_timeout.json", std::chrono::milliseconds(300));
+    ASSERT_TRUE(RunUntilLogin()) << client->StartupError();
+    ASSERT_TRUE(client->RunUntil([] { return vexa::platform::GameObject::Find("BtnConfirm") != nullptr; },
+                                 WallClockLimit))
+        << "the connection-lost dialog did not open";
+    EXPECT_EQ(ApplicationState::CurrentLoginState, LoginState::LoginFailed);
+    EXPECT_EQ(RequestsTo("/account/init/").size(), 1u);
+
+    int restarts = 0;
+    root->GetInjector().Get<RestartAppSignal>()->AddListener([&restarts] { ++restarts; });
+    vexa::platform::UiDriver driver(engine);
+    ASSERT_TRUE(driver.Tap(vexa::platform::GameObject::Find("BtnConfirm")->Path()));
+    ASSERT_TRUE(client->RunUntil([&restarts] { return restarts > 0; }, WallClockLimit)) << "the tap did not restart";
+    ASSERT_TRUE(client->RunUntil([this] { return server.Requests().size() >= 3; }, WallClockLimit))
+        << "no second login after the retry";
+    EXPECT_EQ(RequestsTo("/account/init/").size(), 2u);
+    EXPECT_THAT(switches, ElementsAre(Scenes::Login, Scenes::Login));
 }
 
 }  // namespace
