@@ -1,7 +1,6 @@
 #pragma once
 
-#include "app/DialogView.h"
-#include "platform/ui/Button.h"
+#include "app/ConfirmationDialog.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/UiEvent.h"
@@ -11,18 +10,13 @@
 namespace vexa::game
 {
 
-// Explains the rewarded video before it plays (scene 52), with a check box that hides the dialog for good.
-// Parts below "Content": "TxtInfo", "TxtCheckBox", "TglCheckBox", "BtnCancel" and "BtnConfirm", each button
-// with its label in a child "Text".
-class AdsaleConfirmationDialog : public DialogView
+// Explains the rewarded video before it plays (scene 52): the confirmation dialog with a check box that
+// hides the dialog for good. Extra parts below "Content": "TxtCheckBox" and "TglCheckBox".
+class AdsaleConfirmationDialog : public ConfirmationDialog
 {
 public:
-    static constexpr float SingleButtonWidth = 848.0f;
     static constexpr float SingleButtonX = -450.0f;
     static constexpr float SingleButtonY = 105.0f;
-
-    vexa::platform::UiEvent<> OnCancel;
-    vexa::platform::UiEvent<> OnConfirm;
 
     // Follows the toggle; false until it changes.
     bool Checked() const { return _checked; }
@@ -35,15 +29,11 @@ protected:
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
+    void PlaceSingleButton(vexa::platform::RectTransform& button) override;
 
 private:
-    vexa::platform::Handle<vexa::platform::Text> _txtInfo;
     vexa::platform::Handle<vexa::platform::Text> _txtCheckBox;
     vexa::platform::Handle<vexa::platform::Toggle> _tglCheckBox;
-    vexa::platform::Handle<vexa::platform::Button> _btnCancel;
-    vexa::platform::Handle<vexa::platform::Button> _btnConfirm;
-    vexa::platform::UiListenerId _cancelListener = 0;
-    vexa::platform::UiListenerId _confirmListener = 0;
     vexa::platform::UiListenerId _toggleListener = 0;
     bool _checked = false;
 };

@@ -1,38 +1,30 @@
 #pragma once
 
 #include "app/AdsaleConfirmationDialog.h"
-#include "app/DialogMediator.h"
+#include "app/ConfirmationMediator.h"
 #include "platform/device/IPreferences.h"
 #include "platform/ioc/Inject.h"
-#include "platform/ui/UiEvent.h"
 
 #include <string_view>
 
 namespace vexa::game
 {
 
-// As the confirmation mediator, for the ad-sale dialog; a confirm with the box ticked stores 0 under
-// "info.new_reward_video", which hides the dialog for good.
-class AdsaleConfirmationMediator : public DialogMediator<AdsaleConfirmationDialog>
+struct AdsaleConfirmationDialogVo;
+
+// As the confirmation mediator, for the ad-sale dialog (scene 52); a confirm with the box ticked stores 0
+// under "info.new_reward_video", which hides the dialog for good.
+class AdsaleConfirmationMediator
+    : public ConfirmationMediatorBase<AdsaleConfirmationDialog, AdsaleConfirmationDialogVo, Scenes::AdsaleConfirmationDialog>
 {
 public:
     static constexpr std::string_view NewRewardVideoKey = "info.new_reward_video";
 
     vexa::platform::Inject<vexa::platform::IPreferences> Preferences{this};
 
-    using DialogMediator<AdsaleConfirmationDialog>::Close;
-
-    void OnRegister() override;
-    void OnRemove() override;
-    void Close() override;
-    void OnBack() override;
-
-private:
-    void OnConfirm();
-    void OnCancel();
-
-    vexa::platform::UiListenerId _cancelListener = 0;
-    vexa::platform::UiListenerId _confirmListener = 0;
+protected:
+    void Fill(AdsaleConfirmationDialog& view, const AdsaleConfirmationDialogVo& vo) override;
+    void OnConfirm() override;
 };
 
 }  // namespace vexa::game

@@ -5,14 +5,11 @@
 
 namespace vexa::game
 {
-namespace
-{
-void SetButtonLabel(vexa::platform::Button* button, const std::string& label)
+void ConfirmationDialog::SetButtonLabel(vexa::platform::Button* button, const std::string& label)
 {
     if (button == nullptr) return;
     if (auto* text = button->GetComponentInChildren<vexa::platform::Text>(true)) text->SetText(label);
 }
-}  // namespace
 
 void ConfirmationDialog::Awake()
 {
@@ -50,9 +47,12 @@ void ConfirmationDialog::SetData(const std::string& title, const std::string& me
     }
     if (_btnCancel) _btnCancel->GetGameObject().SetActive(false);
     if (_btnConfirm)
-        if (auto* rect = _btnConfirm->GetComponent<vexa::platform::RectTransform>())
-            rect->SetSizeWithCurrentAnchors(vexa::platform::RectTransform::Axis::Horizontal,
-                                            SingleButtonWidth);
+        if (auto* rect = _btnConfirm->GetComponent<vexa::platform::RectTransform>()) PlaceSingleButton(*rect);
+}
+
+void ConfirmationDialog::PlaceSingleButton(vexa::platform::RectTransform& button)
+{
+    button.SetSizeWithCurrentAnchors(vexa::platform::RectTransform::Axis::Horizontal, SingleButtonWidth);
 }
 
 }  // namespace vexa::game

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/DialogView.h"
+#include "platform/core/RectTransform.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiEvent.h"
@@ -29,6 +30,9 @@ protected:
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
+    // Lays the confirm button out as the only button; the default widens it in place.
+    virtual void PlaceSingleButton(vexa::platform::RectTransform& button);
+    static void SetButtonLabel(vexa::platform::Button* button, const std::string& label);
 
 private:
     vexa::platform::Handle<vexa::platform::Text> _txtInfo;
