@@ -27,8 +27,7 @@ public:
     void OnRegister() override
     {
         vexa::platform::Mediator<TView>::OnRegister();
-        if (!_localizationToken)
-            _localizationToken = Translator::AddOnUpdate([this] { UpdateLocalization(); });
+        _languageSubscription.Start([this] { UpdateLocalization(); });
         TView* view = this->View.Get();
         if (view == nullptr) return;
         _subscribedView = view;
@@ -58,11 +57,7 @@ public:
 private:
     void Unsubscribe()
     {
-        if (_localizationToken)
-        {
-            Translator::RemoveOnUpdate(*_localizationToken);
-            _localizationToken.reset();
-        }
+        _languageSubscription.Stop();
         if (_viewInitializedListener)
         {
             if (TView* view = _subscribedView.Get())
@@ -72,7 +67,7 @@ private:
         _subscribedView.Reset();
     }
 
-    std::optional<Translator::UpdateToken> _localizationToken;
+    LanguageSubscription _languageSubscription;
     std::optional<vexa::platform::UiListenerId> _viewInitializedListener;
     vexa::platform::Handle<TView> _subscribedView;
 };

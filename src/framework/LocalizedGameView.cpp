@@ -8,35 +8,22 @@ LocalizedGameView::LocalizedGameView(const LocalizedGameView& other)
 {
 }
 
-LocalizedGameView::~LocalizedGameView()
-{
-    // The listener holds this view: it must not outlive it, whatever way the view went.
-    Unsubscribe();
-}
-
 void LocalizedGameView::OnEnable()
 {
     GameView::OnEnable();
-    if (!_localizationToken) _localizationToken = Translator::AddOnUpdate([this] { UpdateLocalization(); });
+    _languageSubscription.Start([this] { UpdateLocalization(); });
 }
 
 void LocalizedGameView::OnDisable()
 {
     GameView::OnDisable();
-    Unsubscribe();
+    _languageSubscription.Stop();
 }
 
 void LocalizedGameView::OnDestroy()
 {
-    Unsubscribe();
+    _languageSubscription.Stop();
     GameView::OnDestroy();
-}
-
-void LocalizedGameView::Unsubscribe()
-{
-    if (!_localizationToken) return;
-    Translator::RemoveOnUpdate(*_localizationToken);
-    _localizationToken.reset();
 }
 
 }  // namespace vexa::game

@@ -17,7 +17,6 @@ public:
     LocalizedGameView() = default;
     // A copy subscribes on its own when it is enabled.
     LocalizedGameView(const LocalizedGameView& other);
-    ~LocalizedGameView() override;
 
     // Sets every text of the view from the current language.
     virtual void UpdateLocalization() = 0;
@@ -28,9 +27,8 @@ protected:
     void OnDestroy() override;
 
 private:
-    void Unsubscribe();
-
-    std::optional<Translator::UpdateToken> _localizationToken;
+    // Its destructor unsubscribes: the listener must not outlive the view, whatever way it went.
+    LanguageSubscription _languageSubscription;
 };
 
 }  // namespace vexa::game

@@ -8,26 +8,13 @@ LocalizedUiBehaviour::LocalizedUiBehaviour(const LocalizedUiBehaviour& other)
 {
 }
 
-LocalizedUiBehaviour::~LocalizedUiBehaviour()
-{
-    // The listener holds this component: it must not outlive it, whatever way the component went.
-    Unsubscribe();
-}
-
 void LocalizedUiBehaviour::OnEnable()
 {
-    if (!_localizationToken) _localizationToken = Translator::AddOnUpdate([this] { UpdateLocalization(); });
+    _languageSubscription.Start([this] { UpdateLocalization(); });
 }
 
-void LocalizedUiBehaviour::OnDisable() { Unsubscribe(); }
+void LocalizedUiBehaviour::OnDisable() { _languageSubscription.Stop(); }
 
-void LocalizedUiBehaviour::OnDestroy() { Unsubscribe(); }
-
-void LocalizedUiBehaviour::Unsubscribe()
-{
-    if (!_localizationToken) return;
-    Translator::RemoveOnUpdate(*_localizationToken);
-    _localizationToken.reset();
-}
+void LocalizedUiBehaviour::OnDestroy() { _languageSubscription.Stop(); }
 
 }  // namespace vexa::game

@@ -15,7 +15,6 @@ public:
     LocalizedUiBehaviour() = default;
     // A copy subscribes on its own when it is enabled.
     LocalizedUiBehaviour(const LocalizedUiBehaviour& other);
-    ~LocalizedUiBehaviour() override;
 
     virtual void UpdateLocalization() = 0;
 
@@ -26,9 +25,8 @@ protected:
     void OnDestroy() override;
 
 private:
-    void Unsubscribe();
-
-    std::optional<Translator::UpdateToken> _localizationToken;
+    // Its destructor unsubscribes: the listener must not outlive the component, whatever way it went.
+    LanguageSubscription _languageSubscription;
 };
 
 }  // namespace vexa::game

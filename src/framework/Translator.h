@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -117,6 +118,31 @@ private:
     mutable std::int32_t _indexEnglish = -1;
     LanguageAsset _empty;
     std::string _loadError;
+};
+
+// A listener of language changes held for as long as its owner wants it: Start subscribes once, Stop and
+// the destructor unsubscribe. A copy holds no subscription; its owner starts its own.
+class LanguageSubscription
+{
+public:
+    LanguageSubscription() = default;
+    LanguageSubscription(const LanguageSubscription&) {}
+    LanguageSubscription& operator=(const LanguageSubscription&) = delete;
+    ~LanguageSubscription() { Stop(); }
+
+    void Start(std::function<void()> listener)
+    {
+        if (!_token) _token = Translator::AddOnUpdate(std::move(listener));
+    }
+    void Stop()
+    {
+        if (!_token) return;
+        Translator::RemoveOnUpdate(*_token);
+        _token.reset();
+    }
+
+private:
+    std::optional<Translator::UpdateToken> _token;
 };
 
 }  // namespace vexa::game
