@@ -130,38 +130,6 @@ void RejectRow(const Entity& row, std::string_view reason)
     NLog::LogErrorFormat("Notification row {0} of \"{1}\" skipped: {2}", row.id, row.GetTableName(), reason);
 }
 
-// The Home scenes loaded at one moment, each with the roots it had. A later load of the Home scene is a
-// scene not seen before; one that reuses the address of an unloaded copy is told apart by the roots, which
-// an unload destroys.
-struct SeenScene
-{
-    const Scene* scene = nullptr;
-    std::vector<Handle<GameObject>> roots;
-};
-
-std::vector<SeenScene> LoadedHomeScenes(const vexa::platform::SceneManager& scenes)
-{
-    std::vector<SeenScene> seen;
-    for (Scene* scene : scenes.LoadedScenes())
-    {
-        if (scene == nullptr || scene->BuildIndex() != Scenes::Home || !scene->IsLoaded()) continue;
-        SeenScene entry{scene, {}};
-        for (GameObject* root : scene->GetRootGameObjects()) entry.roots.emplace_back(root);
-        seen.push_back(std::move(entry));
-    }
-    return seen;
-}
-
-bool WasSeen(const SeenScene& current, const std::vector<SeenScene>& before)
-{
-    return std::any_of(before.begin(), before.end(), [&](const SeenScene& old) {
-        if (old.scene != current.scene) return false;
-        if (old.roots.empty()) return true;
-        return std::any_of(old.roots.begin(), old.roots.end(),
-                           [](const Handle<GameObject>& root) { return !root.IsMissing(); });
-    });
-}
-
 // The stream tables, each with the step that removes one of its rows.
 using StreamRemoval = void (*)(ITeamModel&, std::uint32_t);
 template <typename TRow>
@@ -487,27 +455,15 @@ void HandleNotificationCommand::ShowLevelUpOnNextHomeLoad()
         return;
     }
 
-    struct Watch
-    {
-        std::vector<SeenScene> seen;
-        Engine::HookId hook = 0;
-    };
-    auto watch = std::make_shared<Watch>();
-    watch->seen = LoadedHomeScenes(engine->Scenes());
     const std::shared_ptr<IOverlayManager> overlays = OverlayManager.Shared();
-    // Scenes activate in the loading phase, so a hook right after it sees each load in its own frame.
-    watch->hook =
-        engine->AddFrameHook(vexa::platform::FramePhase::SceneLoading, [engine, watch, overlays, animations] {
-            std::vector<SeenScene> current = LoadedHomeScenes(engine->Scenes());
-            const bool loaded = std::any_of(current.begin(), current.end(), [&](const SeenScene& scene) {
-                return !WasSeen(scene, watch->seen);
-            });
-            watch->seen = std::move(current);
-            if (!loaded) return;
-            engine->RemoveFrameHook(watch->hook);
-            if (overlays) overlays->Show(Scenes::RewardLevelUpOverlay, nullptr, true, std::any{}, nullptr);
-            if (animations) animations->UnblockAnimationForAllTypes();
-        });
+    auto listener = std::make_shared<vexa::platform::SceneManager::ListenerId>(0);
+    vexa::platform::SceneManager& scenes = engine->Scenes();
+    *listener = scenes.AddSceneLoadedListener([&scenes, listener, overlays, animations](Scene& scene) {
+        if (scene.BuildIndex() != Scenes::Home) return;
+        scenes.RemoveSceneLoadedListener(*listener);
+        if (overlays) overlays->Show(Scenes::RewardLevelUpOverlay, nullptr, true, std::any{}, nullptr);
+        if (animations) animations->UnblockAnimationForAllTypes();
+    });
 }
 
 void HandleNotificationCommand::OnQuestSlot(const EntityPtr& row)

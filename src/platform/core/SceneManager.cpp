@@ -87,6 +87,18 @@ std::vector<Scene*> SceneManager::LoadedScenes() const
     return scenes;
 }
 
+SceneManager::ListenerId SceneManager::AddSceneLoadedListener(std::function<void(Scene&)> listener)
+{
+    const ListenerId id = _nextListenerId++;
+    _loadedListeners.emplace_back(id, std::move(listener));
+    return id;
+}
+
+void SceneManager::RemoveSceneLoadedListener(ListenerId id)
+{
+    std::erase_if(_loadedListeners, [id](const auto& entry) { return entry.first == id; });
+}
+
 void SceneManager::Step()
 {
     auto unloads = std::move(_unloads);
@@ -146,6 +158,13 @@ Scene& SceneManager::Activate(int buildIndex, LoadSceneMode mode)
     for (auto& root : live)
         if (root && root->ActiveInHierarchy()) root->RunActivationCallbacks();
     Log::Debug("scene {} '{}' loaded", buildIndex, scene.Name());
+    const auto listeners = _loadedListeners;
+    for (const auto& [id, listener] : listeners)
+    {
+        const bool stillListening = std::any_of(_loadedListeners.begin(), _loadedListeners.end(),
+                                                [id = id](const auto& entry) { return entry.first == id; });
+        if (stillListening) listener(scene);
+    }
     return scene;
 }
 

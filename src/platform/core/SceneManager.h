@@ -3,6 +3,7 @@
 #include "platform/core/AsyncOperation.h"
 #include "platform/core/Scene.h"
 
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <map>
@@ -49,6 +50,12 @@ public:
     Scene* GetSceneByName(std::string_view name) const;
     std::vector<Scene*> LoadedScenes() const;
 
+    // Runs after a scene has loaded and its objects have run Awake and OnEnable, in the order added. A
+    // listener may remove itself (or others) while it runs.
+    using ListenerId = std::uint64_t;
+    ListenerId AddSceneLoadedListener(std::function<void(Scene&)> listener);
+    void RemoveSceneLoadedListener(ListenerId id);
+
     // Called by the engine once per frame.
     void Step();
     // Destroys every scene now; used when the engine shuts down.
@@ -83,6 +90,8 @@ private:
     std::vector<std::shared_ptr<AsyncOperation>> _releases;
     Scene* _active = nullptr;
     int _releaseCount = 0;
+    std::vector<std::pair<ListenerId, std::function<void(Scene&)>>> _loadedListeners;
+    ListenerId _nextListenerId = 1;
 };
 
 }  // namespace vexa::platform

@@ -93,5 +93,22 @@ TEST_F(SceneTest, LoadsActivateInRequestOrderAndUnloadDestroysObjects)
     EXPECT_EQ(engine.Scenes().LoadSceneAsync(42), nullptr);
 }
 
+TEST_F(SceneTest, LoadedListenersRunAfterTheSceneIsUpAndMayRemoveThemselves)
+{
+    std::vector<std::string> heard;
+    SceneManager::ListenerId once = 0;
+    once = engine.Scenes().AddSceneLoadedListener([&](Scene& scene) {
+        heard.push_back("once " + scene.Name() + " " + std::to_string(Marker::awakened));
+        engine.Scenes().RemoveSceneLoadedListener(once);
+    });
+    engine.Scenes().AddSceneLoadedListener([&](Scene& scene) { heard.push_back("always " + scene.Name()); });
+    engine.Scenes().LoadSceneAsync(1);
+    engine.StepFrames(1);
+    engine.Scenes().UnloadSceneAsync(1);
+    engine.Scenes().LoadSceneAsync(1);
+    engine.StepFrames(1);
+    EXPECT_THAT(heard, ElementsAre("once Home 1", "always Home", "always Home"));
+}
+
 }  // namespace
 }  // namespace vexa::platform
