@@ -3,6 +3,7 @@
 #include "app/ClientScenes.h"
 #include "app/MainBootstrap.h"
 #include "data/IRemoteService.h"
+#include "framework/CarVisualAssets.h"
 #include "framework/NLog.h"
 #include "framework/Scenes.h"
 #include "framework/Translator.h"
@@ -31,7 +32,6 @@ namespace vexa::game
 {
 namespace
 {
-constexpr const char* DeviceIdFileName = "device_id";
 constexpr const char* CredentialsFolderName = "credentials";
 constexpr const char* LanguageBundlePath = "AssetBundles/language";
 // Long enough for a network thread to post, short enough to keep frames coming.
@@ -63,9 +63,8 @@ GameClient::GameClient(vexa::platform::Engine& engine, GameClientOptions options
     services.ProtectedStorage =
         std::make_shared<ProtectedStorage>(_options.DataFolder / CredentialsFolderName);
 
-    auto device = std::make_shared<DeviceInfo>(DeviceInfo::FromEnvironment());
-    device->LoadOrCreateUniqueIdentifier(_options.DataFolder / DeviceIdFileName);
-    services.Device = device;
+    // The game's device id is the "uid" preference the login makes; the engine's own identifier is not used.
+    services.Device = std::make_shared<DeviceInfo>(DeviceInfo::FromEnvironment());
     services.Paths = std::make_shared<ApplicationPaths>(
         ApplicationPaths{_options.DataFolder, _options.ReadOnlyDataFolder});
     services.SoundManager = std::make_shared<SoundManager>(engine);
@@ -132,6 +131,8 @@ bool GameClient::Start()
     texts.deviceRegion = device.RegionCode;
     texts.deviceCulture = device.LanguageCode + "-" + device.RegionCode;
     Translator::Configure(std::move(texts));
+    // The car visuals find their shaders by name.
+    RacerAsset::RegisterShaders();
     if (const std::string& error = Translator::Instance().LoadError(); !error.empty())
     {
         _startupError = "the texts cannot be loaded: " + error;
