@@ -123,20 +123,23 @@ public:
         injector.Bind<IUiAnimationController>().ToValue(std::make_shared<NoAnimations>());
         injector.Bind<vexa::platform::IProtectedStorage>().ToValue(
             std::make_shared<vexa::platform::MemoryProtectedStorage>());
-        injector.Bind<vexa::platform::IPreferences>().ToValue(std::make_shared<vexa::platform::MemoryPreferences>());
+        injector.Bind<vexa::platform::IPreferences>().ToValue(
+            std::make_shared<vexa::platform::MemoryPreferences>());
         injector.Bind<ApiResponse>();
-        BindSignals<AccountingNotificationSignal, AchievementNotificationSignal, ActiveBoosterNotificationSignal,
-                    AdSalesNotificationSignal, AskForNotificationsSignal, AskForReviewSignal, BankNotificationSignal,
-                    CardOfferSlotNotificationSignal, ChallengeSlotNotificationSignal, CollectionCardNotificationSignal,
-                    DisconnectFromFacebookSignal, FoundCollectionCardsNotificationSignal, HandleNotificationSignal,
-                    InboxNotificationSignal, JoinedTeamNotificationSignal, LeftTeamNotificationSignal,
-                    OfferSlotNotificationSignal, OpponentRematchRequestSignal, OutdatedClientSignal,
-                    ProgressionNotificationSignal, QuestSlotNotificationSignal, RestartAppSignal, RoleChangedSignal,
-                    SeasonParticipationNotificationSignal, ServerStatusNotificationSignal, ShowFloatingInfoSignal,
+        BindSignals<AccountingNotificationSignal, AchievementNotificationSignal,
+                    ActiveBoosterNotificationSignal, AdSalesNotificationSignal, AskForNotificationsSignal,
+                    AskForReviewSignal, BankNotificationSignal, CardOfferSlotNotificationSignal,
+                    ChallengeSlotNotificationSignal, CollectionCardNotificationSignal,
+                    DisconnectFromFacebookSignal, FoundCollectionCardsNotificationSignal,
+                    HandleNotificationSignal, InboxNotificationSignal, JoinedTeamNotificationSignal,
+                    LeftTeamNotificationSignal, OfferSlotNotificationSignal, OpponentRematchRequestSignal,
+                    OutdatedClientSignal, ProgressionNotificationSignal, QuestSlotNotificationSignal,
+                    RestartAppSignal, RoleChangedSignal, SeasonParticipationNotificationSignal,
+                    ServerStatusNotificationSignal, ShowFloatingInfoSignal,
                     SpecialShopOfferSlotNotificationSignal, StartRaceSignal, TeamMemberNotificationSignal,
-                    TeamNotificationSignal, TeamTokensToolboxNotificationSignal, ToolboxSlotNotificationSignal,
-                    TriggerMaintenanceSignal, TrophiesNotificationSignal, TutorialNotificationSignal,
-                    UserConfigNotificationSignal>(injector);
+                    TeamNotificationSignal, TeamTokensToolboxNotificationSignal,
+                    ToolboxSlotNotificationSignal, TriggerMaintenanceSignal, TrophiesNotificationSignal,
+                    TutorialNotificationSignal, UserConfigNotificationSignal>(injector);
         context->Commands().Bind<HandleNotificationSignal, HandleNotificationCommand>(
             vexa::platform::CommandOptions::Pooled);
         // A mediator's worth of listeners on the busiest signal.

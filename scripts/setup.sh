@@ -7,7 +7,7 @@ packages=(
   build-essential cmake ninja-build pkg-config git
   libcurl4-openssl-dev libboost-dev libssl-dev openssl
   libsimdjson-dev nlohmann-json3-dev libmsgpack-cxx-dev libfmt-dev libicu-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev libbenchmark-dev clang-format-14
 )
 
 missing=()

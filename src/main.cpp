@@ -35,7 +35,8 @@ struct ClientOptions
 };
 
 constexpr std::string_view Usage =
-    "usage: vexa_client [--host HOST[:PORT]] [--ca-file PEM] [--data-dir DIR] [--assets DIR] [--script FILE]\n"
+    "usage: vexa_client [--host HOST[:PORT]] [--ca-file PEM] [--data-dir DIR] [--assets DIR] [--script "
+    "FILE]\n"
     "                   [--frames N] [--seconds S] [--log debug|info|warning|error]\n";
 
 std::optional<LogLevel> ParseLevel(std::string_view text)
@@ -128,7 +129,8 @@ int main(int argc, char** argv)
         };
         vexa::game::ClientNarrator narrator(engine);
 
-        Log::Info("client   starting against {}", options.host.empty() ? "the production host" : options.host);
+        Log::Info("client   starting against {}",
+                  options.host.empty() ? "the production host" : options.host);
         if (!client.Start())
         {
             std::fprintf(stderr, "vexa_client: %s\n", client.StartupError().c_str());

@@ -14,11 +14,11 @@ namespace
 
 bool EqualsIgnoringCase(std::string_view left, std::string_view right)
 {
-    return left.size() == right.size() && std::equal(left.begin(), left.end(), right.begin(),
-                                                     [](char a, char b) {
-                                                         return std::tolower(static_cast<unsigned char>(a)) ==
-                                                                std::tolower(static_cast<unsigned char>(b));
-                                                     });
+    return left.size() == right.size() &&
+           std::equal(left.begin(), left.end(), right.begin(), [](char a, char b) {
+               return std::tolower(static_cast<unsigned char>(a)) ==
+                      std::tolower(static_cast<unsigned char>(b));
+           });
 }
 
 // Header names are case-insensitive on the wire, so look them up that way.

@@ -46,7 +46,10 @@ bool StatusForbidsBody(int status)
 
 HttpSession::HttpSession(asio::ip::tcp::socket&& socket, ssl::context& tls, ServerCore& core,
                          SocketRegistry& registry)
-    : _stream(std::move(socket), tls), _core(core), _registry(registry), _delay(_stream.get_executor())
+    : _stream(std::move(socket), tls)
+    , _core(core)
+    , _registry(registry)
+    , _delay(_stream.get_executor())
 {
 }
 
@@ -90,8 +93,7 @@ void HttpSession::OnHeader(beast::error_code error, std::size_t size)
     {
         beast::get_lowest_layer(_stream).expires_after(WriteTimeout);
         asio::async_write(_stream, asio::buffer(ContinueReply),
-                          [self = shared_from_this()](beast::error_code writeError, std::size_t written)
-                          {
+                          [self = shared_from_this()](beast::error_code writeError, std::size_t written) {
                               if (writeError)
                               {
                                   self->OnRead(writeError, written);
@@ -146,14 +148,13 @@ void HttpSession::OnRead(beast::error_code error, std::size_t)
         return;
     }
     _delay.expires_after(reply.Delay);
-    _delay.async_wait(
-        [self = shared_from_this(), reply = std::move(reply), keepAlive, version](beast::error_code waitError)
+    _delay.async_wait([self = shared_from_this(), reply = std::move(reply), keepAlive,
+                       version](beast::error_code waitError) {
+        if (!waitError)
         {
-            if (!waitError)
-            {
-                self->Answer(reply, keepAlive, version);
-            }
-        });
+            self->Answer(reply, keepAlive, version);
+        }
+    });
 }
 
 void HttpSession::Answer(const PlannedReply& reply, bool keepAlive, unsigned version)

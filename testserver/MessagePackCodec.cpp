@@ -14,19 +14,13 @@ nlohmann::json ToJson(const msgpack::object& object)
 {
     switch (object.type)
     {
-        case msgpack::type::NIL:
-            return nullptr;
-        case msgpack::type::BOOLEAN:
-            return object.via.boolean;
-        case msgpack::type::POSITIVE_INTEGER:
-            return object.via.u64;
-        case msgpack::type::NEGATIVE_INTEGER:
-            return object.via.i64;
+        case msgpack::type::NIL: return nullptr;
+        case msgpack::type::BOOLEAN: return object.via.boolean;
+        case msgpack::type::POSITIVE_INTEGER: return object.via.u64;
+        case msgpack::type::NEGATIVE_INTEGER: return object.via.i64;
         case msgpack::type::FLOAT32:
-        case msgpack::type::FLOAT64:
-            return object.via.f64;
-        case msgpack::type::STR:
-            return std::string(object.via.str.ptr, object.via.str.size);
+        case msgpack::type::FLOAT64: return object.via.f64;
+        case msgpack::type::STR: return std::string(object.via.str.ptr, object.via.str.size);
         case msgpack::type::BIN:
         {
             const auto* begin = reinterpret_cast<const std::uint8_t*>(object.via.bin.ptr);

@@ -247,15 +247,9 @@ Scenario Scenario::FromJson(const Json& scenario)
     return result;
 }
 
-Scenario Scenario::Default()
-{
-    return FromJson(Json::parse(DefaultScenarioText));
-}
+Scenario Scenario::Default() { return FromJson(Json::parse(DefaultScenarioText)); }
 
-const char* Scenario::DefaultText()
-{
-    return DefaultScenarioText;
-}
+const char* Scenario::DefaultText() { return DefaultScenarioText; }
 
 std::string Scenario::NormalisePath(std::string_view target)
 {

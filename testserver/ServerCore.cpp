@@ -77,7 +77,11 @@ std::string Describe(const nlohmann::json& decoded)
 
 }  // namespace
 
-ServerCore::ServerCore() : _host("localhost:0"), _scenario(Scenario::Default()) {}
+ServerCore::ServerCore()
+    : _host("localhost:0")
+    , _scenario(Scenario::Default())
+{
+}
 
 void ServerCore::SetHost(std::string host)
 {
@@ -327,10 +331,7 @@ void ServerCore::AddQueuedNotifications(const std::string& path, Json& notificat
     _queuedNotifications = std::move(waiting);
 }
 
-Json ServerCore::Expand(const Json& value) const
-{
-    return ExpandValue(value, _host, NowText());
-}
+Json ServerCore::Expand(const Json& value) const { return ExpandValue(value, _host, NowText()); }
 
 std::vector<PlannedFrame> ServerCore::Plan(SocketTrigger trigger, std::int64_t firstElement) const
 {

@@ -40,7 +40,10 @@ nlohmann::ordered_json ToOrdered(const nlohmann::json& value)
 class TestServer::Impl
 {
 public:
-    explicit Impl(TestServerOptions options) : _options(std::move(options)) {}
+    explicit Impl(TestServerOptions options)
+        : _options(std::move(options))
+    {
+    }
 
     ~Impl() { Stop(); }
 
@@ -121,26 +124,24 @@ public:
 private:
     void Accept()
     {
-        _acceptor->async_accept(
-            [this](boost::system::error_code error, tcp::socket socket)
+        _acceptor->async_accept([this](boost::system::error_code error, tcp::socket socket) {
+            if (error == asio::error::operation_aborted)
             {
-                if (error == asio::error::operation_aborted)
-                {
-                    return;
-                }
-                if (error)
-                {
-                    _core.LogLine("accept failed: " + error.message());
-                }
-                else
-                {
-                    // Replies are written whole, so nothing is gained by letting the kernel hold them back.
-                    boost::system::error_code ignored;
-                    socket.set_option(tcp::no_delay(true), ignored);
-                    std::make_shared<HttpSession>(std::move(socket), *_tls, _core, _registry)->Run();
-                }
-                Accept();
-            });
+                return;
+            }
+            if (error)
+            {
+                _core.LogLine("accept failed: " + error.message());
+            }
+            else
+            {
+                // Replies are written whole, so nothing is gained by letting the kernel hold them back.
+                boost::system::error_code ignored;
+                socket.set_option(tcp::no_delay(true), ignored);
+                std::make_shared<HttpSession>(std::move(socket), *_tls, _core, _registry)->Run();
+            }
+            Accept();
+        });
     }
 
     void Run(asio::io_context& io)
@@ -171,7 +172,8 @@ private:
     std::atomic<std::uint16_t> _port{0};
 };
 
-TestServer::TestServer(TestServerOptions options) : _impl(std::make_unique<Impl>(std::move(options)))
+TestServer::TestServer(TestServerOptions options)
+    : _impl(std::make_unique<Impl>(std::move(options)))
 {
     if (!_impl->Options().scenarioFile.empty())
     {
@@ -181,30 +183,15 @@ TestServer::TestServer(TestServerOptions options) : _impl(std::make_unique<Impl>
 
 TestServer::~TestServer() = default;
 
-void TestServer::Start()
-{
-    _impl->Start();
-}
+void TestServer::Start() { _impl->Start(); }
 
-void TestServer::Stop()
-{
-    _impl->Stop();
-}
+void TestServer::Stop() { _impl->Stop(); }
 
-std::uint16_t TestServer::Port() const
-{
-    return _impl->Port();
-}
+std::uint16_t TestServer::Port() const { return _impl->Port(); }
 
-std::string TestServer::Host() const
-{
-    return _impl->HostText();
-}
+std::string TestServer::Host() const { return _impl->HostText(); }
 
-std::filesystem::path TestServer::CaFile() const
-{
-    return _impl->CaFile();
-}
+std::filesystem::path TestServer::CaFile() const { return _impl->CaFile(); }
 
 void TestServer::LoadScenario(const nlohmann::json& scenario)
 {
@@ -246,20 +233,11 @@ void TestServer::QueueNotification(const nlohmann::json& tables, const std::stri
                              Scenario::NormaliseTables(ToOrdered(tables), "tables")});
 }
 
-std::vector<RecordedRequest> TestServer::Requests() const
-{
-    return _impl->Core().Requests();
-}
+std::vector<RecordedRequest> TestServer::Requests() const { return _impl->Core().Requests(); }
 
-std::vector<RecordedFrame> TestServer::Frames() const
-{
-    return _impl->Core().Frames();
-}
+std::vector<RecordedFrame> TestServer::Frames() const { return _impl->Core().Frames(); }
 
-void TestServer::ClearRecords()
-{
-    _impl->Core().ClearRecords();
-}
+void TestServer::ClearRecords() { _impl->Core().ClearRecords(); }
 
 bool TestServer::WaitForRequests(std::size_t count, std::chrono::milliseconds timeout) const
 {

@@ -19,7 +19,9 @@ namespace http = beast::http;
 namespace websocket = beast::websocket;
 
 WebSocketSession::WebSocketSession(TlsStream&& stream, ServerCore& core, SocketRegistry& registry)
-    : _socket(std::move(stream)), _core(core), _registry(registry)
+    : _socket(std::move(stream))
+    , _core(core)
+    , _registry(registry)
 {
 }
 
@@ -140,8 +142,7 @@ void WebSocketSession::Schedule(const std::vector<PlannedFrame>& frames)
     {
         auto timer = std::make_shared<asio::steady_timer>(_socket.get_executor(), delay);
         timer->async_wait(
-            [self = shared_from_this(), timer, group = std::move(group)](beast::error_code error)
-            {
+            [self = shared_from_this(), timer, group = std::move(group)](beast::error_code error) {
                 if (error)
                 {
                     return;
@@ -187,14 +188,12 @@ void WebSocketSession::StartClose()
         return;
     }
     _closeSent = true;
-    _socket.async_close(websocket::close_code::normal,
-                        [self = shared_from_this()](beast::error_code error)
-                        {
-                            if (error)
-                            {
-                                self->_core.LogLine("socket close failed: " + error.message());
-                            }
-                        });
+    _socket.async_close(websocket::close_code::normal, [self = shared_from_this()](beast::error_code error) {
+        if (error)
+        {
+            self->_core.LogLine("socket close failed: " + error.message());
+        }
+    });
 }
 
 }  // namespace vexa::testserver

@@ -15,7 +15,8 @@ struct AdsaleConfirmationDialogVo;
 // As the confirmation mediator, for the ad-sale dialog (scene 52); a confirm with the box ticked stores 0
 // under "info.new_reward_video", which hides the dialog for good.
 class AdsaleConfirmationMediator
-    : public ConfirmationMediatorBase<AdsaleConfirmationDialog, AdsaleConfirmationDialogVo, Scenes::AdsaleConfirmationDialog>
+    : public ConfirmationMediatorBase<AdsaleConfirmationDialog, AdsaleConfirmationDialogVo,
+                                      Scenes::AdsaleConfirmationDialog>
 {
 public:
     static constexpr std::string_view NewRewardVideoKey = "info.new_reward_video";

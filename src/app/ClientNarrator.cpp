@@ -67,9 +67,8 @@ void ClientNarrator::HookMainSignals()
             Log::Info("loading  {}%", static_cast<int>(std::lround(value * 100.0f)));
         });
     if (auto overlay = injector.TryGet<ShowLoadingOverlaySignal>())
-        overlay->AddListener(life, [](const bool& show) {
-            Log::Info("loading  overlay {}", show ? "shown" : "hidden");
-        });
+        overlay->AddListener(
+            life, [](const bool& show) { Log::Info("loading  overlay {}", show ? "shown" : "hidden"); });
 }
 
 void ClientNarrator::Observe()

@@ -29,7 +29,8 @@ public:
         if (view == nullptr) return;
         // Never a back button: a confirmation closes only itself anyway.
         view->HideBackButton();
-        const std::any data = this->DialogManager ? this->DialogManager->RetrieveDataForId(SceneId) : std::any{};
+        const std::any data =
+            this->DialogManager ? this->DialogManager->RetrieveDataForId(SceneId) : std::any{};
         if (const TVo* vo = Read(data))
             Fill(*view, *vo);
         else
@@ -76,7 +77,8 @@ private:
 struct ConfirmationDialogVo;
 
 // The mediator of the one yes/no dialog (scene 26).
-class ConfirmationMediator : public ConfirmationMediatorBase<ConfirmationDialog, ConfirmationDialogVo, Scenes::ConfirmationDialog>
+class ConfirmationMediator
+    : public ConfirmationMediatorBase<ConfirmationDialog, ConfirmationDialogVo, Scenes::ConfirmationDialog>
 {
 protected:
     void Fill(ConfirmationDialog& view, const ConfirmationDialogVo& vo) override;

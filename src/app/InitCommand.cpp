@@ -20,7 +20,6 @@
 #include "framework/ValueConstants.h"
 #include "platform/ioc/DeclarationRegistry.h"
 
-
 #include <string_view>
 
 namespace vexa::game
@@ -28,7 +27,6 @@ namespace vexa::game
 namespace
 {
 constexpr std::int32_t FirstTutorialTrackId = 0;
-
 
 // The signal, unless nobody hears it: a build without its command has nothing that would act on it.
 template <typename TSignal>

@@ -8,7 +8,6 @@
 #include "framework/Translator.h"
 #include "platform/ui/Canvas.h"
 
-
 #include <any>
 #include <memory>
 

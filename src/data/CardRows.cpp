@@ -25,7 +25,7 @@ std::vector<std::string> EmptyTexts(std::size_t count) { return std::vector<std:
 }  // namespace
 
 VEXA_ROW_FIELDS(CardEntity, VEXA_FIELD(type) VEXA_FIELD(name) VEXA_FIELD(rarity) VEXA_FIELD(category)
-                VEXA_FIELD(max_level) VEXA_FIELD(reward_level) VEXA_FIELD(publish_stamp))
+                                VEXA_FIELD(max_level) VEXA_FIELD(reward_level) VEXA_FIELD(publish_stamp))
 
 void CardEntity::AfterRead()
 {
@@ -33,16 +33,17 @@ void CardEntity::AfterRead()
 }
 
 VEXA_ROW_FIELDS(CarEntity, VEXA_FIELD(level) VEXA_FIELD(name) VEXA_FIELD(car_id) VEXA_FIELD(stats_labels)
-                VEXA_FIELD(stats_values) VEXA_FIELD(stats_units))
-VEXA_ROW_FIELDS(ComponentEntity, VEXA_FIELD(level) VEXA_FIELD(name) VEXA_FIELD(component_id)
-                VEXA_FIELD(stats_labels) VEXA_FIELD(stats_values) VEXA_FIELD(stats_units))
+                               VEXA_FIELD(stats_values) VEXA_FIELD(stats_units))
+VEXA_ROW_FIELDS(ComponentEntity,
+                VEXA_FIELD(level) VEXA_FIELD(name) VEXA_FIELD(component_id) VEXA_FIELD(stats_labels)
+                    VEXA_FIELD(stats_values) VEXA_FIELD(stats_units))
 VEXA_ROW_FIELDS(PerkEntity, VEXA_FIELD(level) VEXA_FIELD(name) VEXA_FIELD(perk_id) VEXA_FIELD(stats_labels)
-                VEXA_FIELD(stats_values) VEXA_FIELD(stats_units) VEXA_FIELD(stats_prefixes))
+                                VEXA_FIELD(stats_values) VEXA_FIELD(stats_units) VEXA_FIELD(stats_prefixes))
 
-VEXA_ROW_FIELDS(PowerUpEntity, VEXA_FIELD(bit_field) VEXA_FIELD(cost) VEXA_FIELD(min_cost) VEXA_FIELD(type)
-                VEXA_FIELD(level) VEXA_FIELD(name) VEXA_FIELD(power_up_id) VEXA_FIELD(stats_labels)
-                VEXA_FIELD(stats_values) VEXA_FIELD(stats_units) VEXA_FIELD(stats_prefixes)
-                VEXA_FIELD(bad_stats))
+VEXA_ROW_FIELDS(PowerUpEntity,
+                VEXA_FIELD(bit_field) VEXA_FIELD(cost) VEXA_FIELD(min_cost) VEXA_FIELD(type) VEXA_FIELD(level)
+                    VEXA_FIELD(name) VEXA_FIELD(power_up_id) VEXA_FIELD(stats_labels) VEXA_FIELD(stats_values)
+                        VEXA_FIELD(stats_units) VEXA_FIELD(stats_prefixes) VEXA_FIELD(bad_stats))
 
 std::string PowerUpEntity::IconName() const
 {
@@ -75,13 +76,14 @@ bool PowerUpEntity::IsTouchAreaSensitive() const
 }
 
 VEXA_ROW_FIELDS(PropertiesEntity, VEXA_FIELD(acceleration) VEXA_FIELD(braking) VEXA_FIELD(top_speed)
-                VEXA_FIELD(health) VEXA_FIELD(performance) VEXA_FIELD(energy))
+                                      VEXA_FIELD(health) VEXA_FIELD(performance) VEXA_FIELD(energy))
 
-VEXA_ROW_FIELDS(CollectionCardEntity, VEXA_FIELD(amount) VEXA_FIELD(level) VEXA_FIELD(v_car)
-                VEXA_FIELD(v_car_next_level) VEXA_FIELD(v_card) VEXA_FIELD(v_card_upgrade_amount)
-                VEXA_FIELD(v_card_upgrade_cost) VEXA_FIELD(v_component) VEXA_FIELD(v_component_next_level)
-                VEXA_FIELD(v_perk) VEXA_FIELD(v_perk_next_level) VEXA_FIELD(v_power_up)
-                VEXA_FIELD(v_power_up_next_level) VEXA_FIELD(type))
+VEXA_ROW_FIELDS(CollectionCardEntity,
+                VEXA_FIELD(amount) VEXA_FIELD(level) VEXA_FIELD(v_car) VEXA_FIELD(v_car_next_level)
+                    VEXA_FIELD(v_card) VEXA_FIELD(v_card_upgrade_amount) VEXA_FIELD(v_card_upgrade_cost)
+                        VEXA_FIELD(v_component) VEXA_FIELD(v_component_next_level) VEXA_FIELD(v_perk)
+                            VEXA_FIELD(v_perk_next_level) VEXA_FIELD(v_power_up)
+                                VEXA_FIELD(v_power_up_next_level) VEXA_FIELD(type))
 
 std::string CollectionCardEntity::GetName() const
 {
@@ -196,22 +198,25 @@ bool CollectionCardEntity::IsLocked(std::int32_t rewardLevel) const
     return level <= 0 && v_card != nullptr && rewardLevel < v_card->reward_level;
 }
 
-VEXA_ROW_FIELDS(VehicleEntity, VEXA_FIELD(user_id) VEXA_FIELD(active) VEXA_FIELD(car_collection_card_id)
-                VEXA_FIELD(v_car_name) VEXA_FIELD(customization_id_color_1)
-                VEXA_FIELD(customization_id_color_2) VEXA_FIELD(customization_id_color_3)
-                VEXA_FIELD(customization_id_pattern) VEXA_FIELD(customization_id_trail)
-                VEXA_FIELD(customization_id_signal_horn) VEXA_FIELD(engine_collection_card_id)
-                VEXA_FIELD(hull_collection_card_id) VEXA_FIELD(stats_labels) VEXA_FIELD(stats_values)
-                VEXA_FIELD(stats_units) VEXA_FIELD(stats_prefixes) VEXA_FIELD(bad_stats)
-                VEXA_FIELD(v_properties))
+VEXA_ROW_FIELDS(VehicleEntity,
+                VEXA_FIELD(user_id) VEXA_FIELD(active) VEXA_FIELD(car_collection_card_id)
+                    VEXA_FIELD(v_car_name) VEXA_FIELD(customization_id_color_1)
+                        VEXA_FIELD(customization_id_color_2) VEXA_FIELD(customization_id_color_3)
+                            VEXA_FIELD(customization_id_pattern) VEXA_FIELD(customization_id_trail)
+                                VEXA_FIELD(customization_id_signal_horn) VEXA_FIELD(engine_collection_card_id)
+                                    VEXA_FIELD(hull_collection_card_id) VEXA_FIELD(stats_labels)
+                                        VEXA_FIELD(stats_values) VEXA_FIELD(stats_units)
+                                            VEXA_FIELD(stats_prefixes) VEXA_FIELD(bad_stats)
+                                                VEXA_FIELD(v_properties))
 
 void VehicleEntity::Create(const VehicleEntity& other)
 {
     if (&other != this) *this = other;
 }
 
-VEXA_ROW_FIELDS(CustomizationEntity, VEXA_FIELD(data) VEXA_FIELD(name) VEXA_FIELD(player_level)
-                VEXA_FIELD(car_id) VEXA_FIELD(price_hard) VEXA_FIELD(reward_level) VEXA_FIELD(type))
+VEXA_ROW_FIELDS(CustomizationEntity,
+                VEXA_FIELD(data) VEXA_FIELD(name) VEXA_FIELD(player_level) VEXA_FIELD(car_id)
+                    VEXA_FIELD(price_hard) VEXA_FIELD(reward_level) VEXA_FIELD(type))
 
 vexa::platform::Color CustomizationEntity::ColorAt(std::size_t index) const
 {
@@ -258,6 +263,6 @@ VEXA_ROW_FIELDS(PerkDeckEntity, VEXA_DECK_FIELDS VEXA_FIELD(unlocked_slots))
 #undef VEXA_DECK_FIELDS
 
 VEXA_ROW_FIELDS(ResultLoadOutEntity, VEXA_FIELD(level) VEXA_FIELD(amount) VEXA_FIELD(card)
-                VEXA_FIELD(v_power_up) VEXA_FIELD(v_component))
+                                         VEXA_FIELD(v_power_up) VEXA_FIELD(v_component))
 
 }  // namespace vexa::game

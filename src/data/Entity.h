@@ -47,33 +47,34 @@ DateTime ParseStamp(std::string_view stamp);
 
 }  // namespace vexa::game
 
-// Declares the row-class boilerplate; the class defines `static const RowFields<Type>& Fields()` in its source.
-#define VEXA_ENTITY(Type, TableNameText)                                                                     \
-public:                                                                                                      \
-    static constexpr std::string_view TableName = TableNameText;                                             \
-    std::string_view GetTableName() const override { return TableName; }                                    \
-    std::string_view TypeName() const override { return #Type; }                                             \
-    static const ::vexa::game::RowFields<Type>& Fields();                                                    \
-    bool ReadRow(simdjson::dom::object row, std::string& error) override                                     \
-    {                                                                                                        \
-        return Fields().Read(*this, row, error);                                                             \
-    }                                                                                                        \
-    std::optional<::vexa::game::FieldValue> GetFieldValue(std::string_view name) const override              \
-    {                                                                                                        \
-        return Fields().Get(*this, name);                                                                    \
+// Declares the row-class boilerplate; the class defines `static const RowFields<Type>& Fields()` in its
+// source.
+#define VEXA_ENTITY(Type, TableNameText)                                                        \
+public:                                                                                         \
+    static constexpr std::string_view TableName = TableNameText;                                \
+    std::string_view GetTableName() const override { return TableName; }                        \
+    std::string_view TypeName() const override { return #Type; }                                \
+    static const ::vexa::game::RowFields<Type>& Fields();                                       \
+    bool ReadRow(simdjson::dom::object row, std::string& error) override                        \
+    {                                                                                           \
+        return Fields().Read(*this, row, error);                                                \
+    }                                                                                           \
+    std::optional<::vexa::game::FieldValue> GetFieldValue(std::string_view name) const override \
+    {                                                                                           \
+        return Fields().Get(*this, name);                                                       \
     }
 
 // Defines Type::Fields() in a source file: the keys id and shard, then the listed fields, e.g.
 //     VEXA_ROW_FIELDS(BankEntity, VEXA_FIELD(hard) VEXA_FIELD(soft))
-#define VEXA_ROW_FIELDS(Type, ...)                                                                           \
-    const ::vexa::game::RowFields<Type>& Type::Fields()                                                      \
-    {                                                                                                        \
-        using E = Type;                                                                                      \
-        static const auto fields = [] {                                                                      \
-            auto f = RowFieldsWithKeys<E>();                                                                 \
-            f __VA_ARGS__;                                                                                   \
-            return f;                                                                                        \
-        }();                                                                                                 \
-        return fields;                                                                                       \
+#define VEXA_ROW_FIELDS(Type, ...)                      \
+    const ::vexa::game::RowFields<Type>& Type::Fields() \
+    {                                                   \
+        using E = Type;                                 \
+        static const auto fields = [] {                 \
+            auto f = RowFieldsWithKeys<E>();            \
+            f __VA_ARGS__;                              \
+            return f;                                   \
+        }();                                            \
+        return fields;                                  \
     }
 #define VEXA_FIELD(name) .Add(#name, &E::name)

@@ -43,7 +43,8 @@ public:
     std::shared_ptr<T> GetElementById(std::uint32_t id, std::int32_t shard) const
     {
         for (const auto& entity : *this)
-            if (auto typed = std::dynamic_pointer_cast<T>(entity); typed && typed->id == id && typed->shard == shard)
+            if (auto typed = std::dynamic_pointer_cast<T>(entity);
+                typed && typed->id == id && typed->shard == shard)
                 return typed;
         return nullptr;
     }
@@ -52,7 +53,8 @@ public:
     std::shared_ptr<T> GetElementByProp(std::string_view key, const CompareValue& compareValue) const
     {
         for (const auto& entity : *this)
-            if (auto typed = std::dynamic_pointer_cast<T>(entity); typed && Matches(*typed, key, compareValue))
+            if (auto typed = std::dynamic_pointer_cast<T>(entity);
+                typed && Matches(*typed, key, compareValue))
                 return typed;
         return nullptr;
     }
@@ -72,7 +74,8 @@ public:
     {
         EntityList found;
         for (const auto& entity : *this)
-            if (auto typed = std::dynamic_pointer_cast<T>(entity); typed && Matches(*typed, key, compareValue))
+            if (auto typed = std::dynamic_pointer_cast<T>(entity);
+                typed && Matches(*typed, key, compareValue))
                 found.push_back(entity);
         if (found.empty()) return std::nullopt;
         return found;

@@ -6,7 +6,6 @@
 #include "framework/Translator.h"
 #include "platform/ui/Canvas.h"
 
-
 #include <any>
 #include <exception>
 #include <limits>
@@ -18,7 +17,6 @@ namespace
 using vexa::platform::HttpError;
 using vexa::platform::HttpHeaders;
 using vexa::platform::HttpResponse;
-
 
 // A refused host is server text: the log line shows at most its start, and only printable ASCII of it.
 std::string Printable(std::string_view text)

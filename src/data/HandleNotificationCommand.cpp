@@ -19,7 +19,6 @@
 #include "platform/ioc/DeclarationRegistry.h"
 #include "platform/ui/Canvas.h"
 
-
 #include <algorithm>
 #include <any>
 #include <charconv>
@@ -123,7 +122,6 @@ std::optional<TimeSpan> DelayOf(double seconds)
     if (ticks < 0.0 || ticks >= 9.0e18) return std::nullopt;
     return TimeSpan{static_cast<std::int64_t>(ticks)};
 }
-
 
 void RejectRow(const Entity& row, std::string_view reason)
 {
@@ -482,10 +480,9 @@ void HandleNotificationCommand::OnQuestSlot(const EntityPtr& row)
                 !(subQuest->FulfilledStamp > now))
                 continue;
             if (auto notifications = Injector ? Injector->TryGet<INotificationService>() : nullptr)
-                notifications->ScheduleLocalNotification(
-                    DeviceInfo ? DeviceInfo->ProductName : std::string(),
-                    Translator::GetTranslation(UnlockedFreeBoxTextKey), UnlockedFreeBoxTag,
-                    subQuest->FulfilledStamp);
+                notifications->ScheduleLocalNotification(DeviceInfo ? DeviceInfo->ProductName : std::string(),
+                                                         Translator::GetTranslation(UnlockedFreeBoxTextKey),
+                                                         UnlockedFreeBoxTag, subQuest->FulfilledStamp);
             break;
         }
     }

@@ -67,7 +67,10 @@ public:
     }
 
     template <typename T>
-    std::shared_ptr<T> GetElement() const { return Entities().template GetElement<T>(); }
+    std::shared_ptr<T> GetElement() const
+    {
+        return Entities().template GetElement<T>();
+    }
     template <typename T>
     std::shared_ptr<T> GetElementById(std::uint32_t id) const
     {
@@ -92,7 +95,10 @@ public:
         return Entities().template GetElementByProp<T>(key, value);
     }
     template <typename T>
-    EntityList GetElements() const { return Entities().template GetElements<T>(); }
+    EntityList GetElements() const
+    {
+        return Entities().template GetElements<T>();
+    }
     template <typename T>
     std::optional<EntityList> GetElementsByProp(std::string_view key, const CompareValue& value) const
     {
@@ -110,8 +116,9 @@ public:
     void Remove(const Entity& entity)
     {
         auto& entities = Entities();
-        auto found = std::find_if(entities.begin(), entities.end(),
-                                  [&](const EntityPtr& stored) { return stored->Equals(entity) || entity.Equals(*stored); });
+        auto found = std::find_if(entities.begin(), entities.end(), [&](const EntityPtr& stored) {
+            return stored->Equals(entity) || entity.Equals(*stored);
+        });
         if (found != entities.end())
         {
             entities.erase(found);
@@ -152,10 +159,10 @@ private:
         std::size_t operator()(const Key& key) const
         {
             // By the type's address: hash_code() would hash the type's name on every look-up.
-            return std::hash<const void*>{}(key.type) ^ (std::hash<std::uint64_t>{}(
-                                               (static_cast<std::uint64_t>(key.id) << 32) ^
+            return std::hash<const void*>{}(key.type) ^
+                   (std::hash<std::uint64_t>{}((static_cast<std::uint64_t>(key.id) << 32) ^
                                                static_cast<std::uint32_t>(key.shard)) *
-                                           31);
+                    31);
         }
     };
 
@@ -171,7 +178,8 @@ private:
         const Key key{&type, id, shard};
         auto found = _index.find(key);
         if (found == _index.end()) return nullptr;
-        if (found->second < entities.size() && entities[found->second] && KeyOf(*entities[found->second]) == key)
+        if (found->second < entities.size() && entities[found->second] &&
+            KeyOf(*entities[found->second]) == key)
             return &entities[found->second];
         Reindex();
         found = _index.find(key);

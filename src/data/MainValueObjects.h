@@ -40,7 +40,8 @@ struct AdsaleConfirmationDialogVo : ConfirmationDialogVo
 struct BuyWithAntimatterInfoVo
 {
     BuyWithAntimatterInfoVo(std::int32_t antimatter, std::string info)
-        : Antimatter(antimatter), Info(std::move(info))
+        : Antimatter(antimatter)
+        , Info(std::move(info))
     {
     }
 
@@ -52,7 +53,8 @@ struct BuyWithAntimatterInfoVo
 struct CollectionCardItemInfoVo
 {
     CollectionCardItemInfoVo(std::shared_ptr<::vexa::game::CollectionCardEntity> card, bool isInDeck)
-        : CollectionCardEntity(std::move(card)), IsInDeck(isInDeck)
+        : CollectionCardEntity(std::move(card))
+        , IsInDeck(isInDeck)
     {
     }
     virtual ~CollectionCardItemInfoVo() = default;
@@ -66,7 +68,8 @@ struct CarCardItemInfoVo : CollectionCardItemInfoVo
 {
     CarCardItemInfoVo(std::shared_ptr<::vexa::game::CollectionCardEntity> card, bool isInDeck,
                       vexa::platform::Handle<vexa::platform::Camera> racerCam)
-        : CollectionCardItemInfoVo(std::move(card), isInDeck), RacerCam(std::move(racerCam))
+        : CollectionCardItemInfoVo(std::move(card), isInDeck)
+        , RacerCam(std::move(racerCam))
     {
     }
 

@@ -21,7 +21,8 @@ bool IsEqualTo(const FieldValue& value, const CompareValue& compareValue)
                        std::get<std::int32_t>(compareValue) == static_cast<std::int32_t>(field);
             else if constexpr (std::is_same_v<T, float>)
                 return std::holds_alternative<float>(compareValue) &&
-                       std::fabs(std::get<float>(compareValue) - field) < std::numeric_limits<float>::denorm_min();
+                       std::fabs(std::get<float>(compareValue) - field) <
+                           std::numeric_limits<float>::denorm_min();
             else if constexpr (std::is_same_v<T, std::string>)
                 return std::holds_alternative<std::string>(compareValue) &&
                        std::get<std::string>(compareValue) == field;
@@ -45,7 +46,8 @@ bool ReadInteger(Element element, Integer& out, std::string& error)
     if (element.get_int64().get(signedValue) == simdjson::SUCCESS)
     {
         if (signedValue < static_cast<std::int64_t>(std::numeric_limits<Integer>::min()) ||
-            (signedValue > 0 && static_cast<std::uint64_t>(signedValue) > std::numeric_limits<Integer>::max()))
+            (signedValue > 0 &&
+             static_cast<std::uint64_t>(signedValue) > std::numeric_limits<Integer>::max()))
             return Fail(error, "", "number out of range");
         out = static_cast<Integer>(signedValue);
         return true;
@@ -60,7 +62,8 @@ bool ReadInteger(Element element, Integer& out, std::string& error)
     if (element.get_double().get(decimal) == simdjson::SUCCESS)
     {
         // A whole number written with a point is still that number; anything else would be a guess.
-        if (std::trunc(decimal) != decimal || decimal < static_cast<double>(std::numeric_limits<Integer>::min()) ||
+        if (std::trunc(decimal) != decimal ||
+            decimal < static_cast<double>(std::numeric_limits<Integer>::min()) ||
             decimal > static_cast<double>(std::numeric_limits<Integer>::max()))
             return Fail(error, "", "not a whole number in range");
         out = static_cast<Integer>(decimal);
@@ -84,9 +87,15 @@ bool Read(Element element, bool& out, std::string& error)
 }
 
 bool Read(Element element, std::int16_t& out, std::string& error) { return ReadInteger(element, out, error); }
-bool Read(Element element, std::uint16_t& out, std::string& error) { return ReadInteger(element, out, error); }
+bool Read(Element element, std::uint16_t& out, std::string& error)
+{
+    return ReadInteger(element, out, error);
+}
 bool Read(Element element, std::int32_t& out, std::string& error) { return ReadInteger(element, out, error); }
-bool Read(Element element, std::uint32_t& out, std::string& error) { return ReadInteger(element, out, error); }
+bool Read(Element element, std::uint32_t& out, std::string& error)
+{
+    return ReadInteger(element, out, error);
+}
 bool Read(Element element, std::int64_t& out, std::string& error) { return ReadInteger(element, out, error); }
 
 bool Read(Element element, double& out, std::string& error)

@@ -21,7 +21,8 @@ namespace vexa::game
 struct Unmatchable
 {
 };
-using FieldValue = std::variant<std::monostate, bool, std::int16_t, std::int32_t, float, std::string, Unmatchable>;
+using FieldValue =
+    std::variant<std::monostate, bool, std::int16_t, std::int32_t, float, std::string, Unmatchable>;
 
 // What a caller compares a field with.
 using CompareValue = std::variant<std::nullptr_t, bool, std::int16_t, std::int32_t, float, std::string>;
@@ -34,7 +35,10 @@ class RowFields;
 
 // A record read from a server row by field name: it lists its fields with RowFields.
 template <typename T>
-concept RowRecord = requires { T::Fields(); };
+concept RowRecord = requires
+{
+    T::Fields();
+};
 
 namespace row_reading
 {
@@ -53,7 +57,7 @@ bool Read(Element element, double& out, std::string& error);
 bool Read(Element element, std::string& out, std::string& error);
 
 template <typename E>
-    requires std::is_enum_v<E>
+requires std::is_enum_v<E>
 bool Read(Element element, E& out, std::string& error)
 {
     std::int32_t number = 0;
@@ -94,8 +98,9 @@ bool Read(Element element, std::vector<T>& out, std::string& error)
 template <typename T>
 FieldValue Value(const T& value)
 {
-    if constexpr (std::is_same_v<T, bool> || std::is_same_v<T, std::int16_t> || std::is_same_v<T, std::int32_t> ||
-                  std::is_same_v<T, float> || std::is_same_v<T, std::string>)
+    if constexpr (std::is_same_v<T, bool> || std::is_same_v<T, std::int16_t> ||
+                  std::is_same_v<T, std::int32_t> || std::is_same_v<T, float> ||
+                  std::is_same_v<T, std::string>)
         return value;
     else
         return Unmatchable{};
@@ -115,22 +120,22 @@ public:
     };
 
     template <typename T, typename Base>
-        requires std::is_base_of_v<Base, Owner>
-    RowFields& Add(std::string name, T Base::*member)
+    requires std::is_base_of_v<Base, Owner> RowFields& Add(std::string name, T Base::*member)
     {
-        _fields.push_back(Field{
-            std::move(name),
-            [member](Owner& owner, simdjson::dom::element element, std::string& error) {
-                return row_reading::Read(element, static_cast<Base&>(owner).*member, error);
-            },
-            [member](const Owner& owner) { return row_reading::Value(static_cast<const Base&>(owner).*member); }});
+        _fields.push_back(Field{std::move(name),
+                                [member](Owner& owner, simdjson::dom::element element, std::string& error) {
+                                    return row_reading::Read(element, static_cast<Base&>(owner).*member,
+                                                             error);
+                                },
+                                [member](const Owner& owner) {
+                                    return row_reading::Value(static_cast<const Base&>(owner).*member);
+                                }});
         return *this;
     }
 
     // Takes over the fields of a base record.
     template <typename Base>
-        requires std::is_base_of_v<Base, Owner>
-    RowFields& Inherit(const RowFields<Base>& base)
+    requires std::is_base_of_v<Base, Owner> RowFields& Inherit(const RowFields<Base>& base)
     {
         for (const auto& field : base.All())
             _fields.push_back(Field{

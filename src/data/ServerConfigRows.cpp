@@ -20,7 +20,12 @@ std::int32_t ParseVersionPart(std::string_view part, std::string_view whole)
 }
 }  // namespace
 
-VEXA_ROW_FIELDS(ZentravoxEntity, VEXA_FIELD(state) VEXA_FIELD(min_android_client_version) VEXA_FIELD(min_ios_client_version) VEXA_FIELD(stamp_update_start) VEXA_FIELD(update_duration) VEXA_FIELD(races_active) VEXA_FIELD(shop_active) VEXA_FIELD(shop_active_ios) VEXA_FIELD(shop_active_android) VEXA_FIELD(ad_sale_active) VEXA_FIELD(facebook_active) VEXA_FIELD(show_news_button) VEXA_FIELD(challenges_active))
+VEXA_ROW_FIELDS(ZentravoxEntity,
+                VEXA_FIELD(state) VEXA_FIELD(min_android_client_version) VEXA_FIELD(min_ios_client_version)
+                    VEXA_FIELD(stamp_update_start) VEXA_FIELD(update_duration) VEXA_FIELD(races_active)
+                        VEXA_FIELD(shop_active) VEXA_FIELD(shop_active_ios) VEXA_FIELD(shop_active_android)
+                            VEXA_FIELD(ad_sale_active) VEXA_FIELD(facebook_active)
+                                VEXA_FIELD(show_news_button) VEXA_FIELD(challenges_active))
 
 bool ZentravoxEntity::IsInMaintenance() const { return state == "maintenance" || state == "updating"; }
 
@@ -104,11 +109,25 @@ std::size_t ZentravoxEntity::GetHashCode() const
 
 VEXA_ROW_FIELDS(GatewayEntity, VEXA_FIELD(host))
 
-VEXA_ROW_FIELDS(CardCompensationEntity, VEXA_FIELD(active) VEXA_FIELD(prices) VEXA_FIELD(min_price_card_compensation_unlock) VEXA_FIELD(factor))
+VEXA_ROW_FIELDS(CardCompensationEntity, VEXA_FIELD(active) VEXA_FIELD(prices)
+                                            VEXA_FIELD(min_price_card_compensation_unlock) VEXA_FIELD(factor))
 
-VEXA_ROW_FIELDS(AdSaleRewardConfigEntity, VEXA_FIELD(num_videos_per_day) VEXA_FIELD(num_videos_for_additional_reward) VEXA_FIELD(best_soft_currency_amount) VEXA_FIELD(best_hard_currency_amount) VEXA_FIELD(unlocking_time_reduction) VEXA_FIELD(num_unlocking_time_reduction_per_slot) VEXA_FIELD(num_content_boost_per_slot) VEXA_FIELD(content_boost_min_max))
+VEXA_ROW_FIELDS(AdSaleRewardConfigEntity,
+                VEXA_FIELD(num_videos_per_day) VEXA_FIELD(num_videos_for_additional_reward)
+                    VEXA_FIELD(best_soft_currency_amount) VEXA_FIELD(best_hard_currency_amount)
+                        VEXA_FIELD(unlocking_time_reduction) VEXA_FIELD(num_unlocking_time_reduction_per_slot)
+                            VEXA_FIELD(num_content_boost_per_slot) VEXA_FIELD(content_boost_min_max))
 
-VEXA_ROW_FIELDS(GeneralConfigEntity, VEXA_FIELD(car_hp_for_player_level) VEXA_FIELD(languages) VEXA_FIELD(card_compensation_config) VEXA_FIELD(max_display_name_length) VEXA_FIELD(min_display_name_length) VEXA_FIELD(max_victory_money_rewards_per_day) VEXA_FIELD(reward_level_to_max_racetrack) VEXA_FIELD(soft_per_hard_exchange_ratio) VEXA_FIELD(trophy_reward_levels) VEXA_FIELD(tutorial_races) VEXA_FIELD(user_tag_length) VEXA_FIELD(user_tag_prefix) VEXA_FIELD(xp_levels) VEXA_FIELD(unlock_perk_slot_prices) VEXA_FIELD(unlock_perk_slot_levels) VEXA_FIELD(ad_sale_reward_config))
+VEXA_ROW_FIELDS(GeneralConfigEntity,
+                VEXA_FIELD(car_hp_for_player_level) VEXA_FIELD(languages) VEXA_FIELD(card_compensation_config)
+                    VEXA_FIELD(max_display_name_length) VEXA_FIELD(min_display_name_length)
+                        VEXA_FIELD(max_victory_money_rewards_per_day)
+                            VEXA_FIELD(reward_level_to_max_racetrack) VEXA_FIELD(soft_per_hard_exchange_ratio)
+                                VEXA_FIELD(trophy_reward_levels) VEXA_FIELD(tutorial_races)
+                                    VEXA_FIELD(user_tag_length) VEXA_FIELD(user_tag_prefix)
+                                        VEXA_FIELD(xp_levels) VEXA_FIELD(unlock_perk_slot_prices)
+                                            VEXA_FIELD(unlock_perk_slot_levels)
+                                                VEXA_FIELD(ad_sale_reward_config))
 
 VEXA_ROW_FIELDS(AccountingConfigEntity, VEXA_FIELD(max_facebook_friends))
 
@@ -116,8 +135,13 @@ VEXA_ROW_FIELDS(CarConfigEntity, VEXA_FIELD(stats_labels) VEXA_FIELD(stats_value
 
 VEXA_ROW_FIELDS(MarketingConfigEntity, VEXA_FIELD(tune_enabled))
 
-VEXA_ROW_FIELDS(SeasonConfigEntity, VEXA_FIELD(start_trophy_threshold) VEXA_FIELD(trophy_reset) VEXA_FIELD(trophy_reset_max) VEXA_FIELD(end_trophy_reset_min) VEXA_FIELD(end_trophy_reset_max) VEXA_FIELD(reward_level_max))
+VEXA_ROW_FIELDS(SeasonConfigEntity, VEXA_FIELD(start_trophy_threshold) VEXA_FIELD(trophy_reset)
+                                        VEXA_FIELD(trophy_reset_max) VEXA_FIELD(end_trophy_reset_min)
+                                            VEXA_FIELD(end_trophy_reset_max) VEXA_FIELD(reward_level_max))
 
-VEXA_ROW_FIELDS(UrlConfigEntity, VEXA_FIELD(home) VEXA_FIELD(terms_of_service) VEXA_FIELD(privacy) VEXA_FIELD(help) VEXA_FIELD(support) VEXA_FIELD(imprint) VEXA_FIELD(facebook) VEXA_FIELD(discord) VEXA_FIELD(invite) VEXA_FIELD(news))
+VEXA_ROW_FIELDS(UrlConfigEntity,
+                VEXA_FIELD(home) VEXA_FIELD(terms_of_service) VEXA_FIELD(privacy) VEXA_FIELD(help)
+                    VEXA_FIELD(support) VEXA_FIELD(imprint) VEXA_FIELD(facebook) VEXA_FIELD(discord)
+                        VEXA_FIELD(invite) VEXA_FIELD(news))
 
 }  // namespace vexa::game

@@ -89,7 +89,8 @@ class GeneralConfigEntity final : public Entity
 public:
     std::vector<std::int32_t> car_hp_for_player_level;
     std::vector<std::string> languages;
-    std::shared_ptr<CardCompensationEntity> card_compensation_config = std::make_shared<CardCompensationEntity>();
+    std::shared_ptr<CardCompensationEntity> card_compensation_config =
+        std::make_shared<CardCompensationEntity>();
     std::int32_t max_display_name_length = 0;
     std::int32_t min_display_name_length = 0;
     std::int32_t max_victory_money_rewards_per_day = 0;
@@ -102,7 +103,8 @@ public:
     std::vector<std::int32_t> xp_levels;
     std::vector<std::int32_t> unlock_perk_slot_prices;
     std::vector<std::int32_t> unlock_perk_slot_levels;
-    std::shared_ptr<AdSaleRewardConfigEntity> ad_sale_reward_config = std::make_shared<AdSaleRewardConfigEntity>();
+    std::shared_ptr<AdSaleRewardConfigEntity> ad_sale_reward_config =
+        std::make_shared<AdSaleRewardConfigEntity>();
 };
 
 class AccountingConfigEntity final : public Entity

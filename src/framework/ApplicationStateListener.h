@@ -30,7 +30,8 @@ public:
         }
     };
 
-    vexa::platform::Inject<vexa::platform::GameObject> ContextView{this, vexa::platform::ContextKeys::ContextView};
+    vexa::platform::Inject<vexa::platform::GameObject> ContextView{this,
+                                                                   vexa::platform::ContextKeys::ContextView};
 
     void PostConstruct() override
     {

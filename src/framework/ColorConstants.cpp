@@ -75,7 +75,8 @@ int ColorConstants::GetIndexForColor(const Color& color)
     const auto channel = [](float value) {
         return static_cast<int>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
     };
-    const std::string text = fmt::format("#{:02x}{:02x}{:02x}", channel(color.r), channel(color.g), channel(color.b));
+    const std::string text =
+        fmt::format("#{:02x}{:02x}{:02x}", channel(color.r), channel(color.g), channel(color.b));
     for (std::size_t i = 0; i < TeamLogoColorStrings.size(); ++i)
         if (TeamLogoColorStrings[i] == text) return static_cast<int>(i);
     return -1;

@@ -106,7 +106,10 @@ DateTime DateTime::FromUnixMilliseconds(std::int64_t milliseconds)
     return {UnixEpochTicks + milliseconds * TimeSpan::TicksPerMillisecond, DateTimeKind::Utc};
 }
 
-std::int64_t DateTime::ToUnixMilliseconds() const { return (Ticks - UnixEpochTicks) / TimeSpan::TicksPerMillisecond; }
+std::int64_t DateTime::ToUnixMilliseconds() const
+{
+    return (Ticks - UnixEpochTicks) / TimeSpan::TicksPerMillisecond;
+}
 
 std::optional<DateTime> DateTime::ParseIso8601(std::string_view text)
 {
@@ -137,7 +140,8 @@ std::optional<DateTime> DateTime::ParseIso8601(std::string_view text)
             if (!parsed || *parsed > 59) return std::nullopt;
             second = *parsed;
         }
-        timeTicks = *hour * TimeSpan::TicksPerHour + *minute * TimeSpan::TicksPerMinute + second * TimeSpan::TicksPerSecond;
+        timeTicks = *hour * TimeSpan::TicksPerHour + *minute * TimeSpan::TicksPerMinute +
+                    second * TimeSpan::TicksPerSecond;
         if (cursor.Take('.') || cursor.Take(','))
         {
             auto fraction = cursor.FractionTicks();
@@ -155,12 +159,14 @@ std::optional<DateTime> DateTime::ParseIso8601(std::string_view text)
             cursor.Take(':');
             auto offsetMinutes = cursor.Number(2);
             if (!offsetMinutes || *offsetHours > 14 || *offsetMinutes > 59) return std::nullopt;
-            offsetTicks = sign * (*offsetHours * TimeSpan::TicksPerHour + *offsetMinutes * TimeSpan::TicksPerMinute);
+            offsetTicks =
+                sign * (*offsetHours * TimeSpan::TicksPerHour + *offsetMinutes * TimeSpan::TicksPerMinute);
             kind = DateTimeKind::Local;
         }
     }
     if (!cursor.Done()) return std::nullopt;
-    const std::int64_t days = DaysFromCivil(*year, static_cast<unsigned>(*month), static_cast<unsigned>(*day));
+    const std::int64_t days =
+        DaysFromCivil(*year, static_cast<unsigned>(*month), static_cast<unsigned>(*day));
     return DateTime{UnixEpochTicks + days * TimeSpan::TicksPerDay + timeTicks - offsetTicks, kind};
 }
 
@@ -184,7 +190,8 @@ std::string DateTime::ToIso8601() const
 DateTime SystemClock::UtcNow()
 {
     const auto now = std::chrono::system_clock::now().time_since_epoch();
-    const auto ticks = std::chrono::duration_cast<std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>>(now);
+    const auto ticks =
+        std::chrono::duration_cast<std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>>(now);
     return {UnixEpochTicks + ticks.count() + g_testOffsetTicks.load(), DateTimeKind::Utc};
 }
 

@@ -22,7 +22,10 @@ struct TimeSpan
     static constexpr TimeSpan FromSeconds(std::int64_t seconds) { return {seconds * TicksPerSecond}; }
     static constexpr TimeSpan FromMinutes(std::int64_t minutes) { return {minutes * TicksPerMinute}; }
     static constexpr TimeSpan FromHours(std::int64_t hours) { return {hours * TicksPerHour}; }
-    static constexpr TimeSpan FromMilliseconds(std::int64_t milliseconds) { return {milliseconds * TicksPerMillisecond}; }
+    static constexpr TimeSpan FromMilliseconds(std::int64_t milliseconds)
+    {
+        return {milliseconds * TicksPerMillisecond};
+    }
 
     constexpr std::int64_t Days() const { return Ticks / TicksPerDay; }
     constexpr int Hours() const { return static_cast<int>(Ticks / TicksPerHour % 24); }
@@ -61,8 +64,14 @@ struct DateTime
     // "yyyy-MM-ddTHH:mm:ss.fffZ" for Utc, without the "Z" otherwise.
     std::string ToIso8601() const;
 
-    friend constexpr DateTime operator+(DateTime time, TimeSpan span) { return {time.Ticks + span.Ticks, time.Kind}; }
-    friend constexpr DateTime operator-(DateTime time, TimeSpan span) { return {time.Ticks - span.Ticks, time.Kind}; }
+    friend constexpr DateTime operator+(DateTime time, TimeSpan span)
+    {
+        return {time.Ticks + span.Ticks, time.Kind};
+    }
+    friend constexpr DateTime operator-(DateTime time, TimeSpan span)
+    {
+        return {time.Ticks - span.Ticks, time.Kind};
+    }
     // The difference of the two clock values as they are, whatever their kinds.
     friend constexpr TimeSpan operator-(DateTime a, DateTime b) { return {a.Ticks - b.Ticks}; }
     friend constexpr bool operator==(DateTime a, DateTime b) { return a.Ticks == b.Ticks; }

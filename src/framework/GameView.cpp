@@ -67,7 +67,8 @@ GameObject& GameView::SceneObject()
 
 vexa::platform::RectTransform* GameView::RectTransform()
 {
-    if (ComponentCache::IsGone(_rectTransform)) _rectTransform = ComponentCache::FindLive<vexa::platform::RectTransform>(SceneObject());
+    if (ComponentCache::IsGone(_rectTransform))
+        _rectTransform = ComponentCache::FindLive<vexa::platform::RectTransform>(SceneObject());
     return _rectTransform.Get();
 }
 

@@ -30,7 +30,8 @@ std::optional<LanguageAsset::TextField> LanguageAsset::FieldOf(std::string_view 
 
 std::size_t LanguageAsset::KeyCount() { return Fields().size(); }
 
-std::optional<LanguageAssetBundle> LanguageAssetBundle::Load(const std::filesystem::path& file, std::string& error)
+std::optional<LanguageAssetBundle> LanguageAssetBundle::Load(const std::filesystem::path& file,
+                                                             std::string& error)
 {
     simdjson::dom::parser parser;
     simdjson::dom::element root;

@@ -37,8 +37,8 @@ class IOverlayManager
 {
 public:
     virtual ~IOverlayManager() = default;
-    virtual void Show(std::int32_t sceneId, vexa::platform::GameObject* contextView, bool hideMainView, std::any data,
-                      std::function<void()> finishCallback) = 0;
+    virtual void Show(std::int32_t sceneId, vexa::platform::GameObject* contextView, bool hideMainView,
+                      std::any data, std::function<void()> finishCallback) = 0;
     virtual std::any RetrieveDataForId(std::int32_t sceneId) const = 0;
     virtual void CloseAll() = 0;
     virtual void Close(const ModalResult& returnValue) = 0;
@@ -51,7 +51,8 @@ class IPopupManager
 public:
     virtual ~IPopupManager() = default;
     virtual void Show(std::int32_t sceneId, vexa::platform::GameObject* contextView,
-                      vexa::platform::GameObject* contextElement, std::any data, ModalCloseCallback onCloseCallback) = 0;
+                      vexa::platform::GameObject* contextElement, std::any data,
+                      ModalCloseCallback onCloseCallback) = 0;
     virtual void Close(const ModalResult& returnValue) = 0;
     virtual vexa::platform::Vector3 GetContextPosition() const = 0;
     virtual std::any RetrieveData() const = 0;

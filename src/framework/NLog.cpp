@@ -24,7 +24,10 @@ void NLog::LogWarning(std::string_view message)
 #endif
 }
 
-void NLog::LogError(std::string_view message) { vexa::platform::Log::Write(vexa::platform::LogLevel::Error, message); }
+void NLog::LogError(std::string_view message)
+{
+    vexa::platform::Log::Write(vexa::platform::LogLevel::Error, message);
+}
 
 std::string NLog::Compose(std::string_view format, std::vector<FormatArgument> arguments)
 {

@@ -29,7 +29,8 @@ class RoutineRunnerBehaviour : public vexa::platform::Component
 class RoutineRunner : public IRoutineRunner, public vexa::platform::Injectable
 {
 public:
-    vexa::platform::Inject<vexa::platform::GameObject> ContextView{this, vexa::platform::ContextKeys::ContextView};
+    vexa::platform::Inject<vexa::platform::GameObject> ContextView{this,
+                                                                   vexa::platform::ContextKeys::ContextView};
 
     void PostConstruct() override;
     vexa::platform::RoutineHandle StartRoutine(vexa::platform::Routine routine) override;

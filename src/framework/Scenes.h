@@ -340,7 +340,8 @@ struct Scenes
     // The scene's name, or an empty text for an id outside the build.
     static constexpr std::string_view NameOf(std::int32_t id)
     {
-        return id >= 0 && id < static_cast<std::int32_t>(Names.size()) ? Names[static_cast<std::size_t>(id)] : std::string_view{};
+        return id >= 0 && id < static_cast<std::int32_t>(Names.size()) ? Names[static_cast<std::size_t>(id)]
+                                                                       : std::string_view{};
     }
 };
 

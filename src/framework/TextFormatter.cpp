@@ -197,9 +197,7 @@ bool FormatStandard(const Number& number, const FormatArgument& value, char kind
             result = text;
             return true;
         }
-        case 'G':
-            result = WithCultureSymbols(General(value), culture);
-            return true;
+        case 'G': result = WithCultureSymbols(General(value), culture); return true;
         case 'P':
         {
             Number scaled = number;
@@ -209,7 +207,8 @@ bool FormatStandard(const Number& number, const FormatArgument& value, char kind
             const Digits digits = DigitsOf(scaled, decimals);
             std::string text = Group(digits.integer, culture);
             if (decimals > 0) text += culture.DecimalSeparator + digits.fraction;
-            result = (number.negative && !IsZero(digits) ? culture.NegativeSign : "") + text + culture.PercentSymbol;
+            result = (number.negative && !IsZero(digits) ? culture.NegativeSign : "") + text +
+                     culture.PercentSymbol;
             return true;
         }
         default: break;
@@ -220,13 +219,15 @@ bool FormatStandard(const Number& number, const FormatArgument& value, char kind
 
 // Custom numeric formats such as "##0.##", "00", "#,##0", "0.0%": literals are kept before and after the
 // digits; sections separated by ';' give the negative and zero forms.
-bool FormatCustom(const Number& number, std::string_view pattern, const CultureInfo& culture, std::string& result)
+bool FormatCustom(const Number& number, std::string_view pattern, const CultureInfo& culture,
+                  std::string& result)
 {
     std::vector<std::string_view> sections;
     for (std::size_t start = 0;;)
     {
         const auto semicolon = pattern.find(';', start);
-        sections.push_back(pattern.substr(start, semicolon == std::string_view::npos ? semicolon : semicolon - start));
+        sections.push_back(
+            pattern.substr(start, semicolon == std::string_view::npos ? semicolon : semicolon - start));
         if (semicolon == std::string_view::npos) break;
         start = semicolon + 1;
     }
@@ -251,7 +252,8 @@ bool FormatCustom(const Number& number, std::string_view pattern, const CultureI
         else if (c == '\'' || c == '"')
         {
             const auto close = section.find(c, i + 1);
-            literal = std::string(section.substr(i + 1, close == std::string_view::npos ? close : close - i - 1));
+            literal =
+                std::string(section.substr(i + 1, close == std::string_view::npos ? close : close - i - 1));
             i = close == std::string_view::npos ? section.size() : close;
         }
         else if (c == '0' || c == '#')
@@ -349,7 +351,8 @@ bool FormatNumber(const FormatArgument& value, std::string_view specifier, const
 bool FormatTimeSpan(TimeSpan span, std::string_view specifier, std::string& result, std::string& error)
 {
     const bool negative = span.Ticks < 0;
-    const std::uint64_t ticks = negative ? 0 - static_cast<std::uint64_t>(span.Ticks) : static_cast<std::uint64_t>(span.Ticks);
+    const std::uint64_t ticks =
+        negative ? 0 - static_cast<std::uint64_t>(span.Ticks) : static_cast<std::uint64_t>(span.Ticks);
     const std::uint64_t days = ticks / static_cast<std::uint64_t>(TimeSpan::TicksPerDay);
     const auto hours = static_cast<int>(ticks / TimeSpan::TicksPerHour % 24);
     const auto minutes = static_cast<int>(ticks / TimeSpan::TicksPerMinute % 60);
@@ -424,7 +427,8 @@ bool TextFormatter::TryFormatValue(const FormatArgument& value, std::string_view
         result = *flag ? "True" : "False";
         return true;
     }
-    if (const auto* span = std::get_if<TimeSpan>(&value)) return FormatTimeSpan(*span, specifier, result, error);
+    if (const auto* span = std::get_if<TimeSpan>(&value))
+        return FormatTimeSpan(*span, specifier, result, error);
     if (FormatNumber(value, specifier, culture, result, error)) return true;
     if (error.empty()) error = "Format specifier was invalid.";
     return false;
@@ -533,8 +537,10 @@ bool TextFormatter::TryFormat(std::string_view format, std::span<const FormatArg
         }
         if (index >= arguments.size())
         {
-            error = "Index (zero based) must be greater than or equal to zero and less than the size of the argument "
-                    "list.";
+            error =
+                "Index (zero based) must be greater than or equal to zero and less than the size of the "
+                "argument "
+                "list.";
             return false;
         }
         std::string piece;

@@ -49,8 +49,8 @@ public:
                           const CultureInfo& culture, std::string& result, std::string& error);
 
     // One value with one format specifier ("n0", "00", "##0.##", "hh\:mm\:ss" ...).
-    static bool TryFormatValue(const FormatArgument& value, std::string_view specifier, const CultureInfo& culture,
-                               std::string& result, std::string& error);
+    static bool TryFormatValue(const FormatArgument& value, std::string_view specifier,
+                               const CultureInfo& culture, std::string& result, std::string& error);
 };
 
 }  // namespace vexa::game

@@ -46,7 +46,8 @@ CultureInfo SpecificCultureOf(std::string_view language)
     UErrorCode status = U_ZERO_ERROR;
     locale.addLikelySubtags(status);
     if (U_SUCCESS(status) && locale.getCountry()[0] != '\0')
-        if (auto culture = CultureInfo::Find(std::string(language) + "-" + locale.getCountry())) return *culture;
+        if (auto culture = CultureInfo::Find(std::string(language) + "-" + locale.getCountry()))
+            return *culture;
     if (auto culture = CultureInfo::Find(language)) return *culture;
     return *CultureInfo::Find(Translator::English);
 }
@@ -88,11 +89,12 @@ void Translator::Init()
     else
         _loadError = "language bundle not loaded: " + error;
     if (_loadError.empty() && index_eng() < 0)
-        _loadError = "the language bundle " + sources.languageBundle.string() + " has no \"" + std::string(English) +
-                     "\" table";
+        _loadError = "the language bundle " + sources.languageBundle.string() + " has no \"" +
+                     std::string(English) + "\" table";
     if (!_loadError.empty()) Log::Error("{}", _loadError);
-    const std::string stored =
-        sources.preferences != nullptr ? sources.preferences->GetString(PlayerPrefLanguage, "") : std::string();
+    const std::string stored = sources.preferences != nullptr
+                                   ? sources.preferences->GetString(PlayerPrefLanguage, "")
+                                   : std::string();
     _index = FindLanguage(stored);
 }
 
@@ -160,7 +162,8 @@ void Translator::SetLanguage(std::int32_t index)
     {
         // A listener removed by an earlier one in this round is not called.
         const auto& current = State().listeners;
-        if (std::none_of(current.begin(), current.end(), [&](const auto& l) { return l.token == listener.token; }))
+        if (std::none_of(current.begin(), current.end(),
+                         [&](const auto& l) { return l.token == listener.token; }))
             continue;
         listener.callback();
     }

@@ -45,7 +45,8 @@ GameObject& UiBehaviour::SceneObject()
 
 vexa::platform::RectTransform* UiBehaviour::RectTransform()
 {
-    if (ComponentCache::IsGone(_rectTransform)) _rectTransform = ComponentCache::FindLive<vexa::platform::RectTransform>(SceneObject());
+    if (ComponentCache::IsGone(_rectTransform))
+        _rectTransform = ComponentCache::FindLive<vexa::platform::RectTransform>(SceneObject());
     return _rectTransform.Get();
 }
 

@@ -192,7 +192,8 @@ TEST_F(StartupEndToEndTest, RetryOnTheConnectionLostDialogLogsInAgain)
     root->GetInjector().Get<RestartAppSignal>()->AddListener([&restarts] { ++restarts; });
     vexa::platform::UiDriver driver(engine);
     ASSERT_TRUE(driver.Tap(vexa::platform::GameObject::Find("BtnConfirm")->Path()));
-    ASSERT_TRUE(client->RunUntil([&restarts] { return restarts > 0; }, WallClockLimit)) << "the tap did not restart";
+    ASSERT_TRUE(client->RunUntil([&restarts] { return restarts > 0; }, WallClockLimit))
+        << "the tap did not restart";
     ASSERT_TRUE(client->RunUntil([this] { return server.Requests().size() >= 3; }, WallClockLimit))
         << "no second login after the retry";
     EXPECT_EQ(RequestsTo("/account/init/").size(), 2u);

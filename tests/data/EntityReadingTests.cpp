@@ -115,8 +115,8 @@ TEST_F(EntityReadingTest, ServerStatusVersionAndUpdateWindow)
         int major, minor, hotfix;
         bool outdated;
     };
-    for (const Version& v : std::vector<Version>{{2, 3, 3, true}, {2, 4, 0, false}, {3, 0, 0, false}, {1, 9, 9, true},
-                                                 {2, 3, 4, false}})
+    for (const Version& v : std::vector<Version>{
+             {2, 3, 3, true}, {2, 4, 0, false}, {3, 0, 0, false}, {1, 9, 9, true}, {2, 3, 4, false}})
         EXPECT_EQ(live->IsClientOutdated(v.major, v.minor, v.hotfix), v.outdated)
             << v.major << "." << v.minor << "." << v.hotfix;
 

@@ -24,9 +24,9 @@ namespace vexa::game
 {
 namespace
 {
+using ::testing::ElementsAre;
 using vexa::platform::Log;
 using vexa::platform::LogLevel;
-using ::testing::ElementsAre;
 
 // Reads rows through the reply reader, so every test goes through the mapper, the field lists and the
 // after-read hooks together.
@@ -74,25 +74,101 @@ DateTime Utc(const char* text) { return DateTime::ParseIso8601(text).value(); }
 
 TEST(RowMapperTest, EveryTableNameMapsToItsRowClass)
 {
-    const std::vector<std::string> names = {
-        "Accounting", "AccountingConfig", "AccountingException", "Achievement", "AchievementSlot",
-        "ActiveBoost", "AdSale", "AdSaleReward", "AdSaleRewardConfig", "Bank", "Boost", "Car", "CarConfig",
-        "Card", "CardDeck", "CardDonateAmount", "CardOfferSlot", "CardRequestAmount", "Challenge",
-        "ChallengeReward", "ChallengeRewardSlot", "ChallengeSlot", "CollectionCard", "Component",
-        "Customization", "Deleted", "Gateway", "GeneralConfig", "Zentravox", "LoginException", "LoginToken",
-        "MarketingConfig", "Message", "OfferSlot", "OwnedCustomization", "Performance", "Perk", "PerkDeck",
-        "PowerUp", "PreconditionException", "Progression", "Quest", "QuestReward", "QuestSlot", "Race",
-        "RaceConfig", "RaceReward", "RaceSubscription", "Racetrack", "RacetrackSegment",
-        "ResultChallengeReward", "ResultChallengeRewardCard", "ResultFriendListEntry", "ResultFriends",
-        "ResultLoadOut", "ResultOpenToolbox", "ResultQuestReward", "ResultQuestRewardCard",
-        "ResultRaceHistory", "ResultTeamMemberInfo", "ResultTeamMemberPerformance",
-        "ResultTeamTrophyLeaderboard", "ResultUserSearchEntity", "ResultUserTrophyLeaderboard", "Season",
-        "SeasonConfig", "SeasonParticipation", "ShopOffer", "SpecialShopOffer", "SpecialShopOfferSlot",
-        "SubQuest", "Team", "TeamConfig", "TeamMember", "TeamStreamCardRequest",
-        "TeamStreamFriendlyBattleRequest", "TeamStreamJoinRequest", "TeamStreamMemberChange",
-        "TeamStreamMessage", "TeamStreamRoleChange", "TeamTokensToolbox", "Tokens", "Toolbox",
-        "ToolboxConfig", "ToolboxSlot", "Trophies", "Tutorial", "UnreadTeamStream", "UrlConfig", "User",
-        "UserConfig", "Vehicle", "Victories", "VirtualObject", "WeeklyTeamDonations"};
+    const std::vector<std::string> names = {"Accounting",
+                                            "AccountingConfig",
+                                            "AccountingException",
+                                            "Achievement",
+                                            "AchievementSlot",
+                                            "ActiveBoost",
+                                            "AdSale",
+                                            "AdSaleReward",
+                                            "AdSaleRewardConfig",
+                                            "Bank",
+                                            "Boost",
+                                            "Car",
+                                            "CarConfig",
+                                            "Card",
+                                            "CardDeck",
+                                            "CardDonateAmount",
+                                            "CardOfferSlot",
+                                            "CardRequestAmount",
+                                            "Challenge",
+                                            "ChallengeReward",
+                                            "ChallengeRewardSlot",
+                                            "ChallengeSlot",
+                                            "CollectionCard",
+                                            "Component",
+                                            "Customization",
+                                            "Deleted",
+                                            "Gateway",
+                                            "GeneralConfig",
+                                            "Zentravox",
+                                            "LoginException",
+                                            "LoginToken",
+                                            "MarketingConfig",
+                                            "Message",
+                                            "OfferSlot",
+                                            "OwnedCustomization",
+                                            "Performance",
+                                            "Perk",
+                                            "PerkDeck",
+                                            "PowerUp",
+                                            "PreconditionException",
+                                            "Progression",
+                                            "Quest",
+                                            "QuestReward",
+                                            "QuestSlot",
+                                            "Race",
+                                            "RaceConfig",
+                                            "RaceReward",
+                                            "RaceSubscription",
+                                            "Racetrack",
+                                            "RacetrackSegment",
+                                            "ResultChallengeReward",
+                                            "ResultChallengeRewardCard",
+                                            "ResultFriendListEntry",
+                                            "ResultFriends",
+                                            "ResultLoadOut",
+                                            "ResultOpenToolbox",
+                                            "ResultQuestReward",
+                                            "ResultQuestRewardCard",
+                                            "ResultRaceHistory",
+                                            "ResultTeamMemberInfo",
+                                            "ResultTeamMemberPerformance",
+                                            "ResultTeamTrophyLeaderboard",
+                                            "ResultUserSearchEntity",
+                                            "ResultUserTrophyLeaderboard",
+                                            "Season",
+                                            "SeasonConfig",
+                                            "SeasonParticipation",
+                                            "ShopOffer",
+                                            "SpecialShopOffer",
+                                            "SpecialShopOfferSlot",
+                                            "SubQuest",
+                                            "Team",
+                                            "TeamConfig",
+                                            "TeamMember",
+                                            "TeamStreamCardRequest",
+                                            "TeamStreamFriendlyBattleRequest",
+                                            "TeamStreamJoinRequest",
+                                            "TeamStreamMemberChange",
+                                            "TeamStreamMessage",
+                                            "TeamStreamRoleChange",
+                                            "TeamTokensToolbox",
+                                            "Tokens",
+                                            "Toolbox",
+                                            "ToolboxConfig",
+                                            "ToolboxSlot",
+                                            "Trophies",
+                                            "Tutorial",
+                                            "UnreadTeamStream",
+                                            "UrlConfig",
+                                            "User",
+                                            "UserConfig",
+                                            "Vehicle",
+                                            "Victories",
+                                            "VirtualObject",
+                                            "WeeklyTeamDonations"};
     ASSERT_EQ(names.size(), 95u);
     EXPECT_EQ(EntityTypeMapper::KnownTableCount(), names.size());
 
@@ -270,8 +346,8 @@ TEST_F(RowClassesTest, NestedRowsAbsentWithIdZeroOrDropped)
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.table + "." + c.member);
-        for (const std::string& nested : {std::string(), R"(, ")" + c.member + R"(": null)",
-                                          R"(, ")" + c.member + R"(": {"id": 0})"})
+        for (const std::string& nested :
+             {std::string(), R"(, ")" + c.member + R"(": null)", R"(, ")" + c.member + R"(": {"id": 0})"})
         {
             EntityPtr row = ReadRow(c.table, R"({"id": 1)" + nested + "}");
             ASSERT_NE(row, nullptr) << nested;
@@ -392,8 +468,8 @@ TEST_F(RowClassesTest, CollectionCardUpgradeFoundAndLocked)
         int upgradeAmount, amount;
         bool canUpgrade;
     };
-    for (const Case& c : std::vector<Case>{{0, 0, false}, {0, 50, false}, {-1, 5, false}, {5, 4, false},
-                                           {5, 5, true}, {5, 9, true}})
+    for (const Case& c : std::vector<Case>{
+             {0, 0, false}, {0, 50, false}, {-1, 5, false}, {5, 4, false}, {5, 5, true}, {5, 9, true}})
     {
         CollectionCardEntity card;
         card.v_card_upgrade_amount = c.upgradeAmount;
@@ -428,12 +504,11 @@ TEST_F(RowClassesTest, PowerUpCustomizationAndVehicle)
         std::uint32_t id;
         bool orbitalDrop, orbitalDropEffect, touchArea;
     };
-    const std::vector<Id> ids = {{2, true, false, false},     {5, true, false, false},
-                                 {25, true, false, false},    {32, true, false, false},
-                                 {1002, false, true, false},  {1005, false, true, false},
-                                 {1025, false, true, false},  {1032, false, false, false},
-                                 {17, false, false, true},    {39, false, false, true},
-                                 {1, false, false, false}};
+    const std::vector<Id> ids = {
+        {2, true, false, false},    {5, true, false, false},     {25, true, false, false},
+        {32, true, false, false},   {1002, false, true, false},  {1005, false, true, false},
+        {1025, false, true, false}, {1032, false, false, false}, {17, false, false, true},
+        {39, false, false, true},   {1, false, false, false}};
     for (const Id& c : ids)
     {
         PowerUpEntity row;

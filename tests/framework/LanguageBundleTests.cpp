@@ -47,7 +47,8 @@ protected:
     void SetUp() override
     {
         const char* sourceFolder = std::getenv("VEXA_SOURCE_DIR");
-        if (sourceFolder == nullptr) GTEST_SKIP() << "VEXA_SOURCE_DIR is set when the tests run through CTest";
+        if (sourceFolder == nullptr)
+            GTEST_SKIP() << "VEXA_SOURCE_DIR is set when the tests run through CTest";
         file = std::filesystem::path(sourceFolder) / "assets/AssetBundles/language";
         std::string error;
         auto loaded = LanguageAssetBundle::Load(file, error);
@@ -101,7 +102,8 @@ TEST_F(LanguageBundleTest, EnglishIsTheFallbackAndHasATextForEveryKeyInDeclaredO
     const auto raw = RawKeys();
     ASSERT_EQ(raw.count(std::string(Translator::English)), 1u);
     const auto& englishKeys = raw.at(std::string(Translator::English));
-    EXPECT_TRUE(std::equal(englishKeys.begin(), englishKeys.end(), DeclaredKeys().begin(), DeclaredKeys().end()))
+    EXPECT_TRUE(
+        std::equal(englishKeys.begin(), englishKeys.end(), DeclaredKeys().begin(), DeclaredKeys().end()))
         << "the English table holds " << englishKeys.size() << " keys, not the " << DeclaredKeys().size()
         << " declared ones in their order";
     for (const auto& [language, keys] : raw)

@@ -7,7 +7,8 @@ namespace vexa::game
 {
 namespace
 {
-std::string FormatIn(const CultureInfo& culture, std::string_view format, std::vector<FormatArgument> arguments)
+std::string FormatIn(const CultureInfo& culture, std::string_view format,
+                     std::vector<FormatArgument> arguments)
 {
     std::string result, error;
     if (!TextFormatter::TryFormat(format, arguments, culture, result, error)) return "error: " + error;
@@ -58,8 +59,8 @@ TEST(TextFormatterTest, FormatsTheGameTextsShapes)
 TEST(TextFormatterTest, MalformedFormatsAreErrorsNeverCrashes)
 {
     const CultureInfo english = *CultureInfo::Find("en-US");
-    for (std::string_view format : {"{0}/{1}", "{", "}", "{x}", "{0", "{0:n0", "{0,}", "{99999999999}",
-                                    "{0:hh:mm}"})
+    for (std::string_view format :
+         {"{0}/{1}", "{", "}", "{x}", "{0", "{0:n0", "{0,}", "{99999999999}", "{0:hh:mm}"})
     {
         SCOPED_TRACE(format);
         std::vector<FormatArgument> one = {TimeSpan::FromSeconds(1)};

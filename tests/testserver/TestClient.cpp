@@ -24,7 +24,9 @@ constexpr std::chrono::seconds OperationTimeout{10};
 }  // namespace
 
 TestClient::TestClient(std::uint16_t port, const std::filesystem::path& caFile)
-    : _tls(ssl::context::tls_client), _socket(_io, _tls), _host("localhost:" + std::to_string(port))
+    : _tls(ssl::context::tls_client)
+    , _socket(_io, _tls)
+    , _host("localhost:" + std::to_string(port))
 {
     _tls.load_verify_file(caFile.string());
     auto& tlsStream = _socket.next_layer();
@@ -113,10 +115,7 @@ std::optional<std::vector<std::uint8_t>> TestClient::ReadFrame()
     return bytes;
 }
 
-std::uint16_t TestClient::CloseCode() const
-{
-    return _socket.reason().code;
-}
+std::uint16_t TestClient::CloseCode() const { return _socket.reason().code; }
 
 template <typename Start>
 beast::error_code TestClient::Await(Start start)

@@ -105,8 +105,7 @@ TEST_F(TestServerTest, MalformedEnvelopesGet400AndTheConnectionStaysUsable)
         std::map<std::string, std::string> Headers;
         std::string Body;
     };
-    const auto headersWithout = [](const std::string& name)
-    {
+    const auto headersWithout = [](const std::string& name) {
         auto headers = TestClient::GameHeaders();
         headers.erase(name);
         return headers;
@@ -279,8 +278,7 @@ TEST_F(TestServerTest, SocketFramesRoundTripAndAreRecordedDecoded)
     EXPECT_EQ(upgrade.path, "/");
     EXPECT_EQ(upgrade.status, 101);
 
-    const auto readDecoded = [&]
-    {
+    const auto readDecoded = [&] {
         const std::optional<std::vector<std::uint8_t>> frame = client->ReadFrame();
         return frame ? json::from_msgpack(*frame) : json("no frame: " + client->Error().message());
     };

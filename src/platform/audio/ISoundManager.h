@@ -53,7 +53,8 @@ public:
     // The music connected to a scene name, played when that scene becomes active.
     virtual void SetSceneMusic(std::string sceneName, std::string musicName) = 0;
     // False when the scene has no music connection.
-    virtual bool PlayMusicForScene(std::string_view sceneName, float crossFadeSeconds = DefaultCrossFadeSeconds) = 0;
+    virtual bool PlayMusicForScene(std::string_view sceneName,
+                                   float crossFadeSeconds = DefaultCrossFadeSeconds) = 0;
     virtual float MusicVolume() const = 0;
     virtual void SetMusicVolume(float volume) = 0;
     // Muting silences the music without stopping it or changing its volume.

@@ -15,7 +15,10 @@ namespace
 // Slow enough to hear, never standing still: a one-shot always ends.
 constexpr double MinimumPlaybackSpeed = 0.01;
 
-double PlaybackSpeed(float pitch) { return std::max(MinimumPlaybackSpeed, std::abs(static_cast<double>(pitch))); }
+double PlaybackSpeed(float pitch)
+{
+    return std::max(MinimumPlaybackSpeed, std::abs(static_cast<double>(pitch)));
+}
 }  // namespace
 
 void SoundManager::Fade::Start(float target, double seconds, long long startFrame)
@@ -46,7 +49,8 @@ bool SoundManager::Fade::Advance(double delta, long long currentFrame)
 SoundManager::SoundManager(Engine& engine)
     : _engine(engine)
 {
-    _hook = _engine.AddFrameHook(FramePhase::LateUpdate, [this] { Step(_engine.GetTimeState().unscaledDeltaTime); });
+    _hook = _engine.AddFrameHook(FramePhase::LateUpdate,
+                                 [this] { Step(_engine.GetTimeState().unscaledDeltaTime); });
 }
 
 SoundManager::~SoundManager()
@@ -123,7 +127,8 @@ SoundHandle SoundManager::PlayEffect(std::string_view name, const EffectOptions&
 
     const SoundHandle handle{slot, generation};
     if (source != nullptr) source->_current = handle;
-    if (_debugOutput) Log::Debug("sound \"{}\" requested (delay {} s, loop {})", name, voice.delayLeft, voice.loop);
+    if (_debugOutput)
+        Log::Debug("sound \"{}\" requested (delay {} s, loop {})", name, voice.delayLeft, voice.loop);
     if (voice.delayLeft <= 0.0) Record(SoundEventKind::EffectStarted, voice.name, handle);
     return handle;
 }
@@ -227,7 +232,8 @@ void SoundManager::SetEffectsEnabled(bool enabled)
     for (std::uint32_t slot = 0; slot < _voices.size(); ++slot)
     {
         const Voice& voice = _voices[slot];
-        if (voice.inUse && (voice.loop || voice.delayLeft > 0.0)) EndVoice(slot, SoundEventKind::EffectStopped);
+        if (voice.inUse && (voice.loop || voice.delayLeft > 0.0))
+            EndVoice(slot, SoundEventKind::EffectStopped);
     }
 }
 
@@ -330,16 +336,16 @@ std::optional<EffectState> SoundManager::GetEffectState(SoundHandle sound) const
 
 std::size_t SoundManager::PlayingEffectCount() const
 {
-    return static_cast<std::size_t>(
-        std::count_if(_voices.begin(), _voices.end(), [this](const Voice& v) { return v.inUse && !Lost(v); }));
+    return static_cast<std::size_t>(std::count_if(_voices.begin(), _voices.end(),
+                                                  [this](const Voice& v) { return v.inUse && !Lost(v); }));
 }
 
 std::vector<MusicTrackState> SoundManager::MusicTracks() const
 {
     std::vector<MusicTrackState> tracks;
     for (const Track& track : _tracks)
-        tracks.push_back(
-            {track.name, track.fade.level, _musicMuted ? 0.0f : track.fade.level * _musicVolume, track.fadingOut});
+        tracks.push_back({track.name, track.fade.level, _musicMuted ? 0.0f : track.fade.level * _musicVolume,
+                          track.fadingOut});
     return tracks;
 }
 
@@ -360,7 +366,8 @@ void SoundManager::EndVoice(std::uint32_t slot, SoundEventKind kind)
         source->_current = {};
     voice = Voice{};
     // Generation 0 is the none handle; a slot never goes back to it.
-    voice.generation = handle.Generation == std::numeric_limits<std::uint32_t>::max() ? 1 : handle.Generation + 1;
+    voice.generation =
+        handle.Generation == std::numeric_limits<std::uint32_t>::max() ? 1 : handle.Generation + 1;
     _freeSlots.push_back(slot);
     Record(kind, std::move(name), handle);
 }
@@ -401,13 +408,15 @@ void SoundManager::Step(double delta)
             Record(SoundEventKind::EffectStarted, voice.name, {slot, voice.generation});
         }
         voice.position += playing * PlaybackSpeed(voice.pitch);
-        if (voice.loop && voice.clipLength > 0.0) voice.position = std::fmod(voice.position, voice.clipLength);
+        if (voice.loop && voice.clipLength > 0.0)
+            voice.position = std::fmod(voice.position, voice.clipLength);
         if (!voice.loop && voice.position >= voice.clipLength)
         {
             EndVoice(slot, SoundEventKind::EffectEnded);
             continue;
         }
-        if (voice.fade.Advance(playing, frame) && voice.stopAtFadeEnd) EndVoice(slot, SoundEventKind::EffectStopped);
+        if (voice.fade.Advance(playing, frame) && voice.stopAtFadeEnd)
+            EndVoice(slot, SoundEventKind::EffectStopped);
     }
     for (std::size_t index = 0; index < _tracks.size();)
     {

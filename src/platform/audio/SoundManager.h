@@ -83,7 +83,8 @@ public:
     void StopMusic(float fadeSeconds = 0.0f) override;
     std::string CurrentMusic() const override;
     void SetSceneMusic(std::string sceneName, std::string musicName) override;
-    bool PlayMusicForScene(std::string_view sceneName, float crossFadeSeconds = DefaultCrossFadeSeconds) override;
+    bool PlayMusicForScene(std::string_view sceneName,
+                           float crossFadeSeconds = DefaultCrossFadeSeconds) override;
     float MusicVolume() const override { return _musicVolume; }
     void SetMusicVolume(float volume) override;
     bool MusicMuted() const override { return _musicMuted; }

@@ -117,7 +117,8 @@ long long Engine::RunRealtime(const RunLimits& limits)
         last = frameStart;
         ++frames;
         if (limits.maxFrames && frames >= *limits.maxFrames) break;
-        if (limits.maxSeconds && std::chrono::duration<double>(Clock::now() - start).count() >= *limits.maxSeconds)
+        if (limits.maxSeconds &&
+            std::chrono::duration<double>(Clock::now() - start).count() >= *limits.maxSeconds)
             break;
         if (limits.stopWhen && limits.stopWhen()) break;
         const auto frameLength = std::chrono::duration<double>(1.0 / std::max(1, _time.targetFrameRate));

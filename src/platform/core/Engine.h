@@ -84,7 +84,8 @@ public:
     {
         for (Component* component : _components)
             if (component != nullptr)
-                if (auto* typed = dynamic_cast<T*>(component); typed != nullptr && IsLive(*component)) return typed;
+                if (auto* typed = dynamic_cast<T*>(component); typed != nullptr && IsLive(*component))
+                    return typed;
         return nullptr;
     }
     template <typename T>

@@ -106,7 +106,8 @@ GameObject* GameObject::CopyTree(const GameObject& original, GameObject* parent,
         raw->AttachTo(parent, scene, std::move(object));
     for (const auto& component : original._components)
     {
-        std::unique_ptr<Component> copy = component->_cloner != nullptr ? component->_cloner(*component) : nullptr;
+        std::unique_ptr<Component> copy =
+            component->_cloner != nullptr ? component->_cloner(*component) : nullptr;
         if (copy == nullptr)
         {
             Log::Error("component of '{}' cannot be copied and was left out of the copy", original.Name());
@@ -282,7 +283,8 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays)
     const Transform::WorldPlacement placement = _transform->GetWorldPlacement();
     std::unique_ptr<GameObject> self = DetachFromOwner();
     if (self == nullptr) return;
-    Scene* scene = parent != nullptr ? parent->_scene : (_scene != nullptr ? _scene : &ActiveSceneOrUntitled());
+    Scene* scene =
+        parent != nullptr ? parent->_scene : (_scene != nullptr ? _scene : &ActiveSceneOrUntitled());
     AttachTo(parent, scene, std::move(self));
     SetSceneRecursive(scene);
     if (worldPositionStays) _transform->SetWorldPlacement(placement);
@@ -343,7 +345,8 @@ bool GameObject::IsChildOf(const GameObject& ancestor) const
 std::string GameObject::Path() const
 {
     std::string path = Name();
-    for (const GameObject* node = _parent; node != nullptr; node = node->_parent) path = node->Name() + "/" + path;
+    for (const GameObject* node = _parent; node != nullptr; node = node->_parent)
+        path = node->Name() + "/" + path;
     return path;
 }
 
@@ -388,7 +391,8 @@ std::unique_ptr<GameObject> GameObject::DetachFromOwner()
     else if (_scene != nullptr)
         owner = &_scene->_roots;
     if (owner == nullptr) return nullptr;
-    auto found = std::find_if(owner->begin(), owner->end(), [this](const auto& owned) { return owned.get() == this; });
+    auto found =
+        std::find_if(owner->begin(), owner->end(), [this](const auto& owned) { return owned.get() == this; });
     if (found == owner->end()) return nullptr;
     std::unique_ptr<GameObject> self = std::move(*found);
     owner->erase(found);

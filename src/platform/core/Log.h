@@ -31,12 +31,14 @@ public:
     template <typename... Args>
     static void Debug(fmt::format_string<Args...> format, Args&&... args)
     {
-        if (IsEnabled(LogLevel::Debug)) Write(LogLevel::Debug, fmt::format(format, std::forward<Args>(args)...));
+        if (IsEnabled(LogLevel::Debug))
+            Write(LogLevel::Debug, fmt::format(format, std::forward<Args>(args)...));
     }
     template <typename... Args>
     static void Info(fmt::format_string<Args...> format, Args&&... args)
     {
-        if (IsEnabled(LogLevel::Info)) Write(LogLevel::Info, fmt::format(format, std::forward<Args>(args)...));
+        if (IsEnabled(LogLevel::Info))
+            Write(LogLevel::Info, fmt::format(format, std::forward<Args>(args)...));
     }
     template <typename... Args>
     static void Warning(fmt::format_string<Args...> format, Args&&... args)
@@ -47,7 +49,8 @@ public:
     template <typename... Args>
     static void Error(fmt::format_string<Args...> format, Args&&... args)
     {
-        if (IsEnabled(LogLevel::Error)) Write(LogLevel::Error, fmt::format(format, std::forward<Args>(args)...));
+        if (IsEnabled(LogLevel::Error))
+            Write(LogLevel::Error, fmt::format(format, std::forward<Args>(args)...));
     }
 
     static bool IsEnabled(LogLevel level);

@@ -53,8 +53,7 @@ public:
     {
     }
     template <typename U>
-        requires std::is_convertible_v<U*, T*>
-    Handle(const Handle<U>& other)
+    requires std::is_convertible_v<U*, T*> Handle(const Handle<U>& other)
         : Handle(other.Get())
     {
     }

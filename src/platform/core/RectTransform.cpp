@@ -13,15 +13,9 @@ Vector2 rootSize{1920.0f, 1080.0f};
 
 }  // namespace
 
-Vector2 RectTransform::RootSize()
-{
-    return rootSize;
-}
+Vector2 RectTransform::RootSize() { return rootSize; }
 
-void RectTransform::SetRootSize(Vector2 size)
-{
-    rootSize = size;
-}
+void RectTransform::SetRootSize(Vector2 size) { rootSize = size; }
 
 RectTransform* RectTransform::ParentRectTransform() const
 {
@@ -31,8 +25,7 @@ RectTransform* RectTransform::ParentRectTransform() const
 
 Rect RectTransform::ParentRect() const
 {
-    if (const RectTransform* parent = ParentRectTransform())
-        return parent->GetRect();
+    if (const RectTransform* parent = ParentRectTransform()) return parent->GetRect();
     const Vector2 size = RootSize();
     return {-0.5f * size.x, -0.5f * size.y, size.x, size.y};
 }
@@ -63,23 +56,16 @@ void RectTransform::SetAnchoredPosition(Vector2 position)
     transform.SetLocalPosition({local.x, local.y, transform.LocalPosition().z});
 }
 
-void RectTransform::SetAnchoredPositionX(float x)
-{
-    SetAnchoredPosition({x, AnchoredPosition().y});
-}
+void RectTransform::SetAnchoredPositionX(float x) { SetAnchoredPosition({x, AnchoredPosition().y}); }
 
-void RectTransform::SetAnchoredPositionY(float y)
-{
-    SetAnchoredPosition({AnchoredPosition().x, y});
-}
+void RectTransform::SetAnchoredPositionY(float y) { SetAnchoredPosition({AnchoredPosition().x, y}); }
 
 void RectTransform::CollectAnchoredPositions(std::vector<std::pair<RectTransform*, Vector2>>& into)
 {
     into.emplace_back(this, AnchoredPosition());
     // A child without a RectTransform ends the walk: what lies below it lays out in the root rectangle.
     for (GameObject* child : GetGameObject().Children())
-        if (RectTransform* rect = child->GetComponent<RectTransform>())
-            rect->CollectAnchoredPositions(into);
+        if (RectTransform* rect = child->GetComponent<RectTransform>()) rect->CollectAnchoredPositions(into);
 }
 
 template <typename Change>
@@ -90,8 +76,7 @@ void RectTransform::ChangeLayout(Change change)
     change();
     // Rectangles depend only on anchors, pivots and sizes, so every one is final here and the order of
     // the writes does not matter.
-    for (auto& [rect, position] : anchored)
-        rect->SetAnchoredPosition(position);
+    for (auto& [rect, position] : anchored) rect->SetAnchoredPosition(position);
 }
 
 void RectTransform::SetAnchorMin(Vector2 anchor)
@@ -114,10 +99,7 @@ void RectTransform::SetSizeDelta(Vector2 sizeDelta)
     ChangeLayout([&] { _sizeDelta = sizeDelta; });
 }
 
-Vector2 RectTransform::OffsetMin() const
-{
-    return AnchoredPosition() - Vector2::Scale(_sizeDelta, _pivot);
-}
+Vector2 RectTransform::OffsetMin() const { return AnchoredPosition() - Vector2::Scale(_sizeDelta, _pivot); }
 
 void RectTransform::SetOffsetMin(Vector2 offset)
 {
@@ -155,13 +137,11 @@ void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float 
     const float anchor = farEdge ? 1.0f : 0.0f;
     Vector2 position = AnchoredPosition();
     position[index] = farEdge ? -inset - size * (1.0f - _pivot[index]) : inset + size * _pivot[index];
-    ChangeLayout(
-        [&]
-        {
-            _anchorMin[index] = anchor;
-            _anchorMax[index] = anchor;
-            _sizeDelta[index] = size;
-        });
+    ChangeLayout([&] {
+        _anchorMin[index] = anchor;
+        _anchorMax[index] = anchor;
+        _sizeDelta[index] = size;
+    });
     SetAnchoredPosition(position);
 }
 
@@ -182,8 +162,7 @@ std::array<Vector3, 4> RectTransform::GetWorldCorners() const
 {
     std::array<Vector3, 4> corners = GetLocalCorners();
     const Matrix4x4 toWorld = GetTransform().LocalToWorldMatrix();
-    for (Vector3& corner : corners)
-        corner = toWorld.MultiplyPoint3x4(corner);
+    for (Vector3& corner : corners) corner = toWorld.MultiplyPoint3x4(corner);
     return corners;
 }
 

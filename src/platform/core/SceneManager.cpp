@@ -174,7 +174,8 @@ void SceneManager::UnloadNow(Scene& scene)
     for (int guard = 0; !scene._roots.empty() && guard < 100000; ++guard)
         GameObject::DestroyImmediate(scene._roots.front().get());
     scene._loaded = false;
-    auto found = std::find_if(_loaded.begin(), _loaded.end(), [&](const auto& owned) { return owned.get() == &scene; });
+    auto found = std::find_if(_loaded.begin(), _loaded.end(),
+                              [&](const auto& owned) { return owned.get() == &scene; });
     if (_active == &scene) _active = nullptr;
     const std::string name = scene.Name();
     const int buildIndex = scene.BuildIndex();

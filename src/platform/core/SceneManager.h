@@ -37,7 +37,8 @@ public:
 
     // Loads now, without waiting for a frame; for the first scene of the run.
     Scene& LoadScene(int buildIndex, LoadSceneMode mode = LoadSceneMode::Single);
-    std::shared_ptr<AsyncOperation> LoadSceneAsync(int buildIndex, LoadSceneMode mode = LoadSceneMode::Additive);
+    std::shared_ptr<AsyncOperation> LoadSceneAsync(int buildIndex,
+                                                   LoadSceneMode mode = LoadSceneMode::Additive);
     std::shared_ptr<AsyncOperation> UnloadSceneAsync(int buildIndex);
     std::shared_ptr<AsyncOperation> ReleaseUnusedAssets();
     int ReleaseUnusedAssetsCount() const { return _releaseCount; }

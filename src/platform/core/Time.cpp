@@ -20,6 +20,9 @@ float Time::TimeScale() { return static_cast<float>(State().timeScale); }
 void Time::SetTimeScale(float scale) { State().timeScale = std::max(0.0f, scale); }
 long long Time::FrameCount() { return State().frameCount; }
 int Time::TargetFrameRate() { return State().targetFrameRate; }
-void Time::SetTargetFrameRate(int framesPerSecond) { State().targetFrameRate = framesPerSecond > 0 ? framesPerSecond : 60; }
+void Time::SetTargetFrameRate(int framesPerSecond)
+{
+    State().targetFrameRate = framesPerSecond > 0 ? framesPerSecond : 60;
+}
 
 }  // namespace vexa::platform

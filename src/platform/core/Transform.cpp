@@ -7,7 +7,10 @@
 namespace vexa::platform
 {
 
-Transform::Transform(GameObject& owner) : _owner(&owner) {}
+Transform::Transform(GameObject& owner)
+    : _owner(&owner)
+{
+}
 
 Transform* Transform::Parent() const
 {
@@ -64,20 +67,14 @@ Vector3 Transform::LossyScale() const
     return {scaleAndSkew(0, 0), scaleAndSkew(1, 1), scaleAndSkew(2, 2)};
 }
 
-void Transform::SetForward(const Vector3& forward)
-{
-    SetRotation(Quaternion::LookRotation(forward));
-}
+void Transform::SetForward(const Vector3& forward) { SetRotation(Quaternion::LookRotation(forward)); }
 
 void Transform::SetRight(const Vector3& right)
 {
     SetRotation(Quaternion::FromToRotation(Vector3::Right(), right));
 }
 
-void Transform::SetUp(const Vector3& up)
-{
-    SetRotation(Quaternion::FromToRotation(Vector3::Up(), up));
-}
+void Transform::SetUp(const Vector3& up) { SetRotation(Quaternion::FromToRotation(Vector3::Up(), up)); }
 
 Matrix4x4 Transform::LocalToWorldMatrix() const
 {
@@ -86,10 +83,7 @@ Matrix4x4 Transform::LocalToWorldMatrix() const
     return parent != nullptr ? parent->LocalToWorldMatrix() * local : local;
 }
 
-Matrix4x4 Transform::WorldToLocalMatrix() const
-{
-    return LocalToWorldMatrix().Inverse();
-}
+Matrix4x4 Transform::WorldToLocalMatrix() const { return LocalToWorldMatrix().Inverse(); }
 
 Vector3 Transform::TransformPoint(const Vector3& point) const
 {
@@ -101,10 +95,7 @@ Vector3 Transform::InverseTransformPoint(const Vector3& point) const
     return WorldToLocalMatrix().MultiplyPoint3x4(point);
 }
 
-Vector3 Transform::TransformDirection(const Vector3& direction) const
-{
-    return Rotation() * direction;
-}
+Vector3 Transform::TransformDirection(const Vector3& direction) const { return Rotation() * direction; }
 
 Vector3 Transform::InverseTransformDirection(const Vector3& direction) const
 {
@@ -156,8 +147,7 @@ void Transform::RotateAround(const Vector3& point, const Vector3& axis, float de
 void Transform::LookAt(const Vector3& target, const Vector3& worldUp)
 {
     const Vector3 forward = target - Position();
-    if (forward.SqrMagnitude() < 1e-12f)
-        return;
+    if (forward.SqrMagnitude() < 1e-12f) return;
     SetRotation(Quaternion::LookRotation(forward, worldUp));
 }
 

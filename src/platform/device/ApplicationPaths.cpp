@@ -18,8 +18,7 @@ std::filesystem::path WorkingFolder()
 std::filesystem::path AbsoluteFromEnvironment(const char* name)
 {
     const char* value = std::getenv(name);
-    if (value == nullptr)
-        return {};
+    if (value == nullptr) return {};
     std::filesystem::path path(value);
     return path.is_absolute() ? path : std::filesystem::path();
 }

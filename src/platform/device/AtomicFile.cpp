@@ -22,10 +22,7 @@ std::atomic<bool>& CrashBeforeRename()
     return enabled;
 }
 
-std::string ErrorText(int error)
-{
-    return std::strerror(error);
-}
+std::string ErrorText(int error) { return std::strerror(error); }
 
 bool WriteAll(int descriptor, std::string_view bytes)
 {
@@ -34,8 +31,7 @@ bool WriteAll(int descriptor, std::string_view bytes)
         const ssize_t written = ::write(descriptor, bytes.data(), bytes.size());
         if (written < 0)
         {
-            if (errno == EINTR)
-                continue;
+            if (errno == EINTR) continue;
             return false;
         }
         bytes.remove_prefix(static_cast<std::size_t>(written));
@@ -47,8 +43,7 @@ bool WriteAll(int descriptor, std::string_view bytes)
 void SyncFolder(const std::filesystem::path& folder)
 {
     const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (descriptor < 0)
-        return;
+    if (descriptor < 0) return;
     ::fsync(descriptor);
     ::close(descriptor);
 }
@@ -79,8 +74,7 @@ bool AtomicFile::WriteAtomically(const std::filesystem::path& path, std::string_
 
     const int descriptor = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
                                   static_cast<mode_t>(mode & std::filesystem::perms::mask));
-    if (descriptor < 0)
-        return Fail(path, "creating the temporary", errno);
+    if (descriptor < 0) return Fail(path, "creating the temporary", errno);
 
     if (!WriteAll(descriptor, bytes) || ::fsync(descriptor) != 0)
     {
@@ -96,8 +90,7 @@ bool AtomicFile::WriteAtomically(const std::filesystem::path& path, std::string_
         return Fail(path, "closing the temporary", error);
     }
 
-    if (CrashBeforeRename().load())
-        return false;
+    if (CrashBeforeRename().load()) return false;
 
     if (::rename(temporary.c_str(), path.c_str()) != 0)
     {
@@ -112,18 +105,13 @@ bool AtomicFile::WriteAtomically(const std::filesystem::path& path, std::string_
 std::optional<std::string> AtomicFile::ReadAll(const std::filesystem::path& path)
 {
     std::ifstream stream(path, std::ios::binary);
-    if (!stream)
-        return std::nullopt;
+    if (!stream) return std::nullopt;
     std::ostringstream content;
     content << stream.rdbuf();
-    if (stream.bad())
-        return std::nullopt;
+    if (stream.bad()) return std::nullopt;
     return std::move(content).str();
 }
 
-void AtomicFile::SimulateCrashBeforeRenameForTesting(bool enabled)
-{
-    CrashBeforeRename().store(enabled);
-}
+void AtomicFile::SimulateCrashBeforeRenameForTesting(bool enabled) { CrashBeforeRename().store(enabled); }
 
 }  // namespace vexa::platform

@@ -29,8 +29,7 @@ bool IsDigits(std::string_view text)
 std::string Transformed(std::string_view text, int (*transform)(int))
 {
     std::string result(text);
-    for (char& c : result)
-        c = static_cast<char>(transform(static_cast<unsigned char>(c)));
+    for (char& c : result) c = static_cast<char>(transform(static_cast<unsigned char>(c)));
     return result;
 }
 
@@ -55,16 +54,15 @@ std::string LanguageName(std::string_view code)
         {"zh", "Chinese"},
     }};
     for (const auto& [knownCode, name] : Names)
-        if (knownCode == code)
-            return std::string(name);
+        if (knownCode == code) return std::string(name);
     return "Unknown";
 }
 
 bool IsUniqueIdentifier(std::string_view text)
 {
-    return text.size() == 32 &&
-           std::all_of(text.begin(), text.end(),
-                       [](unsigned char c) { return std::isdigit(c) != 0 || (c >= 'a' && c <= 'f'); });
+    return text.size() == 32 && std::all_of(text.begin(), text.end(), [](unsigned char c) {
+               return std::isdigit(c) != 0 || (c >= 'a' && c <= 'f');
+           });
 }
 
 std::string NewUniqueIdentifier()
@@ -102,8 +100,7 @@ bool DeviceInfo::ApplyLocale(std::string_view localeName)
         separator == std::string_view::npos ? std::string_view() : localeName.substr(separator + 1);
 
     // "C" and "POSIX" name no language and fail the length check.
-    if (language.size() < 2 || language.size() > 3 || !IsLetters(language))
-        return false;
+    if (language.size() < 2 || language.size() > 3 || !IsLetters(language)) return false;
 
     LanguageCode = Transformed(language, ::tolower);
     SystemLanguage = LanguageName(LanguageCode);
@@ -128,8 +125,7 @@ const std::string& DeviceInfo::LoadOrCreateUniqueIdentifier(const std::filesyste
 
     DeviceUniqueIdentifier = NewUniqueIdentifier();
     std::error_code error;
-    if (file.has_parent_path())
-        std::filesystem::create_directories(file.parent_path(), error);
+    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), error);
     if (error || !AtomicFile::WriteAtomically(file, DeviceUniqueIdentifier))
         Log::Warning("Device identifier could not be stored in {}; it will change on the next run",
                      file.string());

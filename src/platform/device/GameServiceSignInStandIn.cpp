@@ -9,8 +9,7 @@ namespace vexa::platform
 
 std::optional<GameServicePlayer> GameServiceSignInStandIn::LocalPlayer() const
 {
-    if (!_signedIn)
-        return std::nullopt;
+    if (!_signedIn) return std::nullopt;
     return _player;
 }
 
@@ -26,8 +25,7 @@ void GameServiceSignInStandIn::RemoveStatusListener(ListenerId id)
 {
     // While a report is being published only the callback is cleared; the walk compacts the list at its end.
     for (auto& listener : _listeners)
-        if (listener.Id == id)
-            listener.Callback = nullptr;
+        if (listener.Id == id) listener.Callback = nullptr;
     if (_publishDepth == 0)
         std::erase_if(_listeners, [](const Listener& listener) { return !listener.Callback; });
 }
@@ -46,12 +44,10 @@ void GameServiceSignInStandIn::SignIn()
         Report({GameServiceStatus::NotAvailable, std::nullopt, "The game service is not available"});
         return;
     }
-    if (_pendingSignIn)
-        return;
+    if (_pendingSignIn) return;
     _pendingSignIn = true;
     Report({GameServiceStatus::Authenticating, std::nullopt, {}});
-    if (_automaticOutcome)
-        ResolvePendingSignIn(*_automaticOutcome);
+    if (_automaticOutcome) ResolvePendingSignIn(*_automaticOutcome);
 }
 
 void GameServiceSignInStandIn::SignOut()
@@ -62,15 +58,13 @@ void GameServiceSignInStandIn::SignOut()
 
 bool GameServiceSignInStandIn::ResolvePendingSignIn(GameServiceStatus status, std::string error)
 {
-    if (!_pendingSignIn)
-        return false;
+    if (!_pendingSignIn) return false;
     _pendingSignIn = false;
     GameServiceStatusEvent event;
     event.Error = std::move(error);
     event.Status = event.Error.empty() ? status : GameServiceStatus::NotAvailable;
     _signedIn = event.Status == GameServiceStatus::Authenticated;
-    if (_signedIn)
-        event.Player = _player;
+    if (_signedIn) event.Player = _player;
     Report(std::move(event));
     return true;
 }
@@ -90,8 +84,7 @@ void GameServiceSignInStandIn::Publish(const GameServiceStatusEvent& event)
     for (std::size_t i = 0; i < count; ++i)
     {
         auto callback = _listeners[i].Callback;
-        if (callback)
-            callback(event);
+        if (callback) callback(event);
     }
     if (--_publishDepth == 0)
         std::erase_if(_listeners, [](const Listener& listener) { return !listener.Callback; });

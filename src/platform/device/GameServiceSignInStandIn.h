@@ -14,7 +14,10 @@ namespace vexa::platform
 class GameServiceSignInStandIn final : public IGameServiceSignIn
 {
 public:
-    explicit GameServiceSignInStandIn(IMainThreadDispatcher* dispatcher = nullptr) : _delivery(dispatcher) {}
+    explicit GameServiceSignInStandIn(IMainThreadDispatcher* dispatcher = nullptr)
+        : _delivery(dispatcher)
+    {
+    }
 
     bool IsAvailable() const override { return _available; }
     bool IsSignedIn() const override { return _signedIn; }

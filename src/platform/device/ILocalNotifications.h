@@ -19,12 +19,9 @@ inline std::string_view ToString(NotificationAuthorizationStatus status)
 {
     switch (status)
     {
-        case NotificationAuthorizationStatus::NotDetermined:
-            return "NotDetermined";
-        case NotificationAuthorizationStatus::Denied:
-            return "Denied";
-        case NotificationAuthorizationStatus::Authorized:
-            return "Authorized";
+        case NotificationAuthorizationStatus::NotDetermined: return "NotDetermined";
+        case NotificationAuthorizationStatus::Denied: return "Denied";
+        case NotificationAuthorizationStatus::Authorized: return "Authorized";
     }
     return "?";
 }

@@ -20,14 +20,12 @@ void LocalNotificationsStandIn::RequestAuthorization(
     }
     _pendingAuthorization.push_back(onAnswered ? std::move(onAnswered)
                                                : [](NotificationAuthorizationStatus) {});
-    if (_automaticAuthorization)
-        ResolvePendingAuthorization(*_automaticAuthorization);
+    if (_automaticAuthorization) ResolvePendingAuthorization(*_automaticAuthorization);
 }
 
 bool LocalNotificationsStandIn::ResolvePendingAuthorization(NotificationAuthorizationStatus status)
 {
-    if (_pendingAuthorization.empty())
-        return false;
+    if (_pendingAuthorization.empty()) return false;
     _status = status;
     auto waiting = std::move(_pendingAuthorization);
     _pendingAuthorization.clear();
@@ -39,8 +37,7 @@ bool LocalNotificationsStandIn::ResolvePendingAuthorization(NotificationAuthoriz
 std::string LocalNotificationsStandIn::Schedule(const LocalNotification& notification)
 {
     LocalNotification scheduled = notification;
-    if (scheduled.Identifier.empty())
-        scheduled.Identifier = fmt::format("notification-{}", _nextId++);
+    if (scheduled.Identifier.empty()) scheduled.Identifier = fmt::format("notification-{}", _nextId++);
     _calls.push_back(fmt::format("Schedule({}, {})", scheduled.Identifier, scheduled.DelaySeconds));
     std::erase_if(_scheduled,
                   [&](const LocalNotification& n) { return n.Identifier == scheduled.Identifier; });
@@ -64,8 +61,7 @@ bool LocalNotificationsStandIn::Deliver(std::string_view id)
 {
     const auto found = std::find_if(_scheduled.begin(), _scheduled.end(),
                                     [&](const LocalNotification& n) { return n.Identifier == id; });
-    if (found == _scheduled.end())
-        return false;
+    if (found == _scheduled.end()) return false;
     _delivered.push_back(*found);
     _scheduled.erase(found);
     return true;

@@ -14,7 +14,10 @@ namespace vexa::platform
 class LocalNotificationsStandIn final : public ILocalNotifications
 {
 public:
-    explicit LocalNotificationsStandIn(IMainThreadDispatcher* dispatcher = nullptr) : _delivery(dispatcher) {}
+    explicit LocalNotificationsStandIn(IMainThreadDispatcher* dispatcher = nullptr)
+        : _delivery(dispatcher)
+    {
+    }
 
     void RequestAuthorization(std::function<void(NotificationAuthorizationStatus)> onAnswered) override;
     std::string Schedule(const LocalNotification& notification) override;

@@ -35,31 +35,18 @@ void MemoryPreferences::SetString(std::string_view key, std::string_view value)
     Set(key, std::string(value));
 }
 
-void MemoryPreferences::SetInt(std::string_view key, int value)
-{
-    Set(key, value);
-}
+void MemoryPreferences::SetInt(std::string_view key, int value) { Set(key, value); }
 
-void MemoryPreferences::SetFloat(std::string_view key, float value)
-{
-    Set(key, value);
-}
+void MemoryPreferences::SetFloat(std::string_view key, float value) { Set(key, value); }
 
-bool MemoryPreferences::HasKey(std::string_view key) const
-{
-    return _values.find(key) != _values.end();
-}
+bool MemoryPreferences::HasKey(std::string_view key) const { return _values.find(key) != _values.end(); }
 
 void MemoryPreferences::DeleteKey(std::string_view key)
 {
-    if (auto entry = _values.find(key); entry != _values.end())
-        _values.erase(entry);
+    if (auto entry = _values.find(key); entry != _values.end()) _values.erase(entry);
 }
 
-void MemoryPreferences::DeleteAll()
-{
-    _values.clear();
-}
+void MemoryPreferences::DeleteAll() { _values.clear(); }
 
 bool MemoryPreferences::Save()
 {

@@ -18,7 +18,10 @@ class MemoryPreferences : public IPreferences
 {
 public:
     MemoryPreferences() = default;
-    explicit MemoryPreferences(PreferenceValues values) : _values(std::move(values)) {}
+    explicit MemoryPreferences(PreferenceValues values)
+        : _values(std::move(values))
+    {
+    }
 
     std::string GetString(std::string_view key, std::string_view defaultValue) const override;
     int GetInt(std::string_view key, int defaultValue) const override;

@@ -6,15 +6,13 @@ namespace vexa::platform
 std::optional<std::string> MemoryProtectedStorage::Get(std::string_view key) const
 {
     const auto entry = _values.find(key);
-    if (entry == _values.end())
-        return std::nullopt;
+    if (entry == _values.end()) return std::nullopt;
     return entry->second;
 }
 
 bool MemoryProtectedStorage::Set(std::string_view key, std::string_view value)
 {
-    if (_failWrites)
-        return false;
+    if (_failWrites) return false;
     if (auto entry = _values.find(key); entry != _values.end())
         entry->second = std::string(value);
     else
@@ -24,10 +22,8 @@ bool MemoryProtectedStorage::Set(std::string_view key, std::string_view value)
 
 bool MemoryProtectedStorage::Delete(std::string_view key)
 {
-    if (_failWrites)
-        return false;
-    if (auto entry = _values.find(key); entry != _values.end())
-        _values.erase(entry);
+    if (_failWrites) return false;
+    if (auto entry = _values.find(key); entry != _values.end()) _values.erase(entry);
     return true;
 }
 

@@ -8,14 +8,12 @@ void NativeAlertStandIn::Show(const NativeAlertRequest& request,
 {
     _shown.push_back(request);
     _pending.push_back({request, onClosed ? std::move(onClosed) : [](int) {}});
-    if (_automaticChoice)
-        ResolvePendingAlert(*_automaticChoice);
+    if (_automaticChoice) ResolvePendingAlert(*_automaticChoice);
 }
 
 bool NativeAlertStandIn::ResolvePendingAlert(int chosenIndex)
 {
-    if (_pending.empty())
-        return false;
+    if (_pending.empty()) return false;
     Pending alert = std::move(_pending.front());
     _pending.pop_front();
     const bool isButton =

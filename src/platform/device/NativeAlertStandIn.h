@@ -14,7 +14,10 @@ namespace vexa::platform
 class NativeAlertStandIn final : public INativeAlert
 {
 public:
-    explicit NativeAlertStandIn(IMainThreadDispatcher* dispatcher = nullptr) : _delivery(dispatcher) {}
+    explicit NativeAlertStandIn(IMainThreadDispatcher* dispatcher = nullptr)
+        : _delivery(dispatcher)
+    {
+    }
 
     void Show(const NativeAlertRequest& request, std::function<void(int chosenIndex)> onClosed) override;
 

@@ -16,13 +16,11 @@ namespace
 // Values outside the range of the stored type are dropped: converting them would be undefined.
 std::optional<PreferenceValue> ToValue(const nlohmann::json& json)
 {
-    if (json.is_string())
-        return PreferenceValue(json.get<std::string>());
+    if (json.is_string()) return PreferenceValue(json.get<std::string>());
     if (json.is_number_unsigned())
     {
         const auto value = json.get<std::uint64_t>();
-        if (value > static_cast<std::uint64_t>(std::numeric_limits<int>::max()))
-            return std::nullopt;
+        if (value > static_cast<std::uint64_t>(std::numeric_limits<int>::max())) return std::nullopt;
         return PreferenceValue(static_cast<int>(value));
     }
     if (json.is_number_integer())
@@ -44,17 +42,16 @@ std::optional<PreferenceValue> ToValue(const nlohmann::json& json)
 
 nlohmann::json ToJson(const PreferenceValue& value)
 {
-    if (const auto* text = std::get_if<std::string>(&value))
-        return *text;
-    if (const auto* number = std::get_if<int>(&value))
-        return *number;
+    if (const auto* text = std::get_if<std::string>(&value)) return *text;
+    if (const auto* number = std::get_if<int>(&value)) return *number;
     // Stored as double so that a whole float such as 3 is written "3.0" and reads back as a float.
     return static_cast<double>(std::get<float>(value));
 }
 }  // namespace
 
 Preferences::Preferences(std::filesystem::path folder)
-    : _folder(std::move(folder)), _filePath(_folder / FileName)
+    : _folder(std::move(folder))
+    , _filePath(_folder / FileName)
 {
     Load();
 }
@@ -62,8 +59,7 @@ Preferences::Preferences(std::filesystem::path folder)
 void Preferences::Load()
 {
     const std::optional<std::string> content = AtomicFile::ReadAll(_filePath);
-    if (!content)
-        return;
+    if (!content) return;
 
     // The parser's own message quotes the text around the fault, which may be a stored value; only the
     // position is logged.
@@ -90,8 +86,7 @@ bool Preferences::Save()
 {
     MemoryPreferences::Save();
     nlohmann::json document = nlohmann::json::object();
-    for (const auto& [key, value] : Values())
-        document[key] = ToJson(value);
+    for (const auto& [key, value] : Values()) document[key] = ToJson(value);
 
     std::error_code error;
     std::filesystem::create_directories(_folder, error);

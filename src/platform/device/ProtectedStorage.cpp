@@ -14,7 +14,8 @@ namespace vexa::platform
 {
 
 ProtectedStorage::ProtectedStorage(std::filesystem::path folder)
-    : _folder(std::move(folder)), _filePath(_folder / FileName)
+    : _folder(std::move(folder))
+    , _filePath(_folder / FileName)
 {
     Load();
 }
@@ -22,8 +23,7 @@ ProtectedStorage::ProtectedStorage(std::filesystem::path folder)
 void ProtectedStorage::Load()
 {
     const std::optional<std::string> content = AtomicFile::ReadAll(_filePath);
-    if (!content)
-        return;
+    if (!content) return;
 
     // Parse without exceptions: the parser's message quotes the text around the fault, which is a secret.
     const nlohmann::json document = nlohmann::json::parse(*content, nullptr, false);
@@ -44,8 +44,7 @@ void ProtectedStorage::Load()
 std::optional<std::string> ProtectedStorage::Get(std::string_view key) const
 {
     const auto entry = _values.find(key);
-    if (entry == _values.end())
-        return std::nullopt;
+    if (entry == _values.end()) return std::nullopt;
     return entry->second;
 }
 
@@ -53,8 +52,7 @@ bool ProtectedStorage::Set(std::string_view key, std::string_view value)
 {
     Values changed = _values;
     changed.insert_or_assign(std::string(key), std::string(value));
-    if (!Store(changed))
-        return false;
+    if (!Store(changed)) return false;
     _values = std::move(changed);
     return true;
 }
@@ -62,12 +60,10 @@ bool ProtectedStorage::Set(std::string_view key, std::string_view value)
 bool ProtectedStorage::Delete(std::string_view key)
 {
     const auto entry = _values.find(key);
-    if (entry == _values.end())
-        return true;
+    if (entry == _values.end()) return true;
     Values changed = _values;
     changed.erase(std::string(key));
-    if (!Store(changed))
-        return false;
+    if (!Store(changed)) return false;
     _values = std::move(changed);
     return true;
 }
@@ -75,15 +71,13 @@ bool ProtectedStorage::Delete(std::string_view key)
 bool ProtectedStorage::EnsureFolder() const
 {
     std::error_code error;
-    if (_folder.has_parent_path())
-        std::filesystem::create_directories(_folder.parent_path(), error);
+    if (_folder.has_parent_path()) std::filesystem::create_directories(_folder.parent_path(), error);
     if (error)
     {
         Log::Warning("Cannot create {}: {}", _folder.parent_path().string(), error.message());
         return false;
     }
-    if (::mkdir(_folder.c_str(), static_cast<mode_t>(FolderMode)) == 0)
-        return true;
+    if (::mkdir(_folder.c_str(), static_cast<mode_t>(FolderMode)) == 0) return true;
     if (errno != EEXIST)
     {
         Log::Warning("Cannot create the protected storage folder {}: {}", _folder.string(),
@@ -113,12 +107,10 @@ bool ProtectedStorage::EnsureFolder() const
 
 bool ProtectedStorage::Store(const Values& values)
 {
-    if (!EnsureFolder())
-        return false;
+    if (!EnsureFolder()) return false;
 
     nlohmann::json document = nlohmann::json::object();
-    for (const auto& [key, value] : values)
-        document[key] = value;
+    for (const auto& [key, value] : values) document[key] = value;
 
     std::string bytes;
     try

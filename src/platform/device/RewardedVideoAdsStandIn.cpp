@@ -8,16 +8,12 @@ namespace vexa::platform
 void RewardedVideoAdsStandIn::Init(std::string_view appKey, std::function<void()> onInitialized)
 {
     _calls.push_back(fmt::format("Init({})", appKey));
-    _delivery.Deliver(
-        [this, onInitialized = std::move(onInitialized)]
-        {
-            _initialized = true;
-            if (onInitialized)
-                onInitialized();
-            // The SDK reports availability once it is ready.
-            if (_availabilityHandler)
-                _availabilityHandler(_available);
-        });
+    _delivery.Deliver([this, onInitialized = std::move(onInitialized)] {
+        _initialized = true;
+        if (onInitialized) onInitialized();
+        // The SDK reports availability once it is ready.
+        if (_availabilityHandler) _availabilityHandler(_available);
+    });
 }
 
 void RewardedVideoAdsStandIn::SetAvailabilityHandler(std::function<void(bool available)> handler)
@@ -52,18 +48,14 @@ void RewardedVideoAdsStandIn::SetAvailable(bool available)
 {
     _available = available;
     if (_availabilityHandler)
-        _delivery.Deliver(
-            [this, available]
-            {
-                if (_availabilityHandler)
-                    _availabilityHandler(available);
-            });
+        _delivery.Deliver([this, available] {
+            if (_availabilityHandler) _availabilityHandler(available);
+        });
 }
 
 bool RewardedVideoAdsStandIn::ResolvePendingShow(AdResult result)
 {
-    if (!_pendingShow)
-        return false;
+    if (!_pendingShow) return false;
     // Taken out first: the callback may show the next video.
     auto onFinished = std::move(_pendingShow);
     _pendingShow = nullptr;
@@ -73,8 +65,7 @@ bool RewardedVideoAdsStandIn::ResolvePendingShow(AdResult result)
 
 void RewardedVideoAdsStandIn::Finish(std::function<void(AdResult)> onFinished, AdResult result)
 {
-    if (onFinished)
-        _delivery.Deliver([onFinished = std::move(onFinished), result] { onFinished(result); });
+    if (onFinished) _delivery.Deliver([onFinished = std::move(onFinished), result] { onFinished(result); });
 }
 
 }  // namespace vexa::platform

@@ -15,7 +15,10 @@ namespace vexa::platform
 class RewardedVideoAdsStandIn final : public IRewardedVideoAds
 {
 public:
-    explicit RewardedVideoAdsStandIn(IMainThreadDispatcher* dispatcher = nullptr) : _delivery(dispatcher) {}
+    explicit RewardedVideoAdsStandIn(IMainThreadDispatcher* dispatcher = nullptr)
+        : _delivery(dispatcher)
+    {
+    }
 
     void Init(std::string_view appKey, std::function<void()> onInitialized) override;
     void SetAvailabilityHandler(std::function<void(bool available)> handler) override;

@@ -9,14 +9,12 @@ void ShareSheetStandIn::Share(const ShareContent& content, std::function<void(Sh
     // The platform shows one sheet at a time; a second one closes the first as cancelled.
     ResolvePendingShare(ShareResult::Cancelled);
     _pending = onCompleted ? std::move(onCompleted) : [](ShareResult) {};
-    if (_automaticResult)
-        ResolvePendingShare(*_automaticResult);
+    if (_automaticResult) ResolvePendingShare(*_automaticResult);
 }
 
 bool ShareSheetStandIn::ResolvePendingShare(ShareResult result)
 {
-    if (!_pending)
-        return false;
+    if (!_pending) return false;
     auto onCompleted = std::move(_pending);
     _pending = nullptr;
     _delivery.Deliver([onCompleted = std::move(onCompleted), result] { onCompleted(result); });

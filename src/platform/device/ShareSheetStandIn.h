@@ -13,7 +13,10 @@ namespace vexa::platform
 class ShareSheetStandIn final : public IShareSheet
 {
 public:
-    explicit ShareSheetStandIn(IMainThreadDispatcher* dispatcher = nullptr) : _delivery(dispatcher) {}
+    explicit ShareSheetStandIn(IMainThreadDispatcher* dispatcher = nullptr)
+        : _delivery(dispatcher)
+    {
+    }
 
     void Share(const ShareContent& content, std::function<void(ShareResult)> onCompleted) override;
 

@@ -14,8 +14,7 @@ namespace
 std::optional<std::string_view> QueryParameter(std::string_view query, std::string_view name)
 {
     const std::size_t start = query.find('?');
-    if (start == std::string_view::npos)
-        return std::nullopt;
+    if (start == std::string_view::npos) return std::nullopt;
     std::string_view rest = query.substr(start + 1);
     while (!rest.empty())
     {
@@ -23,35 +22,25 @@ std::optional<std::string_view> QueryParameter(std::string_view query, std::stri
         const std::string_view pair = rest.substr(0, end);
         if (pair.substr(0, pair.find('=')) == name && pair.find('=') != std::string_view::npos)
             return pair.substr(pair.find('=') + 1);
-        if (end == std::string_view::npos)
-            break;
+        if (end == std::string_view::npos) break;
         rest.remove_prefix(end + 1);
     }
     return std::nullopt;
 }
 
-std::string_view PathOf(std::string_view query)
-{
-    return query.substr(0, query.find('?'));
-}
+std::string_view PathOf(std::string_view query) { return query.substr(0, query.find('?')); }
 }  // namespace
 
 void SocialNetworkStandIn::Init(std::function<void(bool initialized)> onCompleted)
 {
     _calls.emplace_back("Init()");
-    _delivery.Deliver(
-        [this, onCompleted = std::move(onCompleted)]
-        {
-            _initialized = _initialized || _initSucceeds;
-            if (onCompleted)
-                onCompleted(_initialized);
-        });
+    _delivery.Deliver([this, onCompleted = std::move(onCompleted)] {
+        _initialized = _initialized || _initSucceeds;
+        if (onCompleted) onCompleted(_initialized);
+    });
 }
 
-void SocialNetworkStandIn::ActivateApp()
-{
-    _calls.emplace_back("ActivateApp()");
-}
+void SocialNetworkStandIn::ActivateApp() { _calls.emplace_back("ActivateApp()"); }
 
 void SocialNetworkStandIn::LogInWithReadPermissions(const std::vector<std::string>& permissions,
                                                     std::function<void(const SocialLoginResult&)> onResult)
@@ -61,20 +50,17 @@ void SocialNetworkStandIn::LogInWithReadPermissions(const std::vector<std::strin
     {
         SocialLoginResult result;
         result.Error = _initialized ? "A login is already in progress" : "Not initialised";
-        if (onResult)
-            _delivery.Deliver([onResult = std::move(onResult), result] { onResult(result); });
+        if (onResult) _delivery.Deliver([onResult = std::move(onResult), result] { onResult(result); });
         return;
     }
     _pendingPermissions = permissions;
     _pendingLogin = onResult ? std::move(onResult) : [](const SocialLoginResult&) {};
-    if (_automaticLoginOutcome)
-        FinishLogin(*_automaticLoginOutcome, {});
+    if (_automaticLoginOutcome) FinishLogin(*_automaticLoginOutcome, {});
 }
 
 bool SocialNetworkStandIn::ResolvePendingLogin(SocialLoginStatus status, std::string error)
 {
-    if (!_pendingLogin)
-        return false;
+    if (!_pendingLogin) return false;
     FinishLogin(status, std::move(error));
     return true;
 }
@@ -105,8 +91,7 @@ void SocialNetworkStandIn::GraphRequest(std::string_view query,
                                         std::function<void(const SocialGraphResult&)> onResult)
 {
     _calls.push_back(fmt::format("GraphRequest({})", query));
-    if (!onResult)
-        return;
+    if (!onResult) return;
     _delivery.Deliver([onResult = std::move(onResult), result = Answer(query)] { onResult(result); });
 }
 
@@ -132,12 +117,10 @@ SocialGraphResult SocialNetworkStandIn::Answer(std::string_view query) const
         {
             std::size_t parsed = 0;
             const auto [end, error] = std::from_chars(text->data(), text->data() + text->size(), parsed);
-            if (error == std::errc() && end == text->data() + text->size())
-                limit = std::min(limit, parsed);
+            if (error == std::errc() && end == text->data() + text->size()) limit = std::min(limit, parsed);
         }
         nlohmann::json data = nlohmann::json::array();
-        for (std::size_t i = 0; i < limit; ++i)
-            data.push_back({{"id", _friendIds[i]}});
+        for (std::size_t i = 0; i < limit; ++i) data.push_back({{"id", _friendIds[i]}});
         result.Result = {{"data", std::move(data)}};
     }
     else if (path == "/me")
@@ -161,11 +144,9 @@ void SocialNetworkStandIn::GetProfilePicture(
     std::string_view userId, std::function<void(std::optional<std::string> imageBytes)> onResult)
 {
     _calls.push_back(fmt::format("GetProfilePicture({})", userId));
-    if (!onResult)
-        return;
+    if (!onResult) return;
     std::optional<std::string> bytes;
-    if (auto picture = _pictures.find(userId); picture != _pictures.end())
-        bytes = picture->second;
+    if (auto picture = _pictures.find(userId); picture != _pictures.end()) bytes = picture->second;
     _delivery.Deliver([onResult = std::move(onResult), bytes = std::move(bytes)] { onResult(bytes); });
 }
 

@@ -15,7 +15,10 @@ namespace vexa::platform
 class SocialNetworkStandIn final : public ISocialNetwork
 {
 public:
-    explicit SocialNetworkStandIn(IMainThreadDispatcher* dispatcher = nullptr) : _delivery(dispatcher) {}
+    explicit SocialNetworkStandIn(IMainThreadDispatcher* dispatcher = nullptr)
+        : _delivery(dispatcher)
+    {
+    }
 
     void Init(std::function<void(bool initialized)> onCompleted) override;
     bool IsInitialized() const override { return _initialized; }

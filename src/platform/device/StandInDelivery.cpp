@@ -5,23 +5,22 @@
 namespace vexa::platform
 {
 
-StandInDelivery::StandInDelivery(IMainThreadDispatcher* dispatcher) : _dispatcher(dispatcher) {}
+StandInDelivery::StandInDelivery(IMainThreadDispatcher* dispatcher)
+    : _dispatcher(dispatcher)
+{
+}
 
 void StandInDelivery::Deliver(std::function<void()> work)
 {
-    if (!work)
-        return;
+    if (!work) return;
     if (_dispatcher == nullptr)
     {
         work();
         return;
     }
-    _dispatcher->Post(
-        [alive = std::weak_ptr<int>(_alive), work = std::move(work)]
-        {
-            if (alive.lock())
-                work();
-        });
+    _dispatcher->Post([alive = std::weak_ptr<int>(_alive), work = std::move(work)] {
+        if (alive.lock()) work();
+    });
 }
 
 }  // namespace vexa::platform

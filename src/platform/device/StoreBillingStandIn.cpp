@@ -13,8 +13,7 @@ void StoreBillingStandIn::Initialize(const std::vector<StoreProductDefinition>& 
 {
     std::vector<std::string> ids;
     ids.reserve(definitions.size());
-    for (const auto& definition : definitions)
-        ids.push_back(definition.Id);
+    for (const auto& definition : definitions) ids.push_back(definition.Id);
     _calls.push_back(fmt::format("Initialize({})", fmt::join(ids, ",")));
 
     StoreInitResult result;
@@ -24,8 +23,7 @@ void StoreBillingStandIn::Initialize(const std::vector<StoreProductDefinition>& 
         for (const auto& definition : definitions)
         {
             const auto found = _catalog.find(definition.PlatformId);
-            if (found == _catalog.end())
-                continue;
+            if (found == _catalog.end()) continue;
             StoreProduct product = found->second;
             product.Id = definition.Id;
             _registered.insert_or_assign(definition.Id, product);
@@ -39,8 +37,7 @@ void StoreBillingStandIn::Initialize(const std::vector<StoreProductDefinition>& 
 std::optional<StoreProduct> StoreBillingStandIn::FindProduct(std::string_view productId) const
 {
     const auto found = _registered.find(productId);
-    if (found == _registered.end())
-        return std::nullopt;
+    if (found == _registered.end()) return std::nullopt;
     return found->second;
 }
 
@@ -63,14 +60,12 @@ void StoreBillingStandIn::Purchase(std::string_view productId)
         return;
     }
     _pendingProductId = std::string(productId);
-    if (_automaticOutcome)
-        ResolvePendingPurchase(*_automaticOutcome);
+    if (_automaticOutcome) ResolvePendingPurchase(*_automaticOutcome);
 }
 
 bool StoreBillingStandIn::ResolvePendingPurchase(PurchaseOutcome outcome)
 {
-    if (!_pendingProductId)
-        return false;
+    if (!_pendingProductId) return false;
     StoreTransaction transaction;
     transaction.TransactionId = fmt::format("transaction-{}", _nextTransaction++);
     transaction.ProductId = std::move(*_pendingProductId);
@@ -109,20 +104,16 @@ bool StoreBillingStandIn::ResolvePendingPurchase(PurchaseOutcome outcome)
 void StoreBillingStandIn::MarkReceiptVerified(std::string_view transactionId)
 {
     _calls.push_back(fmt::format("MarkReceiptVerified({})", transactionId));
-    if (auto found = _open.find(transactionId); found != _open.end())
-        _open.erase(found);
+    if (auto found = _open.find(transactionId); found != _open.end()) _open.erase(found);
 }
 
 void StoreBillingStandIn::RestorePurchases()
 {
     _calls.emplace_back("RestorePurchases()");
     // Consumables are all the game sells, and the store restores none of them.
-    _delivery.Deliver(
-        [this]
-        {
-            if (_restoreHandler)
-                _restoreHandler({}, std::string());
-        });
+    _delivery.Deliver([this] {
+        if (_restoreHandler) _restoreHandler({}, std::string());
+    });
 }
 
 void StoreBillingStandIn::SetTransactionHandler(
@@ -150,19 +141,15 @@ void StoreBillingStandIn::SetCatalog(std::vector<StoreProduct> products)
 std::vector<StoreTransaction> StoreBillingStandIn::OpenTransactions() const
 {
     std::vector<StoreTransaction> open;
-    for (const auto& [id, transaction] : _open)
-        open.push_back(transaction);
+    for (const auto& [id, transaction] : _open) open.push_back(transaction);
     return open;
 }
 
 void StoreBillingStandIn::Report(StoreTransaction transaction)
 {
-    _delivery.Deliver(
-        [this, transaction = std::move(transaction)]
-        {
-            if (_transactionHandler)
-                _transactionHandler({transaction});
-        });
+    _delivery.Deliver([this, transaction = std::move(transaction)] {
+        if (_transactionHandler) _transactionHandler({transaction});
+    });
 }
 
 }  // namespace vexa::platform

@@ -22,7 +22,10 @@ enum class PurchaseOutcome
 class StoreBillingStandIn final : public IStoreBilling
 {
 public:
-    explicit StoreBillingStandIn(IMainThreadDispatcher* dispatcher = nullptr) : _delivery(dispatcher) {}
+    explicit StoreBillingStandIn(IMainThreadDispatcher* dispatcher = nullptr)
+        : _delivery(dispatcher)
+    {
+    }
 
     void Initialize(const std::vector<StoreProductDefinition>& definitions,
                     std::function<void(const StoreInitResult&)> onCompleted) override;

@@ -13,21 +13,18 @@ namespace
 std::string LowerScheme(std::string_view url)
 {
     const std::size_t colon = url.find(':');
-    if (colon == std::string_view::npos)
-        return {};
+    if (colon == std::string_view::npos) return {};
     std::string scheme(url.substr(0, colon));
-    for (char& c : scheme)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (char& c : scheme) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return scheme;
 }
 
 bool IsSchemeText(std::string_view scheme)
 {
-    if (scheme.empty() || std::isalpha(static_cast<unsigned char>(scheme.front())) == 0)
-        return false;
-    return std::all_of(scheme.begin(), scheme.end(),
-                       [](unsigned char c)
-                       { return std::isalnum(c) != 0 || c == '+' || c == '-' || c == '.'; });
+    if (scheme.empty() || std::isalpha(static_cast<unsigned char>(scheme.front())) == 0) return false;
+    return std::all_of(scheme.begin(), scheme.end(), [](unsigned char c) {
+        return std::isalnum(c) != 0 || c == '+' || c == '-' || c == '.';
+    });
 }
 }  // namespace
 
@@ -40,8 +37,7 @@ bool UrlOpenerStandIn::IsAllowed(std::string_view url)
         return false;
 
     const std::string scheme = LowerScheme(url);
-    if (std::find(AllowedSchemes.begin(), AllowedSchemes.end(), scheme) == AllowedSchemes.end())
-        return false;
+    if (std::find(AllowedSchemes.begin(), AllowedSchemes.end(), scheme) == AllowedSchemes.end()) return false;
 
     const std::string_view rest = url.substr(scheme.size() + 1);
     return rest.size() > 2 && rest.substr(0, 2) == "//" && rest[2] != '/';

@@ -20,8 +20,7 @@ struct BindingKey
 
     friend bool operator<(const BindingKey& a, const BindingKey& b)
     {
-        if (a.type != b.type)
-            return a.type < b.type;
+        if (a.type != b.type) return a.type < b.type;
         return a.name < b.name;
     }
 };

@@ -18,12 +18,13 @@ template <typename T>
 class BindingBuilder
 {
 public:
-    explicit BindingBuilder(Injector& injector) : _injector(injector), _binding(std::make_shared<Binding>())
+    explicit BindingBuilder(Injector& injector)
+        : _injector(injector)
+        , _binding(std::make_shared<Binding>())
     {
         _binding->key = BindingKey{typeid(T), {}};
         _binding->typeText = TypeName<T>();
-        if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>)
-            To<T>();
+        if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>) To<T>();
     }
     BindingBuilder(const BindingBuilder&) = delete;
     BindingBuilder& operator=(const BindingBuilder&) = delete;
@@ -37,8 +38,7 @@ public:
                       "the implementation must derive from the bound type");
         static_assert(std::is_default_constructible_v<TImplementation>,
                       "bound classes are default-constructible");
-        _binding->create = []
-        {
+        _binding->create = [] {
             auto object = std::make_shared<TImplementation>();
             Binding::Created created;
             created.value = std::static_pointer_cast<void>(std::shared_ptr<T>(object));
@@ -51,8 +51,7 @@ public:
     // One instance for every injection, created on the first.
     BindingBuilder& ToSingleton()
     {
-        if (_binding->scope != Binding::Scope::Value)
-            _binding->scope = Binding::Scope::Singleton;
+        if (_binding->scope != Binding::Scope::Value) _binding->scope = Binding::Scope::Singleton;
         return *this;
     }
     // This object for every injection; it is not injected.

@@ -9,14 +9,10 @@ std::string BindingName::ToString() const
 {
     switch (_kind)
     {
-        case Kind::None:
-            return "none";
-        case Kind::Text:
-            return "\"" + _text + "\"";
-        case Kind::Integer:
-            return std::to_string(_number);
-        case Kind::Enum:
-            return std::string(_enumName) + "(" + std::to_string(_number) + ")";
+        case Kind::None: return "none";
+        case Kind::Text: return "\"" + _text + "\"";
+        case Kind::Integer: return std::to_string(_number);
+        case Kind::Enum: return std::string(_enumName) + "(" + std::to_string(_number) + ")";
     }
     return "none";
 }

@@ -27,20 +27,31 @@ public:
     };
 
     BindingName() = default;
-    BindingName(const char* text) : BindingName(std::string_view(text)) {}
-    BindingName(std::string_view text) : _kind(Kind::Text), _text(text) {}
-    BindingName(const std::string& text) : BindingName(std::string_view(text)) {}
+    BindingName(const char* text)
+        : BindingName(std::string_view(text))
+    {
+    }
+    BindingName(std::string_view text)
+        : _kind(Kind::Text)
+        , _text(text)
+    {
+    }
+    BindingName(const std::string& text)
+        : BindingName(std::string_view(text))
+    {
+    }
     template <std::integral TInteger>
     requires(!std::same_as<TInteger, bool> && !std::same_as<TInteger, char>) BindingName(TInteger value)
-        : _kind(Kind::Integer), _number(static_cast<std::int64_t>(value))
+        : _kind(Kind::Integer)
+        , _number(static_cast<std::int64_t>(value))
     {
     }
     template <typename TEnum>
     requires std::is_enum_v<TEnum> BindingName(TEnum value)
-        : _kind(Kind::Enum),
-          _number(static_cast<std::int64_t>(value)),
-          _enumType(typeid(TEnum)),
-          _enumName(TypeName<TEnum>())
+        : _kind(Kind::Enum)
+        , _number(static_cast<std::int64_t>(value))
+        , _enumType(typeid(TEnum))
+        , _enumName(TypeName<TEnum>())
     {
     }
 

@@ -14,14 +14,10 @@ void Command::Release()
     _retained = false;
     // Dropping the self reference may be the last one; `keep` holds the object until this call returns.
     std::shared_ptr<Command> keep = std::move(_self);
-    if (!_executing)
-        End();
+    if (!_executing) End();
 }
 
-void Command::Restore()
-{
-    _clean = true;
-}
+void Command::Restore() { _clean = true; }
 
 void Command::Fail()
 {
@@ -29,10 +25,7 @@ void Command::Fail()
     Release();
 }
 
-void Command::Cancel()
-{
-    _cancelled = true;
-}
+void Command::Cancel() { _cancelled = true; }
 
 void Command::Run()
 {
@@ -40,17 +33,14 @@ void Command::Run()
     _executing = true;
     Execute();
     _executing = false;
-    if (!_retained)
-        End();
+    if (!_retained) End();
 }
 
 void Command::End()
 {
-    if (_ended)
-        return;
+    if (_ended) return;
     _ended = true;
-    if (_pooled)
-        Restore();
+    if (_pooled) Restore();
 }
 
 void Command::PrepareForReuse()

@@ -6,21 +6,18 @@ namespace vexa::platform
 {
 
 CommandBinder::CommandBinder(std::weak_ptr<Injector> injector)
-    : _injector(std::move(injector)), _lifeToken(std::make_shared<char>(0))
+    : _injector(std::move(injector))
+    , _lifeToken(std::make_shared<char>(0))
 {
 }
 
-CommandBinder::~CommandBinder()
-{
-    UnbindAll();
-}
+CommandBinder::~CommandBinder() { UnbindAll(); }
 
 void CommandBinder::UnbindAll()
 {
     auto bindings = std::move(_bindings);
     _bindings.clear();
-    for (Entry& entry : bindings)
-        entry.binding->Detach();
+    for (Entry& entry : bindings) entry.binding->Detach();
 }
 
 const CommandBinding* CommandBinder::Find(std::type_index signalType, std::type_index commandType) const
@@ -35,12 +32,10 @@ const CommandBinding* CommandBinder::Find(std::type_index signalType, std::type_
 void CommandBinder::Prune() const
 {
     // Fire-once bindings detach themselves when they fire; forget them.
-    std::erase_if(_bindings,
-                  [](const Entry& entry)
-                  {
-                      std::shared_ptr<SignalBase> signal = entry.binding->Signal().lock();
-                      return signal == nullptr || !entry.binding->IsAttached();
-                  });
+    std::erase_if(_bindings, [](const Entry& entry) {
+        std::shared_ptr<SignalBase> signal = entry.binding->Signal().lock();
+        return signal == nullptr || !entry.binding->IsAttached();
+    });
 }
 
 }  // namespace vexa::platform

@@ -59,10 +59,8 @@ void CommandBinder::Bind(CommandOptions options)
     static_assert(std::is_base_of_v<SignalBase, TSignal>, "commands are fired by signals");
     static_assert(std::is_base_of_v<Command, TCommand>, "the bound class must be a Command");
     std::shared_ptr<Injector> injector = _injector.lock();
-    if (injector == nullptr)
-        return;
-    if (Find(typeid(TSignal), typeid(TCommand)) != nullptr)
-        return;
+    if (injector == nullptr) return;
+    if (Find(typeid(TSignal), typeid(TCommand)) != nullptr) return;
 
     std::shared_ptr<TSignal> signal = injector->TryGet<TSignal>();
     if (signal == nullptr)
@@ -70,20 +68,18 @@ void CommandBinder::Bind(CommandOptions options)
         injector->Bind<TSignal>().ToSingleton();
         signal = injector->Get<TSignal>();
     }
-    if (HasOption(options, CommandOptions::CrossContext))
-        injector->MarkCrossContext<TSignal>();
+    if (HasOption(options, CommandOptions::CrossContext)) injector->MarkCrossContext<TSignal>();
 
     auto binding = std::make_shared<CommandBinding>(
         _injector, signal, typeid(TCommand), TypeName<TCommand>(),
         [] { return std::static_pointer_cast<Command>(std::make_shared<TCommand>()); }, options);
     std::weak_ptr<CommandBinding> weakBinding = binding;
-    binding->SetToken(signal->AddListener(std::weak_ptr<const void>(_lifeToken),
-                                          [weakBinding](const auto&... args)
-                                          {
-                                              if (std::shared_ptr<CommandBinding> live = weakBinding.lock())
-                                                  live->Fire(std::vector<PayloadValue>{PayloadValue{
-                                                      typeid(std::decay_t<decltype(args)>), &args}...});
-                                          }));
+    binding->SetToken(
+        signal->AddListener(std::weak_ptr<const void>(_lifeToken), [weakBinding](const auto&... args) {
+            if (std::shared_ptr<CommandBinding> live = weakBinding.lock())
+                live->Fire(
+                    std::vector<PayloadValue>{PayloadValue{typeid(std::decay_t<decltype(args)>), &args}...});
+        }));
     _bindings.push_back(Entry{typeid(TSignal), std::move(binding)});
 }
 

@@ -8,31 +8,28 @@ namespace vexa::platform
 CommandBinding::CommandBinding(std::weak_ptr<Injector> injector, std::weak_ptr<SignalBase> signal,
                                std::type_index commandType, std::string_view className, Factory factory,
                                CommandOptions options)
-    : _injector(std::move(injector)),
-      _signal(std::move(signal)),
-      _commandType(commandType),
-      _className(className),
-      _factory(std::move(factory)),
-      _options(options)
+    : _injector(std::move(injector))
+    , _signal(std::move(signal))
+    , _commandType(commandType)
+    , _className(className)
+    , _factory(std::move(factory))
+    , _options(options)
 {
 }
 
 void CommandBinding::Detach()
 {
-    if (auto signal = _signal.lock())
-        signal->RemoveListener(_token);
+    if (auto signal = _signal.lock()) signal->RemoveListener(_token);
     _token = {};
 }
 
 void CommandBinding::Fire(const std::vector<PayloadValue>& payload)
 {
     // A fire-once binding is gone before its command runs, so a dispatch from inside Execute finds none.
-    if (HasOption(_options, CommandOptions::Once))
-        Detach();
+    if (HasOption(_options, CommandOptions::Once)) Detach();
     std::shared_ptr<Command> command =
         HasOption(_options, CommandOptions::Pooled) ? TakeFromPool() : Create();
-    if (command == nullptr)
-        return;
+    if (command == nullptr) return;
     command->AssignPayload(payload);
     command->Run();
 }
@@ -40,8 +37,7 @@ void CommandBinding::Fire(const std::vector<PayloadValue>& payload)
 std::shared_ptr<Command> CommandBinding::Create()
 {
     std::shared_ptr<Injector> injector = _injector.lock();
-    if (injector == nullptr)
-        return nullptr;
+    if (injector == nullptr) return nullptr;
     std::shared_ptr<Command> command = _factory();
     command->_className = _className;
     command->_pooled = HasOption(_options, CommandOptions::Pooled);
@@ -60,8 +56,7 @@ std::shared_ptr<Command> CommandBinding::TakeFromPool()
             return pooled;
         }
     std::shared_ptr<Command> command = Create();
-    if (command != nullptr)
-        _pool.push_back(command);
+    if (command != nullptr) _pool.push_back(command);
     return command;
 }
 

@@ -21,7 +21,8 @@ std::vector<Context*>& LiveContexts()
 }
 }  // namespace
 
-Context::Context(ContextView& contextView) : _contextView(contextView)
+Context::Context(ContextView& contextView)
+    : _contextView(contextView)
 {
     std::shared_ptr<Context> root = Root();
     _isRoot = root == nullptr;
@@ -47,10 +48,7 @@ Context::Context(ContextView& contextView) : _contextView(contextView)
             .CrossContext();
 }
 
-Context::~Context()
-{
-    End();
-}
+Context::~Context() { End(); }
 
 GameObject* Context::ContextViewObject() const
 {
@@ -60,8 +58,7 @@ GameObject* Context::ContextViewObject() const
 
 void Context::Start()
 {
-    if (_ended || _launched)
-        return;
+    if (_ended || _launched) return;
     MapBindings();
     PostBindings();
     // In case an override did not run the framework's step.
@@ -72,8 +69,7 @@ void Context::Start()
 
 void Context::End()
 {
-    if (_ended)
-        return;
+    if (_ended) return;
     _ended = true;
     std::erase(LiveContexts(), this);
     _ready = false;
@@ -83,10 +79,7 @@ void Context::End()
     _injector->Clear();
 }
 
-void Context::PostBindings()
-{
-    MakeReady();
-}
+void Context::PostBindings() { MakeReady(); }
 
 void Context::Launch()
 {
@@ -96,40 +89,33 @@ void Context::Launch()
 
 void Context::MakeReady()
 {
-    if (_ready || _ended)
-        return;
+    if (_ready || _ended) return;
     _ready = true;
     ContextView* view = _contextView.Get();
-    if (view == nullptr)
-        return;
+    if (view == nullptr) return;
     for (const Handle<Component>& waiting : view->TakeWaitingViews())
         if (Component* live = waiting.Get())
         {
             std::shared_ptr<Context> mediating = RegisterView(*live);
-            if (auto* framed = dynamic_cast<View*>(live))
-                framed->_context = mediating;
+            if (auto* framed = dynamic_cast<View*>(live)) framed->_context = mediating;
         }
 }
 
 void Context::Scan(std::string_view name)
 {
     for (const Declarations* declarations : DeclarationRegistry::Instance().Scan(name))
-        if (_applied.insert(declarations).second)
-            declarations->ApplyTo(*_commands, *_mediation);
+        if (_applied.insert(declarations).second) declarations->ApplyTo(*_commands, *_mediation);
 }
 
 std::shared_ptr<Context> Context::RegisterView(Component& view)
 {
-    if (_ended)
-        return nullptr;
+    if (_ended) return nullptr;
     if (!_ready)
     {
-        if (ContextView* contextView = _contextView.Get())
-            contextView->AddWaitingView(view);
+        if (ContextView* contextView = _contextView.Get()) contextView->AddWaitingView(view);
         return nullptr;
     }
-    if (_mediation->RegisterView(view))
-        return shared_from_this();
+    if (_mediation->RegisterView(view)) return shared_from_this();
     // Views of the root's namespaces shown under a sub-context (a shared dialog opened from Home) are
     // mediated by the root.
     if (std::shared_ptr<Context> parent = Parent())
@@ -138,21 +124,14 @@ std::shared_ptr<Context> Context::RegisterView(Component& view)
     return nullptr;
 }
 
-void Context::RemoveView(Component& view)
-{
-    _mediation->RemoveView(view);
-}
+void Context::RemoveView(Component& view) { _mediation->RemoveView(view); }
 
-void Context::SetViewEnabled(Component& view, bool enabled)
-{
-    _mediation->SetViewEnabled(view, enabled);
-}
+void Context::SetViewEnabled(Component& view, bool enabled) { _mediation->SetViewEnabled(view, enabled); }
 
 std::shared_ptr<Context> Context::Root()
 {
     for (Context* context : LiveContexts())
-        if (!context->_ended)
-            return context->weak_from_this().lock();
+        if (!context->_ended) return context->weak_from_this().lock();
     return nullptr;
 }
 
@@ -160,8 +139,7 @@ std::shared_ptr<Context> Context::Newest()
 {
     auto& contexts = LiveContexts();
     for (auto position = contexts.rbegin(); position != contexts.rend(); ++position)
-        if (std::shared_ptr<Context> context = (*position)->weak_from_this().lock())
-            return context;
+        if (std::shared_ptr<Context> context = (*position)->weak_from_this().lock()) return context;
     return nullptr;
 }
 

@@ -10,12 +10,12 @@ namespace vexa::platform
 
 ContextView::ContextView() = default;
 
-ContextView::ContextView(const ContextView& other) : Component(other) {}
-
-ContextView::~ContextView()
+ContextView::ContextView(const ContextView& other)
+    : Component(other)
 {
-    EndContext();
 }
+
+ContextView::~ContextView() { EndContext(); }
 
 void ContextView::Adopt(std::shared_ptr<Context> context)
 {
@@ -26,8 +26,7 @@ void ContextView::Adopt(std::shared_ptr<Context> context)
 
 std::shared_ptr<Context> ContextView::RegisterView(Component& view)
 {
-    if (_context != nullptr && _context->IsReady())
-        return _context->RegisterView(view);
+    if (_context != nullptr && _context->IsReady()) return _context->RegisterView(view);
     AddWaitingView(view);
     return nullptr;
 }
@@ -37,21 +36,14 @@ void ContextView::RemoveWaitingView(Component& view)
     std::erase_if(_waitingViews, [&](const Handle<Component>& waiting) { return waiting.Get() == &view; });
 }
 
-ContextView* ContextView::FindFor(const Component& view)
-{
-    return view.GetComponentInParent<ContextView>();
-}
+ContextView* ContextView::FindFor(const Component& view) { return view.GetComponentInParent<ContextView>(); }
 
-void ContextView::OnDestroy()
-{
-    EndContext();
-}
+void ContextView::OnDestroy() { EndContext(); }
 
 void ContextView::AddWaitingView(Component& view)
 {
     for (const Handle<Component>& waiting : _waitingViews)
-        if (waiting.Get() == &view)
-            return;
+        if (waiting.Get() == &view) return;
     _waitingViews.emplace_back(view);
 }
 
@@ -64,8 +56,7 @@ std::vector<Handle<Component>> ContextView::TakeWaitingViews()
 
 void ContextView::EndContext()
 {
-    if (_context == nullptr)
-        return;
+    if (_context == nullptr) return;
     _waitingViews.clear();
     // The context goes after End so that its mediators' last calls still find it.
     std::shared_ptr<Context> context = std::move(_context);

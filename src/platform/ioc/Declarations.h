@@ -23,16 +23,17 @@ public:
     template <typename TSignal, typename TCommand>
     Declarations& Fires(CommandOptions options = CommandOptions::None)
     {
-        _apply.push_back([options](CommandBinder& commands, MediationBinder&)
-                         { commands.Bind<TSignal, TCommand>(options); });
+        _apply.push_back([options](CommandBinder& commands, MediationBinder&) {
+            commands.Bind<TSignal, TCommand>(options);
+        });
         return *this;
     }
     // TMediator mediates views whose exact type is TView.
     template <typename TMediator, typename TView>
     Declarations& Mediates()
     {
-        _apply.push_back([](CommandBinder&, MediationBinder& mediation)
-                         { mediation.Bind<TMediator, TView>(); });
+        _apply.push_back(
+            [](CommandBinder&, MediationBinder& mediation) { mediation.Bind<TMediator, TView>(); });
         return *this;
     }
     // Method (a mediator method taking the signal's values) listens to TSignal for the mediator's life.
@@ -41,15 +42,15 @@ public:
     {
         static_assert(std::is_member_function_pointer_v<decltype(Method)>, "a listener is a mediator method");
         using Owner = typename MethodOwner<decltype(Method)>::Type;
-        _apply.push_back([](CommandBinder&, MediationBinder& mediation)
-                         { mediation.BindListener<TSignal, Owner>(Method); });
+        _apply.push_back([](CommandBinder&, MediationBinder& mediation) {
+            mediation.BindListener<TSignal, Owner>(Method);
+        });
         return *this;
     }
 
     void ApplyTo(CommandBinder& commands, MediationBinder& mediation) const
     {
-        for (const Apply& apply : _apply)
-            apply(commands, mediation);
+        for (const Apply& apply : _apply) apply(commands, mediation);
     }
     std::size_t Count() const { return _apply.size(); }
 

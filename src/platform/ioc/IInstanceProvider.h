@@ -24,8 +24,7 @@ public:
     T* GetInstance()
     {
         Object* made = GetInstance(typeid(T));
-        if (made == nullptr)
-            return nullptr;
+        if (made == nullptr) return nullptr;
         T* typed = dynamic_cast<T*>(made);
         if (typed == nullptr)
             Log::Error("ioc: the instance provider made '{}', which is not a {}", made->Name(),

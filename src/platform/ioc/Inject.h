@@ -18,7 +18,10 @@ template <typename T>
 class Inject final : public InjectionPoint
 {
 public:
-    explicit Inject(Injectable* owner, BindingName name = {}) : InjectionPoint(owner, std::move(name)) {}
+    explicit Inject(Injectable* owner, BindingName name = {})
+        : InjectionPoint(owner, std::move(name))
+    {
+    }
 
     T* Get() const
     {

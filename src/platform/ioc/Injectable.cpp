@@ -5,15 +5,13 @@
 namespace vexa::platform
 {
 
-InjectionPoint::InjectionPoint(Injectable* owner, BindingName name) : _name(std::move(name))
+InjectionPoint::InjectionPoint(Injectable* owner, BindingName name)
+    : _name(std::move(name))
 {
     owner->_injectionPoints.push_back(this);
 }
 
-PayloadPoint::PayloadPoint(Injectable* owner)
-{
-    owner->_payloadPoints.push_back(this);
-}
+PayloadPoint::PayloadPoint(Injectable* owner) { owner->_payloadPoints.push_back(this); }
 
 bool Injectable::AssignPayload(const std::vector<PayloadValue>& payload)
 {
@@ -24,8 +22,7 @@ bool Injectable::AssignPayload(const std::vector<PayloadValue>& payload)
         bool found = false;
         for (std::size_t i = 0; i < payload.size(); ++i)
         {
-            if (taken[i] || payload[i].type != point->Type())
-                continue;
+            if (taken[i] || payload[i].type != point->Type()) continue;
             taken[i] = true;
             point->Assign(payload[i].value);
             found = true;

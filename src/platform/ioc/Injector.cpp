@@ -11,12 +11,12 @@ namespace
 constexpr int MaxDepth = 64;
 }  // namespace
 
-Injector::Injector(std::weak_ptr<Injector> parent) : _parent(std::move(parent)) {}
-
-Injector::~Injector()
+Injector::Injector(std::weak_ptr<Injector> parent)
+    : _parent(std::move(parent))
 {
-    Clear();
 }
+
+Injector::~Injector() { Clear(); }
 
 void Injector::Commit(std::shared_ptr<Binding> binding)
 {
@@ -46,20 +46,16 @@ void Injector::Clear()
 std::shared_ptr<Binding> Injector::FindShared(const BindingKey& key) const
 {
     auto found = _bindings.find(key);
-    if (found != _bindings.end())
-        return found->second->crossContext ? found->second : nullptr;
-    if (auto parent = _parent.lock())
-        return parent->FindShared(key);
+    if (found != _bindings.end()) return found->second->crossContext ? found->second : nullptr;
+    if (auto parent = _parent.lock()) return parent->FindShared(key);
     return nullptr;
 }
 
 const Binding* Injector::FindVisible(const BindingKey& key) const
 {
     auto found = _bindings.find(key);
-    if (found != _bindings.end())
-        return found->second.get();
-    if (auto parent = _parent.lock())
-        return parent->FindShared(key).get();
+    if (found != _bindings.end()) return found->second.get();
+    if (auto parent = _parent.lock()) return parent->FindShared(key).get();
     return nullptr;
 }
 
@@ -67,8 +63,7 @@ std::shared_ptr<void> Injector::Resolve(const BindingKey& key, std::string_view 
                                         int depth)
 {
     auto found = _bindings.find(key);
-    if (found != _bindings.end())
-        return Produce(found->second, depth);
+    if (found != _bindings.end()) return Produce(found->second, depth);
     if (auto parent = _parent.lock())
     {
         if (std::shared_ptr<Binding> shared = parent->FindShared(key))
@@ -77,17 +72,14 @@ std::shared_ptr<void> Injector::Resolve(const BindingKey& key, std::string_view 
             return parent->Resolve(key, typeText, reportMissing, depth);
         }
     }
-    if (reportMissing)
-        Log::Error("ioc: nothing is bound to {} named {}", typeText, key.name.ToString());
+    if (reportMissing) Log::Error("ioc: nothing is bound to {} named {}", typeText, key.name.ToString());
     return nullptr;
 }
 
 std::shared_ptr<void> Injector::Produce(const std::shared_ptr<Binding>& keep, int depth)
 {
-    if (keep->scope == Binding::Scope::Value)
-        return keep->instance;
-    if (keep->scope == Binding::Scope::Singleton && keep->instance)
-        return keep->instance;
+    if (keep->scope == Binding::Scope::Value) return keep->instance;
+    if (keep->scope == Binding::Scope::Singleton && keep->instance) return keep->instance;
     if (depth > MaxDepth)
     {
         Log::Error("ioc: {} takes part in a loop of bindings that create each other", keep->typeText);
@@ -95,10 +87,8 @@ std::shared_ptr<void> Injector::Produce(const std::shared_ptr<Binding>& keep, in
     }
     Binding::Created created = keep->create();
     // A singleton is stored before it is injected, so that two singletons may inject each other.
-    if (keep->scope == Binding::Scope::Singleton)
-        keep->instance = created.value;
-    if (created.injectable != nullptr)
-        InjectInto(*created.injectable, depth + 1);
+    if (keep->scope == Binding::Scope::Singleton) keep->instance = created.value;
+    if (created.injectable != nullptr) InjectInto(*created.injectable, depth + 1);
     return created.value;
 }
 

@@ -61,8 +61,7 @@ public:
     bool MarkCrossContext(const BindingName& name = {})
     {
         auto found = _bindings.find(BindingKey{typeid(T), name});
-        if (found == _bindings.end())
-            return false;
+        if (found == _bindings.end()) return false;
         found->second->crossContext = true;
         return true;
     }

@@ -5,18 +5,17 @@
 namespace vexa::platform
 {
 
-MediationBinder::MediationBinder(std::weak_ptr<Injector> injector) : _injector(std::move(injector)) {}
-
-MediationBinder::~MediationBinder()
+MediationBinder::MediationBinder(std::weak_ptr<Injector> injector)
+    : _injector(std::move(injector))
 {
-    RemoveAll();
 }
+
+MediationBinder::~MediationBinder() { RemoveAll(); }
 
 void MediationBinder::Bind(std::type_index viewType, std::type_index mediatorType, Factory factory)
 {
     for (const ViewBinding& existing : _viewBindings)
-        if (existing.viewType == viewType && existing.mediatorType == mediatorType)
-            return;
+        if (existing.viewType == viewType && existing.mediatorType == mediatorType) return;
     _viewBindings.push_back(ViewBinding{viewType, mediatorType, std::move(factory)});
 }
 
@@ -34,13 +33,10 @@ bool MediationBinder::Mediates(std::type_index viewType) const
 bool MediationBinder::RegisterView(Component& view)
 {
     const std::type_index viewType = typeid(view);
-    if (!Mediates(viewType))
-        return false;
-    if (FindRecord(view) != nullptr)
-        return true;
+    if (!Mediates(viewType)) return false;
+    if (FindRecord(view) != nullptr) return true;
     std::shared_ptr<Injector> injector = _injector.lock();
-    if (injector == nullptr)
-        return false;
+    if (injector == nullptr) return false;
 
     auto record = std::make_shared<Record>();
     record->viewId = view.InstanceId();
@@ -50,8 +46,7 @@ bool MediationBinder::RegisterView(Component& view)
     const std::vector<ViewBinding> bindings = _viewBindings;
     for (const ViewBinding& binding : bindings)
     {
-        if (binding.viewType != viewType)
-            continue;
+        if (binding.viewType != viewType) continue;
         MediatorEntry entry;
         entry.mediator = binding.factory();
         entry.mediator->AttachView(view);
@@ -65,19 +60,16 @@ bool MediationBinder::RegisterView(Component& view)
     {
         std::shared_ptr<MediatorBase> mediator = record->mediators[i].mediator;
         mediator->PreRegister();
-        if (!record->removed)
-            mediator->OnRegister();
+        if (!record->removed) mediator->OnRegister();
     }
-    if (!record->removed && record->view && record->view->IsActiveAndEnabled())
-        Notify(*record, true);
+    if (!record->removed && record->view && record->view->IsActiveAndEnabled()) Notify(*record, true);
     return true;
 }
 
 bool MediationBinder::RemoveView(Component& view)
 {
     std::shared_ptr<Record> record = FindRecord(view);
-    if (record == nullptr)
-        return false;
+    if (record == nullptr) return false;
     std::erase(_records, record);
     Remove(*record);
     return true;
@@ -86,8 +78,7 @@ bool MediationBinder::RemoveView(Component& view)
 bool MediationBinder::SetViewEnabled(Component& view, bool enabled)
 {
     std::shared_ptr<Record> record = FindRecord(view);
-    if (record == nullptr)
-        return false;
+    if (record == nullptr) return false;
     Notify(*record, enabled);
     return true;
 }
@@ -96,8 +87,7 @@ void MediationBinder::RemoveAll()
 {
     auto records = std::move(_records);
     _records.clear();
-    for (auto position = records.rbegin(); position != records.rend(); ++position)
-        Remove(**position);
+    for (auto position = records.rbegin(); position != records.rend(); ++position) Remove(**position);
 }
 
 MediatorBase* MediationBinder::MediatorOf(const Component& view) const
@@ -110,15 +100,13 @@ MediatorBase* MediationBinder::MediatorOf(const Component& view) const
 std::shared_ptr<MediationBinder::Record> MediationBinder::FindRecord(const Component& view) const
 {
     for (const std::shared_ptr<Record>& record : _records)
-        if (record->viewId == view.InstanceId())
-            return record;
+        if (record->viewId == view.InstanceId()) return record;
     return nullptr;
 }
 
 void MediationBinder::Remove(Record& record)
 {
-    if (record.removed)
-        return;
+    if (record.removed) return;
     record.removed = true;
     // A mediator whose view goes while enabled hears OnDisabled first, as it would from the view.
     Notify(record, false);
@@ -138,8 +126,7 @@ void MediationBinder::Notify(Record& record, bool enabled)
     for (std::size_t i = 0; i < record.mediators.size(); ++i)
     {
         MediatorEntry& entry = record.mediators[i];
-        if (entry.enabledNotified == enabled)
-            continue;
+        if (entry.enabledNotified == enabled) continue;
         entry.enabledNotified = enabled;
         std::shared_ptr<MediatorBase> mediator = entry.mediator;
         if (enabled)

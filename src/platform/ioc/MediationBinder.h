@@ -57,14 +57,11 @@ public:
     {
         static_assert(std::is_base_of_v<MediatorBase, TOwner>, "listening methods belong to mediators");
         AddListenerAttacher(
-            [method](MediatorBase& mediator, Injector& injector) -> std::optional<Attachment>
-            {
+            [method](MediatorBase& mediator, Injector& injector) -> std::optional<Attachment> {
                 auto* owner = dynamic_cast<TOwner*>(&mediator);
-                if (owner == nullptr)
-                    return std::nullopt;
+                if (owner == nullptr) return std::nullopt;
                 std::shared_ptr<TSignal> signal = injector.Get<TSignal>();
-                if (signal == nullptr)
-                    return std::nullopt;
+                if (signal == nullptr) return std::nullopt;
                 return Attachment{signal, signal->AddListener(owner, method)};
             });
     }

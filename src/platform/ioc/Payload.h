@@ -17,7 +17,10 @@ public:
     static_assert(std::is_default_constructible_v<T> && std::is_copy_assignable_v<T>,
                   "payload types are default-constructible values");
 
-    explicit Payload(Injectable* owner) : PayloadPoint(owner) {}
+    explicit Payload(Injectable* owner)
+        : PayloadPoint(owner)
+    {
+    }
 
     const T& Get() const { return _value; }
     const T& operator*() const { return _value; }

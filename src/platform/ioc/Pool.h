@@ -27,8 +27,7 @@ public:
     T* GetInstance() override
     {
         std::erase_if(_available, [](const Handle<T>& object) { return object.IsMissing(); });
-        if (_available.empty() && !Grow())
-            return nullptr;
+        if (_available.empty() && !Grow()) return nullptr;
         Handle<T> taken = _available.back();
         _available.pop_back();
         _inUse.push_back(taken);
@@ -38,8 +37,7 @@ public:
     {
         auto lent = std::find_if(_inUse.begin(), _inUse.end(),
                                  [&](const Handle<T>& object) { return object.Get() == instance; });
-        if (instance == nullptr || lent == _inUse.end())
-            return;
+        if (instance == nullptr || lent == _inUse.end()) return;
         _inUse.erase(lent);
         _available.emplace_back(instance);
     }
@@ -93,8 +91,7 @@ private:
         for (int i = 0; i < count; ++i)
         {
             T* made = _provider->template GetInstance<T>();
-            if (made == nullptr)
-                break;
+            if (made == nullptr) break;
             _available.emplace_back(made);
             ++_instanceCount;
         }

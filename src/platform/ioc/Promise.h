@@ -48,8 +48,7 @@ public:
     }
     Promise& Progress(ProgressCallback callback)
     {
-        if (_state == State::Pending)
-            _progress.push_back(std::move(callback));
+        if (_state == State::Pending) _progress.push_back(std::move(callback));
         return *this;
     }
 
@@ -57,26 +56,22 @@ public:
     void Resolve(Stored value) requires(!std::is_void_v<T>) { Settle(std::move(value)); }
     void Reject(std::string error)
     {
-        if (_state != State::Pending)
-            return;
+        if (_state != State::Pending) return;
         // A callback may drop the last reference to this promise.
         auto keep = this->weak_from_this().lock();
         _state = State::Rejected;
         _error = std::move(error);
         auto failed = std::move(_failed);
         ClearCallbacks();
-        for (FailedCallback& callback : failed)
-            callback(_error);
+        for (FailedCallback& callback : failed) callback(_error);
     }
     // Ignored once the promise is settled.
     void ReportProgress(float progress)
     {
-        if (_state != State::Pending)
-            return;
+        if (_state != State::Pending) return;
         auto keep = this->weak_from_this().lock();
         const std::vector<ProgressCallback> listeners = _progress;
-        for (const ProgressCallback& callback : listeners)
-            callback(progress);
+        for (const ProgressCallback& callback : listeners) callback(progress);
     }
     void RemoveAllListeners() { ClearCallbacks(); }
 
@@ -89,15 +84,13 @@ public:
 private:
     void Settle(Stored value)
     {
-        if (_state != State::Pending)
-            return;
+        if (_state != State::Pending) return;
         auto keep = this->weak_from_this().lock();
         _state = State::Resolved;
         _value = std::move(value);
         auto resolved = std::move(_resolved);
         ClearCallbacks();
-        for (ResolvedCallback& callback : resolved)
-            Call(callback);
+        for (ResolvedCallback& callback : resolved) Call(callback);
     }
     void Call(const ResolvedCallback& callback) const
     {

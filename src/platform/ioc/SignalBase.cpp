@@ -14,7 +14,10 @@ std::uint64_t NextListenerId()
 }
 }  // namespace
 
-SignalBase::SignalBase() : _lifeToken(std::make_shared<char>(0)) {}
+SignalBase::SignalBase()
+    : _lifeToken(std::make_shared<char>(0))
+{
+}
 
 SignalBase::~SignalBase() = default;
 
@@ -44,30 +47,25 @@ bool SignalBase::RemoveListener(ListenerToken token)
 
 void SignalBase::RemoveAllListeners()
 {
-    for (const std::shared_ptr<Entry>& entry : _entries)
-        entry->removed = true;
+    for (const std::shared_ptr<Entry>& entry : _entries) entry->removed = true;
     _entries.clear();
 }
 
 std::size_t SignalBase::ListenerCount() const
 {
     std::shared_ptr<const void> keepOwner;
-    return static_cast<std::size_t>(
-        std::count_if(_entries.begin(), _entries.end(),
-                      [&](const auto& entry) { return !entry->removed && IsOwnerAlive(*entry, keepOwner); }));
+    return static_cast<std::size_t>(std::count_if(_entries.begin(), _entries.end(), [&](const auto& entry) {
+        return !entry->removed && IsOwnerAlive(*entry, keepOwner);
+    }));
 }
 
 bool SignalBase::IsOwnerAlive(const Entry& entry, std::shared_ptr<const void>& keepOwner)
 {
     switch (entry.life.kind)
     {
-        case OwnerLife::Kind::None:
-            return true;
-        case OwnerLife::Kind::Shared:
-            keepOwner = entry.life.shared.lock();
-            return keepOwner != nullptr;
-        case OwnerLife::Kind::SceneObject:
-            return !entry.life.sceneObject.IsMissing();
+        case OwnerLife::Kind::None: return true;
+        case OwnerLife::Kind::Shared: keepOwner = entry.life.shared.lock(); return keepOwner != nullptr;
+        case OwnerLife::Kind::SceneObject: return !entry.life.sceneObject.IsMissing();
     }
     return true;
 }

@@ -38,8 +38,8 @@ public:
     bool RemoveListener(TOwner* owner, TMethod method)
     {
         const MethodKey key = MethodKey::Of(method);
-        return RemoveWhere([&](const Entry& entry)
-                           { return entry.owner == OwnerAddress(owner) && entry.method == key; });
+        return RemoveWhere(
+            [&](const Entry& entry) { return entry.owner == OwnerAddress(owner) && entry.method == key; });
     }
     // Removes every listener added with `owner`.
     template <typename TOwner>
@@ -63,13 +63,13 @@ protected:
         static MethodKey Of(TMethod method)
         {
             return MethodKey{std::make_shared<const TMethod>(method), &typeid(TMethod),
-                             [](const void* a, const void* b)
-                             { return *static_cast<const TMethod*>(a) == *static_cast<const TMethod*>(b); }};
+                             [](const void* a, const void* b) {
+                                 return *static_cast<const TMethod*>(a) == *static_cast<const TMethod*>(b);
+                             }};
         }
         friend bool operator==(const MethodKey& a, const MethodKey& b)
         {
-            if (a.type == nullptr || b.type == nullptr || *a.type != *b.type)
-                return false;
+            if (a.type == nullptr || b.type == nullptr || *a.type != *b.type) return false;
             return a.equal(a.pointer.get(), b.pointer.get());
         }
     };
@@ -141,20 +141,17 @@ protected:
         const std::weak_ptr<char> alive = _lifeToken;
         for (const std::shared_ptr<Entry>& entry : snapshot)
         {
-            if (entry->removed)
-                continue;
+            if (entry->removed) continue;
             std::shared_ptr<const void> keepOwner;
             if (!IsOwnerAlive(*entry, keepOwner))
             {
                 entry->removed = true;
                 continue;
             }
-            if (entry->once)
-                entry->removed = true;
+            if (entry->once) entry->removed = true;
             call(*entry);
             // A listener may have destroyed this signal.
-            if (alive.expired())
-                return;
+            if (alive.expired()) return;
         }
         Prune();
     }
@@ -170,8 +167,7 @@ private:
                 entry->removed = true;
                 removedAny = true;
             }
-        if (removedAny)
-            Prune();
+        if (removedAny) Prune();
         return removedAny;
     }
     static bool IsOwnerAlive(const Entry& entry, std::shared_ptr<const void>& keepOwner);

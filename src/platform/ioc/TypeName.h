@@ -28,12 +28,9 @@ constexpr std::string_view TypeName()
     for (std::size_t i = 0; i + 1 < qualified.size(); ++i)
     {
         const char c = qualified[i];
-        if (c == '<' || c == '(')
-            ++depth;
-        if (c == '>' || c == ')')
-            --depth;
-        if (depth == 0 && c == ':' && qualified[i + 1] == ':')
-            start = i + 2;
+        if (c == '<' || c == '(') ++depth;
+        if (c == '>' || c == ')') --depth;
+        if (depth == 0 && c == ':' && qualified[i + 1] == ':') start = i + 2;
     }
     return qualified.substr(start);
 }

@@ -10,42 +10,34 @@ namespace vexa::platform
 
 View::View() = default;
 
-View::View(const View& other) : Component(other) {}
-
-void View::Awake()
+View::View(const View& other)
+    : Component(other)
 {
-    TryRegister(false);
 }
 
-void View::Start()
-{
-    TryRegister(true);
-}
+void View::Awake() { TryRegister(false); }
+
+void View::Start() { TryRegister(true); }
 
 void View::OnEnable()
 {
-    if (std::shared_ptr<Context> context = _context.lock())
-        context->SetViewEnabled(*this, true);
+    if (std::shared_ptr<Context> context = _context.lock()) context->SetViewEnabled(*this, true);
 }
 
 void View::OnDisable()
 {
-    if (std::shared_ptr<Context> context = _context.lock())
-        context->SetViewEnabled(*this, false);
+    if (std::shared_ptr<Context> context = _context.lock()) context->SetViewEnabled(*this, false);
 }
 
 void View::OnDestroy()
 {
-    if (ContextView* contextView = _contextView.Get())
-        contextView->RemoveWaitingView(*this);
-    if (std::shared_ptr<Context> context = _context.lock())
-        context->RemoveView(*this);
+    if (ContextView* contextView = _contextView.Get()) contextView->RemoveWaitingView(*this);
+    if (std::shared_ptr<Context> context = _context.lock()) context->RemoveView(*this);
 }
 
 void View::TryRegister(bool lastTry)
 {
-    if (_registered)
-        return;
+    if (_registered) return;
     if (ContextView* contextView = ContextView::FindFor(*this))
     {
         _registered = true;
@@ -53,8 +45,7 @@ void View::TryRegister(bool lastTry)
         _context = contextView->RegisterView(*this);
         return;
     }
-    if (!lastTry)
-        return;
+    if (!lastTry) return;
     std::shared_ptr<Context> newest = Context::Newest();
     if (newest == nullptr)
     {

@@ -14,19 +14,15 @@ namespace
 
 std::uint8_t ToByte(float channel)
 {
-    if (std::isnan(channel))
-        return 0;
+    if (std::isnan(channel)) return 0;
     return static_cast<std::uint8_t>(Mathf::RoundToInt(Mathf::Clamp01(channel) * 255.0f));
 }
 
 int HexValue(char digit)
 {
-    if (digit >= '0' && digit <= '9')
-        return digit - '0';
-    if (digit >= 'a' && digit <= 'f')
-        return digit - 'a' + 10;
-    if (digit >= 'A' && digit <= 'F')
-        return digit - 'A' + 10;
+    if (digit >= '0' && digit <= '9') return digit - '0';
+    if (digit >= 'a' && digit <= 'f') return digit - 'a' + 10;
+    if (digit >= 'A' && digit <= 'F') return digit - 'A' + 10;
     return -1;
 }
 
@@ -52,15 +48,12 @@ constexpr std::array<NamedColor, 22> NamedColors{{
 
 bool EqualsIgnoringCase(std::string_view text, std::string_view lowerName)
 {
-    if (text.size() != lowerName.size())
-        return false;
+    if (text.size() != lowerName.size()) return false;
     for (std::size_t i = 0; i < text.size(); ++i)
     {
         char c = text[i];
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-        if (c != lowerName[i])
-            return false;
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        if (c != lowerName[i]) return false;
     }
     return true;
 }
@@ -68,27 +61,26 @@ bool EqualsIgnoringCase(std::string_view text, std::string_view lowerName)
 }  // namespace
 
 Color::Color(const Color32& bytes)
-    : r(static_cast<float>(bytes.r) / 255.0f),
-      g(static_cast<float>(bytes.g) / 255.0f),
-      b(static_cast<float>(bytes.b) / 255.0f),
-      a(static_cast<float>(bytes.a) / 255.0f)
+    : r(static_cast<float>(bytes.r) / 255.0f)
+    , g(static_cast<float>(bytes.g) / 255.0f)
+    , b(static_cast<float>(bytes.b) / 255.0f)
+    , a(static_cast<float>(bytes.a) / 255.0f)
 {
 }
 
 Color32::Color32(const Color& color)
-    : r(ToByte(color.r)), g(ToByte(color.g)), b(ToByte(color.b)), a(ToByte(color.a))
+    : r(ToByte(color.r))
+    , g(ToByte(color.g))
+    , b(ToByte(color.b))
+    , a(ToByte(color.a))
 {
 }
 
-Color Color::Lerp(const Color& a, const Color& b, float t)
-{
-    return LerpUnclamped(a, b, Mathf::Clamp01(t));
-}
+Color Color::Lerp(const Color& a, const Color& b, float t) { return LerpUnclamped(a, b, Mathf::Clamp01(t)); }
 
 bool Color::TryParseHtmlString(std::string_view text, Color& color)
 {
-    if (text.empty())
-        return false;
+    if (text.empty()) return false;
     if (text.front() != '#')
     {
         for (const NamedColor& named : NamedColors)
@@ -104,8 +96,7 @@ bool Color::TryParseHtmlString(std::string_view text, Color& color)
 
     const std::string_view digits = text.substr(1);
     const std::size_t count = digits.size();
-    if (count != 3 && count != 4 && count != 6 && count != 8)
-        return false;
+    if (count != 3 && count != 4 && count != 6 && count != 8) return false;
     // Short forms repeat each digit: "#F80" is "#FF8800".
     const bool shortForm = count <= 4;
     const std::size_t channels = shortForm ? count : count / 2;
@@ -116,16 +107,14 @@ bool Color::TryParseHtmlString(std::string_view text, Color& color)
         if (shortForm)
         {
             const int digit = HexValue(digits[i]);
-            if (digit < 0)
-                return false;
+            if (digit < 0) return false;
             value = digit * 17;
         }
         else
         {
             const int high = HexValue(digits[2 * i]);
             const int low = HexValue(digits[2 * i + 1]);
-            if (high < 0 || low < 0)
-                return false;
+            if (high < 0 || low < 0) return false;
             value = high * 16 + low;
         }
         values[i] = static_cast<std::uint8_t>(value);
@@ -158,9 +147,6 @@ std::string Color::ToString() const
     return text;
 }
 
-std::ostream& operator<<(std::ostream& stream, const Color& c)
-{
-    return stream << c.ToString();
-}
+std::ostream& operator<<(std::ostream& stream, const Color& c) { return stream << c.ToString(); }
 
 }  // namespace vexa::platform

@@ -22,11 +22,20 @@ struct Color
 
     constexpr Color() = default;
     constexpr Color(float red, float green, float blue, float alpha = 1.0f)
-        : r(red), g(green), b(blue), a(alpha)
+        : r(red)
+        , g(green)
+        , b(blue)
+        , a(alpha)
     {
     }
     Color(const Color32& bytes);
-    explicit constexpr Color(const Vector4& v) : r(v.x), g(v.y), b(v.z), a(v.w) {}
+    explicit constexpr Color(const Vector4& v)
+        : r(v.x)
+        , g(v.y)
+        , b(v.z)
+        , a(v.w)
+    {
+    }
     explicit constexpr operator Vector4() const { return {r, g, b, a}; }
 
     static constexpr Color White() { return {1.0f, 1.0f, 1.0f, 1.0f}; }
@@ -73,23 +82,11 @@ constexpr Color operator*(const Color& x, const Color& y)
 {
     return {x.r * y.r, x.g * y.g, x.b * y.b, x.a * y.a};
 }
-constexpr Color operator*(const Color& c, float s)
-{
-    return {c.r * s, c.g * s, c.b * s, c.a * s};
-}
-constexpr Color operator*(float s, const Color& c)
-{
-    return {c.r * s, c.g * s, c.b * s, c.a * s};
-}
-constexpr Color operator/(const Color& c, float s)
-{
-    return {c.r / s, c.g / s, c.b / s, c.a / s};
-}
+constexpr Color operator*(const Color& c, float s) { return {c.r * s, c.g * s, c.b * s, c.a * s}; }
+constexpr Color operator*(float s, const Color& c) { return {c.r * s, c.g * s, c.b * s, c.a * s}; }
+constexpr Color operator/(const Color& c, float s) { return {c.r / s, c.g / s, c.b / s, c.a / s}; }
 // Approximate, like the engine: equal when closer than 1e-5.
-constexpr bool operator==(const Color& x, const Color& y)
-{
-    return Vector4(x) == Vector4(y);
-}
+constexpr bool operator==(const Color& x, const Color& y) { return Vector4(x) == Vector4(y); }
 
 std::ostream& operator<<(std::ostream& stream, const Color& c);
 
@@ -103,7 +100,10 @@ struct Color32
 
     constexpr Color32() = default;
     constexpr Color32(std::uint8_t red, std::uint8_t green, std::uint8_t blue, std::uint8_t alpha)
-        : r(red), g(green), b(blue), a(alpha)
+        : r(red)
+        , g(green)
+        , b(blue)
+        , a(alpha)
     {
     }
     // Clamps each channel to 0..1 and rounds it to the nearest byte; NaN gives 0.

@@ -5,25 +5,13 @@
 namespace vexa::platform
 {
 
-float Mathf::Abs(float value)
-{
-    return std::fabs(value);
-}
+float Mathf::Abs(float value) { return std::fabs(value); }
 
-float Mathf::Sqrt(float value)
-{
-    return std::sqrt(value);
-}
+float Mathf::Sqrt(float value) { return std::sqrt(value); }
 
-float Mathf::Floor(float value)
-{
-    return std::floor(value);
-}
+float Mathf::Floor(float value) { return std::floor(value); }
 
-float Mathf::Ceil(float value)
-{
-    return std::ceil(value);
-}
+float Mathf::Ceil(float value) { return std::ceil(value); }
 
 float Mathf::Round(float value)
 {
@@ -34,85 +22,59 @@ float Mathf::Round(float value)
 int Mathf::TruncateToInt(double value)
 {
     // Converting a NaN or an out-of-range double to int is undefined, so the limits are checked first.
-    if (std::isnan(value))
-        return 0;
-    if (value >= static_cast<double>(std::numeric_limits<int>::max()))
-        return std::numeric_limits<int>::max();
-    if (value <= static_cast<double>(std::numeric_limits<int>::min()))
-        return std::numeric_limits<int>::min();
+    if (std::isnan(value)) return 0;
+    if (value >= static_cast<double>(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
+    if (value <= static_cast<double>(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
     return static_cast<int>(value);
 }
 
-int Mathf::RoundToInt(float value)
-{
-    return TruncateToInt(std::nearbyint(static_cast<double>(value)));
-}
+int Mathf::RoundToInt(float value) { return TruncateToInt(std::nearbyint(static_cast<double>(value))); }
 
-int Mathf::FloorToInt(float value)
-{
-    return TruncateToInt(std::floor(static_cast<double>(value)));
-}
+int Mathf::FloorToInt(float value) { return TruncateToInt(std::floor(static_cast<double>(value))); }
 
-int Mathf::CeilToInt(float value)
-{
-    return TruncateToInt(std::ceil(static_cast<double>(value)));
-}
+int Mathf::CeilToInt(float value) { return TruncateToInt(std::ceil(static_cast<double>(value))); }
 
 float Mathf::Clamp(float value, float min, float max)
 {
-    if (value < min)
-        return min;
-    if (value > max)
-        return max;
+    if (value < min) return min;
+    if (value > max) return max;
     return value;
 }
 
 int Mathf::Clamp(int value, int min, int max)
 {
-    if (value < min)
-        return min;
-    if (value > max)
-        return max;
+    if (value < min) return min;
+    if (value > max) return max;
     return value;
 }
 
-float Mathf::Clamp01(float value)
-{
-    return Clamp(value, 0.0f, 1.0f);
-}
+float Mathf::Clamp01(float value) { return Clamp(value, 0.0f, 1.0f); }
 
 float Mathf::InverseLerp(float a, float b, float value)
 {
-    if (a == b)
-        return 0.0f;
+    if (a == b) return 0.0f;
     return Clamp01((value - a) / (b - a));
 }
 
-float Mathf::LerpAngle(float a, float b, float t)
-{
-    return a + DeltaAngle(a, b) * Clamp01(t);
-}
+float Mathf::LerpAngle(float a, float b, float t) { return a + DeltaAngle(a, b) * Clamp01(t); }
 
 float Mathf::DeltaAngle(float current, float target)
 {
     float delta = Repeat(target - current, 360.0f);
-    if (delta > 180.0f)
-        delta -= 360.0f;
+    if (delta > 180.0f) delta -= 360.0f;
     return delta;
 }
 
 float Mathf::MoveTowards(float current, float target, float maxDelta)
 {
-    if (std::fabs(target - current) <= maxDelta)
-        return target;
+    if (std::fabs(target - current) <= maxDelta) return target;
     return current + Sign(target - current) * maxDelta;
 }
 
 float Mathf::MoveTowardsAngle(float current, float target, float maxDelta)
 {
     const float delta = DeltaAngle(current, target);
-    if (-maxDelta < delta && delta < maxDelta)
-        return target;
+    if (-maxDelta < delta && delta < maxDelta) return target;
     return MoveTowards(current, current + delta, maxDelta);
 }
 

@@ -70,14 +70,12 @@ Vector4 Matrix4x4::GetRow(int index) const
 
 void Matrix4x4::SetColumn(int index, const Vector4& column)
 {
-    for (int row = 0; row < 4; ++row)
-        (*this)(row, index) = column[row];
+    for (int row = 0; row < 4; ++row) (*this)(row, index) = column[row];
 }
 
 void Matrix4x4::SetRow(int index, const Vector4& row)
 {
-    for (int column = 0; column < 4; ++column)
-        (*this)(index, column) = row[column];
+    for (int column = 0; column < 4; ++column) (*this)(index, column) = row[column];
 }
 
 namespace
@@ -136,11 +134,9 @@ Matrix4x4 Matrix4x4::Inverse() const
     const std::array<float, 16> adjugate = Adjugate(_values);
     const float determinant = _values[0] * adjugate[0] + _values[1] * adjugate[4] + _values[2] * adjugate[8] +
                               _values[3] * adjugate[12];
-    if (determinant == 0.0f)
-        return Zero();
+    if (determinant == 0.0f) return Zero();
     Matrix4x4 result;
-    for (std::size_t i = 0; i < 16; ++i)
-        result._values[i] = adjugate[i] / determinant;
+    for (std::size_t i = 0; i < 16; ++i) result._values[i] = adjugate[i] / determinant;
     return result;
 }
 
@@ -148,15 +144,11 @@ Matrix4x4 Matrix4x4::Transpose() const
 {
     Matrix4x4 result;
     for (int row = 0; row < 4; ++row)
-        for (int column = 0; column < 4; ++column)
-            result(row, column) = (*this)(column, row);
+        for (int column = 0; column < 4; ++column) result(row, column) = (*this)(column, row);
     return result;
 }
 
-bool Matrix4x4::IsIdentity() const
-{
-    return *this == Identity();
-}
+bool Matrix4x4::IsIdentity() const { return *this == Identity(); }
 
 Quaternion Matrix4x4::Rotation() const
 {
@@ -172,8 +164,7 @@ Vector3 Matrix4x4::LossyScale() const
 Vector3 Matrix4x4::MultiplyPoint(const Vector3& point) const
 {
     const Vector4 result = *this * Vector4(point, 1.0f);
-    if (result.w == 0.0f)
-        return static_cast<Vector3>(result);
+    if (result.w == 0.0f) return static_cast<Vector3>(result);
     return static_cast<Vector3>(result) / result.w;
 }
 
@@ -200,8 +191,7 @@ Matrix4x4 operator*(const Matrix4x4& a, const Matrix4x4& b)
         for (int column = 0; column < 4; ++column)
         {
             float sum = 0.0f;
-            for (int k = 0; k < 4; ++k)
-                sum += a(row, k) * b(k, column);
+            for (int k = 0; k < 4; ++k) sum += a(row, k) * b(k, column);
             result(row, column) = sum;
         }
     return result;
@@ -229,9 +219,6 @@ std::string Matrix4x4::ToString() const
     return text;
 }
 
-std::ostream& operator<<(std::ostream& stream, const Matrix4x4& m)
-{
-    return stream << m.ToString();
-}
+std::ostream& operator<<(std::ostream& stream, const Matrix4x4& m) { return stream << m.ToString(); }
 
 }  // namespace vexa::platform

@@ -89,8 +89,7 @@ Vector3 Quaternion::EulerAngles() const
 Quaternion Quaternion::AngleAxis(float degrees, const Vector3& axis)
 {
     const Vector3 unit = axis.Normalized();
-    if (unit.SqrMagnitude() == 0.0f)
-        return Identity();
+    if (unit.SqrMagnitude() == 0.0f) return Identity();
     const float half = degrees * Mathf::Deg2Rad * 0.5f;
     const float s = std::sin(half);
     return {unit.x * s, unit.y * s, unit.z * s, std::cos(half)};
@@ -111,12 +110,10 @@ void Quaternion::ToAngleAxis(float& degrees, Vector3& axis) const
 Quaternion Quaternion::LookRotation(const Vector3& forward, const Vector3& upwards)
 {
     const Vector3 f = forward.Normalized();
-    if (f.SqrMagnitude() == 0.0f)
-        return Identity();
+    if (f.SqrMagnitude() == 0.0f) return Identity();
     const Vector3 right = Vector3::Cross(upwards, f);
     // An up parallel to forward leaves the roll open: take the shortest turn from the z axis.
-    if (right.SqrMagnitude() < 1e-12f)
-        return FromToRotation(Vector3::Forward(), f);
+    if (right.SqrMagnitude() < 1e-12f) return FromToRotation(Vector3::Forward(), f);
     const Vector3 r = right.Normalized();
     return FromBasis(r, Vector3::Cross(f, r), f);
 }
@@ -125,17 +122,14 @@ Quaternion Quaternion::FromToRotation(const Vector3& from, const Vector3& to)
 {
     const Vector3 f = from.Normalized();
     const Vector3 t = to.Normalized();
-    if (f.SqrMagnitude() == 0.0f || t.SqrMagnitude() == 0.0f)
-        return Identity();
+    if (f.SqrMagnitude() == 0.0f || t.SqrMagnitude() == 0.0f) return Identity();
     const float dot = Vector3::Dot(f, t);
-    if (dot >= 1.0f - 1e-6f)
-        return Identity();
+    if (dot >= 1.0f - 1e-6f) return Identity();
     if (dot <= -1.0f + 1e-6f)
     {
         // Opposite directions: half a turn about any axis perpendicular to `from`.
         Vector3 axis = Vector3::Cross(Vector3::Right(), f);
-        if (axis.SqrMagnitude() < 1e-6f)
-            axis = Vector3::Cross(Vector3::Up(), f);
+        if (axis.SqrMagnitude() < 1e-6f) axis = Vector3::Cross(Vector3::Up(), f);
         return AngleAxis(180.0f, axis);
     }
     const Vector3 c = Vector3::Cross(f, t);
@@ -188,16 +182,14 @@ Quaternion Quaternion::LerpUnclamped(const Quaternion& a, const Quaternion& b, f
 Quaternion Quaternion::RotateTowards(const Quaternion& from, const Quaternion& to, float maxDegreesDelta)
 {
     const float angle = Angle(from, to);
-    if (angle == 0.0f)
-        return to;
+    if (angle == 0.0f) return to;
     return SlerpUnclamped(from, to, Mathf::Min(1.0f, maxDegreesDelta / angle));
 }
 
 Quaternion Quaternion::Inverse(const Quaternion& rotation)
 {
     const float squared = Dot(rotation, rotation);
-    if (squared == 0.0f)
-        return Identity();
+    if (squared == 0.0f) return Identity();
     const float scale = 1.0f / squared;
     return {-rotation.x * scale, -rotation.y * scale, -rotation.z * scale, rotation.w * scale};
 }
@@ -205,16 +197,14 @@ Quaternion Quaternion::Inverse(const Quaternion& rotation)
 float Quaternion::Angle(const Quaternion& a, const Quaternion& b)
 {
     const float dot = Mathf::Min(std::fabs(Dot(a, b)), 1.0f);
-    if (dot > 1.0f - 1e-6f)
-        return 0.0f;
+    if (dot > 1.0f - 1e-6f) return 0.0f;
     return 2.0f * std::acos(dot) * Mathf::Rad2Deg;
 }
 
 Quaternion Quaternion::Normalized() const
 {
     const float magnitude = std::sqrt(Dot(*this, *this));
-    if (magnitude < 1e-12f)
-        return Identity();
+    if (magnitude < 1e-12f) return Identity();
     return {x / magnitude, y / magnitude, z / magnitude, w / magnitude};
 }
 
@@ -226,9 +216,6 @@ std::string Quaternion::ToString() const
     return text;
 }
 
-std::ostream& operator<<(std::ostream& stream, const Quaternion& q)
-{
-    return stream << q.ToString();
-}
+std::ostream& operator<<(std::ostream& stream, const Quaternion& q) { return stream << q.ToString(); }
 
 }  // namespace vexa::platform

@@ -36,8 +36,7 @@ float RandomGenerator::Value()
 
 int RandomGenerator::Range(int min, int max)
 {
-    if (max <= min)
-        return min;
+    if (max <= min) return min;
     const auto span = static_cast<std::uint64_t>(static_cast<std::int64_t>(max) - min);
     const std::uint64_t offset = (static_cast<std::uint64_t>(NextUInt32()) * span) >> 32;
     return static_cast<int>(static_cast<std::int64_t>(min) + static_cast<std::int64_t>(offset));
@@ -66,10 +65,7 @@ Vector3 RandomGenerator::OnUnitSphere()
     return {std::cos(angle) * ring, std::sin(angle) * ring, z};
 }
 
-Vector3 RandomGenerator::InsideUnitSphere()
-{
-    return OnUnitSphere() * std::cbrt(Value());
-}
+Vector3 RandomGenerator::InsideUnitSphere() { return OnUnitSphere() * std::cbrt(Value()); }
 
 Quaternion RandomGenerator::Rotation()
 {

@@ -60,9 +60,6 @@ std::string Rect::ToString() const
     return text;
 }
 
-std::ostream& operator<<(std::ostream& stream, const Rect& rect)
-{
-    return stream << rect.ToString();
-}
+std::ostream& operator<<(std::ostream& stream, const Rect& rect) { return stream << rect.ToString(); }
 
 }  // namespace vexa::platform

@@ -18,10 +18,16 @@ struct Rect
 
     constexpr Rect() = default;
     constexpr Rect(float xValue, float yValue, float widthValue, float heightValue)
-        : x(xValue), y(yValue), width(widthValue), height(heightValue)
+        : x(xValue)
+        , y(yValue)
+        , width(widthValue)
+        , height(heightValue)
     {
     }
-    constexpr Rect(Vector2 position, Vector2 size) : Rect(position.x, position.y, size.x, size.y) {}
+    constexpr Rect(Vector2 position, Vector2 size)
+        : Rect(position.x, position.y, size.x, size.y)
+    {
+    }
     static constexpr Rect MinMaxRect(float xMin, float yMin, float xMax, float yMax)
     {
         return {xMin, yMin, xMax - xMin, yMax - yMin};

@@ -9,16 +9,12 @@
 namespace vexa::platform
 {
 
-float Vector2::Magnitude() const
-{
-    return std::sqrt(SqrMagnitude());
-}
+float Vector2::Magnitude() const { return std::sqrt(SqrMagnitude()); }
 
 Vector2 Vector2::Normalized() const
 {
     const float magnitude = Magnitude();
-    if (magnitude > 1e-5f)
-        return *this / magnitude;
+    if (magnitude > 1e-5f) return *this / magnitude;
     return Zero();
 }
 
@@ -29,15 +25,9 @@ std::string Vector2::ToString() const
     return text;
 }
 
-float Vector2::Distance(Vector2 a, Vector2 b)
-{
-    return (a - b).Magnitude();
-}
+float Vector2::Distance(Vector2 a, Vector2 b) { return (a - b).Magnitude(); }
 
-Vector2 Vector2::Lerp(Vector2 a, Vector2 b, float t)
-{
-    return LerpUnclamped(a, b, Mathf::Clamp01(t));
-}
+Vector2 Vector2::Lerp(Vector2 a, Vector2 b, float t) { return LerpUnclamped(a, b, Mathf::Clamp01(t)); }
 
 Vector2 Vector2::MoveTowards(Vector2 current, Vector2 target, float maxDistanceDelta)
 {
@@ -51,8 +41,7 @@ Vector2 Vector2::MoveTowards(Vector2 current, Vector2 target, float maxDistanceD
 float Vector2::Angle(Vector2 from, Vector2 to)
 {
     const float denominator = std::sqrt(from.SqrMagnitude() * to.SqrMagnitude());
-    if (denominator < 1e-15f)
-        return 0.0f;
+    if (denominator < 1e-15f) return 0.0f;
     const float cosine = Mathf::Clamp(Dot(from, to) / denominator, -1.0f, 1.0f);
     return std::acos(cosine) * Mathf::Rad2Deg;
 }
@@ -65,20 +54,13 @@ float Vector2::SignedAngle(Vector2 from, Vector2 to)
 Vector2 Vector2::ClampMagnitude(Vector2 v, float maxLength)
 {
     const float squared = v.SqrMagnitude();
-    if (squared > maxLength * maxLength)
-        return v / std::sqrt(squared) * maxLength;
+    if (squared > maxLength * maxLength) return v / std::sqrt(squared) * maxLength;
     return v;
 }
 
-Vector2 Vector2::Min(Vector2 a, Vector2 b)
-{
-    return {Mathf::Min(a.x, b.x), Mathf::Min(a.y, b.y)};
-}
+Vector2 Vector2::Min(Vector2 a, Vector2 b) { return {Mathf::Min(a.x, b.x), Mathf::Min(a.y, b.y)}; }
 
-Vector2 Vector2::Max(Vector2 a, Vector2 b)
-{
-    return {Mathf::Max(a.x, b.x), Mathf::Max(a.y, b.y)};
-}
+Vector2 Vector2::Max(Vector2 a, Vector2 b) { return {Mathf::Max(a.x, b.x), Mathf::Max(a.y, b.y)}; }
 
 Vector2 Vector2::SmoothDamp(Vector2 current, Vector2 target, Vector2& velocity, float smoothTime,
                             float maxSpeed, float deltaTime)
@@ -104,9 +86,6 @@ Vector2 Vector2::SmoothDamp(Vector2 current, Vector2 target, Vector2& velocity, 
     return output;
 }
 
-std::ostream& operator<<(std::ostream& stream, Vector2 v)
-{
-    return stream << v.ToString();
-}
+std::ostream& operator<<(std::ostream& stream, Vector2 v) { return stream << v.ToString(); }
 
 }  // namespace vexa::platform

@@ -13,7 +13,11 @@ struct Vector2
     float y = 0.0f;
 
     constexpr Vector2() = default;
-    constexpr Vector2(float xValue, float yValue) : x(xValue), y(yValue) {}
+    constexpr Vector2(float xValue, float yValue)
+        : x(xValue)
+        , y(yValue)
+    {
+    }
 
     static constexpr Vector2 Zero() { return {0.0f, 0.0f}; }
     static constexpr Vector2 One() { return {1.0f, 1.0f}; }
@@ -79,44 +83,17 @@ struct Vector2
     }
 };
 
-constexpr Vector2 operator+(Vector2 a, Vector2 b)
-{
-    return {a.x + b.x, a.y + b.y};
-}
-constexpr Vector2 operator-(Vector2 a, Vector2 b)
-{
-    return {a.x - b.x, a.y - b.y};
-}
-constexpr Vector2 operator-(Vector2 v)
-{
-    return {-v.x, -v.y};
-}
-constexpr Vector2 operator*(Vector2 v, float s)
-{
-    return {v.x * s, v.y * s};
-}
-constexpr Vector2 operator*(float s, Vector2 v)
-{
-    return {v.x * s, v.y * s};
-}
+constexpr Vector2 operator+(Vector2 a, Vector2 b) { return {a.x + b.x, a.y + b.y}; }
+constexpr Vector2 operator-(Vector2 a, Vector2 b) { return {a.x - b.x, a.y - b.y}; }
+constexpr Vector2 operator-(Vector2 v) { return {-v.x, -v.y}; }
+constexpr Vector2 operator*(Vector2 v, float s) { return {v.x * s, v.y * s}; }
+constexpr Vector2 operator*(float s, Vector2 v) { return {v.x * s, v.y * s}; }
 // Component-wise, as the engine's Vector2 multiplies.
-constexpr Vector2 operator*(Vector2 a, Vector2 b)
-{
-    return {a.x * b.x, a.y * b.y};
-}
-constexpr Vector2 operator/(Vector2 v, float s)
-{
-    return {v.x / s, v.y / s};
-}
-constexpr Vector2 operator/(Vector2 a, Vector2 b)
-{
-    return {a.x / b.x, a.y / b.y};
-}
+constexpr Vector2 operator*(Vector2 a, Vector2 b) { return {a.x * b.x, a.y * b.y}; }
+constexpr Vector2 operator/(Vector2 v, float s) { return {v.x / s, v.y / s}; }
+constexpr Vector2 operator/(Vector2 a, Vector2 b) { return {a.x / b.x, a.y / b.y}; }
 // Approximate, like the engine: equal when closer than 1e-5.
-constexpr bool operator==(Vector2 a, Vector2 b)
-{
-    return (a - b).SqrMagnitude() < 1e-10f;
-}
+constexpr bool operator==(Vector2 a, Vector2 b) { return (a - b).SqrMagnitude() < 1e-10f; }
 
 std::ostream& operator<<(std::ostream& stream, Vector2 v);
 

@@ -9,16 +9,12 @@
 namespace vexa::platform
 {
 
-float Vector3::Magnitude() const
-{
-    return std::sqrt(SqrMagnitude());
-}
+float Vector3::Magnitude() const { return std::sqrt(SqrMagnitude()); }
 
 Vector3 Vector3::Normalized() const
 {
     const float magnitude = Magnitude();
-    if (magnitude > 1e-5f)
-        return *this / magnitude;
+    if (magnitude > 1e-5f) return *this / magnitude;
     return Zero();
 }
 
@@ -30,10 +26,7 @@ std::string Vector3::ToString() const
     return text;
 }
 
-float Vector3::Distance(const Vector3& a, const Vector3& b)
-{
-    return (a - b).Magnitude();
-}
+float Vector3::Distance(const Vector3& a, const Vector3& b) { return (a - b).Magnitude(); }
 
 Vector3 Vector3::Lerp(const Vector3& a, const Vector3& b, float t)
 {
@@ -52,8 +45,7 @@ Vector3 Vector3::MoveTowards(const Vector3& current, const Vector3& target, floa
 float Vector3::Angle(const Vector3& from, const Vector3& to)
 {
     const float denominator = std::sqrt(from.SqrMagnitude() * to.SqrMagnitude());
-    if (denominator < 1e-15f)
-        return 0.0f;
+    if (denominator < 1e-15f) return 0.0f;
     const float cosine = Mathf::Clamp(Dot(from, to) / denominator, -1.0f, 1.0f);
     return std::acos(cosine) * Mathf::Rad2Deg;
 }
@@ -66,16 +58,14 @@ float Vector3::SignedAngle(const Vector3& from, const Vector3& to, const Vector3
 Vector3 Vector3::ClampMagnitude(const Vector3& v, float maxLength)
 {
     const float squared = v.SqrMagnitude();
-    if (squared > maxLength * maxLength)
-        return v / std::sqrt(squared) * maxLength;
+    if (squared > maxLength * maxLength) return v / std::sqrt(squared) * maxLength;
     return v;
 }
 
 Vector3 Vector3::Project(const Vector3& v, const Vector3& onNormal)
 {
     const float squared = onNormal.SqrMagnitude();
-    if (squared < 1e-15f)
-        return Zero();
+    if (squared < 1e-15f) return Zero();
     return onNormal * (Dot(v, onNormal) / squared);
 }
 
@@ -125,9 +115,6 @@ Vector3 Vector3::SmoothDamp(const Vector3& current, Vector3 target, Vector3& vel
     return output;
 }
 
-std::ostream& operator<<(std::ostream& stream, const Vector3& v)
-{
-    return stream << v.ToString();
-}
+std::ostream& operator<<(std::ostream& stream, const Vector3& v) { return stream << v.ToString(); }
 
 }  // namespace vexa::platform

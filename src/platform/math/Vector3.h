@@ -16,9 +16,18 @@ struct Vector3
     float z = 0.0f;
 
     constexpr Vector3() = default;
-    constexpr Vector3(float xValue, float yValue, float zValue = 0.0f) : x(xValue), y(yValue), z(zValue) {}
+    constexpr Vector3(float xValue, float yValue, float zValue = 0.0f)
+        : x(xValue)
+        , y(yValue)
+        , z(zValue)
+    {
+    }
     // Both ways implicit, as in the engine: a Vector2 gets z = 0 and a Vector3 loses its z.
-    constexpr Vector3(Vector2 v) : x(v.x), y(v.y) {}
+    constexpr Vector3(Vector2 v)
+        : x(v.x)
+        , y(v.y)
+    {
+    }
     constexpr operator Vector2() const { return {x, y}; }
 
     static constexpr Vector3 Zero() { return {0.0f, 0.0f, 0.0f}; }
@@ -103,38 +112,17 @@ struct Vector3
     }
 };
 
-constexpr Vector3 operator+(const Vector3& a, const Vector3& b)
-{
-    return {a.x + b.x, a.y + b.y, a.z + b.z};
-}
-constexpr Vector3 operator-(const Vector3& a, const Vector3& b)
-{
-    return {a.x - b.x, a.y - b.y, a.z - b.z};
-}
-constexpr Vector3 operator-(const Vector3& v)
-{
-    return {-v.x, -v.y, -v.z};
-}
-constexpr Vector3 operator*(const Vector3& v, float s)
-{
-    return {v.x * s, v.y * s, v.z * s};
-}
-constexpr Vector3 operator*(float s, const Vector3& v)
-{
-    return {v.x * s, v.y * s, v.z * s};
-}
-constexpr Vector3 operator/(const Vector3& v, float s)
-{
-    return {v.x / s, v.y / s, v.z / s};
-}
+constexpr Vector3 operator+(const Vector3& a, const Vector3& b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
+constexpr Vector3 operator-(const Vector3& a, const Vector3& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
+constexpr Vector3 operator-(const Vector3& v) { return {-v.x, -v.y, -v.z}; }
+constexpr Vector3 operator*(const Vector3& v, float s) { return {v.x * s, v.y * s, v.z * s}; }
+constexpr Vector3 operator*(float s, const Vector3& v) { return {v.x * s, v.y * s, v.z * s}; }
+constexpr Vector3 operator/(const Vector3& v, float s) { return {v.x / s, v.y / s, v.z / s}; }
 // Without these, both sides would silently convert to Vector2 and lose z; use Vector3::Scale.
 Vector3 operator*(const Vector3& a, const Vector3& b) = delete;
 Vector3 operator/(const Vector3& a, const Vector3& b) = delete;
 // Approximate, like the engine: equal when closer than 1e-5.
-constexpr bool operator==(const Vector3& a, const Vector3& b)
-{
-    return (a - b).SqrMagnitude() < 1e-10f;
-}
+constexpr bool operator==(const Vector3& a, const Vector3& b) { return (a - b).SqrMagnitude() < 1e-10f; }
 
 std::ostream& operator<<(std::ostream& stream, const Vector3& v);
 

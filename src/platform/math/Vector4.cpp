@@ -9,16 +9,12 @@
 namespace vexa::platform
 {
 
-float Vector4::Magnitude() const
-{
-    return std::sqrt(SqrMagnitude());
-}
+float Vector4::Magnitude() const { return std::sqrt(SqrMagnitude()); }
 
 Vector4 Vector4::Normalized() const
 {
     const float magnitude = Magnitude();
-    if (magnitude > 1e-5f)
-        return *this / magnitude;
+    if (magnitude > 1e-5f) return *this / magnitude;
     return Zero();
 }
 
@@ -30,10 +26,7 @@ std::string Vector4::ToString() const
     return text;
 }
 
-float Vector4::Distance(const Vector4& a, const Vector4& b)
-{
-    return (a - b).Magnitude();
-}
+float Vector4::Distance(const Vector4& a, const Vector4& b) { return (a - b).Magnitude(); }
 
 Vector4 Vector4::Lerp(const Vector4& a, const Vector4& b, float t)
 {
@@ -49,9 +42,6 @@ Vector4 Vector4::MoveTowards(const Vector4& current, const Vector4& target, floa
     return current + difference / std::sqrt(squared) * maxDistanceDelta;
 }
 
-std::ostream& operator<<(std::ostream& stream, const Vector4& v)
-{
-    return stream << v.ToString();
-}
+std::ostream& operator<<(std::ostream& stream, const Vector4& v) { return stream << v.ToString(); }
 
 }  // namespace vexa::platform

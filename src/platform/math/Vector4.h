@@ -19,11 +19,24 @@ struct Vector4
 
     constexpr Vector4() = default;
     constexpr Vector4(float xValue, float yValue, float zValue = 0.0f, float wValue = 0.0f)
-        : x(xValue), y(yValue), z(zValue), w(wValue)
+        : x(xValue)
+        , y(yValue)
+        , z(zValue)
+        , w(wValue)
     {
     }
-    constexpr Vector4(const Vector3& v, float wValue = 0.0f) : x(v.x), y(v.y), z(v.z), w(wValue) {}
-    constexpr Vector4(Vector2 v) : x(v.x), y(v.y) {}
+    constexpr Vector4(const Vector3& v, float wValue = 0.0f)
+        : x(v.x)
+        , y(v.y)
+        , z(v.z)
+        , w(wValue)
+    {
+    }
+    constexpr Vector4(Vector2 v)
+        : x(v.x)
+        , y(v.y)
+    {
+    }
     // Dropping components is explicit here so that Vector4 arithmetic never decays to a smaller vector.
     explicit constexpr operator Vector3() const { return {x, y, z}; }
     explicit constexpr operator Vector2() const { return {x, y}; }
@@ -71,27 +84,12 @@ constexpr Vector4 operator-(const Vector4& a, const Vector4& b)
 {
     return {a.x - b.x, a.y - b.y, a.z - b.z, a.w - b.w};
 }
-constexpr Vector4 operator-(const Vector4& v)
-{
-    return {-v.x, -v.y, -v.z, -v.w};
-}
-constexpr Vector4 operator*(const Vector4& v, float s)
-{
-    return {v.x * s, v.y * s, v.z * s, v.w * s};
-}
-constexpr Vector4 operator*(float s, const Vector4& v)
-{
-    return {v.x * s, v.y * s, v.z * s, v.w * s};
-}
-constexpr Vector4 operator/(const Vector4& v, float s)
-{
-    return {v.x / s, v.y / s, v.z / s, v.w / s};
-}
+constexpr Vector4 operator-(const Vector4& v) { return {-v.x, -v.y, -v.z, -v.w}; }
+constexpr Vector4 operator*(const Vector4& v, float s) { return {v.x * s, v.y * s, v.z * s, v.w * s}; }
+constexpr Vector4 operator*(float s, const Vector4& v) { return {v.x * s, v.y * s, v.z * s, v.w * s}; }
+constexpr Vector4 operator/(const Vector4& v, float s) { return {v.x / s, v.y / s, v.z / s, v.w / s}; }
 // Approximate, like the engine: equal when closer than 1e-5.
-constexpr bool operator==(const Vector4& a, const Vector4& b)
-{
-    return (a - b).SqrMagnitude() < 1e-10f;
-}
+constexpr bool operator==(const Vector4& a, const Vector4& b) { return (a - b).SqrMagnitude() < 1e-10f; }
 
 std::ostream& operator<<(std::ostream& stream, const Vector4& v);
 

@@ -50,10 +50,10 @@ struct WebSocketTarget
 
 std::optional<WebSocketTarget> ParseUrl(const std::string& url, std::string& error)
 {
-    const bool hasScheme =
-        url.size() >= Scheme.size() &&
-        std::equal(Scheme.begin(), Scheme.end(), url.begin(),
-                   [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); });
+    const bool hasScheme = url.size() >= Scheme.size() &&
+                           std::equal(Scheme.begin(), Scheme.end(), url.begin(), [](char a, char b) {
+                               return a == std::tolower(static_cast<unsigned char>(b));
+                           });
     if (!hasScheme)
     {
         error = "the url must start with wss://";
@@ -64,8 +64,7 @@ std::optional<WebSocketTarget> ParseUrl(const std::string& url, std::string& err
     const std::size_t pathStart = rest.find_first_of("/?#");
     target.Authority = rest.substr(0, pathStart);
     target.Path = pathStart == std::string::npos ? "/" : rest.substr(pathStart);
-    if (target.Path.front() != '/')
-        target.Path.insert(0, "/");
+    if (target.Path.front() != '/') target.Path.insert(0, "/");
     if (const std::size_t fragment = target.Path.find('#'); fragment != std::string::npos)
         target.Path.erase(fragment);
 
@@ -95,8 +94,7 @@ std::optional<WebSocketTarget> ParseUrl(const std::string& url, std::string& err
     {
         const std::size_t colon = authority.find(':');
         target.Host = std::string(authority.substr(0, colon));
-        if (colon != std::string_view::npos)
-            port = authority.substr(colon + 1);
+        if (colon != std::string_view::npos) port = authority.substr(colon + 1);
     }
     if (target.Host.empty())
     {
@@ -160,12 +158,12 @@ public:
 
     Session(asio::io_context& io, ssl::context& tls, const NetSettings& settings, WebSocketTarget target,
             Raise raise)
-        : _settings(settings),
-          _target(std::move(target)),
-          _raise(std::move(raise)),
-          _resolver(io),
-          _stream(io, tls),
-          _pingTimer(io)
+        : _settings(settings)
+        , _target(std::move(target))
+        , _raise(std::move(raise))
+        , _resolver(io)
+        , _stream(io, tls)
+        , _pingTimer(io)
     {
     }
 
@@ -194,16 +192,14 @@ public:
 
     void Send(Bytes bytes)
     {
-        if (_finished || _closeRequested)
-            return;
+        if (_finished || _closeRequested) return;
         _outgoing.push_back(std::move(bytes));
         Write();
     }
 
     void RequestClose()
     {
-        if (_finished || _closeRequested)
-            return;
+        if (_finished || _closeRequested) return;
         _closeRequested = true;
         if (!_open)
         {
@@ -219,11 +215,9 @@ public:
 private:
     void OnResolve(ErrorCode error, const tcp::resolver::results_type& endpoints)
     {
-        if (_finished)
-            return;
+        if (_finished) return;
         // A step that completed just before a Close still ends the chain here.
-        if (error || _closeRequested)
-            return EndBeforeOpen(Describe("resolving " + _target.Host, error));
+        if (error || _closeRequested) return EndBeforeOpen(Describe("resolving " + _target.Host, error));
         beast::get_lowest_layer(_stream).expires_after(_settings.ConnectTimeout);
         beast::get_lowest_layer(_stream).async_connect(
             endpoints, beast::bind_front_handler(&Session::OnConnect, shared_from_this()));
@@ -231,8 +225,7 @@ private:
 
     void OnConnect(ErrorCode error, const tcp::endpoint&)
     {
-        if (_finished)
-            return;
+        if (_finished) return;
         if (error || _closeRequested)
             return EndBeforeOpen(Describe("connecting to " + _target.Authority, error));
         // Race messages are small and frequent: send each at once instead of coalescing.
@@ -245,10 +238,8 @@ private:
 
     void OnTlsHandshake(ErrorCode error)
     {
-        if (_finished)
-            return;
-        if (error || _closeRequested)
-            return EndBeforeOpen(Describe("TLS handshake", error));
+        if (_finished) return;
+        if (error || _closeRequested) return EndBeforeOpen(Describe("TLS handshake", error));
         // From here the WebSocket's own timers take over from the TCP stream's.
         beast::get_lowest_layer(_stream).expires_never();
         websocket::stream_base::timeout timeouts{};
@@ -258,11 +249,12 @@ private:
         timeouts.idle_timeout = _settings.RequestTimeout;
         timeouts.keep_alive_pings = true;
         _stream.set_option(timeouts);
-        _stream.set_option(websocket::stream_base::decorator(
-            [](websocket::request_type& request)
-            { request.set(beast::http::field::user_agent, "vexa-client"); }));
-        _stream.control_callback([this](websocket::frame_type kind, beast::string_view payload)
-                                 { OnControlFrame(kind, payload); });
+        _stream.set_option(websocket::stream_base::decorator([](websocket::request_type& request) {
+            request.set(beast::http::field::user_agent, "vexa-client");
+        }));
+        _stream.control_callback([this](websocket::frame_type kind, beast::string_view payload) {
+            OnControlFrame(kind, payload);
+        });
         _stream.binary(true);
         _stream.async_handshake(_handshakeResponse, _target.Authority, _target.Path,
                                 beast::bind_front_handler(&Session::OnHandshake, shared_from_this()));
@@ -270,8 +262,7 @@ private:
 
     void OnHandshake(ErrorCode error)
     {
-        if (_finished)
-            return;
+        if (_finished) return;
         if (error)
         {
             std::string description = Describe("WebSocket handshake", error);
@@ -284,12 +275,9 @@ private:
         // Closed just before it opened: no OnOpen, only the close.
         if (!_closeRequested)
         {
-            _raise(
-                [](IWebSocketClient& client)
-                {
-                    if (client.OnOpen)
-                        client.OnOpen();
-                });
+            _raise([](IWebSocketClient& client) {
+                if (client.OnOpen) client.OnOpen();
+            });
             SchedulePing();
         }
         Write();
@@ -303,21 +291,16 @@ private:
 
     void OnRead(ErrorCode error, std::size_t)
     {
-        if (_finished)
-            return;
-        if (error)
-            return EndAfterRead(error);
+        if (_finished) return;
+        if (error) return EndAfterRead(error);
         if (_stream.got_binary())
         {
             const auto data = _readBuffer.cdata();
             const auto* begin = static_cast<const std::uint8_t*>(data.data());
             Bytes bytes(begin, begin + data.size());
-            _raise(
-                [bytes = std::move(bytes)](IWebSocketClient& client)
-                {
-                    if (client.OnMessage)
-                        client.OnMessage(bytes);
-                });
+            _raise([bytes = std::move(bytes)](IWebSocketClient& client) {
+                if (client.OnMessage) client.OnMessage(bytes);
+            });
         }
         _readBuffer.consume(_readBuffer.size());
         Read();
@@ -325,8 +308,7 @@ private:
 
     void Write()
     {
-        if (!_open || _writing || _closeInFlight || _outgoing.empty())
-            return;
+        if (!_open || _writing || _closeInFlight || _outgoing.empty()) return;
         _writing = true;
         _stream.async_write(asio::buffer(_outgoing.front()),
                             beast::bind_front_handler(&Session::OnWrite, shared_from_this()));
@@ -335,15 +317,12 @@ private:
     void OnWrite(ErrorCode error, std::size_t)
     {
         _writing = false;
-        if (_finished)
-            return;
+        if (_finished) return;
         if (error)
         {
             // Aborted means the stream is already closed or failed: the pending read reports that end.
-            if (error == asio::error::operation_aborted)
-                return;
-            if (_closeRequested)
-                return Finish(std::nullopt, AbnormalClosure, "");
+            if (error == asio::error::operation_aborted) return;
+            if (_closeRequested) return Finish(std::nullopt, AbnormalClosure, "");
             return Fail(Describe("writing", error));
         }
         _outgoing.pop_front();
@@ -359,8 +338,7 @@ private:
 
     void OnPingTimer(ErrorCode error)
     {
-        if (error || _finished || _closeRequested)
-            return;
+        if (error || _finished || _closeRequested) return;
         if (!_pingInFlight)
         {
             ++_pingSequence;
@@ -376,20 +354,17 @@ private:
     void OnPing(ErrorCode)
     {
         _pingInFlight = false;
-        if (_finished)
-            return;
+        if (_finished) return;
         MaybeStartClose();
     }
 
     void OnControlFrame(websocket::frame_type kind, beast::string_view payload)
     {
-        if (kind != websocket::frame_type::pong)
-            return;
+        if (kind != websocket::frame_type::pong) return;
         std::uint32_t sequence = 0;
         const auto [end, failure] =
             std::from_chars(payload.data(), payload.data() + payload.size(), sequence);
-        if (failure != std::errc() || end != payload.data() + payload.size())
-            return;
+        if (failure != std::errc() || end != payload.data() + payload.size()) return;
         // Only the pings still remembered can be timed; a pong older than that is ignored.
         if (sequence > _pingSequence || _pingSequence - sequence >= _pingSentAt.size() || sequence == 0)
             return;
@@ -401,10 +376,8 @@ private:
     // the stream allows only one of ping and close at a time.
     void MaybeStartClose()
     {
-        if (!_closeRequested || !_open || _closeInFlight || _finished)
-            return;
-        if (_pingInFlight || _writing || !_outgoing.empty())
-            return;
+        if (!_closeRequested || !_open || _closeInFlight || _finished) return;
+        if (_pingInFlight || _writing || !_outgoing.empty()) return;
         _closeInFlight = true;
         _pingTimer.cancel();
         _stream.async_close(websocket::close_code::normal,
@@ -414,18 +387,15 @@ private:
     void OnClose(ErrorCode error)
     {
         _closeInFlight = false;
-        if (_finished)
-            return;
-        if (error)
-            return Finish(std::nullopt, AbnormalClosure, "");
+        if (_finished) return;
+        if (error) return Finish(std::nullopt, AbnormalClosure, "");
         Finish(std::nullopt, _stream.reason().code,
                std::string(_stream.reason().reason.data(), _stream.reason().reason.size()));
     }
 
     void EndBeforeOpen(std::string description)
     {
-        if (_closeRequested)
-            return Finish(std::nullopt, AbnormalClosure, "");
+        if (_closeRequested) return Finish(std::nullopt, AbnormalClosure, "");
         Finish(std::move(description), AbnormalClosure, "");
     }
 
@@ -435,10 +405,8 @@ private:
             return Finish(std::nullopt, _stream.reason().code,
                           std::string(_stream.reason().reason.data(), _stream.reason().reason.size()));
         // The closing handshake we started reports the end itself.
-        if (_closeInFlight)
-            return;
-        if (_closeRequested)
-            return Finish(std::nullopt, AbnormalClosure, "");
+        if (_closeInFlight) return;
+        if (_closeRequested) return Finish(std::nullopt, AbnormalClosure, "");
         Finish(Describe("reading", error), AbnormalClosure, "");
     }
 
@@ -447,8 +415,7 @@ private:
     // The one end of the connection: an error first when it broke, then the close.
     void Finish(std::optional<std::string> error, std::uint16_t code, std::string reason)
     {
-        if (_finished)
-            return;
+        if (_finished) return;
         _finished = true;
         _outgoing.clear();
         _pingTimer.cancel();
@@ -458,19 +425,13 @@ private:
         if (error)
         {
             Log::Warning("WebSocket to {}: {}", _target.Authority, *error);
-            _raise(
-                [error = std::move(*error)](IWebSocketClient& client)
-                {
-                    if (client.OnError)
-                        client.OnError(error);
-                });
-        }
-        _raise(
-            [code, reason = std::move(reason)](IWebSocketClient& client)
-            {
-                if (client.OnClosed)
-                    client.OnClosed(code, reason);
+            _raise([error = std::move(*error)](IWebSocketClient& client) {
+                if (client.OnError) client.OnError(error);
             });
+        }
+        _raise([code, reason = std::move(reason)](IWebSocketClient& client) {
+            if (client.OnClosed) client.OnClosed(code, reason);
+        });
     }
 
     const NetSettings& _settings;
@@ -497,10 +458,10 @@ class BeastWebSocketClient::Impl
 {
 public:
     Impl(IMainThreadDispatcher& dispatcher, NetSettings settings)
-        : Dispatcher(dispatcher),
-          Settings(std::move(settings)),
-          Tls(ssl::context::tls_client),
-          WorkGuard(asio::make_work_guard(Io))
+        : Dispatcher(dispatcher)
+        , Settings(std::move(settings))
+        , Tls(ssl::context::tls_client)
+        , WorkGuard(asio::make_work_guard(Io))
     {
         Tls.set_verify_mode(ssl::verify_peer);
         ErrorCode error;
@@ -508,25 +469,22 @@ public:
             Tls.set_default_verify_paths(error);
         else
             Tls.load_verify_file(Settings.CaFile, error);
-        if (error)
-            TlsSetupError = Describe("loading the trusted certificates", error);
+        if (error) TlsSetupError = Describe("loading the trusted certificates", error);
 
-        Thread = std::thread(
-            [this]
+        Thread = std::thread([this] {
+            for (;;)
             {
-                for (;;)
+                try
                 {
-                    try
-                    {
-                        Io.run();
-                        return;
-                    }
-                    catch (const std::exception& exception)
-                    {
-                        Log::Error("WebSocket thread caught: {}", exception.what());
-                    }
+                    Io.run();
+                    return;
                 }
-            });
+                catch (const std::exception& exception)
+                {
+                    Log::Error("WebSocket thread caught: {}", exception.what());
+                }
+            }
+        });
     }
 
     ~Impl()
@@ -569,35 +527,24 @@ void BeastWebSocketClient::Connect(std::string url)
 
     Session::Raise raise =
         [&dispatcher = impl.Dispatcher, life = impl.Life, generation,
-         client = static_cast<IWebSocketClient*>(this)](std::function<void(IWebSocketClient&)> event)
-    {
-        dispatcher.Post(
-            [life, generation, client, event = std::move(event)]
-            {
-                if (life->Alive && life->Generation == generation)
-                    GuardedRaise(event, *client);
+         client = static_cast<IWebSocketClient*>(this)](std::function<void(IWebSocketClient&)> event) {
+            dispatcher.Post([life, generation, client, event = std::move(event)] {
+                if (life->Alive && life->Generation == generation) GuardedRaise(event, *client);
             });
-    };
+        };
 
     std::string error = impl.TlsSetupError;
     std::optional<WebSocketTarget> target;
-    if (error.empty())
-        target = ParseUrl(url, error);
+    if (error.empty()) target = ParseUrl(url, error);
     if (!target)
     {
         Log::Warning("WebSocket not opened: {}", error);
-        raise(
-            [error](IWebSocketClient& client)
-            {
-                if (client.OnError)
-                    client.OnError(error);
-            });
-        raise(
-            [](IWebSocketClient& client)
-            {
-                if (client.OnClosed)
-                    client.OnClosed(AbnormalClosure, "");
-            });
+        raise([error](IWebSocketClient& client) {
+            if (client.OnError) client.OnError(error);
+        });
+        raise([](IWebSocketClient& client) {
+            if (client.OnClosed) client.OnClosed(AbnormalClosure, "");
+        });
         return;
     }
 
@@ -608,16 +555,15 @@ void BeastWebSocketClient::Connect(std::string url)
 
 void BeastWebSocketClient::Send(Bytes bytes)
 {
-    if (!_impl->CurrentSession)
-        return;
-    asio::post(_impl->Io, [session = _impl->CurrentSession, bytes = std::move(bytes)]() mutable
-               { session->Send(std::move(bytes)); });
+    if (!_impl->CurrentSession) return;
+    asio::post(_impl->Io, [session = _impl->CurrentSession, bytes = std::move(bytes)]() mutable {
+        session->Send(std::move(bytes));
+    });
 }
 
 void BeastWebSocketClient::Close()
 {
-    if (!_impl->CurrentSession)
-        return;
+    if (!_impl->CurrentSession) return;
     asio::post(_impl->Io, [session = _impl->CurrentSession] { session->RequestClose(); });
 }
 

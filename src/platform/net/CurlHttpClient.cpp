@@ -22,26 +22,22 @@ void InitialiseCurlOnce()
 {
     // Global init is not thread-safe on every libcurl build, so it runs once, before any worker starts.
     static const CURLcode result = curl_global_init(CURL_GLOBAL_DEFAULT);
-    if (result != CURLE_OK)
-        Log::Error("curl_global_init failed: {}", curl_easy_strerror(result));
+    if (result != CURLE_OK) Log::Error("curl_global_init failed: {}", curl_easy_strerror(result));
 }
 
 HttpError Classify(CURLcode code)
 {
     switch (code)
     {
-        case CURLE_OK:
-            return HttpError::None;
-        case CURLE_OPERATION_TIMEDOUT:
-            return HttpError::Timeout;
+        case CURLE_OK: return HttpError::None;
+        case CURLE_OPERATION_TIMEDOUT: return HttpError::Timeout;
         case CURLE_COULDNT_RESOLVE_PROXY:
         case CURLE_COULDNT_RESOLVE_HOST:
         case CURLE_COULDNT_CONNECT:
         case CURLE_SEND_ERROR:
         case CURLE_RECV_ERROR:
         case CURLE_GOT_NOTHING:
-        case CURLE_PARTIAL_FILE:
-            return HttpError::ConnectionFailed;
+        case CURLE_PARTIAL_FILE: return HttpError::ConnectionFailed;
         case CURLE_SSL_CONNECT_ERROR:
         case CURLE_PEER_FAILED_VERIFICATION:
         case CURLE_SSL_CERTPROBLEM:
@@ -54,17 +50,12 @@ HttpError Classify(CURLcode code)
         case CURLE_SSL_ENGINE_NOTFOUND:
         case CURLE_SSL_ENGINE_SETFAILED:
         case CURLE_SSL_ENGINE_INITFAILED:
-        case CURLE_SSL_SHUTDOWN_FAILED:
-            return HttpError::TlsFailed;
-        default:
-            return HttpError::Other;
+        case CURLE_SSL_SHUTDOWN_FAILED: return HttpError::TlsFailed;
+        default: return HttpError::Other;
     }
 }
 
-bool HasLineBreak(const std::string& text)
-{
-    return text.find_first_of("\r\n") != std::string::npos;
-}
+bool HasLineBreak(const std::string& text) { return text.find_first_of("\r\n") != std::string::npos; }
 
 size_t AppendToString(char* data, size_t size, size_t count, void* target)
 {
@@ -82,8 +73,7 @@ public:
     {
         std::lock_guard lock(_mutex);
         const RequestId id = _nextId++;
-        if (!_closed)
-            _entries.emplace(id, Entry{std::move(onDone), false});
+        if (!_closed) _entries.emplace(id, Entry{std::move(onDone), false});
         return id;
     }
 
@@ -92,8 +82,7 @@ public:
     {
         std::lock_guard lock(_mutex);
         const auto found = _entries.find(id);
-        if (found == _entries.end() || found->second.Aborted)
-            return false;
+        if (found == _entries.end() || found->second.Aborted) return false;
         found->second.Aborted = true;
         return true;
     }
@@ -104,8 +93,7 @@ public:
         std::vector<RequestId> marked;
         for (auto& [id, entry] : _entries)
         {
-            if (entry.Aborted)
-                continue;
+            if (entry.Aborted) continue;
             entry.Aborted = true;
             marked.push_back(id);
         }
@@ -119,15 +107,12 @@ public:
         {
             std::lock_guard lock(_mutex);
             const auto found = _entries.find(id);
-            if (found == _entries.end())
-                return;
-            if (found->second.Aborted != (response.Error == HttpError::Aborted))
-                return;
+            if (found == _entries.end()) return;
+            if (found->second.Aborted != (response.Error == HttpError::Aborted)) return;
             onDone = std::move(found->second.OnDone);
             _entries.erase(found);
         }
-        if (!onDone)
-            return;
+        if (!onDone) return;
         try
         {
             onDone(response);
@@ -188,7 +173,8 @@ public:
     };
 
     Worker(NetSettings settings, FinishedHandler onFinished)
-        : _settings(std::move(settings)), _onFinished(std::move(onFinished))
+        : _settings(std::move(settings))
+        , _onFinished(std::move(onFinished))
     {
         InitialiseCurlOnce();
         _multi = curl_multi_init();
@@ -248,20 +234,17 @@ private:
             std::vector<Command> commands;
             {
                 std::lock_guard lock(_mutex);
-                if (_stopping)
-                    break;
+                if (_stopping) break;
                 commands.swap(_commands);
             }
-            for (Command& command : commands)
-                Apply(command);
+            for (Command& command : commands) Apply(command);
 
             int running = 0;
             curl_multi_perform(_multi, &running);
             CollectFinished();
             curl_multi_poll(_multi, nullptr, 0, IdlePollMilliseconds, nullptr);
         }
-        for (auto& [id, transfer] : _transfers)
-            Discard(*transfer);
+        for (auto& [id, transfer] : _transfers) Discard(*transfer);
         _transfers.clear();
     }
 
@@ -269,21 +252,17 @@ private:
     {
         switch (command.Type)
         {
-            case Command::Kind::Add:
-                Start(command);
-                break;
+            case Command::Kind::Add: Start(command); break;
             case Command::Kind::Remove:
             {
                 const auto found = _transfers.find(command.Id);
-                if (found == _transfers.end())
-                    break;
+                if (found == _transfers.end()) break;
                 Discard(*found->second);
                 _transfers.erase(found);
                 break;
             }
             case Command::Kind::RemoveAll:
-                for (auto& [id, transfer] : _transfers)
-                    Discard(*transfer);
+                for (auto& [id, transfer] : _transfers) Discard(*transfer);
                 _transfers.clear();
                 break;
             case Command::Kind::ClearCookies:
@@ -309,8 +288,7 @@ private:
                              HasLineBreak(name) ? "?" : name);
                 continue;
             }
-            if (curl_strequal(name.c_str(), "Expect") != 0)
-                hasExpect = true;
+            if (curl_strequal(name.c_str(), "Expect") != 0) hasExpect = true;
             // curl drops a header written "Name:" with nothing after it; "Name;" sends it empty.
             std::string line = name;
             line += value.empty() ? ";" : ": ";
@@ -318,8 +296,7 @@ private:
             transfer->HeaderList = curl_slist_append(transfer->HeaderList, line.c_str());
         }
         // Without this curl waits for "100 Continue" before sending bodies over 1 KiB.
-        if (!hasExpect)
-            transfer->HeaderList = curl_slist_append(transfer->HeaderList, "Expect:");
+        if (!hasExpect) transfer->HeaderList = curl_slist_append(transfer->HeaderList, "Expect:");
 
         CURL* easy = transfer->Easy;
         curl_easy_setopt(easy, CURLOPT_PRIVATE, transfer.get());
@@ -339,8 +316,7 @@ private:
         curl_easy_setopt(easy, CURLOPT_TCP_KEEPALIVE, 1L);
         curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
         curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
-        if (!_settings.CaFile.empty())
-            curl_easy_setopt(easy, CURLOPT_CAINFO, _settings.CaFile.c_str());
+        if (!_settings.CaFile.empty()) curl_easy_setopt(easy, CURLOPT_CAINFO, _settings.CaFile.c_str());
         curl_easy_setopt(easy, CURLOPT_SHARE, _share);
         curl_easy_setopt(easy, CURLOPT_COOKIEFILE, "");
 
@@ -363,16 +339,14 @@ private:
         int queued = 0;
         while (CURLMsg* message = curl_multi_info_read(_multi, &queued))
         {
-            if (message->msg != CURLMSG_DONE)
-                continue;
+            if (message->msg != CURLMSG_DONE) continue;
             Transfer* transfer = nullptr;
             curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
             const CURLcode result = message->data.result;
 
             long connects = 0;
             curl_easy_getinfo(transfer->Easy, CURLINFO_NUM_CONNECTS, &connects);
-            if (connects > 0)
-                _connectionsOpened += static_cast<std::size_t>(connects);
+            if (connects > 0) _connectionsOpened += static_cast<std::size_t>(connects);
 
             HttpResponse response;
             response.Error = Classify(result);
@@ -419,10 +393,12 @@ private:
 };
 
 CurlHttpClient::CurlHttpClient(IMainThreadDispatcher& dispatcher, NetSettings settings)
-    : _dispatcher(dispatcher), _registry(std::make_shared<Registry>())
+    : _dispatcher(dispatcher)
+    , _registry(std::make_shared<Registry>())
 {
-    auto onFinished = [&dispatcher = _dispatcher, registry = _registry](RequestId id, HttpResponse response)
-    { dispatcher.Post([registry, id, response = std::move(response)] { registry->Deliver(id, response); }); };
+    auto onFinished = [&dispatcher = _dispatcher, registry = _registry](RequestId id, HttpResponse response) {
+        dispatcher.Post([registry, id, response = std::move(response)] { registry->Deliver(id, response); });
+    };
     _worker = std::make_unique<Worker>(std::move(settings), std::move(onFinished));
 }
 
@@ -442,8 +418,7 @@ RequestId CurlHttpClient::Post(std::string url, std::string body, HttpHeaders he
 
 void CurlHttpClient::Abort(RequestId id)
 {
-    if (!_registry->MarkAborted(id))
-        return;
+    if (!_registry->MarkAborted(id)) return;
     _worker->Enqueue({Worker::Command::Kind::Remove, id, {}, {}, {}});
     HttpResponse aborted;
     aborted.Error = HttpError::Aborted;
@@ -454,8 +429,7 @@ void CurlHttpClient::Abort(RequestId id)
 void CurlHttpClient::AbortAll()
 {
     const std::vector<RequestId> ids = _registry->MarkAllAborted();
-    if (ids.empty())
-        return;
+    if (ids.empty()) return;
     _worker->Enqueue({Worker::Command::Kind::RemoveAll, 0, {}, {}, {}});
     HttpResponse aborted;
     aborted.Error = HttpError::Aborted;
@@ -469,9 +443,6 @@ void CurlHttpClient::ClearCookies()
     _worker->Enqueue({Worker::Command::Kind::ClearCookies, 0, {}, {}, {}});
 }
 
-std::size_t CurlHttpClient::ConnectionsOpened() const
-{
-    return _worker->ConnectionsOpened();
-}
+std::size_t CurlHttpClient::ConnectionsOpened() const { return _worker->ConnectionsOpened(); }
 
 }  // namespace vexa::platform

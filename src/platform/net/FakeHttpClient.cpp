@@ -16,21 +16,16 @@ RequestId FakeHttpClient::Post(std::string url, std::string body, HttpHeaders he
 void FakeHttpClient::Abort(RequestId id)
 {
     PostedRequest* request = Find(id);
-    if (request != nullptr && !request->Finished)
-        request->AbortRequested = true;
+    if (request != nullptr && !request->Finished) request->AbortRequested = true;
 }
 
 void FakeHttpClient::AbortAll()
 {
     for (PostedRequest& request : _requests)
-        if (!request.Finished)
-            request.AbortRequested = true;
+        if (!request.Finished) request.AbortRequested = true;
 }
 
-void FakeHttpClient::ClearCookies()
-{
-    ++_clearCookiesCount;
-}
+void FakeHttpClient::ClearCookies() { ++_clearCookiesCount; }
 
 std::size_t FakeHttpClient::PendingCount() const
 {
@@ -42,23 +37,19 @@ std::optional<RequestId> FakeHttpClient::OldestPending() const
 {
     const auto found =
         std::find_if(_requests.begin(), _requests.end(), [](const PostedRequest& r) { return !r.Finished; });
-    if (found == _requests.end())
-        return std::nullopt;
+    if (found == _requests.end()) return std::nullopt;
     return found->Id;
 }
 
 bool FakeHttpClient::Complete(RequestId id, HttpResponse response)
 {
     PostedRequest* request = Find(id);
-    if (request == nullptr || request->Finished)
-        return false;
+    if (request == nullptr || request->Finished) return false;
     request->Finished = true;
-    if (request->AbortRequested)
-        response = HttpResponse{0, {}, HttpError::Aborted, "aborted"};
+    if (request->AbortRequested) response = HttpResponse{0, {}, HttpError::Aborted, "aborted"};
     // Taken out first: the completion may post again, which grows the lists.
     Completion onDone = std::move(_completions[id - 1]);
-    if (onDone)
-        onDone(response);
+    if (onDone) onDone(response);
     return true;
 }
 
@@ -66,17 +57,14 @@ std::size_t FakeHttpClient::DeliverAborted()
 {
     std::vector<RequestId> owed;
     for (const PostedRequest& request : _requests)
-        if (request.AbortRequested && !request.Finished)
-            owed.push_back(request.Id);
-    for (const RequestId id : owed)
-        Complete(id, {});
+        if (request.AbortRequested && !request.Finished) owed.push_back(request.Id);
+    for (const RequestId id : owed) Complete(id, {});
     return owed.size();
 }
 
 FakeHttpClient::PostedRequest* FakeHttpClient::Find(RequestId id)
 {
-    if (id == 0 || id > _requests.size())
-        return nullptr;
+    if (id == 0 || id > _requests.size()) return nullptr;
     return &_requests[id - 1];
 }
 

@@ -5,26 +5,22 @@ namespace vexa::platform
 
 void FakeWebSocketClient::RaiseOpen()
 {
-    if (OnOpen)
-        OnOpen();
+    if (OnOpen) OnOpen();
 }
 
 void FakeWebSocketClient::RaiseClosed(std::uint16_t code, const std::string& reason)
 {
-    if (OnClosed)
-        OnClosed(code, reason);
+    if (OnClosed) OnClosed(code, reason);
 }
 
 void FakeWebSocketClient::RaiseError(const std::string& description)
 {
-    if (OnError)
-        OnError(description);
+    if (OnError) OnError(description);
 }
 
 void FakeWebSocketClient::RaiseMessage(const Bytes& bytes)
 {
-    if (OnMessage)
-        OnMessage(bytes);
+    if (OnMessage) OnMessage(bytes);
 }
 
 }  // namespace vexa::platform

@@ -7,18 +7,12 @@ std::string_view ToString(HttpError error)
 {
     switch (error)
     {
-        case HttpError::None:
-            return "None";
-        case HttpError::Timeout:
-            return "Timeout";
-        case HttpError::ConnectionFailed:
-            return "ConnectionFailed";
-        case HttpError::TlsFailed:
-            return "TlsFailed";
-        case HttpError::Aborted:
-            return "Aborted";
-        case HttpError::Other:
-            return "Other";
+        case HttpError::None: return "None";
+        case HttpError::Timeout: return "Timeout";
+        case HttpError::ConnectionFailed: return "ConnectionFailed";
+        case HttpError::TlsFailed: return "TlsFailed";
+        case HttpError::Aborted: return "Aborted";
+        case HttpError::Other: return "Other";
     }
     return "?";
 }

@@ -11,7 +11,8 @@ namespace
 {
 // Value of a key list at `time`: `value` reads a key, `blend` mixes the values of two neighbours.
 template <typename Key, typename Value, typename Read, typename Blend>
-Value Sample(const std::vector<Key>& keys, float time, GradientMode mode, Value empty, Read value, Blend blend)
+Value Sample(const std::vector<Key>& keys, float time, GradientMode mode, Value empty, Read value,
+             Blend blend)
 {
     if (keys.empty()) return empty;
     if (time <= keys.front().Time) return value(keys.front());
@@ -66,10 +67,12 @@ Color Gradient::Evaluate(float time) const
 
 bool operator==(const Gradient& a, const Gradient& b)
 {
-    if (a._mode != b._mode || a._colorKeys.size() != b._colorKeys.size() || a._alphaKeys.size() != b._alphaKeys.size())
+    if (a._mode != b._mode || a._colorKeys.size() != b._colorKeys.size() ||
+        a._alphaKeys.size() != b._alphaKeys.size())
         return false;
     for (std::size_t i = 0; i < a._colorKeys.size(); ++i)
-        if (!(a._colorKeys[i].KeyColor == b._colorKeys[i].KeyColor) || a._colorKeys[i].Time != b._colorKeys[i].Time)
+        if (!(a._colorKeys[i].KeyColor == b._colorKeys[i].KeyColor) ||
+            a._colorKeys[i].Time != b._colorKeys[i].Time)
             return false;
     for (std::size_t i = 0; i < a._alphaKeys.size(); ++i)
         if (a._alphaKeys[i].Alpha != b._alphaKeys[i].Alpha || a._alphaKeys[i].Time != b._alphaKeys[i].Time)

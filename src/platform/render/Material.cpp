@@ -60,15 +60,24 @@ std::shared_ptr<Texture> Material::GetTexture(std::string_view name) const
     return Read(_textures, name, std::shared_ptr<Texture>());
 }
 
-void Material::SetTextureOffset(std::string_view name, Vector2 offset) { Store(_textureOffsets, name, offset); }
-Vector2 Material::GetTextureOffset(std::string_view name) const { return Read(_textureOffsets, name, Vector2::Zero()); }
+void Material::SetTextureOffset(std::string_view name, Vector2 offset)
+{
+    Store(_textureOffsets, name, offset);
+}
+Vector2 Material::GetTextureOffset(std::string_view name) const
+{
+    return Read(_textureOffsets, name, Vector2::Zero());
+}
 void Material::SetTextureScale(std::string_view name, Vector2 scale) { Store(_textureScales, name, scale); }
-Vector2 Material::GetTextureScale(std::string_view name) const { return Read(_textureScales, name, Vector2::One()); }
+Vector2 Material::GetTextureScale(std::string_view name) const
+{
+    return Read(_textureScales, name, Vector2::One());
+}
 
 bool Material::HasProperty(std::string_view name) const
 {
-    return _colors.contains(name) || _floats.contains(name) || _vectors.contains(name) || _textures.contains(name) ||
-           _textureOffsets.contains(name) || _textureScales.contains(name);
+    return _colors.contains(name) || _floats.contains(name) || _vectors.contains(name) ||
+           _textures.contains(name) || _textureOffsets.contains(name) || _textureScales.contains(name);
 }
 
 }  // namespace vexa::platform

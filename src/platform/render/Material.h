@@ -53,7 +53,10 @@ public:
     void SetTexture(std::string_view name, std::shared_ptr<Texture> texture);
     std::shared_ptr<Texture> GetTexture(std::string_view name) const;
     std::shared_ptr<Texture> MainTexture() const { return GetTexture(MainTextureProperty); }
-    void SetMainTexture(std::shared_ptr<Texture> texture) { SetTexture(MainTextureProperty, std::move(texture)); }
+    void SetMainTexture(std::shared_ptr<Texture> texture)
+    {
+        SetTexture(MainTextureProperty, std::move(texture));
+    }
 
     void SetTextureOffset(std::string_view name, Vector2 offset);
     Vector2 GetTextureOffset(std::string_view name) const;

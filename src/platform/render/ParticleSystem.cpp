@@ -35,7 +35,8 @@ void ParticleSystem::ForEachSystem(bool withChildren, Action action)
         return;
     }
     // Inactive children too: a stop must reach a system whose object is hidden right now.
-    for (ParticleSystem* system : GetGameObject().GetComponentsInChildren<ParticleSystem>(true)) action(*system);
+    for (ParticleSystem* system : GetGameObject().GetComponentsInChildren<ParticleSystem>(true))
+        action(*system);
 }
 
 void ParticleSystem::Play(bool withChildren)
@@ -77,7 +78,8 @@ void ParticleSystem::OnEnable()
 void ParticleSystem::Update()
 {
     if (_state == State::Stopped) return;
-    if (Engine* engine = Engine::TryCurrent(); engine != nullptr && engine->GetTimeState().frameCount == _playFrame)
+    if (Engine* engine = Engine::TryCurrent();
+        engine != nullptr && engine->GetTimeState().frameCount == _playFrame)
         return;
     // Qualified: the member Time() hides the clock class here.
     const double frame = _useUnscaledTime ? platform::Time::UnscaledDeltaTime() : platform::Time::DeltaTime();
@@ -117,7 +119,10 @@ void ParticleSystem::ClearOne()
     if (_state == State::Draining) _particlesDieAt = _clock;
 }
 
-bool ParticleSystem::Emits() const { return _emissionEnabled && _emissionRate > 0.0f && _startLifetime > 0.0f; }
+bool ParticleSystem::Emits() const
+{
+    return _emissionEnabled && _emissionRate > 0.0f && _startLifetime > 0.0f;
+}
 
 void ParticleSystem::EndRun(double at, bool clear)
 {

@@ -30,7 +30,8 @@ public:
     std::function<void(ParticleSystem&)> OnStopped;
 
     void Play(bool withChildren = true);
-    void Stop(bool withChildren = true, ParticleSystemStopBehavior behavior = ParticleSystemStopBehavior::StopEmitting);
+    void Stop(bool withChildren = true,
+              ParticleSystemStopBehavior behavior = ParticleSystemStopBehavior::StopEmitting);
     // Removes the live particles; a running system keeps emitting.
     void Clear(bool withChildren = true);
 

@@ -18,7 +18,8 @@ enum class RenderTextureFormat
 class RenderTexture : public Texture
 {
 public:
-    RenderTexture(int width, int height, int depthBits, RenderTextureFormat format = RenderTextureFormat::ARGB32);
+    RenderTexture(int width, int height, int depthBits,
+                  RenderTextureFormat format = RenderTextureFormat::ARGB32);
     ~RenderTexture() override;
 
     int DepthBits() const { return _depthBits; }

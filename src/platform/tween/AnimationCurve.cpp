@@ -92,7 +92,8 @@ float AnimationCurve::Evaluate(float time) const
     if (!(time > _keys.front().time)) return _keys.front().value;
     if (time >= _keys.back().time) return _keys.back().value;
 
-    const auto next = std::upper_bound(_keys.begin(), _keys.end(), Keyframe{time, 0.0f, 0.0f, 0.0f}, EarlierKey);
+    const auto next =
+        std::upper_bound(_keys.begin(), _keys.end(), Keyframe{time, 0.0f, 0.0f, 0.0f}, EarlierKey);
     const Keyframe& a = *(next - 1);
     const Keyframe& b = *next;
     const float span = b.time - a.time;

@@ -78,52 +78,52 @@ float Easing::Evaluate(Ease ease, float t, float overshoot, float period)
     const float p = period > 0.0f ? period : DefaultPeriod;
     switch (ease)
     {
-    case Ease::Linear: return t;
-    case Ease::InSine: return 1.0f - std::cos(t * Pi / 2.0f);
-    case Ease::OutSine: return std::sin(t * Pi / 2.0f);
-    case Ease::InOutSine: return (1.0f - std::cos(Pi * t)) / 2.0f;
-    case Ease::InQuad: return PowerIn(t, 2);
-    case Ease::OutQuad: return PowerOut(t, 2);
-    case Ease::InOutQuad: return PowerInOut(t, 2);
-    case Ease::InCubic: return PowerIn(t, 3);
-    case Ease::OutCubic: return PowerOut(t, 3);
-    case Ease::InOutCubic: return PowerInOut(t, 3);
-    case Ease::InQuart: return PowerIn(t, 4);
-    case Ease::OutQuart: return PowerOut(t, 4);
-    case Ease::InOutQuart: return PowerInOut(t, 4);
-    case Ease::InQuint: return PowerIn(t, 5);
-    case Ease::OutQuint: return PowerOut(t, 5);
-    case Ease::InOutQuint: return PowerInOut(t, 5);
-    case Ease::InExpo: return std::pow(2.0f, 10.0f * t - 10.0f);
-    case Ease::OutExpo: return 1.0f - std::pow(2.0f, -10.0f * t);
-    case Ease::InOutExpo:
-        return t < 0.5f ? std::pow(2.0f, 20.0f * t - 10.0f) / 2.0f
-                        : (2.0f - std::pow(2.0f, 10.0f - 20.0f * t)) / 2.0f;
-    case Ease::InCirc: return 1.0f - std::sqrt(std::max(0.0f, 1.0f - t * t));
-    case Ease::OutCirc: return std::sqrt(std::max(0.0f, 1.0f - (t - 1.0f) * (t - 1.0f)));
-    case Ease::InOutCirc:
-    {
-        const float u = t < 0.5f ? 2.0f * t : 2.0f - 2.0f * t;
-        const float half = (1.0f - std::sqrt(std::max(0.0f, 1.0f - u * u))) / 2.0f;
-        return t < 0.5f ? half : 1.0f - half;
-    }
-    case Ease::InBack: return BackIn(t, s);
-    case Ease::OutBack: return BackOut(t, s);
-    case Ease::InOutBack:
-        return t < 0.5f ? BackIn(2.0f * t, s * 1.525f) / 2.0f
-                        : (1.0f + BackOut(2.0f * t - 1.0f, s * 1.525f)) / 2.0f;
-    case Ease::InElastic: return 1.0f - ElasticOut(1.0f - t, p);
-    case Ease::OutElastic: return ElasticOut(t, p);
-    case Ease::InOutElastic:
-        return t < 0.5f ? (1.0f - ElasticOut(1.0f - 2.0f * t, p)) / 2.0f
-                        : (1.0f + ElasticOut(2.0f * t - 1.0f, p)) / 2.0f;
-    case Ease::InBounce: return 1.0f - BounceOut(1.0f - t);
-    case Ease::OutBounce: return BounceOut(t);
-    case Ease::InOutBounce:
-        return t < 0.5f ? (1.0f - BounceOut(1.0f - 2.0f * t)) / 2.0f
-                        : (1.0f + BounceOut(2.0f * t - 1.0f)) / 2.0f;
-    case Ease::Punch:
-    case Ease::Shake: break;
+        case Ease::Linear: return t;
+        case Ease::InSine: return 1.0f - std::cos(t * Pi / 2.0f);
+        case Ease::OutSine: return std::sin(t * Pi / 2.0f);
+        case Ease::InOutSine: return (1.0f - std::cos(Pi * t)) / 2.0f;
+        case Ease::InQuad: return PowerIn(t, 2);
+        case Ease::OutQuad: return PowerOut(t, 2);
+        case Ease::InOutQuad: return PowerInOut(t, 2);
+        case Ease::InCubic: return PowerIn(t, 3);
+        case Ease::OutCubic: return PowerOut(t, 3);
+        case Ease::InOutCubic: return PowerInOut(t, 3);
+        case Ease::InQuart: return PowerIn(t, 4);
+        case Ease::OutQuart: return PowerOut(t, 4);
+        case Ease::InOutQuart: return PowerInOut(t, 4);
+        case Ease::InQuint: return PowerIn(t, 5);
+        case Ease::OutQuint: return PowerOut(t, 5);
+        case Ease::InOutQuint: return PowerInOut(t, 5);
+        case Ease::InExpo: return std::pow(2.0f, 10.0f * t - 10.0f);
+        case Ease::OutExpo: return 1.0f - std::pow(2.0f, -10.0f * t);
+        case Ease::InOutExpo:
+            return t < 0.5f ? std::pow(2.0f, 20.0f * t - 10.0f) / 2.0f
+                            : (2.0f - std::pow(2.0f, 10.0f - 20.0f * t)) / 2.0f;
+        case Ease::InCirc: return 1.0f - std::sqrt(std::max(0.0f, 1.0f - t * t));
+        case Ease::OutCirc: return std::sqrt(std::max(0.0f, 1.0f - (t - 1.0f) * (t - 1.0f)));
+        case Ease::InOutCirc:
+        {
+            const float u = t < 0.5f ? 2.0f * t : 2.0f - 2.0f * t;
+            const float half = (1.0f - std::sqrt(std::max(0.0f, 1.0f - u * u))) / 2.0f;
+            return t < 0.5f ? half : 1.0f - half;
+        }
+        case Ease::InBack: return BackIn(t, s);
+        case Ease::OutBack: return BackOut(t, s);
+        case Ease::InOutBack:
+            return t < 0.5f ? BackIn(2.0f * t, s * 1.525f) / 2.0f
+                            : (1.0f + BackOut(2.0f * t - 1.0f, s * 1.525f)) / 2.0f;
+        case Ease::InElastic: return 1.0f - ElasticOut(1.0f - t, p);
+        case Ease::OutElastic: return ElasticOut(t, p);
+        case Ease::InOutElastic:
+            return t < 0.5f ? (1.0f - ElasticOut(1.0f - 2.0f * t, p)) / 2.0f
+                            : (1.0f + ElasticOut(2.0f * t - 1.0f, p)) / 2.0f;
+        case Ease::InBounce: return 1.0f - BounceOut(1.0f - t);
+        case Ease::OutBounce: return BounceOut(t);
+        case Ease::InOutBounce:
+            return t < 0.5f ? (1.0f - BounceOut(1.0f - 2.0f * t)) / 2.0f
+                            : (1.0f + BounceOut(2.0f * t - 1.0f)) / 2.0f;
+        case Ease::Punch:
+        case Ease::Shake: break;
     }
     return t;
 }

@@ -29,7 +29,8 @@ Tween& Tween::SetEase(Ease ease)
 
 Tween& Tween::SetEase(AnimationCurve curve)
 {
-    if (auto record = _record.lock()) record->curve = std::make_shared<const AnimationCurve>(std::move(curve));
+    if (auto record = _record.lock())
+        record->curve = std::make_shared<const AnimationCurve>(std::move(curve));
     return *this;
 }
 

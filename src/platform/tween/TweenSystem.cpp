@@ -11,8 +11,8 @@ namespace vexa::platform
 {
 namespace
 {
-// Frame deltas summed in double land a hair beside exact times (60 steps of 1/60 may give 0.9999999999999999),
-// so ends and delays count as reached this close to them.
+// Frame deltas summed in double land a hair beside exact times (60 steps of 1/60 may give
+// 0.9999999999999999), so ends and delays count as reached this close to them.
 constexpr double TimeTolerance = 1e-6;
 
 TweenId g_lastId = 0;
@@ -184,8 +184,9 @@ bool TweenSystem::Cancel(TweenId id, bool complete)
 
 void TweenSystem::Cancel(const GameObject& owner, bool complete)
 {
-    CancelWhere([&owner](const TweenRecord& record) { return record.hasOwner && record.owner.Get() == &owner; },
-                complete);
+    CancelWhere(
+        [&owner](const TweenRecord& record) { return record.hasOwner && record.owner.Get() == &owner; },
+        complete);
 }
 
 void TweenSystem::CancelAll(bool complete)
@@ -239,8 +240,8 @@ std::size_t TweenSystem::Count() const
 {
     std::size_t count = 0;
     for (const auto* records : {&_running, &_pending})
-        count += static_cast<std::size_t>(
-            std::count_if(records->begin(), records->end(), [](const auto& record) { return !record->finished; }));
+        count += static_cast<std::size_t>(std::count_if(
+            records->begin(), records->end(), [](const auto& record) { return !record->finished; }));
     return count;
 }
 

@@ -42,7 +42,8 @@ Tween FromTo(GameObject* owner, const T& from, const T& to, float time, std::fun
 template <typename T, typename Get, typename Set>
 Tween FromCurrent(GameObject* owner, Get get, Set set, const T& to, float time)
 {
-    auto apply = [get = std::move(get), set = std::move(set), to, from = std::optional<T>()](float t) mutable {
+    auto apply = [get = std::move(get), set = std::move(set), to,
+                  from = std::optional<T>()](float t) mutable {
         if (!from) from = get();
         set(Mix(*from, to, t));
     };
@@ -73,46 +74,52 @@ Tween Axis(GameObject* owner, Get get, Set set, int axis, float to, float time)
 Tween WorldAxis(GameObject& target, int axis, float to, float time)
 {
     Transform* transform = &target.GetTransform();
-    return Axis<Vector3>(&target, [transform] { return transform->Position(); },
-                         [transform](const Vector3& v) { transform->SetPosition(v); }, axis, to, time);
+    return Axis<Vector3>(
+        &target, [transform] { return transform->Position(); },
+        [transform](const Vector3& v) { transform->SetPosition(v); }, axis, to, time);
 }
 
 Tween LocalAxis(GameObject& target, int axis, float to, float time)
 {
     Transform* transform = &target.GetTransform();
-    return Axis<Vector3>(&target, [transform] { return transform->LocalPosition(); },
-                         [transform](const Vector3& v) { transform->SetLocalPosition(v); }, axis, to, time);
+    return Axis<Vector3>(
+        &target, [transform] { return transform->LocalPosition(); },
+        [transform](const Vector3& v) { transform->SetLocalPosition(v); }, axis, to, time);
 }
 
 Tween ScaleAxis(GameObject& target, int axis, float to, float time)
 {
     Transform* transform = &target.GetTransform();
-    return Axis<Vector3>(&target, [transform] { return transform->LocalScale(); },
-                         [transform](const Vector3& v) { transform->SetLocalScale(v); }, axis, to, time);
+    return Axis<Vector3>(
+        &target, [transform] { return transform->LocalScale(); },
+        [transform](const Vector3& v) { transform->SetLocalScale(v); }, axis, to, time);
 }
 
 // Euler angles towards a target, each angle the shorter way round. `axis` -1 turns all three angles.
 template <typename Get, typename Set>
 Tween Euler(GameObject& target, Get get, Set set, int axis, const Vector3& eulerTo, float time)
 {
-    return Launch(&target, time, [get = std::move(get), set = std::move(set), axis, eulerTo,
-                                  from = std::optional<Vector3>(), to = Vector3()](float t) mutable {
-        if (!from)
-        {
-            from = get();
-            to = *from;
-            for (int i = 0; i < 3; ++i)
-                if (axis < 0 || axis == i) to[i] = (*from)[i] + Mathf::DeltaAngle((*from)[i], eulerTo[i]);
-        }
-        set(Mix(*from, to, t));
-    });
+    return Launch(&target, time,
+                  [get = std::move(get), set = std::move(set), axis, eulerTo, from = std::optional<Vector3>(),
+                   to = Vector3()](float t) mutable {
+                      if (!from)
+                      {
+                          from = get();
+                          to = *from;
+                          for (int i = 0; i < 3; ++i)
+                              if (axis < 0 || axis == i)
+                                  to[i] = (*from)[i] + Mathf::DeltaAngle((*from)[i], eulerTo[i]);
+                      }
+                      set(Mix(*from, to, t));
+                  });
 }
 
 Tween LocalEuler(GameObject& target, int axis, const Vector3& eulerTo, float time)
 {
     Transform* transform = &target.GetTransform();
-    return Euler(target, [transform] { return transform->LocalEulerAngles(); },
-                 [transform](const Vector3& v) { transform->SetLocalEulerAngles(v); }, axis, eulerTo, time);
+    return Euler(
+        target, [transform] { return transform->LocalEulerAngles(); },
+        [transform](const Vector3& v) { transform->SetLocalEulerAngles(v); }, axis, eulerTo, time);
 }
 
 Tween Around(GameObject& target, const Vector3& axis, float degrees, float time, bool local)
@@ -136,7 +143,8 @@ Tween Tweens::Value(GameObject* owner, float from, float to, float time, std::fu
 {
     return FromTo<float>(owner, from, to, time, std::move(onUpdate));
 }
-Tween Tweens::Value(GameObject* owner, Vector2 from, Vector2 to, float time, std::function<void(Vector2)> onUpdate)
+Tween Tweens::Value(GameObject* owner, Vector2 from, Vector2 to, float time,
+                    std::function<void(Vector2)> onUpdate)
 {
     return FromTo<Vector2>(owner, from, to, time, std::move(onUpdate));
 }
@@ -156,8 +164,8 @@ Tween Tweens::Value(GameObject* owner, std::function<float()> get, std::function
 {
     return Accessor<float>(owner, std::move(get), std::move(set), to, time);
 }
-Tween Tweens::Value(GameObject* owner, std::function<Vector2()> get, std::function<void(Vector2)> set, Vector2 to,
-                    float time)
+Tween Tweens::Value(GameObject* owner, std::function<Vector2()> get, std::function<void(Vector2)> set,
+                    Vector2 to, float time)
 {
     return Accessor<Vector2>(owner, std::move(get), std::move(set), to, time);
 }
@@ -166,8 +174,8 @@ Tween Tweens::Value(GameObject* owner, std::function<Vector3()> get, std::functi
 {
     return Accessor<Vector3>(owner, std::move(get), std::move(set), to, time);
 }
-Tween Tweens::Value(GameObject* owner, std::function<Color()> get, std::function<void(Color)> set, const Color& to,
-                    float time)
+Tween Tweens::Value(GameObject* owner, std::function<Color()> get, std::function<void(Color)> set,
+                    const Color& to, float time)
 {
     return Accessor<Color>(owner, std::move(get), std::move(set), to, time);
 }
@@ -177,8 +185,8 @@ Tween Tweens::Alpha(GameObject* owner, std::function<float()> get, std::function
 {
     return Accessor<float>(owner, std::move(get), std::move(set), to, time);
 }
-Tween Tweens::Tint(GameObject* owner, std::function<Color()> get, std::function<void(Color)> set, const Color& to,
-                   float time)
+Tween Tweens::Tint(GameObject* owner, std::function<Color()> get, std::function<void(Color)> set,
+                   const Color& to, float time)
 {
     return Accessor<Color>(owner, std::move(get), std::move(set), to, time);
 }
@@ -186,8 +194,9 @@ Tween Tweens::Tint(GameObject* owner, std::function<Color()> get, std::function<
 Tween Tweens::Move(GameObject& target, const Vector3& to, float time)
 {
     Transform* transform = &target.GetTransform();
-    return FromCurrent<Vector3>(&target, [transform] { return transform->Position(); },
-                                [transform](const Vector3& v) { transform->SetPosition(v); }, to, time);
+    return FromCurrent<Vector3>(
+        &target, [transform] { return transform->Position(); },
+        [transform](const Vector3& v) { transform->SetPosition(v); }, to, time);
 }
 Tween Tweens::MoveX(GameObject& target, float to, float time) { return WorldAxis(target, 0, to, time); }
 Tween Tweens::MoveY(GameObject& target, float to, float time) { return WorldAxis(target, 1, to, time); }
@@ -196,8 +205,9 @@ Tween Tweens::MoveZ(GameObject& target, float to, float time) { return WorldAxis
 Tween Tweens::MoveLocal(GameObject& target, const Vector3& to, float time)
 {
     Transform* transform = &target.GetTransform();
-    return FromCurrent<Vector3>(&target, [transform] { return transform->LocalPosition(); },
-                                [transform](const Vector3& v) { transform->SetLocalPosition(v); }, to, time);
+    return FromCurrent<Vector3>(
+        &target, [transform] { return transform->LocalPosition(); },
+        [transform](const Vector3& v) { transform->SetLocalPosition(v); }, to, time);
 }
 Tween Tweens::MoveLocalX(GameObject& target, float to, float time) { return LocalAxis(target, 0, to, time); }
 Tween Tweens::MoveLocalY(GameObject& target, float to, float time) { return LocalAxis(target, 1, to, time); }
@@ -224,27 +234,31 @@ Tween Tweens::MoveAnchoredY(GameObject* owner, std::function<Vector2()> get, std
 Tween Tweens::MoveAnchored(RectTransform& target, Vector2 to, float time)
 {
     RectTransform* rect = &target;
-    return FromCurrent<Vector2>(&target.GetGameObject(), [rect] { return rect->AnchoredPosition(); },
-                                [rect](Vector2 v) { rect->SetAnchoredPosition(v); }, to, time);
+    return FromCurrent<Vector2>(
+        &target.GetGameObject(), [rect] { return rect->AnchoredPosition(); },
+        [rect](Vector2 v) { rect->SetAnchoredPosition(v); }, to, time);
 }
 Tween Tweens::MoveAnchoredX(RectTransform& target, float to, float time)
 {
     RectTransform* rect = &target;
-    return Axis<Vector2>(&target.GetGameObject(), [rect] { return rect->AnchoredPosition(); },
-                         [rect](Vector2 v) { rect->SetAnchoredPosition(v); }, 0, to, time);
+    return Axis<Vector2>(
+        &target.GetGameObject(), [rect] { return rect->AnchoredPosition(); },
+        [rect](Vector2 v) { rect->SetAnchoredPosition(v); }, 0, to, time);
 }
 Tween Tweens::MoveAnchoredY(RectTransform& target, float to, float time)
 {
     RectTransform* rect = &target;
-    return Axis<Vector2>(&target.GetGameObject(), [rect] { return rect->AnchoredPosition(); },
-                         [rect](Vector2 v) { rect->SetAnchoredPosition(v); }, 1, to, time);
+    return Axis<Vector2>(
+        &target.GetGameObject(), [rect] { return rect->AnchoredPosition(); },
+        [rect](Vector2 v) { rect->SetAnchoredPosition(v); }, 1, to, time);
 }
 
 Tween Tweens::Scale(GameObject& target, const Vector3& to, float time)
 {
     Transform* transform = &target.GetTransform();
-    return FromCurrent<Vector3>(&target, [transform] { return transform->LocalScale(); },
-                                [transform](const Vector3& v) { transform->SetLocalScale(v); }, to, time);
+    return FromCurrent<Vector3>(
+        &target, [transform] { return transform->LocalScale(); },
+        [transform](const Vector3& v) { transform->SetLocalScale(v); }, to, time);
 }
 Tween Tweens::Scale(GameObject& target, const Vector3& from, const Vector3& to, float time)
 {
@@ -262,8 +276,9 @@ Tween Tweens::PunchScale(GameObject& target, const Vector3& to, float time)
 Tween Tweens::Rotate(GameObject& target, const Vector3& eulerTo, float time)
 {
     Transform* transform = &target.GetTransform();
-    return Euler(target, [transform] { return transform->EulerAngles(); },
-                 [transform](const Vector3& v) { transform->SetEulerAngles(v); }, -1, eulerTo, time);
+    return Euler(
+        target, [transform] { return transform->EulerAngles(); },
+        [transform](const Vector3& v) { transform->SetEulerAngles(v); }, -1, eulerTo, time);
 }
 Tween Tweens::RotateLocal(GameObject& target, const Vector3& eulerTo, float time)
 {

@@ -34,15 +34,17 @@ public:
     static void Init(std::size_t capacity = 256);
 
     // Values: `onUpdate` receives the value at every step.
-    static Tween Value(GameObject* owner, float from, float to, float time, std::function<void(float)> onUpdate);
-    static Tween Value(GameObject* owner, Vector2 from, Vector2 to, float time, std::function<void(Vector2)> onUpdate);
+    static Tween Value(GameObject* owner, float from, float to, float time,
+                       std::function<void(float)> onUpdate);
+    static Tween Value(GameObject* owner, Vector2 from, Vector2 to, float time,
+                       std::function<void(Vector2)> onUpdate);
     static Tween Value(GameObject* owner, const Vector3& from, const Vector3& to, float time,
                        std::function<void(Vector3)> onUpdate);
     static Tween Value(GameObject* owner, const Color& from, const Color& to, float time,
                        std::function<void(Color)> onUpdate);
     // From whatever `get` reads when the tween starts to `to`, written through `set`.
-    static Tween Value(GameObject* owner, std::function<float()> get, std::function<void(float)> set, float to,
-                       float time);
+    static Tween Value(GameObject* owner, std::function<float()> get, std::function<void(float)> set,
+                       float to, float time);
     static Tween Value(GameObject* owner, std::function<Vector2()> get, std::function<void(Vector2)> set,
                        Vector2 to, float time);
     static Tween Value(GameObject* owner, std::function<Vector3()> get, std::function<void(Vector3)> set,
@@ -52,8 +54,8 @@ public:
 
     // Alpha and colour through accessors, e.g. of a canvas group or an image of the owner. For a fixed start
     // value use Value(owner, from, to, time, set).
-    static Tween Alpha(GameObject* owner, std::function<float()> get, std::function<void(float)> set, float to,
-                       float time);
+    static Tween Alpha(GameObject* owner, std::function<float()> get, std::function<void(float)> set,
+                       float to, float time);
     static Tween Tint(GameObject* owner, std::function<Color()> get, std::function<void(Color)> set,
                       const Color& to, float time);
 
@@ -70,12 +72,12 @@ public:
     static Tween MoveAnchored(RectTransform& target, Vector2 to, float time);
     static Tween MoveAnchoredX(RectTransform& target, float to, float time);
     static Tween MoveAnchoredY(RectTransform& target, float to, float time);
-    static Tween MoveAnchored(GameObject* owner, std::function<Vector2()> get, std::function<void(Vector2)> set,
-                              Vector2 to, float time);
-    static Tween MoveAnchoredX(GameObject* owner, std::function<Vector2()> get, std::function<void(Vector2)> set,
-                               float to, float time);
-    static Tween MoveAnchoredY(GameObject* owner, std::function<Vector2()> get, std::function<void(Vector2)> set,
-                               float to, float time);
+    static Tween MoveAnchored(GameObject* owner, std::function<Vector2()> get,
+                              std::function<void(Vector2)> set, Vector2 to, float time);
+    static Tween MoveAnchoredX(GameObject* owner, std::function<Vector2()> get,
+                               std::function<void(Vector2)> set, float to, float time);
+    static Tween MoveAnchoredY(GameObject* owner, std::function<Vector2()> get,
+                               std::function<void(Vector2)> set, float to, float time);
 
     // Local scale.
     static Tween Scale(GameObject& target, const Vector3& to, float time);

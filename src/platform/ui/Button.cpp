@@ -7,15 +7,13 @@ namespace vexa::platform
 
 void Button::OnPointerClick(PointerEventData& eventData)
 {
-    if (eventData.Button != PointerButton::Left)
-        return;
+    if (eventData.Button != PointerButton::Left) return;
     Press();
 }
 
 void Button::Press()
 {
-    if (!IsInteractable())
-        return;
+    if (!IsInteractable()) return;
     OnClick.Invoke();
 }
 

@@ -13,8 +13,7 @@ Canvas* NearestCanvas(const GameObject* start)
 {
     for (const GameObject* node = start; node != nullptr; node = node->Parent())
         for (Canvas* canvas : node->GetComponents<Canvas>())
-            if (canvas->Enabled())
-                return canvas;
+            if (canvas->Enabled()) return canvas;
     return nullptr;
 }
 
@@ -22,8 +21,7 @@ Canvas* NearestCanvas(const GameObject* start)
 const Transform* ScreenPlane(const GameObject& object)
 {
     Canvas* canvas = Canvas::Of(object);
-    if (canvas == nullptr)
-        return nullptr;
+    if (canvas == nullptr) return nullptr;
     return &canvas->RootCanvas()->GetTransform();
 }
 
@@ -31,8 +29,7 @@ const Transform* ScreenPlane(const GameObject& object)
 
 void Canvas::Awake()
 {
-    if (GetComponent<RectTransform>() == nullptr)
-        GetGameObject().AddComponent<RectTransform>();
+    if (GetComponent<RectTransform>() == nullptr) GetGameObject().AddComponent<RectTransform>();
     FitToScreen();
 }
 
@@ -45,8 +42,7 @@ void Canvas::SetRenderMode(RenderMode mode)
 void Canvas::FitToScreen()
 {
     RectTransform* rect = GetComponent<RectTransform>();
-    if (rect == nullptr || _renderMode == RenderMode::WorldSpace || !IsRootCanvas())
-        return;
+    if (rect == nullptr || _renderMode == RenderMode::WorldSpace || !IsRootCanvas()) return;
     rect->SetAnchorMin(Vector2::Zero());
     rect->SetAnchorMax(Vector2::One());
     rect->SetPivot({0.5f, 0.5f});
@@ -63,15 +59,13 @@ Canvas* Canvas::ParentCanvas() const
 Canvas* Canvas::RootCanvas()
 {
     Canvas* canvas = this;
-    while (Canvas* parent = canvas->ParentCanvas())
-        canvas = parent;
+    while (Canvas* parent = canvas->ParentCanvas()) canvas = parent;
     return canvas;
 }
 
 int Canvas::EffectiveSortingOrder() const
 {
-    if (_overrideSorting)
-        return _sortingOrder;
+    if (_overrideSorting) return _sortingOrder;
     const Canvas* parent = ParentCanvas();
     return parent != nullptr ? parent->EffectiveSortingOrder() : _sortingOrder;
 }
@@ -79,15 +73,11 @@ int Canvas::EffectiveSortingOrder() const
 bool Canvas::DrawsAsOverlay() const
 {
     const Canvas* root = this;
-    while (const Canvas* parent = root->ParentCanvas())
-        root = parent;
+    while (const Canvas* parent = root->ParentCanvas()) root = parent;
     return root->_renderMode == RenderMode::ScreenSpaceOverlay;
 }
 
-Canvas* Canvas::Of(const GameObject& object)
-{
-    return NearestCanvas(&object);
-}
+Canvas* Canvas::Of(const GameObject& object) { return NearestCanvas(&object); }
 
 Vector3 Canvas::ScreenPointToWorld(const GameObject& object, Vector2 screenPoint)
 {

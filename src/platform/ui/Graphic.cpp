@@ -11,8 +11,7 @@ namespace vexa::platform
 
 void Graphic::Awake()
 {
-    if (GetComponent<RectTransform>() == nullptr)
-        GetGameObject().AddComponent<RectTransform>();
+    if (GetComponent<RectTransform>() == nullptr) GetGameObject().AddComponent<RectTransform>();
 }
 
 void Graphic::SetMaterial(std::string name, const void* data)
@@ -26,10 +25,7 @@ void Graphic::CrossFadeColor(const Color& target, float /*duration*/, bool /*ign
     _tint = useAlpha ? target : target.WithAlpha(_tint.a);
 }
 
-void Graphic::CrossFadeAlpha(float alpha, float /*duration*/, bool /*ignoreTimeScale*/)
-{
-    _tint.a = alpha;
-}
+void Graphic::CrossFadeAlpha(float alpha, float /*duration*/, bool /*ignoreTimeScale*/) { _tint.a = alpha; }
 
 Color Graphic::DisplayedColor() const
 {
@@ -38,27 +34,18 @@ Color Graphic::DisplayedColor() const
     return shown;
 }
 
-RectTransform* Graphic::GetRectTransform() const
-{
-    return GetComponent<RectTransform>();
-}
+RectTransform* Graphic::GetRectTransform() const { return GetComponent<RectTransform>(); }
 
-Canvas* Graphic::GetCanvas() const
-{
-    return Canvas::Of(GetGameObject());
-}
+Canvas* Graphic::GetCanvas() const { return Canvas::Of(GetGameObject()); }
 
 bool Graphic::Raycast(Vector2 screenPoint) const
 {
-    if (!_raycastTarget || !IsActiveAndEnabled() || GetCanvas() == nullptr)
-        return false;
+    if (!_raycastTarget || !IsActiveAndEnabled() || GetCanvas() == nullptr) return false;
     const RectTransform* rect = GetRectTransform();
-    if (rect == nullptr || !Canvas::RectangleContainsScreenPoint(*rect, screenPoint))
-        return false;
+    if (rect == nullptr || !Canvas::RectangleContainsScreenPoint(*rect, screenPoint)) return false;
     for (const GameObject* node = &GetGameObject(); node != nullptr; node = node->Parent())
         for (const Mask* mask : node->GetComponents<Mask>())
-            if (mask->Enabled() && !mask->IsRaycastLocationValid(screenPoint))
-                return false;
+            if (mask->Enabled() && !mask->IsRaycastLocationValid(screenPoint)) return false;
     return CanvasGroup::EffectiveBlocksRaycasts(GetGameObject());
 }
 

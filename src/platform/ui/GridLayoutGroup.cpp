@@ -12,18 +12,14 @@ namespace
 
 constexpr int MaxCells = 1000000;
 
-int CeilDivide(int count, int per)
-{
-    return per > 0 ? (count + per - 1) / per : count;
-}
+int CeilDivide(int count, int per) { return per > 0 ? (count + per - 1) / per : count; }
 
 }  // namespace
 
 int GridLayoutGroup::FittingCount(int axis) const
 {
     const float step = _cellSize[axis] + _spacing[axis];
-    if (step <= 0.0f)
-        return MaxCells;
+    if (step <= 0.0f) return MaxCells;
     const float padding = static_cast<float>(axis == 0 ? Padding().Horizontal() : Padding().Vertical());
     // The tolerance keeps a row that fits exactly from losing a cell to rounding.
     const double fitting = std::floor((OwnSize(axis) - padding + _spacing[axis] + 0.001) / step);
@@ -34,8 +30,7 @@ void GridLayoutGroup::Arrange()
 {
     const std::vector<RectTransform*> children = LayoutChildren();
     const int count = static_cast<int>(children.size());
-    if (count == 0)
-        return;
+    if (count == 0) return;
 
     int columns = 1;
     int rows = 1;
@@ -72,10 +67,8 @@ void GridLayoutGroup::Arrange()
     {
         int column = rowsFirst ? i % perLine : i / perLine;
         int row = rowsFirst ? i / perLine : i % perLine;
-        if (fromRight)
-            column = usedColumns - 1 - column;
-        if (fromBottom)
-            row = usedRows - 1 - row;
+        if (fromRight) column = usedColumns - 1 - column;
+        if (fromBottom) row = usedRows - 1 - row;
         RectTransform& child = *children[static_cast<std::size_t>(i)];
         SetChildAlongAxis(child, 0, start.x + (_cellSize.x + _spacing.x) * static_cast<float>(column),
                           _cellSize.x);
@@ -90,19 +83,14 @@ float GridLayoutGroup::PreferredWidth() const
     int columns = 0;
     switch (_constraint)
     {
-        case Constraint::FixedColumnCount:
-            columns = _constraintCount;
-            break;
-        case Constraint::FixedRowCount:
-            columns = CeilDivide(count, _constraintCount);
-            break;
+        case Constraint::FixedColumnCount: columns = _constraintCount; break;
+        case Constraint::FixedRowCount: columns = CeilDivide(count, _constraintCount); break;
         case Constraint::Flexible:
             columns = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(count))));
             break;
     }
     const float padding = static_cast<float>(Padding().Horizontal());
-    if (columns == 0)
-        return padding;
+    if (columns == 0) return padding;
     return padding + (_cellSize.x + _spacing.x) * static_cast<float>(columns) - _spacing.x;
 }
 
@@ -112,19 +100,12 @@ float GridLayoutGroup::PreferredHeight() const
     int rows = 0;
     switch (_constraint)
     {
-        case Constraint::FixedColumnCount:
-            rows = CeilDivide(count, _constraintCount);
-            break;
-        case Constraint::FixedRowCount:
-            rows = _constraintCount;
-            break;
-        case Constraint::Flexible:
-            rows = CeilDivide(count, FittingCount(0));
-            break;
+        case Constraint::FixedColumnCount: rows = CeilDivide(count, _constraintCount); break;
+        case Constraint::FixedRowCount: rows = _constraintCount; break;
+        case Constraint::Flexible: rows = CeilDivide(count, FittingCount(0)); break;
     }
     const float padding = static_cast<float>(Padding().Vertical());
-    if (rows == 0)
-        return padding;
+    if (rows == 0) return padding;
     return padding + (_cellSize.y + _spacing.y) * static_cast<float>(rows) - _spacing.y;
 }
 

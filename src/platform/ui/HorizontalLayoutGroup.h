@@ -9,7 +9,10 @@ namespace vexa::platform
 class HorizontalLayoutGroup : public HorizontalOrVerticalLayoutGroup
 {
 public:
-    HorizontalLayoutGroup() : HorizontalOrVerticalLayoutGroup(false) {}
+    HorizontalLayoutGroup()
+        : HorizontalOrVerticalLayoutGroup(false)
+    {
+    }
 };
 
 }  // namespace vexa::platform

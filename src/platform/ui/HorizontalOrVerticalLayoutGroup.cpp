@@ -26,8 +26,7 @@ float HorizontalOrVerticalLayoutGroup::TotalPreferredSize(int axis) const
         const float preferred = SizeOf(*child, axis).preferred;
         total = alongMain ? total + preferred : std::max(total, preferred);
     }
-    if (alongMain && !children.empty())
-        total += _spacing * static_cast<float>(children.size() - 1);
+    if (alongMain && !children.empty()) total += _spacing * static_cast<float>(children.size() - 1);
     return total + static_cast<float>(axis == 0 ? Padding().Horizontal() : Padding().Vertical());
 }
 
@@ -68,8 +67,7 @@ void HorizontalOrVerticalLayoutGroup::ArrangeAlong(int axis)
     float position = static_cast<float>(axis == 0 ? Padding().Left : Padding().Top);
     const float totalPreferred = TotalPreferredSize(axis);
     float totalFlexible = 0.0f;
-    for (const RectTransform* child : children)
-        totalFlexible += SizeOf(*child, axis).flexible;
+    for (const RectTransform* child : children) totalFlexible += SizeOf(*child, axis).flexible;
     const float surplus = size - totalPreferred;
     float perFlexible = 0.0f;
     if (surplus > 0.0f)

@@ -27,7 +27,10 @@ public:
     float PreferredHeight() const override { return TotalPreferredSize(1); }
 
 protected:
-    explicit HorizontalOrVerticalLayoutGroup(bool vertical) : _vertical(vertical) {}
+    explicit HorizontalOrVerticalLayoutGroup(bool vertical)
+        : _vertical(vertical)
+    {
+    }
 
 private:
     struct ChildSize

@@ -6,17 +6,13 @@
 namespace vexa::platform
 {
 
-void Image::SetFillAmount(float amount)
-{
-    _fillAmount = Mathf::Clamp01(amount);
-}
+void Image::SetFillAmount(float amount) { _fillAmount = Mathf::Clamp01(amount); }
 
 void Image::SetNativeSize()
 {
     const std::optional<Sprite>& sprite = ActiveSprite();
     RectTransform* rect = GetRectTransform();
-    if (!sprite || rect == nullptr)
-        return;
+    if (!sprite || rect == nullptr) return;
     rect->SetAnchorMax(rect->AnchorMin());
     rect->SetSizeDelta(sprite->Size);
 }

@@ -14,46 +14,24 @@ namespace
 // Main thread only: one field takes typed text at a time.
 Handle<InputField> focusedField;
 
-bool IsDigit(char32_t c)
-{
-    return c >= U'0' && c <= U'9';
-}
-bool IsAsciiLetter(char32_t c)
-{
-    return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z');
-}
+bool IsDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
+bool IsAsciiLetter(char32_t c) { return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z'); }
 // Anything outside ASCII counts as a letter, so names in every script pass.
-bool IsNameLetter(char32_t c)
-{
-    return IsAsciiLetter(c) || c >= 0x80;
-}
-char32_t ToUpper(char32_t c)
-{
-    return c >= U'a' && c <= U'z' ? c - U'a' + U'A' : c;
-}
-char32_t ToLower(char32_t c)
-{
-    return c >= U'A' && c <= U'Z' ? c - U'A' + U'a' : c;
-}
-std::size_t Utf16Units(char32_t c)
-{
-    return c >= 0x10000 ? 2 : 1;
-}
+bool IsNameLetter(char32_t c) { return IsAsciiLetter(c) || c >= 0x80; }
+char32_t ToUpper(char32_t c) { return c >= U'a' && c <= U'z' ? c - U'a' + U'A' : c; }
+char32_t ToLower(char32_t c) { return c >= U'A' && c <= U'Z' ? c - U'A' + U'a' : c; }
+std::size_t Utf16Units(char32_t c) { return c >= 0x10000 ? 2 : 1; }
 
 std::size_t Utf16Length(const std::u32string& text)
 {
     std::size_t length = 0;
-    for (char32_t c : text)
-        length += Utf16Units(c);
+    for (char32_t c : text) length += Utf16Units(c);
     return length;
 }
 
 }  // namespace
 
-InputField* InputField::FocusedField()
-{
-    return focusedField.Get();
-}
+InputField* InputField::FocusedField() { return focusedField.Get(); }
 
 void InputField::Awake()
 {
@@ -74,10 +52,7 @@ void InputField::OnDisable()
     Selectable::OnDisable();
 }
 
-void InputField::SetCharacterLimit(int limit)
-{
-    _characterLimit = limit > 0 ? limit : 0;
-}
+void InputField::SetCharacterLimit(int limit) { _characterLimit = limit > 0 ? limit : 0; }
 
 void InputField::SetContentType(ContentType type)
 {
@@ -105,8 +80,7 @@ void InputField::SetPlaceholder(Graphic* placeholder)
 
 void InputField::ActivateInputField()
 {
-    if (_focused || !IsInteractable())
-        return;
+    if (_focused || !IsInteractable()) return;
     if (InputField* previous = focusedField.Get(); previous != nullptr && previous != this)
         previous->DeactivateInputField();
     _focused = true;
@@ -115,29 +89,24 @@ void InputField::ActivateInputField()
 
 void InputField::DeactivateInputField()
 {
-    if (!_focused)
-        return;
+    if (!_focused) return;
     _focused = false;
-    if (focusedField == this)
-        focusedField.Reset();
+    if (focusedField == this) focusedField.Reset();
     OnEndEdit.Invoke(_text);
 }
 
 void InputField::Submit()
 {
-    if (!_focused)
-        return;
+    if (!_focused) return;
     OnSubmit.Invoke(_text);
     DeactivateInputField();
 }
 
 bool InputField::AppendCharacter(char32_t character)
 {
-    if (!_focused || _readOnly)
-        return false;
+    if (!_focused || _readOnly) return false;
     std::u32string text = Utf8::Decode(_text);
-    if (!Insert(text, character))
-        return false;
+    if (!Insert(text, character)) return false;
     _text = Utf8::Encode(text);
     Changed(true);
     return true;
@@ -147,15 +116,13 @@ int InputField::AppendText(std::string_view text)
 {
     int accepted = 0;
     for (char32_t character : Utf8::Decode(text))
-        if (AppendCharacter(character))
-            ++accepted;
+        if (AppendCharacter(character)) ++accepted;
     return accepted;
 }
 
 bool InputField::Backspace()
 {
-    if (!_focused || _readOnly || _text.empty())
-        return false;
+    if (!_focused || _readOnly || _text.empty()) return false;
     std::u32string text = Utf8::Decode(_text);
     text.pop_back();
     _text = Utf8::Encode(text);
@@ -165,11 +132,9 @@ bool InputField::Backspace()
 
 bool InputField::Insert(std::u32string& text, char32_t character) const
 {
-    if ((character == U'\n' || character == U'\r') && _lineType != LineType::MultiLineNewline)
-        return false;
+    if ((character == U'\n' || character == U'\r') && _lineType != LineType::MultiLineNewline) return false;
     const char32_t validated = Validate(text, text.size(), character);
-    if (validated == 0)
-        return false;
+    if (validated == 0) return false;
     if (_characterLimit > 0 &&
         Utf16Length(text) + Utf16Units(validated) > static_cast<std::size_t>(_characterLimit))
         return false;
@@ -179,8 +144,7 @@ bool InputField::Insert(std::u32string& text, char32_t character) const
 
 char32_t InputField::Validate(const std::u32string& text, std::size_t index, char32_t character) const
 {
-    if (OnValidateInput)
-        return OnValidateInput(Utf8::Encode(text), static_cast<int>(index), character);
+    if (OnValidateInput) return OnValidateInput(Utf8::Encode(text), static_cast<int>(index), character);
     return ValidateByContentType(text, index, character);
 }
 
@@ -190,42 +154,32 @@ char32_t InputField::ValidateByContentType(const std::u32string& text, std::size
     switch (_contentType)
     {
         case ContentType::IntegerNumber:
-            if (IsDigit(c) || (c == U'-' && index == 0))
-                return c;
+            if (IsDigit(c) || (c == U'-' && index == 0)) return c;
             return 0;
         case ContentType::DecimalNumber:
-            if (IsDigit(c) || (c == U'-' && index == 0))
-                return c;
-            if (c == U'.' && text.find(U'.') == std::u32string::npos)
-                return c;
+            if (IsDigit(c) || (c == U'-' && index == 0)) return c;
+            if (c == U'.' && text.find(U'.') == std::u32string::npos) return c;
             return 0;
-        case ContentType::Pin:
-            return IsDigit(c) ? c : 0;
-        case ContentType::Alphanumeric:
-            return IsDigit(c) || IsAsciiLetter(c) ? c : 0;
+        case ContentType::Pin: return IsDigit(c) ? c : 0;
+        case ContentType::Alphanumeric: return IsDigit(c) || IsAsciiLetter(c) ? c : 0;
         case ContentType::Name:
             // Words start upper case; single spaces and apostrophes separate them.
-            if (IsNameLetter(c))
-                return previous == U'\0' || previous == U' ' ? ToUpper(c) : ToLower(c);
+            if (IsNameLetter(c)) return previous == U'\0' || previous == U' ' ? ToUpper(c) : ToLower(c);
             if ((c == U' ' || c == U'\'') && previous != U'\0' && previous != U' ' && previous != U'\'')
                 return c;
             return 0;
         case ContentType::EmailAddress:
         {
             constexpr std::u32string_view Specials = U"!#$%&'*+-/=?^_`{|}~";
-            if (IsDigit(c) || IsAsciiLetter(c) || Specials.find(c) != std::u32string_view::npos)
-                return c;
-            if (c == U'@' && text.find(U'@') == std::u32string::npos)
-                return c;
-            if (c == U'.' && previous != U'.' && previous != U'\0')
-                return c;
+            if (IsDigit(c) || IsAsciiLetter(c) || Specials.find(c) != std::u32string_view::npos) return c;
+            if (c == U'@' && text.find(U'@') == std::u32string::npos) return c;
+            if (c == U'.' && previous != U'.' && previous != U'\0') return c;
             return 0;
         }
         case ContentType::Standard:
         case ContentType::Autocorrected:
         case ContentType::Password:
-        case ContentType::Custom:
-            return c;
+        case ContentType::Custom: return c;
     }
     return c;
 }
@@ -233,11 +187,9 @@ char32_t InputField::ValidateByContentType(const std::u32string& text, std::size
 void InputField::ApplyText(std::string_view text, bool notify)
 {
     std::u32string accepted;
-    for (char32_t character : Utf8::Decode(text))
-        Insert(accepted, character);
+    for (char32_t character : Utf8::Decode(text)) Insert(accepted, character);
     std::string encoded = Utf8::Encode(accepted);
-    if (encoded == _text)
-        return;
+    if (encoded == _text) return;
     _text = std::move(encoded);
     Changed(notify);
 }
@@ -245,8 +197,7 @@ void InputField::ApplyText(std::string_view text, bool notify)
 void InputField::Changed(bool notify)
 {
     UpdateLabel();
-    if (notify)
-        OnValueChanged.Invoke(_text);
+    if (notify) OnValueChanged.Invoke(_text);
 }
 
 void InputField::UpdateLabel()
@@ -257,14 +208,12 @@ void InputField::UpdateLabel()
         label->SetText(_contentType == ContentType::Password ? std::string(Utf8::CodePointCount(_text), '*')
                                                              : _text);
     }
-    if (Graphic* placeholder = _placeholder.Get())
-        placeholder->SetEnabled(_text.empty());
+    if (Graphic* placeholder = _placeholder.Get()) placeholder->SetEnabled(_text.empty());
 }
 
 void InputField::OnPointerClick(PointerEventData& eventData)
 {
-    if (eventData.Button != PointerButton::Left)
-        return;
+    if (eventData.Button != PointerButton::Left) return;
     ActivateInputField();
 }
 

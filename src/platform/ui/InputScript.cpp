@@ -22,10 +22,7 @@ struct Token
     std::size_t end;  // offset just past the token in its line
 };
 
-bool IsSpace(char c)
-{
-    return c == ' ' || c == '\t';
-}
+bool IsSpace(char c) { return c == ' ' || c == '\t'; }
 
 // Splits at blanks; a token in double quotes may hold blanks. Returns false on an unclosed quote.
 bool Tokenize(std::string_view line, std::vector<Token>& tokens)
@@ -33,22 +30,18 @@ bool Tokenize(std::string_view line, std::vector<Token>& tokens)
     std::size_t pos = 0;
     while (true)
     {
-        while (pos < line.size() && IsSpace(line[pos]))
-            ++pos;
-        if (pos >= line.size())
-            return true;
+        while (pos < line.size() && IsSpace(line[pos])) ++pos;
+        if (pos >= line.size()) return true;
         if (line[pos] == '"')
         {
             const std::size_t close = line.find('"', pos + 1);
-            if (close == std::string_view::npos)
-                return false;
+            if (close == std::string_view::npos) return false;
             tokens.push_back({std::string(line.substr(pos + 1, close - pos - 1)), close + 1});
             pos = close + 1;
             continue;
         }
         const std::size_t start = pos;
-        while (pos < line.size() && !IsSpace(line[pos]))
-            ++pos;
+        while (pos < line.size() && !IsSpace(line[pos])) ++pos;
         tokens.push_back({std::string(line.substr(start, pos - start)), pos});
     }
 }
@@ -58,22 +51,15 @@ std::optional<double> ParseNumber(const std::string& text)
     double value = 0.0;
     const char* end = text.data() + text.size();
     const auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (error != std::errc() || stop != end || !std::isfinite(value))
-        return std::nullopt;
+    if (error != std::errc() || stop != end || !std::isfinite(value)) return std::nullopt;
     return value;
 }
 
 }  // namespace
 
-InputScript::InputScript(std::string_view text)
-{
-    Parse(text);
-}
+InputScript::InputScript(std::string_view text) { Parse(text); }
 
-InputScript::~InputScript()
-{
-    Stop();
-}
+InputScript::~InputScript() { Stop(); }
 
 std::unique_ptr<InputScript> InputScript::LoadFile(const std::filesystem::path& path)
 {
@@ -100,8 +86,7 @@ void InputScript::Parse(std::string_view text)
             text.substr(pos, newline == std::string_view::npos ? std::string_view::npos : newline - pos);
         pos = newline == std::string_view::npos ? text.size() + 1 : newline + 1;
         ++lineNumber;
-        if (!line.empty() && line.back() == '\r')
-            line.remove_suffix(1);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
 
         std::vector<Token> tokens;
         if (!Tokenize(line, tokens))
@@ -109,22 +94,18 @@ void InputScript::Parse(std::string_view text)
             Fail(lineNumber, "unclosed quote");
             return;
         }
-        if (tokens.empty() || tokens.front().value.starts_with('#'))
-            continue;
+        if (tokens.empty() || tokens.front().value.starts_with('#')) continue;
 
         Command command;
         command.line = lineNumber;
         const std::string& verb = tokens.front().value;
         const std::size_t arguments = tokens.size() - 1;
-        const auto expect = [&](std::size_t least, std::size_t most)
-        {
-            if (arguments >= least && arguments <= most)
-                return true;
+        const auto expect = [&](std::size_t least, std::size_t most) {
+            if (arguments >= least && arguments <= most) return true;
             Fail(lineNumber, "wrong number of arguments for '" + verb + "'");
             return false;
         };
-        const auto number = [&](std::size_t index, bool nonNegative, double& into)
-        {
+        const auto number = [&](std::size_t index, bool nonNegative, double& into) {
             const std::optional<double> value = ParseNumber(tokens[index].value);
             if (value && (!nonNegative || *value >= 0.0))
             {
@@ -137,25 +118,21 @@ void InputScript::Parse(std::string_view text)
 
         if (verb == "wait_scene" || verb == "wait_object")
         {
-            if (!expect(1, 2))
-                return;
+            if (!expect(1, 2)) return;
             command.verb = verb == "wait_scene" ? Verb::WaitScene : Verb::WaitObject;
             command.target = tokens[1].value;
             command.seconds = DefaultTimeoutSeconds;
-            if (arguments == 2 && !number(2, true, command.seconds))
-                return;
+            if (arguments == 2 && !number(2, true, command.seconds)) return;
         }
         else if (verb == "tap")
         {
-            if (!expect(1, 1))
-                return;
+            if (!expect(1, 1)) return;
             command.verb = Verb::Tap;
             command.target = tokens[1].value;
         }
         else if (verb == "hold")
         {
-            if (!expect(2, 2) || !number(2, true, command.seconds))
-                return;
+            if (!expect(2, 2) || !number(2, true, command.seconds)) return;
             command.verb = Verb::Hold;
             command.target = tokens[1].value;
         }
@@ -163,8 +140,7 @@ void InputScript::Parse(std::string_view text)
         {
             double dx = 0.0;
             double dy = 0.0;
-            if (!expect(3, 3) || !number(2, false, dx) || !number(3, false, dy))
-                return;
+            if (!expect(3, 3) || !number(2, false, dx) || !number(3, false, dy)) return;
             command.verb = Verb::Drag;
             command.target = tokens[1].value;
             command.delta = {static_cast<float>(dx), static_cast<float>(dy)};
@@ -179,22 +155,19 @@ void InputScript::Parse(std::string_view text)
             command.verb = Verb::Type;
             command.target = tokens[1].value;
             std::string_view rest = line.substr(tokens[1].end);
-            while (!rest.empty() && IsSpace(rest.front()))
-                rest.remove_prefix(1);
+            while (!rest.empty() && IsSpace(rest.front())) rest.remove_prefix(1);
             if (rest.size() >= 2 && rest.front() == '"' && rest.back() == '"')
                 rest = rest.substr(1, rest.size() - 2);
             command.text = std::string(rest);
         }
         else if (verb == "back" || verb == "quit")
         {
-            if (!expect(0, 0))
-                return;
+            if (!expect(0, 0)) return;
             command.verb = verb == "back" ? Verb::Back : Verb::Quit;
         }
         else if (verb == "key")
         {
-            if (!expect(1, 1))
-                return;
+            if (!expect(1, 1)) return;
             const std::optional<KeyCode> key = KeyCodeFromName(tokens[1].value);
             if (!key)
             {
@@ -206,8 +179,7 @@ void InputScript::Parse(std::string_view text)
         }
         else if (verb == "wait")
         {
-            if (!expect(1, 1) || !number(1, true, command.seconds))
-                return;
+            if (!expect(1, 1) || !number(1, true, command.seconds)) return;
             command.verb = Verb::Wait;
         }
         else
@@ -228,8 +200,7 @@ void InputScript::Fail(int line, std::string message)
 
 void InputScript::Start(Engine& engine)
 {
-    if (_status != InputScriptStatus::Ready)
-        return;
+    if (_status != InputScriptStatus::Ready) return;
     _engine = &engine;
     _driver = std::make_unique<UiDriver>(engine);
     _hook = engine.AddFrameHook(FramePhase::Input, [this] { Step(); });
@@ -238,8 +209,7 @@ void InputScript::Start(Engine& engine)
 
 void InputScript::Stop()
 {
-    if (_engine == nullptr)
-        return;
+    if (_engine == nullptr) return;
     _engine->RemoveFrameHook(_hook);
     _driver.reset();
     _engine = nullptr;
@@ -260,8 +230,7 @@ void InputScript::Step()
             _started = true;
             _startTime = _engine->GetTimeState().unscaledTime;
         }
-        if (!Advance(_commands[_next], first))
-            break;
+        if (!Advance(_commands[_next], first)) break;
         ++_next;
         _started = false;
     }
@@ -270,8 +239,7 @@ void InputScript::Step()
         _status = InputScriptStatus::Finished;
         Log::Info("input script finished");
     }
-    if (_status != InputScriptStatus::Running)
-        Stop();
+    if (_status != InputScriptStatus::Running) Stop();
 }
 
 bool InputScript::Advance(const Command& command, bool first)
@@ -282,28 +250,24 @@ bool InputScript::Advance(const Command& command, bool first)
         case Verb::WaitScene:
         {
             const Scene* scene = _engine->Scenes().GetSceneByName(command.target);
-            if (scene != nullptr && scene->IsLoaded())
-                return true;
+            if (scene != nullptr && scene->IsLoaded()) return true;
             if (elapsed >= command.seconds)
                 Fail(command.line, "scene '" + command.target + "' did not load within " +
                                        fmt::format("{}", command.seconds) + " s");
             return false;
         }
         case Verb::WaitObject:
-            if (UiDriver::FindObject(command.target) != nullptr)
-                return true;
+            if (UiDriver::FindObject(command.target) != nullptr) return true;
             if (elapsed >= command.seconds)
                 Fail(command.line, "'" + command.target + "' did not appear within " +
                                        fmt::format("{}", command.seconds) + " s");
             return false;
-        case Verb::Wait:
-            return elapsed + 1e-9 >= command.seconds;
+        case Verb::Wait: return elapsed + 1e-9 >= command.seconds;
         case Verb::Quit:
             _engine->Quit();
             _next = _commands.size() - 1;
             return true;
-        default:
-            break;
+        default: break;
     }
 
     // The first frame of an action starts it; later frames wait for the gesture to end.
@@ -312,26 +276,13 @@ bool InputScript::Advance(const Command& command, bool first)
         bool found = true;
         switch (command.verb)
         {
-            case Verb::Tap:
-                found = _driver->Tap(command.target);
-                break;
-            case Verb::Hold:
-                found = _driver->Hold(command.target, command.seconds);
-                break;
-            case Verb::Drag:
-                found = _driver->Drag(command.target, command.delta);
-                break;
-            case Verb::Type:
-                found = _driver->Type(command.target, command.text);
-                break;
-            case Verb::Back:
-                _driver->PressBack();
-                break;
-            case Verb::Key:
-                _driver->PressKey(command.key);
-                break;
-            default:
-                break;
+            case Verb::Tap: found = _driver->Tap(command.target); break;
+            case Verb::Hold: found = _driver->Hold(command.target, command.seconds); break;
+            case Verb::Drag: found = _driver->Drag(command.target, command.delta); break;
+            case Verb::Type: found = _driver->Type(command.target, command.text); break;
+            case Verb::Back: _driver->PressBack(); break;
+            case Verb::Key: _driver->PressKey(command.key); break;
+            default: break;
         }
         if (!found)
         {

@@ -13,8 +13,7 @@ std::vector<RectTransform*> LayoutGroup::LayoutChildren() const
     std::vector<RectTransform*> children;
     for (GameObject* child : GetGameObject().Children())
         if (child->ActiveInHierarchy())
-            if (RectTransform* rect = child->GetComponent<RectTransform>())
-                children.push_back(rect);
+            if (RectTransform* rect = child->GetComponent<RectTransform>()) children.push_back(rect);
     return children;
 }
 

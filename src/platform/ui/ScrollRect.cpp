@@ -25,16 +25,14 @@ void ScrollRect::OnDisable()
 
 RectTransform* ScrollRect::Viewport() const
 {
-    if (RectTransform* viewport = _viewport.Get())
-        return viewport;
+    if (RectTransform* viewport = _viewport.Get()) return viewport;
     return GetComponent<RectTransform>();
 }
 
 ScrollRect::Bounds ScrollRect::ViewBounds() const
 {
     const RectTransform* viewport = Viewport();
-    if (viewport == nullptr)
-        return {};
+    if (viewport == nullptr) return {};
     const Rect rect = viewport->GetRect();
     return {rect.Min(), rect.Max()};
 }
@@ -43,8 +41,7 @@ ScrollRect::Bounds ScrollRect::ContentBounds() const
 {
     const RectTransform* content = _content.Get();
     const RectTransform* viewport = Viewport();
-    if (content == nullptr || viewport == nullptr)
-        return {};
+    if (content == nullptr || viewport == nullptr) return {};
     Bounds bounds{{Mathf::Infinity, Mathf::Infinity}, {Mathf::NegativeInfinity, Mathf::NegativeInfinity}};
     for (const Vector3& corner : content->GetWorldCorners())
     {
@@ -56,8 +53,7 @@ ScrollRect::Bounds ScrollRect::ContentBounds() const
     for (int axis = 0; axis < 2; ++axis)
     {
         const float excess = view.Size()[axis] - bounds.Size()[axis];
-        if (excess <= 0.0f)
-            continue;
+        if (excess <= 0.0f) continue;
         const float centre =
             (bounds.min[axis] + bounds.max[axis]) * 0.5f - excess * (content->Pivot()[axis] - 0.5f);
         bounds.min[axis] = centre - view.Size()[axis] * 0.5f;
@@ -69,15 +65,13 @@ ScrollRect::Bounds ScrollRect::ContentBounds() const
 Vector2 ScrollRect::OffsetToStayInside(Vector2 delta) const
 {
     Vector2 offset;
-    if (_movementType == MovementType::Unrestricted || _content.Get() == nullptr)
-        return offset;
+    if (_movementType == MovementType::Unrestricted || _content.Get() == nullptr) return offset;
     const Bounds view = ViewBounds();
     const Bounds content = ContentBounds();
     const bool enabled[2] = {_horizontal, _vertical};
     for (int axis = 0; axis < 2; ++axis)
     {
-        if (!enabled[axis])
-            continue;
+        if (!enabled[axis]) continue;
         const float minOffset = view.min[axis] - (content.min[axis] + delta[axis]);
         const float maxOffset = view.max[axis] - (content.max[axis] + delta[axis]);
         if (minOffset < -0.001f)
@@ -90,13 +84,11 @@ Vector2 ScrollRect::OffsetToStayInside(Vector2 delta) const
 
 float ScrollRect::GetNormalizedPosition(int axis) const
 {
-    if (_content.Get() == nullptr)
-        return 0.0f;
+    if (_content.Get() == nullptr) return 0.0f;
     const Bounds view = ViewBounds();
     const Bounds content = ContentBounds();
     const float hidden = content.Size()[axis] - view.Size()[axis];
-    if (hidden <= 0.001f)
-        return view.min[axis] > content.min[axis] + 0.001f ? 1.0f : 0.0f;
+    if (hidden <= 0.001f) return view.min[axis] > content.min[axis] + 0.001f ? 1.0f : 0.0f;
     return (view.min[axis] - content.min[axis]) / hidden;
 }
 
@@ -109,8 +101,7 @@ void ScrollRect::SetNormalizedPosition(Vector2 position)
 void ScrollRect::SetNormalizedPosition(float position, int axis)
 {
     RectTransform* content = _content.Get();
-    if (content == nullptr)
-        return;
+    if (content == nullptr) return;
     const Bounds view = ViewBounds();
     const Bounds bounds = ContentBounds();
     const float hidden = bounds.Size()[axis] - view.Size()[axis];
@@ -124,8 +115,7 @@ void ScrollRect::SetNormalizedPosition(float position, int axis)
 void ScrollRect::MoveContent(Vector2 anchoredPosition)
 {
     RectTransform* content = _content.Get();
-    if (content == nullptr || content->AnchoredPosition() == anchoredPosition)
-        return;
+    if (content == nullptr || content->AnchoredPosition() == anchoredPosition) return;
     content->SetAnchoredPosition(anchoredPosition);
     OnValueChanged.Invoke(NormalizedPosition());
 }
@@ -152,26 +142,22 @@ void ScrollRect::OnDrag(PointerEventData& eventData)
     const Vector2 cursor = Canvas::ScreenPointToLocalPoint(*viewport, eventData.Position);
     Vector2 position = _contentStart + (cursor - _pointerStart);
     const Vector2 current = content->AnchoredPosition();
-    if (!_horizontal)
-        position.x = current.x;
-    if (!_vertical)
-        position.y = current.y;
+    if (!_horizontal) position.x = current.x;
+    if (!_vertical) position.y = current.y;
     position += OffsetToStayInside(position - current);
     MoveContent(position);
 }
 
 void ScrollRect::OnEndDrag(PointerEventData& eventData)
 {
-    if (eventData.Button != PointerButton::Left)
-        return;
+    if (eventData.Button != PointerButton::Left) return;
     _dragging = false;
 }
 
 void ScrollRect::LateUpdate()
 {
     RectTransform* content = _content.Get();
-    if (content == nullptr)
-        return;
+    if (content == nullptr) return;
     const float deltaTime = Time::UnscaledDeltaTime();
     if (!_dragging &&
         (!(_velocity == Vector2::Zero()) || !(OffsetToStayInside(Vector2::Zero()) == Vector2::Zero())))
@@ -185,14 +171,12 @@ void ScrollRect::LateUpdate()
                 continue;
             }
             _velocity[axis] *= std::pow(_decelerationRate, deltaTime);
-            if (std::fabs(_velocity[axis]) < 1.0f)
-                _velocity[axis] = 0.0f;
+            if (std::fabs(_velocity[axis]) < 1.0f) _velocity[axis] = 0.0f;
             position[axis] += _velocity[axis] * deltaTime;
         }
         const Vector2 offset = OffsetToStayInside(position - content->AnchoredPosition());
         for (int axis = 0; axis < 2; ++axis)
-            if (offset[axis] != 0.0f)
-                _velocity[axis] = 0.0f;
+            if (offset[axis] != 0.0f) _velocity[axis] = 0.0f;
         MoveContent(position + offset);
     }
     if (_dragging && _inertia && deltaTime > 0.0f)

@@ -18,10 +18,11 @@ class SubtreeReference
 {
 public:
     SubtreeReference() = default;
-    SubtreeReference(const SubtreeReference& other) : _target(other._target), _place(other._place)
+    SubtreeReference(const SubtreeReference& other)
+        : _target(other._target)
+        , _place(other._place)
     {
-        if (!_place)
-            _place = PlaceOf(other._target.Get(), other._owner.Get());
+        if (!_place) _place = PlaceOf(other._target.Get(), other._owner.Get());
     }
     SubtreeReference& operator=(const SubtreeReference&) = delete;
 
@@ -40,8 +41,7 @@ public:
     void Resolve(GameObject& owner)
     {
         _owner = &owner;
-        if (!_place)
-            return;
+        if (!_place) return;
         GameObject* node = &owner;
         for (std::size_t index : _place->childIndices)
             node = node != nullptr ? node->GetChild(index) : nullptr;
@@ -61,16 +61,13 @@ private:
 
     static std::optional<Place> PlaceOf(T* target, const GameObject* owner)
     {
-        if (target == nullptr || owner == nullptr)
-            return std::nullopt;
+        if (target == nullptr || owner == nullptr) return std::nullopt;
         const GameObject* node = &target->GetGameObject();
-        if (node != owner && !node->IsChildOf(*owner))
-            return std::nullopt;
+        if (node != owner && !node->IsChildOf(*owner)) return std::nullopt;
         Place place;
         const auto& components = node->Components();
         for (std::size_t i = 0; i < components.size(); ++i)
-            if (components[i].get() == target)
-                place.componentIndex = i;
+            if (components[i].get() == target) place.componentIndex = i;
         for (; node != owner; node = node->Parent())
             place.childIndices.insert(place.childIndices.begin(),
                                       static_cast<std::size_t>(node->GetSiblingIndex()));

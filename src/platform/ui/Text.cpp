@@ -21,10 +21,8 @@ constexpr std::array<std::string_view, 20> KnownTags{
 
 bool IsKnownTag(std::string_view inner)
 {
-    if (!inner.empty() && inner.front() == '/')
-        inner.remove_prefix(1);
-    if (!inner.empty() && inner.front() == '#')
-        return true;  // <#ff8000> colours
+    if (!inner.empty() && inner.front() == '/') inner.remove_prefix(1);
+    if (!inner.empty() && inner.front() == '#') return true;  // <#ff8000> colours
     const auto end = inner.find_first_of("= ");
     std::string name(inner.substr(0, end));
     std::transform(name.begin(), name.end(), name.begin(),
@@ -35,8 +33,7 @@ bool IsKnownTag(std::string_view inner)
 // Lines of a paragraph wrapped greedily between words, at most `maxCharacters` to a line.
 int WrappedLineCount(std::u32string_view paragraph, std::size_t maxCharacters)
 {
-    if (paragraph.empty())
-        return 1;
+    if (paragraph.empty()) return 1;
     int lines = 1;
     std::size_t used = 0;
     std::size_t pos = 0;
@@ -88,25 +85,19 @@ std::string Text::StripRichTextTags(std::string_view text)
     while (pos < text.size())
     {
         const std::size_t open = text.find('<', pos);
-        if (open == std::string_view::npos)
-            break;
+        if (open == std::string_view::npos) break;
         const std::size_t close = text.find('>', open + 1);
-        if (close == std::string_view::npos)
-            break;
+        if (close == std::string_view::npos) break;
         out.append(text.substr(pos, open - pos));
         const std::string_view inner = text.substr(open + 1, close - open - 1);
-        if (!IsKnownTag(inner))
-            out.append(text.substr(open, close - open + 1));
+        if (!IsKnownTag(inner)) out.append(text.substr(open, close - open + 1));
         pos = close + 1;
     }
     out.append(text.substr(pos));
     return out;
 }
 
-std::string Text::VisibleText() const
-{
-    return _richText ? StripRichTextTags(_text) : _text;
-}
+std::string Text::VisibleText() const { return _richText ? StripRichTextTags(_text) : _text; }
 
 float Text::PreferredWidth() const
 {
@@ -119,8 +110,7 @@ float Text::PreferredWidth() const
 float Text::PreferredHeight() const
 {
     const std::string visible = VisibleText();
-    if (visible.empty())
-        return 0.0f;
+    if (visible.empty()) return 0.0f;
     const float characterWidth = CharacterWidthPerFontSize * _fontSize;
     const RectTransform* rect = GetRectTransform();
     const bool wraps = _horizontalOverflow == HorizontalWrapMode::Wrap && rect != nullptr &&

@@ -15,28 +15,23 @@ void Toggle::Awake()
 void Toggle::OnEnable()
 {
     Selectable::OnEnable();
-    if (ToggleGroup* group = _group.Get())
-        group->RegisterToggle(*this);
+    if (ToggleGroup* group = _group.Get()) group->RegisterToggle(*this);
     ShowCheckMark();
 }
 
 void Toggle::OnDisable()
 {
-    if (ToggleGroup* group = _group.Get())
-        group->UnregisterToggle(*this);
+    if (ToggleGroup* group = _group.Get()) group->UnregisterToggle(*this);
     Selectable::OnDisable();
 }
 
 void Toggle::SetGroup(ToggleGroup* group)
 {
-    if (ToggleGroup* old = _group.Get())
-        old->UnregisterToggle(*this);
+    if (ToggleGroup* old = _group.Get()) old->UnregisterToggle(*this);
     _group.Set(group, GetGameObject());
-    if (group == nullptr || !IsActiveAndEnabled())
-        return;
+    if (group == nullptr || !IsActiveAndEnabled()) return;
     group->RegisterToggle(*this);
-    if (_isOn)
-        group->NotifyToggleOn(*this);
+    if (_isOn) group->NotifyToggleOn(*this);
 }
 
 void Toggle::SetGraphic(Graphic* graphic)
@@ -47,8 +42,7 @@ void Toggle::SetGraphic(Graphic* graphic)
 
 void Toggle::Set(bool on, bool sendCallback)
 {
-    if (_isOn == on)
-        return;
+    if (_isOn == on) return;
     _isOn = on;
     ToggleGroup* group = _group.Get();
     if (group != nullptr && group->IsActiveAndEnabled() && IsActiveAndEnabled())
@@ -61,20 +55,17 @@ void Toggle::Set(bool on, bool sendCallback)
         }
     }
     ShowCheckMark();
-    if (sendCallback)
-        OnValueChanged.Invoke(_isOn);
+    if (sendCallback) OnValueChanged.Invoke(_isOn);
 }
 
 void Toggle::ShowCheckMark()
 {
-    if (Graphic* graphic = _graphic.Get())
-        graphic->CrossFadeAlpha(_isOn ? 1.0f : 0.0f, 0.0f, true);
+    if (Graphic* graphic = _graphic.Get()) graphic->CrossFadeAlpha(_isOn ? 1.0f : 0.0f, 0.0f, true);
 }
 
 void Toggle::OnPointerClick(PointerEventData& eventData)
 {
-    if (eventData.Button != PointerButton::Left || !IsInteractable())
-        return;
+    if (eventData.Button != PointerButton::Left || !IsInteractable()) return;
     SetIsOn(!_isOn);
 }
 

@@ -24,8 +24,7 @@ void ToggleGroup::NotifyToggleOn(Toggle& toggle, bool sendCallback)
     const std::vector<Handle<Toggle>> toggles = _toggles;
     for (const Handle<Toggle>& other : toggles)
     {
-        if (!other || other == &toggle)
-            continue;
+        if (!other || other == &toggle) continue;
         if (sendCallback)
             other->SetIsOn(false);
         else
@@ -33,25 +32,20 @@ void ToggleGroup::NotifyToggleOn(Toggle& toggle, bool sendCallback)
     }
 }
 
-bool ToggleGroup::AnyTogglesOn() const
-{
-    return GetFirstActiveToggle() != nullptr;
-}
+bool ToggleGroup::AnyTogglesOn() const { return GetFirstActiveToggle() != nullptr; }
 
 std::vector<Toggle*> ToggleGroup::ActiveToggles() const
 {
     std::vector<Toggle*> on;
     for (const Handle<Toggle>& toggle : _toggles)
-        if (toggle && toggle->IsOn())
-            on.push_back(toggle.Get());
+        if (toggle && toggle->IsOn()) on.push_back(toggle.Get());
     return on;
 }
 
 Toggle* ToggleGroup::GetFirstActiveToggle() const
 {
     for (const Handle<Toggle>& toggle : _toggles)
-        if (toggle && toggle->IsOn())
-            return toggle.Get();
+        if (toggle && toggle->IsOn()) return toggle.Get();
     return nullptr;
 }
 
@@ -62,8 +56,7 @@ void ToggleGroup::SetAllTogglesOff(bool sendCallback)
     const std::vector<Handle<Toggle>> toggles = _toggles;
     for (const Handle<Toggle>& toggle : toggles)
     {
-        if (!toggle)
-            continue;
+        if (!toggle) continue;
         if (sendCallback)
             toggle->SetIsOn(false);
         else

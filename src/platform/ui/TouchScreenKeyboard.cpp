@@ -20,7 +20,10 @@ std::vector<std::weak_ptr<TouchScreenKeyboard>>& OpenKeyboards()
 
 TouchScreenKeyboard::TouchScreenKeyboard(std::string text, TouchScreenKeyboardType type, bool autocorrection,
                                          bool multiline)
-    : _text(std::move(text)), _type(type), _autocorrection(autocorrection), _multiline(multiline)
+    : _text(std::move(text))
+    , _type(type)
+    , _autocorrection(autocorrection)
+    , _multiline(multiline)
 {
 }
 
@@ -38,8 +41,7 @@ std::shared_ptr<TouchScreenKeyboard> TouchScreenKeyboard::Current()
 {
     auto& keyboards = OpenKeyboards();
     for (auto it = keyboards.rbegin(); it != keyboards.rend(); ++it)
-        if (auto keyboard = it->lock(); keyboard != nullptr && keyboard->Active())
-            return keyboard;
+        if (auto keyboard = it->lock(); keyboard != nullptr && keyboard->Active()) return keyboard;
     return nullptr;
 }
 

@@ -48,8 +48,7 @@ public:
 
     void RemoveAllListeners()
     {
-        for (auto& entry : _entries)
-            entry->alive = false;
+        for (auto& entry : _entries) entry->alive = false;
         _entries.clear();
     }
 
@@ -60,8 +59,7 @@ public:
     {
         const std::vector<std::shared_ptr<Entry>> snapshot = _entries;
         for (const auto& entry : snapshot)
-            if (entry->alive && entry->listener)
-                entry->listener(args...);
+            if (entry->alive && entry->listener) entry->listener(args...);
     }
 
 private:

@@ -28,8 +28,7 @@ public:
     static GameObject* GetEventHandler(GameObject* start)
     {
         for (GameObject* node = start; node != nullptr; node = node->Parent())
-            if (CanHandle<Handler>(*node))
-                return node;
+            if (CanHandle<Handler>(*node)) return node;
         return nullptr;
     }
 
@@ -37,8 +36,7 @@ public:
     template <typename Handler, typename Call>
     static bool Execute(GameObject* target, Call&& call)
     {
-        if (target == nullptr)
-            return false;
+        if (target == nullptr) return false;
         // A handler may destroy components or the object: take handles first and re-check each.
         std::vector<Handle<Component>> handlers;
         for (const auto& component : target->Components())
@@ -55,8 +53,7 @@ public:
     static GameObject* ExecuteHierarchy(GameObject* start, Call&& call)
     {
         GameObject* target = GetEventHandler<Handler>(start);
-        if (target != nullptr)
-            Execute<Handler>(target, call);
+        if (target != nullptr) Execute<Handler>(target, call);
         return target;
     }
 };

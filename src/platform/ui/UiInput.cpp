@@ -39,8 +39,7 @@ struct Hit
 
 void CollectHits(GameObject& object, Vector2 point, int& depth, std::vector<Hit>& hits)
 {
-    if (!object.ActiveInHierarchy())
-        return;
+    if (!object.ActiveInHierarchy()) return;
     const int ownDepth = depth++;
     for (Graphic* graphic : object.GetComponents<Graphic>())
         if (graphic->Raycast(point))
@@ -49,8 +48,7 @@ void CollectHits(GameObject& object, Vector2 point, int& depth, std::vector<Hit>
             hits.push_back(
                 {{&object, graphic, canvas->EffectiveSortingOrder(), ownDepth}, canvas->DrawsAsOverlay()});
         }
-    for (GameObject* child : object.Children())
-        CollectHits(*child, point, depth, hits);
+    for (GameObject* child : object.Children()) CollectHits(*child, point, depth, hits);
 }
 
 template <typename Handler, typename Call>
@@ -62,12 +60,12 @@ void Send(GameObject* target, PointerEventData& data, Call call)
 
 }  // namespace
 
-UiInput::UiInput(Engine& engine) : _engine(engine) {}
-
-UiInput& UiInput::Current()
+UiInput::UiInput(Engine& engine)
+    : _engine(engine)
 {
-    return For(Engine::Current());
 }
+
+UiInput& UiInput::Current() { return For(Engine::Current()); }
 
 UiInput* UiInput::TryCurrent()
 {
@@ -77,8 +75,7 @@ UiInput* UiInput::TryCurrent()
 
 UiInput& UiInput::For(Engine& engine)
 {
-    if (UiInput* existing = Find(engine))
-        return *existing;
+    if (UiInput* existing = Find(engine)) return *existing;
     // The engine's frame hook owns the input, so it goes when the engine goes; the registry only watches.
     auto input = std::make_shared<UiInput>(engine);
     engine.AddFrameHook(FramePhase::Input, [input] { input->ProcessQueuedInput(); });
@@ -92,15 +89,11 @@ UiInput* UiInput::Find(const Engine& engine)
     // A dead engine's entry has expired; dropping it first keeps a new engine at the same address clean.
     std::erase_if(registry, [](const EngineInput& entry) { return entry.input.expired(); });
     for (const EngineInput& entry : registry)
-        if (entry.engine == &engine)
-            return entry.input.lock().get();
+        if (entry.engine == &engine) return entry.input.lock().get();
     return nullptr;
 }
 
-long long UiInput::Frame() const
-{
-    return _engine.GetTimeState().frameCount;
-}
+long long UiInput::Frame() const { return _engine.GetTimeState().frameCount; }
 
 void UiInput::QueuePointerDown(Vector2 position, int pointerId)
 {
@@ -114,22 +107,10 @@ void UiInput::QueuePointerUp(Vector2 position, int pointerId)
 {
     _queue.emplace_back(PointerInput{PointerAction::Up, position, pointerId});
 }
-void UiInput::QueueKeyDown(KeyCode key)
-{
-    _queue.emplace_back(KeyInput{key, true});
-}
-void UiInput::QueueKeyUp(KeyCode key)
-{
-    _queue.emplace_back(KeyInput{key, false});
-}
-void UiInput::QueueButtonDown(std::string name)
-{
-    _queue.emplace_back(ButtonInput{std::move(name), true});
-}
-void UiInput::QueueButtonUp(std::string name)
-{
-    _queue.emplace_back(ButtonInput{std::move(name), false});
-}
+void UiInput::QueueKeyDown(KeyCode key) { _queue.emplace_back(KeyInput{key, true}); }
+void UiInput::QueueKeyUp(KeyCode key) { _queue.emplace_back(KeyInput{key, false}); }
+void UiInput::QueueButtonDown(std::string name) { _queue.emplace_back(ButtonInput{std::move(name), true}); }
+void UiInput::QueueButtonUp(std::string name) { _queue.emplace_back(ButtonInput{std::move(name), false}); }
 
 void UiInput::ProcessQueuedInput()
 {
@@ -146,8 +127,7 @@ void UiInput::ProcessQueuedInput()
         else if (const auto* key = std::get_if<KeyInput>(&input))
         {
             Press(_keys[key->key], key->down, frame);
-            if (key->down)
-                _lastKeyDownFrame = frame;
+            if (key->down) _lastKeyDownFrame = frame;
         }
         else if (const auto* button = std::get_if<ButtonInput>(&input))
         {
@@ -158,8 +138,7 @@ void UiInput::ProcessQueuedInput()
 
 void UiInput::Press(PressState& state, bool down, long long frame)
 {
-    if (down == state.held)
-        return;
+    if (down == state.held) return;
     state.held = down;
     (down ? state.downFrame : state.upFrame) = frame;
 }
@@ -175,22 +154,15 @@ void UiInput::Apply(const PointerInput& input)
     }
     switch (input.action)
     {
-        case PointerAction::Down:
-            PointerDown(pointer, input.position);
-            break;
-        case PointerAction::Move:
-            PointerMove(pointer, input.position);
-            break;
-        case PointerAction::Up:
-            PointerUp(pointer, input.position);
-            break;
+        case PointerAction::Down: PointerDown(pointer, input.position); break;
+        case PointerAction::Move: PointerMove(pointer, input.position); break;
+        case PointerAction::Up: PointerUp(pointer, input.position); break;
     }
 }
 
 void UiInput::PointerDown(PointerState& pointer, Vector2 position)
 {
-    if (pointer.pressed)
-        PointerUp(pointer, pointer.data.Position);
+    if (pointer.pressed) PointerUp(pointer, pointer.data.Position);
     PointerEventData& data = pointer.data;
     data.Delta = position - data.Position;
     data.Position = position;
@@ -209,8 +181,7 @@ void UiInput::PointerDown(PointerState& pointer, Vector2 position)
     data.Reset();
     GameObject* pressed = UiEventRouter::ExecuteHierarchy<IPointerDownHandler>(
         hit, [&](IPointerDownHandler& handler) { handler.OnPointerDown(data); });
-    if (pressed == nullptr)
-        pressed = UiEventRouter::GetEventHandler<IPointerClickHandler>(hit);
+    if (pressed == nullptr) pressed = UiEventRouter::GetEventHandler<IPointerClickHandler>(hit);
 
     const double now = _engine.GetTimeState().unscaledTime;
     const bool repeated = pressed != nullptr && pressed == pointer.lastPress.Get();
@@ -234,26 +205,24 @@ void UiInput::PointerMove(PointerState& pointer, Vector2 position)
     GameObject* hit = RaycastTop(position);
     data.CurrentRaycast = hit;
     UpdateHover(pointer, hit);
-    if (!pointer.pressed || !data.PointerDrag)
-        return;
+    if (!pointer.pressed || !data.PointerDrag) return;
 
     const float threshold = DragThreshold * DragThreshold;
     if (!data.Dragging &&
         (!data.UseDragThreshold || (position - data.PressPosition).SqrMagnitude() >= threshold))
     {
-        Send<IBeginDragHandler>(data.PointerDrag.Get(), data,
-                                [](IBeginDragHandler& handler, PointerEventData& event)
-                                { handler.OnBeginDrag(event); });
+        Send<IBeginDragHandler>(
+            data.PointerDrag.Get(), data,
+            [](IBeginDragHandler& handler, PointerEventData& event) { handler.OnBeginDrag(event); });
         data.Dragging = true;
     }
-    if (!data.Dragging)
-        return;
+    if (!data.Dragging) return;
     // A press that became a drag of something else is released there and can no longer click.
     if (data.PointerPress.Get() != data.PointerDrag.Get())
     {
-        Send<IPointerUpHandler>(data.PointerPress.Get(), data,
-                                [](IPointerUpHandler& handler, PointerEventData& event)
-                                { handler.OnPointerUp(event); });
+        Send<IPointerUpHandler>(
+            data.PointerPress.Get(), data,
+            [](IPointerUpHandler& handler, PointerEventData& event) { handler.OnPointerUp(event); });
         data.EligibleForClick = false;
         data.PointerPress.Reset();
         data.RawPointerPress.Reset();
@@ -264,30 +233,28 @@ void UiInput::PointerMove(PointerState& pointer, Vector2 position)
 
 void UiInput::PointerUp(PointerState& pointer, Vector2 position)
 {
-    if (!pointer.pressed)
-        return;
+    if (!pointer.pressed) return;
     PointerEventData& data = pointer.data;
-    if (!(position == data.Position))
-        PointerMove(pointer, position);
+    if (!(position == data.Position)) PointerMove(pointer, position);
     data.Delta = Vector2::Zero();
     // What lies under the pointer now decides the click: the pressed object may have moved or gone.
     GameObject* current = RaycastTop(position);
     data.CurrentRaycast = current;
 
-    Send<IPointerUpHandler>(data.PointerPress.Get(), data,
-                            [](IPointerUpHandler& handler, PointerEventData& event)
-                            { handler.OnPointerUp(event); });
+    Send<IPointerUpHandler>(
+        data.PointerPress.Get(), data,
+        [](IPointerUpHandler& handler, PointerEventData& event) { handler.OnPointerUp(event); });
     GameObject* clickHandler =
         UiEventRouter::GetEventHandler<IPointerClickHandler>(data.CurrentRaycast.Get());
     GameObject* pressed = data.PointerPress.Get();
     if (pressed != nullptr && pressed == clickHandler && data.EligibleForClick)
-        Send<IPointerClickHandler>(pressed, data,
-                                   [](IPointerClickHandler& handler, PointerEventData& event)
-                                   { handler.OnPointerClick(event); });
+        Send<IPointerClickHandler>(pressed, data, [](IPointerClickHandler& handler, PointerEventData& event) {
+            handler.OnPointerClick(event);
+        });
     if (data.Dragging)
-        Send<IEndDragHandler>(data.PointerDrag.Get(), data,
-                              [](IEndDragHandler& handler, PointerEventData& event)
-                              { handler.OnEndDrag(event); });
+        Send<IEndDragHandler>(
+            data.PointerDrag.Get(), data,
+            [](IEndDragHandler& handler, PointerEventData& event) { handler.OnEndDrag(event); });
 
     data.EligibleForClick = false;
     data.PointerPress.Reset();
@@ -302,21 +269,21 @@ void UiInput::PointerUp(PointerState& pointer, Vector2 position)
 void UiInput::UpdateHover(PointerState& pointer, GameObject* hit)
 {
     std::vector<Handle<GameObject>> chain;
-    for (GameObject* node = hit; node != nullptr; node = node->Parent())
-        chain.emplace_back(node);
+    for (GameObject* node = hit; node != nullptr; node = node->Parent()) chain.emplace_back(node);
     const std::vector<Handle<GameObject>> previous = pointer.hovered;
     pointer.hovered = chain;
     pointer.data.PointerEnter = hit;
     for (const Handle<GameObject>& left : previous)
         if (left && std::find(chain.begin(), chain.end(), left) == chain.end())
-            Send<IPointerExitHandler>(left.Get(), pointer.data,
-                                      [](IPointerExitHandler& handler, PointerEventData& event)
-                                      { handler.OnPointerExit(event); });
+            Send<IPointerExitHandler>(
+                left.Get(), pointer.data,
+                [](IPointerExitHandler& handler, PointerEventData& event) { handler.OnPointerExit(event); });
     for (const Handle<GameObject>& entered : chain)
         if (entered && std::find(previous.begin(), previous.end(), entered) == previous.end())
             Send<IPointerEnterHandler>(entered.Get(), pointer.data,
-                                       [](IPointerEnterHandler& handler, PointerEventData& event)
-                                       { handler.OnPointerEnter(event); });
+                                       [](IPointerEnterHandler& handler, PointerEventData& event) {
+                                           handler.OnPointerEnter(event);
+                                       });
 }
 
 void UiInput::SetSelectedGameObject(GameObject* object)
@@ -326,8 +293,7 @@ void UiInput::SetSelectedGameObject(GameObject* object)
         Log::Warning("selection changed while a selection change was running; ignored");
         return;
     }
-    if (object == _selected.Get())
-        return;
+    if (object == _selected.Get()) return;
     _selecting = true;
     UiEventRouter::Execute<IDeselectHandler>(_selected.Get(),
                                              [](IDeselectHandler& handler) { handler.OnDeselect(); });
@@ -341,21 +307,16 @@ std::vector<RaycastResult> UiInput::RaycastAll(Vector2 screenPosition) const
     std::vector<Hit> hits;
     int depth = 0;
     for (Scene* scene : _engine.Scenes().LoadedScenes())
-        for (GameObject* root : scene->GetRootGameObjects())
-            CollectHits(*root, screenPosition, depth, hits);
-    std::stable_sort(hits.begin(), hits.end(),
-                     [](const Hit& a, const Hit& b)
-                     {
-                         if (a.overlay != b.overlay)
-                             return a.overlay;
-                         if (a.result.SortingOrder != b.result.SortingOrder)
-                             return a.result.SortingOrder > b.result.SortingOrder;
-                         return a.result.Depth > b.result.Depth;
-                     });
+        for (GameObject* root : scene->GetRootGameObjects()) CollectHits(*root, screenPosition, depth, hits);
+    std::stable_sort(hits.begin(), hits.end(), [](const Hit& a, const Hit& b) {
+        if (a.overlay != b.overlay) return a.overlay;
+        if (a.result.SortingOrder != b.result.SortingOrder)
+            return a.result.SortingOrder > b.result.SortingOrder;
+        return a.result.Depth > b.result.Depth;
+    });
     std::vector<RaycastResult> results;
     results.reserve(hits.size());
-    for (const Hit& hit : hits)
-        results.push_back(hit.result);
+    for (const Hit& hit : hits) results.push_back(hit.result);
     return results;
 }
 
@@ -398,10 +359,7 @@ bool UiInput::GetKeyUp(KeyCode key) const
     const auto found = _keys.find(key);
     return found != _keys.end() && found->second.upFrame == Frame();
 }
-bool UiInput::AnyKeyDown() const
-{
-    return _lastKeyDownFrame == Frame();
-}
+bool UiInput::AnyKeyDown() const { return _lastKeyDownFrame == Frame(); }
 
 bool UiInput::GetButton(const std::string& name) const
 {

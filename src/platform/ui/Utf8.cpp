@@ -11,8 +11,7 @@ constexpr char32_t Replacement = 0xFFFD;
 char32_t Next(std::string_view text, std::size_t& pos)
 {
     const auto lead = static_cast<unsigned char>(text[pos++]);
-    if (lead < 0x80)
-        return lead;
+    if (lead < 0x80) return lead;
     int extra = 0;
     char32_t value = 0;
     if ((lead & 0xE0) == 0xC0)
@@ -46,8 +45,7 @@ char32_t Next(std::string_view text, std::size_t& pos)
     }
     const bool overlong =
         (extra == 1 && value < 0x80) || (extra == 2 && value < 0x800) || (extra == 3 && value < 0x10000);
-    if (overlong || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF))
-        return Replacement;
+    if (overlong || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) return Replacement;
     return value;
 }
 
@@ -56,15 +54,13 @@ char32_t Next(std::string_view text, std::size_t& pos)
 std::u32string Utf8::Decode(std::string_view text)
 {
     std::u32string decoded;
-    for (std::size_t pos = 0; pos < text.size();)
-        decoded.push_back(Next(text, pos));
+    for (std::size_t pos = 0; pos < text.size();) decoded.push_back(Next(text, pos));
     return decoded;
 }
 
 std::string Utf8::Encode(char32_t codePoint)
 {
-    if (codePoint > 0x10FFFF || (codePoint >= 0xD800 && codePoint <= 0xDFFF))
-        codePoint = Replacement;
+    if (codePoint > 0x10FFFF || (codePoint >= 0xD800 && codePoint <= 0xDFFF)) codePoint = Replacement;
     std::string out;
     if (codePoint < 0x80)
     {
@@ -94,24 +90,21 @@ std::string Utf8::Encode(char32_t codePoint)
 std::string Utf8::Encode(std::u32string_view codePoints)
 {
     std::string out;
-    for (char32_t codePoint : codePoints)
-        out += Encode(codePoint);
+    for (char32_t codePoint : codePoints) out += Encode(codePoint);
     return out;
 }
 
 std::size_t Utf8::CodePointCount(std::string_view text)
 {
     std::size_t count = 0;
-    for (std::size_t pos = 0; pos < text.size(); ++count)
-        Next(text, pos);
+    for (std::size_t pos = 0; pos < text.size(); ++count) Next(text, pos);
     return count;
 }
 
 std::size_t Utf8::Utf16Length(std::string_view text)
 {
     std::size_t length = 0;
-    for (std::size_t pos = 0; pos < text.size();)
-        length += Next(text, pos) >= 0x10000 ? 2 : 1;
+    for (std::size_t pos = 0; pos < text.size();) length += Next(text, pos) >= 0x10000 ? 2 : 1;
     return length;
 }
 

@@ -9,7 +9,10 @@ namespace vexa::platform
 class VerticalLayoutGroup : public HorizontalOrVerticalLayoutGroup
 {
 public:
-    VerticalLayoutGroup() : HorizontalOrVerticalLayoutGroup(true) {}
+    VerticalLayoutGroup()
+        : HorizontalOrVerticalLayoutGroup(true)
+    {
+    }
 };
 
 }  // namespace vexa::platform

@@ -28,7 +28,8 @@ protected:
     // "<kind> <name>" for every recorded event of an effect or track named `name`.
     std::vector<std::string> EventsOf(const std::string& name) const
     {
-        static const char* const kinds[] = {"started", "ended", "stopped", "blocked", "music started", "music stopped"};
+        static const char* const kinds[] = {"started", "ended",         "stopped",
+                                            "blocked", "music started", "music stopped"};
         std::vector<std::string> found;
         for (const SoundEvent& event : sounds.Events())
             if (event.Name == name) found.push_back(kinds[static_cast<int>(event.Kind)]);

@@ -64,8 +64,9 @@ TEST_F(LifecycleTest, RunsCallbacksInEngineOrderAcrossFrames)
     GameObject::Destroy(object);
     engine.StepFrames(1);
 
-    EXPECT_THAT(events, ElementsAre("a.Awake", "a.OnEnable", "a.Start", "a.Update", "a.LateUpdate", "a.Update",
-                                    "a.LateUpdate", "a.Update", "a.LateUpdate", "a.OnDisable", "a.OnDestroy"));
+    EXPECT_THAT(events,
+                ElementsAre("a.Awake", "a.OnEnable", "a.Start", "a.Update", "a.LateUpdate", "a.Update",
+                            "a.LateUpdate", "a.Update", "a.LateUpdate", "a.OnDisable", "a.OnDestroy"));
 }
 
 TEST_F(LifecycleTest, InactiveObjectAwakesOnlyWhenFirstActivated)
@@ -83,8 +84,8 @@ TEST_F(LifecycleTest, InactiveObjectAwakesOnlyWhenFirstActivated)
     parent->SetActive(false);
     parent->SetActive(true);
     engine.StepFrames(1);
-    EXPECT_THAT(events, ElementsAre("a.Awake", "a.OnEnable", "a.OnDisable", "a.OnEnable", "a.Start", "a.Update",
-                                    "a.LateUpdate"));
+    EXPECT_THAT(events, ElementsAre("a.Awake", "a.OnEnable", "a.OnDisable", "a.OnEnable", "a.Start",
+                                    "a.Update", "a.LateUpdate"));
 }
 
 TEST_F(LifecycleTest, DisabledComponentIsAwokenButNotUpdated)
@@ -145,7 +146,8 @@ TEST_F(LifecycleTest, ComponentAddedDuringUpdateStartsNextFrame)
     engine.StepFrames(1);
     EXPECT_THAT(events, ElementsAre("late.Awake", "late.OnEnable"));
     engine.StepFrames(1);
-    EXPECT_THAT(events, ElementsAre("late.Awake", "late.OnEnable", "late.Start", "late.Update", "late.LateUpdate"));
+    EXPECT_THAT(events,
+                ElementsAre("late.Awake", "late.OnEnable", "late.Start", "late.Update", "late.LateUpdate"));
 }
 
 TEST_F(LifecycleTest, HierarchyOrderingAndFinding)

@@ -30,7 +30,8 @@ protected:
     void SetUp() override
     {
         Marker::awakened = 0;
-        engine.Scenes().RegisterScene(0, "Main", [](Scene& scene) { GameObject::CreateInScene("root", scene); });
+        engine.Scenes().RegisterScene(0, "Main",
+                                      [](Scene& scene) { GameObject::CreateInScene("root", scene); });
         engine.Scenes().RegisterScene(1, "Home", [](Scene& scene) {
             GameObject::CreateInScene("first", scene)->AddComponent<Marker>();
             GameObject::CreateInScene("second", scene);
@@ -67,13 +68,15 @@ TEST_F(SceneTest, AdditiveLoadTakesAFrameAndHoldsAtNinetyPercentUntilAllowed)
     EXPECT_FLOAT_EQ(load->Progress(), 1.0f);
     EXPECT_EQ(Marker::awakened, 1);
     EXPECT_THAT(LoadedIndices(), ElementsAre(0, 1));
-    EXPECT_EQ(engine.Scenes().GetActiveScene()->BuildIndex(), 0) << "an additive load leaves the active scene";
+    EXPECT_EQ(engine.Scenes().GetActiveScene()->BuildIndex(), 0)
+        << "an additive load leaves the active scene";
     EXPECT_EQ(engine.Scenes().GetSceneByName("Home")->RootCount(), 2u);
 }
 
 TEST_F(SceneTest, LoadsActivateInRequestOrderAndUnloadDestroysObjects)
 {
-    engine.Scenes().RegisterScene(2, "Login", [](Scene& scene) { GameObject::CreateInScene("login", scene); });
+    engine.Scenes().RegisterScene(2, "Login",
+                                  [](Scene& scene) { GameObject::CreateInScene("login", scene); });
     auto home = engine.Scenes().LoadSceneAsync(1);
     auto login = engine.Scenes().LoadSceneAsync(2);
     home->SetAllowSceneActivation(false);

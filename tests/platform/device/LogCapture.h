@@ -29,8 +29,7 @@ public:
     bool Contains(std::string_view text) const
     {
         for (const auto& line : _lines)
-            if (line.find(text) != std::string::npos)
-                return true;
+            if (line.find(text) != std::string::npos) return true;
         return false;
     }
 

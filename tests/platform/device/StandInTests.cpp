@@ -94,9 +94,9 @@ TEST(StoreBillingStandInTest, PurchaseWaitsThenReportsAReceiptThatStaysOpenUntil
     StoreBillingStandIn store;
     store.SetCatalog({{"", "com.vexa.gems1", "€1,99", "1,99", "EUR"}});
     std::vector<StoreTransaction> reported;
-    store.SetTransactionHandler(
-        [&](const std::vector<StoreTransaction>& transactions)
-        { reported.insert(reported.end(), transactions.begin(), transactions.end()); });
+    store.SetTransactionHandler([&](const std::vector<StoreTransaction>& transactions) {
+        reported.insert(reported.end(), transactions.begin(), transactions.end());
+    });
 
     StoreInitResult init;
     store.Initialize({{"gems_small", "com.vexa.gems1"}, {"special", ""}},
@@ -137,12 +137,10 @@ TEST(GameServiceSignInStandInTest, SignInReportsAuthenticatingThenTheResolvedSta
     std::vector<GameServiceStatus> heardOnce;
     service.AddStatusListener([&](const GameServiceStatusEvent& event) { heard.push_back(event.Status); });
     IGameServiceSignIn::ListenerId once = 0;
-    once = service.AddStatusListener(
-        [&](const GameServiceStatusEvent& event)
-        {
-            heardOnce.push_back(event.Status);
-            service.RemoveStatusListener(once);
-        });
+    once = service.AddStatusListener([&](const GameServiceStatusEvent& event) {
+        heardOnce.push_back(event.Status);
+        service.RemoveStatusListener(once);
+    });
 
     service.SignIn();
     EXPECT_THAT(heard, ElementsAre(GameServiceStatus::Authenticating));
@@ -166,12 +164,12 @@ TEST(LocalNotificationsStandInTest, PermissionWaitsAndAnIdHoldsOneNotification)
 {
     LocalNotificationsStandIn notifications;
     std::vector<NotificationAuthorizationStatus> answers;
-    notifications.RequestAuthorization([&](NotificationAuthorizationStatus status)
-                                       { answers.push_back(status); });
+    notifications.RequestAuthorization(
+        [&](NotificationAuthorizationStatus status) { answers.push_back(status); });
     EXPECT_TRUE(answers.empty());
     ASSERT_TRUE(notifications.ResolvePendingAuthorization(NotificationAuthorizationStatus::Denied));
-    notifications.RequestAuthorization([&](NotificationAuthorizationStatus status)
-                                       { answers.push_back(status); });
+    notifications.RequestAuthorization(
+        [&](NotificationAuthorizationStatus status) { answers.push_back(status); });
     EXPECT_THAT(answers, ElementsAre(NotificationAuthorizationStatus::Denied,
                                      NotificationAuthorizationStatus::Denied));
 

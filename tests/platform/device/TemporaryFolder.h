@@ -18,8 +18,7 @@ public:
     TemporaryFolder()
     {
         std::string pattern = (std::filesystem::temp_directory_path() / "vexa-device-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr)
-            ADD_FAILURE() << "mkdtemp failed";
+        if (::mkdtemp(pattern.data()) == nullptr) ADD_FAILURE() << "mkdtemp failed";
         _path = pattern;
     }
     ~TemporaryFolder()
@@ -42,8 +41,7 @@ inline unsigned ModeOf(const std::filesystem::path& path)
     struct stat status
     {
     };
-    if (::stat(path.c_str(), &status) != 0)
-        return 0xffffffffu;
+    if (::stat(path.c_str(), &status) != 0) return 0xffffffffu;
     return static_cast<unsigned>(status.st_mode & 07777);
 }
 
@@ -51,7 +49,10 @@ inline unsigned ModeOf(const std::filesystem::path& path)
 class ScopedUmask
 {
 public:
-    explicit ScopedUmask(mode_t mask) : _previous(::umask(mask)) {}
+    explicit ScopedUmask(mode_t mask)
+        : _previous(::umask(mask))
+    {
+    }
     ~ScopedUmask() { ::umask(_previous); }
     ScopedUmask(const ScopedUmask&) = delete;
     ScopedUmask& operator=(const ScopedUmask&) = delete;

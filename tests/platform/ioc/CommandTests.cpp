@@ -87,8 +87,7 @@ public:
     {
         ++Runs;
         Seen.push_back(this);
-        if (!WaitForService)
-            return;
+        if (!WaitForService) return;
         Retain();
         Service->Pending.push_back([self = SharedFromThis<PooledCommand>()] { self->Release(); });
     }
@@ -108,14 +107,12 @@ public:
         Retain();
         Last = SharedFromThis<WaitingCommand>();
         auto self = SharedFromThis<WaitingCommand>();
+        Service->Pending.push_back([self] {
+            Calls.push_back("answer");
+            self->Release();
+        });
         Service->Pending.push_back(
-            [self]
-            {
-                Calls.push_back("answer");
-                self->Release();
-            });
-        Service->Pending.push_back([self]
-                                   { Calls.push_back(self->HasEnded() ? "late, ended" : "late, running"); });
+            [self] { Calls.push_back(self->HasEnded() ? "late, ended" : "late, running"); });
     }
 };
 

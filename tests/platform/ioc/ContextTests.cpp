@@ -193,20 +193,16 @@ protected:
     void SetUp() override
     {
         Journal::Lines.clear();
-        engine.Scenes().RegisterScene(0, "Main",
-                                      [](Scene& scene)
-                                      {
-                                          GameObject* root = GameObject::CreateInScene("Main", scene);
-                                          root->AddComponent<MainBootstrap>();
-                                          GameObject::Create("Hud", root)->AddComponent<HudView>();
-                                      });
-        engine.Scenes().RegisterScene(1, "Home",
-                                      [](Scene& scene)
-                                      {
-                                          GameObject* root = GameObject::CreateInScene("Home", scene);
-                                          root->AddComponent<HomeBootstrap>();
-                                          GameObject::Create("Screen", root)->AddComponent<HomeView>();
-                                      });
+        engine.Scenes().RegisterScene(0, "Main", [](Scene& scene) {
+            GameObject* root = GameObject::CreateInScene("Main", scene);
+            root->AddComponent<MainBootstrap>();
+            GameObject::Create("Hud", root)->AddComponent<HudView>();
+        });
+        engine.Scenes().RegisterScene(1, "Home", [](Scene& scene) {
+            GameObject* root = GameObject::CreateInScene("Home", scene);
+            root->AddComponent<HomeBootstrap>();
+            GameObject::Create("Screen", root)->AddComponent<HomeView>();
+        });
         engine.Scenes().LoadScene(0);
         engine.StepFrames(1);
     }

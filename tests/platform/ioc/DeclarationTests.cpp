@@ -40,15 +40,9 @@ VEXA_IOC_DECLARE("VEXA.Test.Scan")
     declare.Mediates<PanelMediator, PanelView>();
 }
 
-VEXA_IOC_DECLARE("VEXA.Test.Scan.Config")
-{
-    declare.Fires<ConfigSignal, NoopCommand>();
-}
+VEXA_IOC_DECLARE("VEXA.Test.Scan.Config") { declare.Fires<ConfigSignal, NoopCommand>(); }
 
-VEXA_IOC_DECLARE("VEXA.Test.ScanX")
-{
-    declare.Fires<LookalikeSignal, NoopCommand>();
-}
+VEXA_IOC_DECLARE("VEXA.Test.ScanX") { declare.Fires<LookalikeSignal, NoopCommand>(); }
 
 TEST(DeclarationRegistryTest, NamespacesMatchWholeSegmentsOnly)
 {

@@ -19,7 +19,10 @@ class CountingProvider : public IInstanceProvider
 public:
     using IInstanceProvider::GetInstance;
 
-    explicit CountingProvider(GameObject& parent) : _parent(parent) {}
+    explicit CountingProvider(GameObject& parent)
+        : _parent(parent)
+    {
+    }
     Object* GetInstance(std::type_index) override
     {
         return GameObject::Create("item" + std::to_string(++Made), &_parent);
@@ -58,8 +61,7 @@ TEST_F(PoolTest, ASizeLimitedEmptyPoolFillsToItsLimitAtOnce)
     pool.ReturnInstance(first);
     EXPECT_EQ(pool.GetInstance(), first) << "the last returned object comes out first";
 
-    for (int i = 0; i < 29; ++i)
-        EXPECT_NE(pool.GetInstance(), nullptr);
+    for (int i = 0; i < 29; ++i) EXPECT_NE(pool.GetInstance(), nullptr);
     EXPECT_EQ(pool.GetInstance(), nullptr) << "full at its limit";
     pool.SetSize(0);
     pool.SetInflation(PoolInflation::Increment);

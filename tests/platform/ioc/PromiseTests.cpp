@@ -17,8 +17,9 @@ TEST(PromiseTest, CallbacksRunOnceAndLateOnesRunAtOnce)
 {
     auto promise = std::make_shared<Promise<int>>();
     std::vector<std::string> calls;
-    promise->Progress([&](float progress)
-                      { calls.push_back("progress " + std::to_string(static_cast<int>(progress * 10))); });
+    promise->Progress([&](float progress) {
+        calls.push_back("progress " + std::to_string(static_cast<int>(progress * 10)));
+    });
     promise->Then([&](int value) { calls.push_back("then " + std::to_string(value)); });
     promise->Fail([&](const std::string& error) { calls.push_back("fail " + error); });
 
@@ -37,8 +38,9 @@ TEST(PromiseTest, RejectionReachesOnlyFailCallbacks)
 {
     auto promise = std::make_shared<Promise<void>>();
     std::vector<std::string> calls;
-    promise->Then([&] { calls.push_back("then"); })
-        .Fail([&](const std::string& error) { calls.push_back("fail " + error); });
+    promise->Then([&] { calls.push_back("then"); }).Fail([&](const std::string& error) {
+        calls.push_back("fail " + error);
+    });
     promise->Reject("no network");
     promise->Resolve();
     promise->Fail([&](const std::string& error) { calls.push_back("late " + error); });
@@ -54,14 +56,12 @@ TEST(PromiseTest, RemovedListenersAndADroppedLastReferenceAreSafe)
 
     // The waiter clears its own reference while its callback runs, as a modal record does.
     std::shared_ptr<Promise<std::vector<int>>> holder = promise;
+    holder->Then([&](const std::vector<int>& roots) {
+        holder.reset();
+        calls.push_back("roots " + std::to_string(roots.size()));
+    });
     holder->Then(
-        [&](const std::vector<int>& roots)
-        {
-            holder.reset();
-            calls.push_back("roots " + std::to_string(roots.size()));
-        });
-    holder->Then([&](const std::vector<int>& roots)
-                 { calls.push_back("second " + std::to_string(roots.size())); });
+        [&](const std::vector<int>& roots) { calls.push_back("second " + std::to_string(roots.size())); });
     promise.reset();
     holder->Resolve({1, 2});
     EXPECT_THAT(calls, ElementsAre("roots 2", "second 2"));

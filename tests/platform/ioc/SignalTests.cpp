@@ -21,7 +21,9 @@ class ScoreSignal : public Signal<int, std::string>
 // Records every call it hears.
 struct Watcher : Injectable
 {
-    explicit Watcher(std::string name, std::vector<std::string>& calls) : Name(std::move(name)), Calls(calls)
+    explicit Watcher(std::string name, std::vector<std::string>& calls)
+        : Name(std::move(name))
+        , Calls(calls)
     {
     }
     void OnScore(int score, const std::string& who)
@@ -39,10 +41,10 @@ TEST(SignalTest, ListenersRunInSubscriptionOrderAndOnceListenersOnce)
     std::vector<std::string> calls;
     Watcher first("first", calls);
     signal.AddListener(&first, &Watcher::OnScore);
-    signal.AddOnce([&](int score, const std::string& who)
-                   { calls.push_back("once " + std::to_string(score) + who); });
-    signal.AddListener([&](int score, const std::string&)
-                       { calls.push_back("last " + std::to_string(score)); });
+    signal.AddOnce(
+        [&](int score, const std::string& who) { calls.push_back("once " + std::to_string(score) + who); });
+    signal.AddListener(
+        [&](int score, const std::string&) { calls.push_back("last " + std::to_string(score)); });
 
     signal.Dispatch(1, "a");
     signal.Dispatch(2, "b");
@@ -83,13 +85,11 @@ TEST(SignalTest, DispatchWalksASnapshot)
     Signal<> signal;
     std::vector<std::string> calls;
     ListenerToken second;
-    signal.AddListener(
-        [&]
-        {
-            calls.push_back("first");
-            signal.RemoveListener(second);
-            signal.AddListener([&] { calls.push_back("added during dispatch"); });
-        });
+    signal.AddListener([&] {
+        calls.push_back("first");
+        signal.RemoveListener(second);
+        signal.AddListener([&] { calls.push_back("added during dispatch"); });
+    });
     second = signal.AddListener([&] { calls.push_back("second"); });
 
     signal.Dispatch();
@@ -109,12 +109,10 @@ TEST(SignalTest, AListenerWhoseOwnerIsGoneIsNeverCalled)
     // An owner that drops the last reference to itself while it is called stays alive until the call returns.
     auto selfDropping = std::make_shared<Watcher>("self", calls);
     std::shared_ptr<Watcher>* holder = &selfDropping;
-    signal.AddListener(selfDropping.get(),
-                       [holder, owner = selfDropping.get()](int, const std::string&)
-                       {
-                           holder->reset();
-                           owner->Calls.push_back(owner->Name + " still alive");
-                       });
+    signal.AddListener(selfDropping.get(), [holder, owner = selfDropping.get()](int, const std::string&) {
+        holder->reset();
+        owner->Calls.push_back(owner->Name + " still alive");
+    });
 
     watcher.reset();
     signal.Dispatch(1, "");

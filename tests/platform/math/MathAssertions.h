@@ -16,15 +16,13 @@ namespace vexa::platform
 inline ::testing::AssertionResult IsNear(const Vector3& actual, const Vector3& expected,
                                          float tolerance = 1e-4f)
 {
-    if (Vector3::Distance(actual, expected) <= tolerance)
-        return ::testing::AssertionSuccess();
+    if (Vector3::Distance(actual, expected) <= tolerance) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << actual.ToString() << " is not near " << expected.ToString();
 }
 
 inline ::testing::AssertionResult IsNear(Vector2 actual, Vector2 expected, float tolerance = 1e-4f)
 {
-    if (Vector2::Distance(actual, expected) <= tolerance)
-        return ::testing::AssertionSuccess();
+    if (Vector2::Distance(actual, expected) <= tolerance) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << actual.ToString() << " is not near " << expected.ToString();
 }
 
@@ -34,8 +32,7 @@ inline ::testing::AssertionResult IsSameRotation(const Quaternion& actual, const
 {
     const float dot = std::fabs(Quaternion::Dot(actual.Normalized(), expected.Normalized()));
     const float degrees = 2.0f * std::acos(dot > 1.0f ? 1.0f : dot) * 57.2957795f;
-    if (degrees <= toleranceDegrees)
-        return ::testing::AssertionSuccess();
+    if (degrees <= toleranceDegrees) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure()
            << actual.ToString() << " differs from " << expected.ToString() << " by " << degrees << " degrees";
 }
@@ -45,8 +42,7 @@ inline ::testing::AssertionResult IsNear(const Color& actual, const Color& expec
     const bool near =
         std::fabs(actual.r - expected.r) <= tolerance && std::fabs(actual.g - expected.g) <= tolerance &&
         std::fabs(actual.b - expected.b) <= tolerance && std::fabs(actual.a - expected.a) <= tolerance;
-    if (near)
-        return ::testing::AssertionSuccess();
+    if (near) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << actual.ToString() << " is not near " << expected.ToString();
 }
 

@@ -16,8 +16,7 @@ std::vector<std::uint32_t> Draw(RandomGenerator& generator, int count)
 {
     std::vector<std::uint32_t> values;
     values.reserve(static_cast<std::size_t>(count));
-    for (int i = 0; i < count; ++i)
-        values.push_back(generator.NextUInt32());
+    for (int i = 0; i < count; ++i) values.push_back(generator.NextUInt32());
     return values;
 }
 
@@ -36,8 +35,7 @@ TEST(RandomTests, SameSeedSameSequence)
     // The shared generator runs the same algorithm once seeded.
     Random::SetSeed(7);
     RandomGenerator reference(7);
-    for (int i = 0; i < 16; ++i)
-        EXPECT_EQ(Random::Range(0, 1000), reference.Range(0, 1000));
+    for (int i = 0; i < 16; ++i) EXPECT_EQ(Random::Range(0, 1000), reference.Range(0, 1000));
 
     RandomGenerator zero(0);
     EXPECT_NE(Draw(zero, 4), std::vector<std::uint32_t>(4, 0u));

@@ -35,15 +35,14 @@ struct SocketEvents
     void Attach(IWebSocketClient& client)
     {
         client.OnOpen = [this] { Log.push_back("open"); };
-        client.OnClosed = [this](std::uint16_t code, const std::string&)
-        { Log.push_back("closed " + std::to_string(code)); };
-        client.OnError = [this](const std::string& description)
-        {
+        client.OnClosed = [this](std::uint16_t code, const std::string&) {
+            Log.push_back("closed " + std::to_string(code));
+        };
+        client.OnError = [this](const std::string& description) {
             Log.push_back("error");
             Errors.push_back(description);
         };
-        client.OnMessage = [this](const Bytes& bytes)
-        {
+        client.OnMessage = [this](const Bytes& bytes) {
             Log.push_back("message");
             Messages.push_back(bytes);
         };
@@ -81,8 +80,7 @@ TEST_F(BeastWebSocketClientTest, ExchangesMessagePackFramesInOrderAndMeasuresThe
 
     client.Connect(WssUrl());
     // Sent while still connecting: these go out once the connection is open, in order.
-    for (int code = 0; code < 20; ++code)
-        client.Send(Pack({4, code}));
+    for (int code = 0; code < 20; ++code) client.Send(Pack({4, code}));
     ASSERT_TRUE(Dispatcher.RunUntil([&] { return !events.Messages.empty() || events.Ended(); }));
     ASSERT_TRUE(Server->WaitForFrames(20, 5s));
     ASSERT_TRUE(Dispatcher.RunUntil([&] { return client.Latency() > 0ms; }));
@@ -178,11 +176,9 @@ TEST_F(BeastWebSocketClientTest, AThrowingMessageHandlerLosesOnlyItsFrame)
     events.Attach(client);
     ASSERT_NO_FATAL_FAILURE(ConnectAndWaitForOpen(client, events));
     auto record = client.OnMessage;
-    client.OnMessage = [&](const Bytes& bytes)
-    {
+    client.OnMessage = [&](const Bytes& bytes) {
         record(bytes);
-        if (events.Messages.size() == 1)
-            throw std::runtime_error("cannot decode");
+        if (events.Messages.size() == 1) throw std::runtime_error("cannot decode");
     };
 
     Server->SendFrame({1});
@@ -216,8 +212,7 @@ TEST_F(BeastWebSocketClientTest, AFailedConnectionRaisesOnErrorThenOnClosed)
     for (const Case& item : cases)
     {
         SCOPED_TRACE(item.Name);
-        if (item.Url.empty())
-            continue;  // This machine has no other name on loopback.
+        if (item.Url.empty()) continue;  // This machine has no other name on loopback.
         NetSettings settings = Settings();
         settings.CaFile = item.CaFile;
         BeastWebSocketClient client(Dispatcher, settings);

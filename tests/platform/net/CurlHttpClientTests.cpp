@@ -33,8 +33,7 @@ struct Outcome
 
     IHttpClient::Completion Recorder()
     {
-        return [this](const HttpResponse& response)
-        {
+        return [this](const HttpResponse& response) {
             Calls.push_back(response);
             CalledOn = std::this_thread::get_id();
         };
@@ -149,8 +148,7 @@ TEST_F(CurlHttpClientTest, RefusesACertificateItDoesNotTrust)
     for (const Case& item : cases)
     {
         SCOPED_TRACE(item.Name);
-        if (item.Host.empty())
-            continue;  // This machine has no other name on loopback.
+        if (item.Host.empty()) continue;  // This machine has no other name on loopback.
         NetSettings settings = Settings();
         settings.CaFile = item.CaFile;
         CurlHttpClient client(Dispatcher, settings);
@@ -237,15 +235,12 @@ TEST_F(CurlHttpClientTest, OpensNoMoreThanTheConnectionLimitForConcurrentRequest
     CurlHttpClient client(Dispatcher, settings);
     std::vector<Outcome> outcomes(6);
 
-    for (Outcome& outcome : outcomes)
-        Post(client, HttpsUrl("/slow/"), outcome);
-    ASSERT_TRUE(Dispatcher.RunUntil(
-        [&] {
-            return std::all_of(outcomes.begin(), outcomes.end(), [](const Outcome& o) { return o.Done(); });
-        }));
+    for (Outcome& outcome : outcomes) Post(client, HttpsUrl("/slow/"), outcome);
+    ASSERT_TRUE(Dispatcher.RunUntil([&] {
+        return std::all_of(outcomes.begin(), outcomes.end(), [](const Outcome& o) { return o.Done(); });
+    }));
 
-    for (const Outcome& outcome : outcomes)
-        EXPECT_EQ(outcome.Calls.at(0).Status, 200);
+    for (const Outcome& outcome : outcomes) EXPECT_EQ(outcome.Calls.at(0).Status, 200);
     EXPECT_LE(client.ConnectionsOpened(), 2u);
 }
 

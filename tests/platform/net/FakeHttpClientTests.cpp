@@ -15,8 +15,9 @@ protected:
     RequestId Post(const std::string& path)
     {
         return Client.Post("https://host" + path, "{}", {{"OS", "Android"}},
-                           [this, path](const HttpResponse& response)
-                           { Outcomes.push_back(path + " " + std::string(ToString(response.Error))); });
+                           [this, path](const HttpResponse& response) {
+                               Outcomes.push_back(path + " " + std::string(ToString(response.Error)));
+                           });
     }
 
     FakeHttpClient Client;

@@ -33,8 +33,7 @@ bool ResolvesOnlyToLoopback(const std::string& name)
     hints.ai_family = AF_UNSPEC;
     hints.ai_socktype = SOCK_STREAM;
     addrinfo* results = nullptr;
-    if (getaddrinfo(name.c_str(), nullptr, &hints, &results) != 0)
-        return false;
+    if (getaddrinfo(name.c_str(), nullptr, &hints, &results) != 0) return false;
     bool loopbackOnly = results != nullptr;
     for (const addrinfo* entry = results; entry != nullptr; entry = entry->ai_next)
     {
@@ -59,11 +58,9 @@ void LoopbackServerTest::SetUp()
 
 void LoopbackServerTest::TearDown()
 {
-    if (Server)
-        Server->Stop();
+    if (Server) Server->Stop();
     Server.reset();
-    if (_refusingSocket >= 0)
-        close(_refusingSocket);
+    if (_refusingSocket >= 0) close(_refusingSocket);
     std::error_code ignored;
     std::filesystem::remove_all(_folder, ignored);
 }
@@ -105,11 +102,9 @@ std::string LoopbackServerTest::ForeignCaFile()
 std::optional<std::string> LoopbackServerTest::MisnamedHost() const
 {
     std::array<char, 256> name{};
-    if (gethostname(name.data(), name.size() - 1) != 0)
-        return std::nullopt;
+    if (gethostname(name.data(), name.size() - 1) != 0) return std::nullopt;
     const std::string hostName = name.data();
-    if (hostName.empty() || hostName == "localhost" || !ResolvesOnlyToLoopback(hostName))
-        return std::nullopt;
+    if (hostName.empty() || hostName == "localhost" || !ResolvesOnlyToLoopback(hostName)) return std::nullopt;
     return hostName + ":" + std::to_string(Server->Port());
 }
 

@@ -37,10 +37,8 @@ public:
         for (;;)
         {
             RunPending();
-            if (done())
-                return true;
-            if (std::chrono::steady_clock::now() >= deadline)
-                return false;
+            if (done()) return true;
+            if (std::chrono::steady_clock::now() >= deadline) return false;
             // Woken by posted work, or after a short while for conditions that post nothing (a pong).
             std::unique_lock lock(_mutex);
             _posted.wait_until(lock, std::min(deadline, std::chrono::steady_clock::now() + RecheckPeriod),
@@ -64,8 +62,7 @@ public:
             std::function<void()> work;
             {
                 std::lock_guard lock(_mutex);
-                if (_queue.empty())
-                    return ran;
+                if (_queue.empty()) return ran;
                 work = std::move(_queue.front());
                 _queue.pop_front();
             }

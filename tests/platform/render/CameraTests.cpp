@@ -104,8 +104,8 @@ TEST(CameraTest, EachCameraRunsPreCullDrawAndPostRenderBeforeTheNextOneEveryFram
 
     engine.StepFrames(2);
 
-    EXPECT_THAT(events, ElementsAre("masked.pre", "masked.post", "late.pre", "late.post", "masked.pre", "masked.post",
-                                    "late.pre", "late.post"));
+    EXPECT_THAT(events, ElementsAre("masked.pre", "masked.post", "late.pre", "late.post", "masked.pre",
+                                    "masked.post", "late.pre", "late.post"));
     EXPECT_THAT(DrawnNames(masked), ElementsAre("car"));
     EXPECT_THAT(DrawnNames(late), IsEmpty());
     EXPECT_EQ(car->Layer(), 0);

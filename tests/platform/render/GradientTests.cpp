@@ -22,15 +22,21 @@ TEST(GradientTest, EvaluatesColourAndAlphaKeysSeparately)
     Gradient gradient({{Color::Blue(), 1.0f}, {Color::Red().WithAlpha(0.0f), 0.0f}, {Color::Green(), 0.5f}},
                       {{0.0f, 0.0f}, {0.8f, 0.1f}, {0.8f, 0.9f}, {0.0f, 1.0f}});
     const std::vector<EvaluateCase> cases = {
-        {GradientMode::Blend, 0.0f, {1.0f, 0.0f, 0.0f, 0.0f}},  {GradientMode::Blend, 0.05f, {0.9f, 0.1f, 0.0f, 0.4f}},
-        {GradientMode::Blend, 0.25f, {0.5f, 0.5f, 0.0f, 0.8f}}, {GradientMode::Blend, 0.75f, {0.0f, 0.5f, 0.5f, 0.8f}},
-        {GradientMode::Blend, 0.95f, {0.0f, 0.1f, 0.9f, 0.4f}}, {GradientMode::Blend, -3.0f, {1.0f, 0.0f, 0.0f, 0.0f}},
-        {GradientMode::Blend, 7.0f, {0.0f, 0.0f, 1.0f, 0.0f}},  {GradientMode::Fixed, 0.25f, {0.0f, 1.0f, 0.0f, 0.8f}},
-        {GradientMode::Fixed, 0.5f, {0.0f, 1.0f, 0.0f, 0.8f}},  {GradientMode::Fixed, 0.95f, {0.0f, 0.0f, 1.0f, 0.0f}},
+        {GradientMode::Blend, 0.0f, {1.0f, 0.0f, 0.0f, 0.0f}},
+        {GradientMode::Blend, 0.05f, {0.9f, 0.1f, 0.0f, 0.4f}},
+        {GradientMode::Blend, 0.25f, {0.5f, 0.5f, 0.0f, 0.8f}},
+        {GradientMode::Blend, 0.75f, {0.0f, 0.5f, 0.5f, 0.8f}},
+        {GradientMode::Blend, 0.95f, {0.0f, 0.1f, 0.9f, 0.4f}},
+        {GradientMode::Blend, -3.0f, {1.0f, 0.0f, 0.0f, 0.0f}},
+        {GradientMode::Blend, 7.0f, {0.0f, 0.0f, 1.0f, 0.0f}},
+        {GradientMode::Fixed, 0.25f, {0.0f, 1.0f, 0.0f, 0.8f}},
+        {GradientMode::Fixed, 0.5f, {0.0f, 1.0f, 0.0f, 0.8f}},
+        {GradientMode::Fixed, 0.95f, {0.0f, 0.0f, 1.0f, 0.0f}},
     };
     for (const EvaluateCase& c : cases)
     {
-        SCOPED_TRACE(testing::Message() << "time " << c.time << (c.mode == GradientMode::Fixed ? " fixed" : ""));
+        SCOPED_TRACE(testing::Message()
+                     << "time " << c.time << (c.mode == GradientMode::Fixed ? " fixed" : ""));
         gradient.SetMode(c.mode);
         const Color actual = gradient.Evaluate(c.time);
         EXPECT_NEAR(actual.r, c.expected.r, 1e-5f);

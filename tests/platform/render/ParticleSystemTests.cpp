@@ -54,7 +54,8 @@ TEST(ParticleSystemTest, StoppedCallbackRunsOnceWhenTheRunEndsAndItsParticlesDie
 
         engine.AdvanceSeconds(2.0);  // 1 s scaled
         if (c.action == Action::Stop) system.Stop();
-        if (c.action == Action::StopAndClear) system.Stop(true, ParticleSystemStopBehavior::StopEmittingAndClear);
+        if (c.action == Action::StopAndClear)
+            system.Stop(true, ParticleSystemStopBehavior::StopEmittingAndClear);
         if (c.action != Action::None)
         {
             EXPECT_FALSE(system.IsPlaying());

@@ -57,16 +57,30 @@ TEST_F(TransformTweenTests, MovesReachTheirTargetsInTheirSpaceAndKeepTheOtherAxe
         Vector3 end;
     };
     const std::vector<Case> cases{
-        {"local", [](GameObject& go) { return Tweens::MoveLocal(go, {3.0f, 5.0f, -1.0f}, 1.0f); },
-         {2.0f, 3.0f, 0.0f}, {3.0f, 5.0f, -1.0f}},
-        {"world", [](GameObject& go) { return Tweens::Move(go, {13.0f, 5.0f, -1.0f}, 1.0f); },
-         {2.0f, 3.0f, 0.0f}, {3.0f, 5.0f, -1.0f}},
-        {"local y", [](GameObject& go) { return Tweens::MoveLocalY(go, 3.0f, 1.0f); },
-         {1.0f, 2.0f, 1.0f}, {1.0f, 3.0f, 1.0f}},
-        {"world x", [](GameObject& go) { return Tweens::MoveX(go, 15.0f, 1.0f); },
-         {3.0f, 1.0f, 1.0f}, {5.0f, 1.0f, 1.0f}},
-        {"local z", [](GameObject& go) { return Tweens::MoveLocalZ(go, -3.0f, 1.0f); },
-         {1.0f, 1.0f, -1.0f}, {1.0f, 1.0f, -3.0f}},
+        {"local",
+         [](GameObject& go) {
+             return Tweens::MoveLocal(go, {3.0f, 5.0f, -1.0f}, 1.0f);
+         },
+         {2.0f, 3.0f, 0.0f},
+         {3.0f, 5.0f, -1.0f}},
+        {"world",
+         [](GameObject& go) {
+             return Tweens::Move(go, {13.0f, 5.0f, -1.0f}, 1.0f);
+         },
+         {2.0f, 3.0f, 0.0f},
+         {3.0f, 5.0f, -1.0f}},
+        {"local y",
+         [](GameObject& go) { return Tweens::MoveLocalY(go, 3.0f, 1.0f); },
+         {1.0f, 2.0f, 1.0f},
+         {1.0f, 3.0f, 1.0f}},
+        {"world x",
+         [](GameObject& go) { return Tweens::MoveX(go, 15.0f, 1.0f); },
+         {3.0f, 1.0f, 1.0f},
+         {5.0f, 1.0f, 1.0f}},
+        {"local z",
+         [](GameObject& go) { return Tweens::MoveLocalZ(go, -3.0f, 1.0f); },
+         {1.0f, 1.0f, -1.0f},
+         {1.0f, 1.0f, -3.0f}},
     };
     for (const Case& c : cases)
     {
@@ -157,8 +171,8 @@ TEST_F(TransformTweenTests, RotateAroundTurnsByItsAngleAndRestartsFromTheStart)
     _transform->SetLocalRotation(Quaternion::Identity());
     Tweens::RotateAround(*_target, Vector3::Right(), 90.0f, 1.0f);
     Tick(1.0);
-    EXPECT_TRUE(_transform->Rotation() == Quaternion::AngleAxis(90.0f, Vector3::Right()) *
-                                              Quaternion::Euler(0.0f, 90.0f, 0.0f));
+    EXPECT_TRUE(_transform->Rotation() ==
+                Quaternion::AngleAxis(90.0f, Vector3::Right()) * Quaternion::Euler(0.0f, 90.0f, 0.0f));
 
     // An endless spin of 360 degrees every 2 s.
     _transform->SetLocalRotation(Quaternion::Identity());
@@ -203,7 +217,8 @@ TEST_F(TransformTweenTests, AnchoredMovesOfRectanglesAndTheirPunchLoop)
     Tweens::Cancel(*marker);
 
     Vector2 anchored{0.0f, 0.0f};
-    Tweens::MoveAnchored(marker, [&] { return anchored; }, [&](Vector2 v) { anchored = v; }, {4.0f, -8.0f}, 1.0f);
+    Tweens::MoveAnchored(
+        marker, [&] { return anchored; }, [&](Vector2 v) { anchored = v; }, {4.0f, -8.0f}, 1.0f);
     Tick(0.25);
     EXPECT_NEAR(anchored.x, 1.0f, 1e-5f);
     EXPECT_NEAR(anchored.y, -2.0f, 1e-5f);

@@ -35,8 +35,9 @@ TEST_F(TweenSystemTests, ValueTweenStepsToItsTargetAndCompletesOnce)
 {
     std::vector<float> values;
     int completions = 0;
-    const Tween tween = Tweens::Value(nullptr, 0.0f, 10.0f, 1.0f, [&](float v) { values.push_back(v); })
-                            .SetOnComplete([&] { ++completions; });
+    const Tween tween = Tweens::Value(nullptr, 0.0f, 10.0f, 1.0f, [&](float v) {
+                            values.push_back(v);
+                        }).SetOnComplete([&] { ++completions; });
     EXPECT_TRUE(values.empty());
     EXPECT_TRUE(Tweens::IsTweening(tween.Id()));
 
@@ -68,8 +69,9 @@ TEST_F(TweenSystemTests, LoopsRunTheirCountThenComplete)
         SCOPED_TRACE(c.name);
         std::vector<float> values;
         int completions = 0;
-        Tween tween = Tweens::Value(nullptr, 0.0f, 1.0f, 0.5f, [&](float v) { values.push_back(v); })
-                          .SetOnComplete([&] { ++completions; });
+        Tween tween = Tweens::Value(nullptr, 0.0f, 1.0f, 0.5f, [&](float v) {
+                          values.push_back(v);
+                      }).SetOnComplete([&] { ++completions; });
         if (c.type == LoopType::PingPong) tween.SetLoopPingPong(c.loops);
         if (c.type == LoopType::Restart) tween.SetLoopRestart(c.loops);
         EXPECT_DOUBLE_EQ(tween.TotalDuration(), 0.25 * static_cast<double>(c.values.size()));
@@ -101,8 +103,9 @@ TEST_F(TweenSystemTests, EndlessLoopRunsUntilCancelled)
 TEST_F(TweenSystemTests, ZeroDurationAppliesTheEndAndCompletesAtTheNextStep)
 {
     std::vector<std::string> events;
-    Tweens::Value(nullptr, 1.0f, 4.0f, 0.0f, [&](float v) { events.push_back("value " + std::to_string(int(v))); })
-        .SetOnComplete([&] { events.push_back("complete"); });
+    Tweens::Value(nullptr, 1.0f, 4.0f, 0.0f, [&](float v) {
+        events.push_back("value " + std::to_string(int(v)));
+    }).SetOnComplete([&] { events.push_back("complete"); });
     Tweens::DelayedCall(0.0f, [&] { events.push_back("call"); });
     EXPECT_TRUE(events.empty());
     EXPECT_EQ(Tweens::Count(), 2u);
@@ -113,7 +116,9 @@ TEST_F(TweenSystemTests, ZeroDurationAppliesTheEndAndCompletesAtTheNextStep)
 TEST_F(TweenSystemTests, StartDelayWaitsAndTheStartValueIsReadWhenItEnds)
 {
     float value = 1.0f;
-    Tweens::Value(nullptr, [&] { return value; }, [&](float v) { value = v; }, 10.0f, 1.0f).SetDelay(0.5f);
+    Tweens::Value(
+        nullptr, [&] { return value; }, [&](float v) { value = v; }, 10.0f, 1.0f)
+        .SetDelay(0.5f);
     bool called = false;
     Tweens::DelayedCall(0.5f, [&] { called = true; });
 
@@ -159,11 +164,13 @@ TEST_F(TweenSystemTests, CancelByOwnerStopsOnlyItsTweensWithOrWithoutCompletions
     float firstValue = 0.0f;
     float secondValue = 0.0f;
     const auto startAll = [&] {
-        Tweens::Value(first, 0.0f, 1.0f, 1.0f, [&](float v) { firstValue = v; })
-            .SetOnComplete([&] { events.push_back("first tween"); });
+        Tweens::Value(first, 0.0f, 1.0f, 1.0f, [&](float v) { firstValue = v; }).SetOnComplete([&] {
+            events.push_back("first tween");
+        });
         Tweens::DelayedCall(first, 0.5f, [&] { events.push_back("first call"); });
-        Tweens::Value(second, 0.0f, 1.0f, 1.0f, [&](float v) { secondValue = v; })
-            .SetOnComplete([&] { events.push_back("second tween"); });
+        Tweens::Value(second, 0.0f, 1.0f, 1.0f, [&](float v) { secondValue = v; }).SetOnComplete([&] {
+            events.push_back("second tween");
+        });
     };
 
     startAll();
@@ -196,8 +203,9 @@ TEST_F(TweenSystemTests, CompletionMayCancelAndStartTweensDuringTheStep)
     Tweens::DelayedCall(0.5f, [&] {
         events.push_back("first");
         Tweens::Cancel(later.Id(), false);
-        started = Tweens::Value(nullptr, 0.0f, 1.0f, 0.0f, [&](float) { events.push_back("new value"); })
-                      .SetOnComplete([&] { events.push_back("new complete"); });
+        started = Tweens::Value(nullptr, 0.0f, 1.0f, 0.0f, [&](float) {
+                      events.push_back("new value");
+                  }).SetOnComplete([&] { events.push_back("new complete"); });
     });
     // Due in the same step as the first call but after it: cancelled before its turn.
     later = Tweens::DelayedCall(0.5f, [&] { events.push_back("later"); });
@@ -250,8 +258,9 @@ TEST_F(TweenSystemTests, DestroyedOwnerStopsItsTweensSilently)
     GameObject* object = GameObject::Create("target");
     Counter* counter = &object->AddComponent<Counter>();
     bool completed = false;
-    const Tween tween = Tweens::Value(object, [counter] { return counter->value; },
-                                      [counter](float v) { counter->value = v; }, 1.0f, 1.0f)
+    const Tween tween = Tweens::Value(
+                            object, [counter] { return counter->value; },
+                            [counter](float v) { counter->value = v; }, 1.0f, 1.0f)
                             .SetOnComplete([&] { completed = true; });
     const Tween call = Tweens::DelayedCall(object, 0.5f, [&] { completed = true; });
     Tick(0.25);

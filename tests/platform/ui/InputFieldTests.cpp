@@ -21,10 +21,10 @@ class InputFieldTest : public UiTestScene
 {
 protected:
     InputFieldTest()
-        : fieldObject(AddBox("Field", {0, 0, 400, 60})),
-          field(fieldObject.AddComponent<InputField>()),
-          label(AddBox(fieldObject, "Label", {0, 0, 400, 60}, false).AddComponent<Text>()),
-          placeholder(AddBox(fieldObject, "Placeholder", {0, 0, 400, 60}, false).AddComponent<Text>())
+        : fieldObject(AddBox("Field", {0, 0, 400, 60}))
+        , field(fieldObject.AddComponent<InputField>())
+        , label(AddBox(fieldObject, "Label", {0, 0, 400, 60}, false).AddComponent<Text>())
+        , placeholder(AddBox(fieldObject, "Placeholder", {0, 0, 400, 60}, false).AddComponent<Text>())
     {
         field.SetTextComponent(&label);
         field.SetPlaceholder(&placeholder);
@@ -41,8 +41,9 @@ protected:
 TEST_F(InputFieldTest, TypedCharactersPassTheLimitAndTheValidation)
 {
     // Letters and digits only, the way a name field rejects punctuation.
-    const auto lettersAndDigits = [](const std::string&, int, char32_t c) -> char32_t
-    { return c < 0x80 && std::iswalnum(static_cast<wint_t>(c)) ? c : U'\0'; };
+    const auto lettersAndDigits = [](const std::string&, int, char32_t c) -> char32_t {
+        return c < 0x80 && std::iswalnum(static_cast<wint_t>(c)) ? c : U'\0';
+    };
     struct Case
     {
         const char* name;
@@ -94,8 +95,7 @@ TEST_F(InputFieldTest, TakesTextOnlyWhileFocusedAndReportsTheEndOfTheEdit)
     field.OnEndEdit.AddListener([&](const std::string& text) { ends.push_back("end " + text); });
     field.OnSubmit.AddListener([&](const std::string& text) { ends.push_back("submit " + text); });
     std::vector<std::pair<std::string, int>> validated;
-    field.OnValidateInput = [&](const std::string& text, int index, char32_t c)
-    {
+    field.OnValidateInput = [&](const std::string& text, int index, char32_t c) {
         validated.emplace_back(text, index);
         return c;
     };

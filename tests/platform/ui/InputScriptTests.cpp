@@ -30,10 +30,8 @@ public:
 protected:
     void Update() override
     {
-        if (Input::GetKeyDown(KeyCode::Escape))
-            seen.push_back("down " + std::to_string(Time::FrameCount()));
-        if (Input::GetKeyUp(KeyCode::Escape))
-            seen.push_back("up " + std::to_string(Time::FrameCount()));
+        if (Input::GetKeyDown(KeyCode::Escape)) seen.push_back("down " + std::to_string(Time::FrameCount()));
+        if (Input::GetKeyUp(KeyCode::Escape)) seen.push_back("up " + std::to_string(Time::FrameCount()));
     }
 };
 
@@ -48,18 +46,14 @@ protected:
         auto& button = AddBox("Play", {100, 100, 200, 80}).AddComponent<Button>();
         button.OnClick.AddListener([this] { clicks.push_back(engine.GetTimeState().unscaledTime); });
         watcher = &canvasObject->AddComponent<BackKeyWatcher>();
-        previousSink = Log::SetSink(
-            [this](LogLevel level, std::string_view line)
-            {
-                if (level == LogLevel::Error)
-                    errors.emplace_back(line);
-            });
+        previousSink = Log::SetSink([this](LogLevel level, std::string_view line) {
+            if (level == LogLevel::Error) errors.emplace_back(line);
+        });
     }
     // Frames until the script ends, at most `limit`.
     void RunUntilEnd(InputScript& script, int limit = 600)
     {
-        for (int i = 0; i < limit && script.Status() == InputScriptStatus::Running; ++i)
-            engine.StepFrames(1);
+        for (int i = 0; i < limit && script.Status() == InputScriptStatus::Running; ++i) engine.StepFrames(1);
     }
 
     std::vector<double> clicks;
@@ -139,19 +133,16 @@ TEST_F(InputScriptTest, RejectsMalformedLinesBeforeRunning)
 
 TEST_F(InputScriptTest, WaitsForASceneAndTypesIntoAFieldFoundByItsScenePath)
 {
-    engine.Scenes().RegisterScene(
-        7, "Profile",
-        [this](Scene& scene)
-        {
-            GameObject* root = GameObject::CreateInScene("Canvas", scene);
-            // The scene is not active yet, so the canvas's Awake has not added the rectangle.
-            root->AddComponent<RectTransform>();
-            root->AddComponent<Canvas>().SetSortingOrder(5);
-            GameObject& fieldObject = AddBox(*root, "Name", {100, 500, 300, 60});
-            auto& field = fieldObject.AddComponent<InputField>();
-            field.SetCharacterLimit(6);
-            field.OnEndEdit.AddListener([this](const std::string& text) { typed.push_back(text); });
-        });
+    engine.Scenes().RegisterScene(7, "Profile", [this](Scene& scene) {
+        GameObject* root = GameObject::CreateInScene("Canvas", scene);
+        // The scene is not active yet, so the canvas's Awake has not added the rectangle.
+        root->AddComponent<RectTransform>();
+        root->AddComponent<Canvas>().SetSortingOrder(5);
+        GameObject& fieldObject = AddBox(*root, "Name", {100, 500, 300, 60});
+        auto& field = fieldObject.AddComponent<InputField>();
+        field.SetCharacterLimit(6);
+        field.OnEndEdit.AddListener([this](const std::string& text) { typed.push_back(text); });
+    });
     InputScript script(
         "wait_scene Profile\n"
         "type Profile:Canvas/Name  Ann Marie \n"

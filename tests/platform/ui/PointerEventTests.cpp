@@ -21,8 +21,7 @@ std::vector<std::string>* g_log = nullptr;
 
 void Note(const Component& component, const char* kind)
 {
-    if (g_log != nullptr)
-        g_log->push_back(component.GetGameObject().Name() + "." + kind);
+    if (g_log != nullptr) g_log->push_back(component.GetGameObject().Name() + "." + kind);
 }
 
 class PressRecorder : public Component,
@@ -102,8 +101,7 @@ TEST_F(PointerEventTest, ButtonClicksOnlyWhenReleasedOverItWhileInteractable)
 
         input.QueuePointerDown(over);
         engine.StepFrames(1);
-        if (c.disableWhilePressed)
-            button.SetInteractable(false);
+        if (c.disableWhilePressed) button.SetInteractable(false);
         input.QueuePointerUp(c.release);
         engine.StepFrames(1);
         EXPECT_EQ(clicks, c.clicks);
@@ -132,8 +130,7 @@ TEST_F(PointerEventTest, EventsGoToTheFirstAncestorHandlingTheirKind)
     input.QueuePointerUp({50, 90});
     engine.StepFrames(1);
     EXPECT_THAT(log, ElementsAre("Row.down", "Panel.begin", "Row.up", "Panel.drag", "Panel.end"));
-    for (Vector2 press : drags.pressPositions)
-        EXPECT_EQ(press, Vector2(50, 50));
+    for (Vector2 press : drags.pressPositions) EXPECT_EQ(press, Vector2(50, 50));
 }
 
 TEST_F(PointerEventTest, CanvasGroupsDecideWhatThePointerHitsAndWhatIsInteractable)
@@ -199,8 +196,7 @@ TEST_F(PointerEventTest, TopmostHitIsByOverlayThenSortingOrderThenHierarchy)
 
     // Images that are no raycast targets, and points outside every rectangle, hit nothing.
     EXPECT_EQ(input.RaycastTop({150, 50}), nullptr);
-    for (Image* image : canvasObject->GetComponentsInChildren<Image>())
-        image->SetRaycastTarget(false);
+    for (Image* image : canvasObject->GetComponentsInChildren<Image>()) image->SetRaycastTarget(false);
     EXPECT_EQ(input.RaycastTop({50, 50})->Name(), "OnCamera");
 }
 

@@ -32,8 +32,7 @@ protected:
 
     void Finish()
     {
-        while (driver.IsBusy())
-            engine.StepFrames(1);
+        while (driver.IsBusy()) engine.StepFrames(1);
     }
 
     UiDriver driver{engine};

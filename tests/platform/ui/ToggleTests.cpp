@@ -25,8 +25,8 @@ protected:
         auto& toggle = object.AddComponent<Toggle>();
         Image* checkMark = AddBox(object, name + "Check", {x + 25, 25, 50, 50}).GetComponent<Image>();
         toggle.SetGraphic(checkMark);
-        toggle.OnValueChanged.AddListener([this, name](bool on)
-                                          { events.push_back(name + (on ? " on" : " off")); });
+        toggle.OnValueChanged.AddListener(
+            [this, name](bool on) { events.push_back(name + (on ? " on" : " off")); });
         return toggle;
     }
 

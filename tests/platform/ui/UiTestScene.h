@@ -19,9 +19,9 @@ class UiTestScene : public ::testing::Test
 {
 protected:
     UiTestScene()
-        : canvasObject(GameObject::Create("Canvas")),
-          canvas(canvasObject->AddComponent<Canvas>()),
-          input(UiInput::For(engine))
+        : canvasObject(GameObject::Create("Canvas"))
+        , canvas(canvasObject->AddComponent<Canvas>())
+        , input(UiInput::For(engine))
     {
     }
 
@@ -37,8 +37,7 @@ protected:
         rect.SetPivot(Vector2::Zero());
         rect.SetSizeDelta(screenRect.Size());
         rect.SetAnchoredPosition(screenRect.Position() - parentCorner);
-        if (withImage)
-            object->AddComponent<Image>();
+        if (withImage) object->AddComponent<Image>();
         return *object;
     }
     GameObject& AddBox(std::string name, Rect screenRect, bool withImage = true)
