@@ -4,10 +4,12 @@ namespace vexa::game
 {
 
 // The offer members, listed once for the offer and the special offer.
-#define VEXA_SHOP_OFFER_FIELDS                                                                      \
-    VEXA_FIELD(hard)                                                                                \
-    VEXA_FIELD(name) VEXA_FIELD(package_id) VEXA_FIELD(price_hard) VEXA_FIELD(price_hard_by_league) \
-        VEXA_FIELD(soft) VEXA_FIELD(toolbox_type) VEXA_FIELD(toolbox_level)
+#define VEXA_SHOP_OFFER_FIELDS \
+    VEXA_FIELD(hard)           \
+    VEXA_FIELD(name)           \
+    VEXA_FIELD(package_id)     \
+    VEXA_FIELD(price_hard)     \
+    VEXA_FIELD(price_hard_by_league) VEXA_FIELD(soft) VEXA_FIELD(toolbox_type) VEXA_FIELD(toolbox_level)
 VEXA_ROW_FIELDS(ShopOfferEntity, VEXA_SHOP_OFFER_FIELDS)
 VEXA_ROW_FIELDS(SpecialShopOfferEntity,
                 VEXA_SHOP_OFFER_FIELDS VEXA_FIELD(card_id) VEXA_FIELD(card_amount) VEXA_FIELD(discount))
