@@ -15,6 +15,8 @@ function(vexa_add_library)
   cmake_parse_arguments(ARG "" "NAME;DIR" "DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
        "${PROJECT_SOURCE_DIR}/src/${ARG_DIR}/*.cpp")
+  # An executable's entry point is not part of its area's library.
+  list(FILTER sources EXCLUDE REGEX "/main[.]cpp$")
   if(NOT sources)
     # Header-only so far.
     add_library(${ARG_NAME} INTERFACE)

@@ -4,7 +4,7 @@
 // a fake remote service that keeps every call until the test answers it, and a routine runner on the
 // context view.
 
-#include "app/TimerController.h"
+#include "app/tick/TimerController.h"
 #include "data/ApplicationState.h"
 #include "data/INotificationService.h"
 #include "data/IRemoteService.h"
@@ -174,10 +174,10 @@ protected:
         ASSERT_NE(context, nullptr);
         Injector().Bind<IRemoteService>().ToValue(remote);
         // The Main timers, on the engine's manual clock instead of the wall clock.
-        timers = &view->GetGameObject().AddComponent<TimerController>();
+        timers = &view->GetGameObject().AddComponent<tick::TimerController>();
         timers->SetClock([this] { return engine.GetTimeState().time * 1000.0; });
-        Injector().Bind<ITimerController>().ToValue(
-            std::shared_ptr<ITimerController>(std::shared_ptr<void>(), timers));
+        Injector().Bind<tick::ITimerController>().ToValue(
+            std::shared_ptr<tick::ITimerController>(std::shared_ptr<void>(), timers));
     }
 
     vexa::platform::Injector& Injector() { return context->GetInjector(); }
@@ -196,7 +196,7 @@ protected:
     std::shared_ptr<FakeRemoteService> remote = std::make_shared<FakeRemoteService>();
     vexa::platform::Engine engine;
     vexa::platform::Context* context = nullptr;
-    TimerController* timers = nullptr;
+    tick::TimerController* timers = nullptr;
 };
 
 }  // namespace vexa::game::testing

@@ -1,8 +1,0 @@
-#include "app/EnterContextCommand.h"
-
-namespace vexa::game
-{
-
-void EnterContextCommand::Execute() {}
-
-}  // namespace vexa::game

@@ -1,8 +1,0 @@
-#include "app/NotificationHeaderItemView.h"
-
-namespace vexa::game
-{
-
-template class NotificationHeaderItemView<EntityPtr>;
-
-}  // namespace vexa::game

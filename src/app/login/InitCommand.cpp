@@ -1,0 +1,246 @@
+#include "app/login/InitCommand.h"
+
+#include "app/login/LoginSignals.h"
+#include "app/login/LoginTokenStore.h"
+#include "data/AccountRows.h"
+#include "data/ApiCalls.h"
+#include "data/ApplicationState.h"
+#include "data/CardRows.h"
+#include "data/EntityParamKeys.h"
+#include "data/INotificationService.h"
+#include "data/MainValueObjects.h"
+#include "data/RaceRows.h"
+#include "data/ServerConfigRows.h"
+#include "data/TeamRows.h"
+#include "data/ToolboxQuestRows.h"
+#include "framework/NLog.h"
+#include "framework/Scenes.h"
+#include "framework/StringUtils.h"
+#include "framework/Translator.h"
+#include "framework/ValueConstants.h"
+#include "platform/ioc/DeclarationRegistry.h"
+
+#include <string_view>
+
+namespace vexa::game::login
+{
+namespace
+{
+constexpr std::int32_t FirstTutorialTrackId = 0;
+
+// The signal, unless nobody hears it: a build without its command has nothing that would act on it.
+template <typename TSignal>
+std::shared_ptr<TSignal> HeardSignal(vexa::platform::Injector* injector)
+{
+    std::shared_ptr<TSignal> signal = injector != nullptr ? injector->TryGet<TSignal>() : nullptr;
+    return signal != nullptr && signal->ListenerCount() > 0 ? signal : nullptr;
+}
+
+template <typename T>
+void RequireRow(const EntityList& rows, std::vector<std::string>& missing)
+{
+    if (rows.GetElement<T>() == nullptr) missing.emplace_back(T::TableName);
+}
+
+template <typename T>
+void StoreFirst(IEntityModel& model, const EntityList& payload)
+{
+    if (auto row = payload.GetElement<T>()) model.AddOrUpdate<T>(std::move(row));
+}
+
+template <typename T>
+void StoreAll(IEntityModel& model, const EntityList& payload)
+{
+    model.AddOrUpdate<T>(payload.OfType<T>());
+}
+}  // namespace
+
+void InitCommand::Execute()
+{
+    if (SceneLoadingProgressSignal) SceneLoadingProgressSignal->Dispatch(InitProgress);
+    BlockInput = false;
+    const std::shared_ptr<::vexa::game::login::InitVo>& initVo = *InitVo;
+    Call(ApiCalls::Init, BuildParameters(initVo ? *initVo : ::vexa::game::login::InitVo{}));
+}
+
+CallParameters InitCommand::BuildParameters(const ::vexa::game::login::InitVo& initVo) const
+{
+    CallParameters parameters = CallParameters::object();
+    const auto key = [](std::string_view name) { return std::string(name); };
+    if (!initVo.LoginToken.empty()) parameters[key(EntityParamKeys::LoginToken)] = initVo.LoginToken;
+    if (!initVo.DisplayName.empty()) parameters[key(EntityParamKeys::DisplayName)] = initVo.DisplayName;
+    // The game-service player id leaves the device only hashed, and the hash comes with the account linking;
+    // until then the id stays on the device.
+    if (!initVo.DeviceIdentifier.empty())
+    {
+        parameters[key(EntityParamKeys::DeviceId)] = initVo.DeviceIdentifier;
+        parameters[key(EntityParamKeys::DeviceModel)] = initVo.DeviceModel;
+    }
+    const vexa::platform::DeviceInfo device = DeviceInfo ? *DeviceInfo : vexa::platform::DeviceInfo{};
+    parameters[key(EntityParamKeys::RegCode)] = device.RegionCode;
+    parameters[key(EntityParamKeys::LangCode)] = device.LanguageCode;
+    if (initVo.Platform.empty())
+        parameters[key(EntityParamKeys::Platform)] = nullptr;
+    else
+        parameters[key(EntityParamKeys::Platform)] = initVo.Platform;
+    parameters[key(EntityParamKeys::AppVersion)] = device.AppVersion;
+    parameters[key(EntityParamKeys::BuildNumber)] = std::to_string(VersionNumber::GetBuildNumber());
+    return parameters;
+}
+
+std::vector<std::string> InitCommand::MissingRows(const EntityList& payload) const
+{
+    std::vector<std::string> missing;
+    RequireRow<AccountingConfigEntity>(payload, missing);
+    RequireRow<GeneralConfigEntity>(payload, missing);
+    RequireRow<MarketingConfigEntity>(payload, missing);
+    RequireRow<RaceConfigEntity>(payload, missing);
+    RequireRow<SeasonConfigEntity>(payload, missing);
+    RequireRow<TeamConfigEntity>(payload, missing);
+    RequireRow<ToolboxConfigEntity>(payload, missing);
+    RequireRow<UrlConfigEntity>(payload, missing);
+    const EntityList noAccount;
+    const EntityList& account = AccountModel ? AccountModel->Entities() : noAccount;
+    RequireRow<AccountingEntity>(account, missing);
+    RequireRow<ZentravoxEntity>(account, missing);
+    RequireRow<ProgressionEntity>(account, missing);
+    RequireRow<UserEntity>(account, missing);
+    return missing;
+}
+
+void InitCommand::OnCompleted(const EntityList& entities)
+{
+    const std::vector<std::string> missing = MissingRows(entities);
+    if (!missing.empty() || !GameDataModel)
+    {
+        NLog::LogErrorFormat("The login reply lacks rows the client needs ({0}); the login failed.",
+                             missing.empty() ? std::string("no game-data store is bound")
+                                             : StringUtils::Implode(", ", missing));
+        ApplicationState::CurrentLoginState = LoginState::LoginFailed;
+        ShowConnectionLost();
+        RemoteCommand::OnCompleted(entities);
+        return;
+    }
+
+    if (TickController) TickController->StartTicking();
+    if (const auto loginToken = entities.GetElement<LoginTokenEntity>())
+        LoginTokenStore(ProtectedStorage.Get(), Preferences.Get()).Write(loginToken->token);
+
+    const auto accounting = AccountModel->GetElement<AccountingEntity>();
+    const auto serverStatus = AccountModel->GetElement<ZentravoxEntity>();
+    if (serverStatus->facebook_active && accounting->v_facebook)
+    {
+        if (auto connect = HeardSignal<ConnectToFacebookSignal>(Injector.Get()))
+            connect->Dispatch();
+        else
+            NLog::LogWarning(
+                "The account is linked to the social network, but this build cannot reconnect it.");
+    }
+
+    StoreConfiguration(entities);
+    ScheduleReminders();
+    ChooseDestination(entities);
+    RemoteCommand::OnCompleted(entities);
+}
+
+void InitCommand::OnFailed(const EntityList* entities)
+{
+    // The remote service's own failure handling (the connection-lost dialog, then a restart) brings the
+    // player back to the Login context.
+    ApplicationState::CurrentLoginState = LoginState::LoginFailed;
+    RemoteCommand::OnFailed(entities);
+}
+
+void InitCommand::StoreConfiguration(const EntityList& payload)
+{
+    IEntityModel& gameData = *GameDataModel;
+    StoreFirst<AccountingConfigEntity>(gameData, payload);
+    StoreAll<CardDonateAmountEntity>(gameData, payload);
+    StoreAll<CustomizationEntity>(gameData, payload);
+    StoreFirst<GeneralConfigEntity>(gameData, payload);
+    StoreFirst<MarketingConfigEntity>(gameData, payload);
+    StoreFirst<RaceConfigEntity>(gameData, payload);
+    StoreFirst<SeasonConfigEntity>(gameData, payload);
+    StoreFirst<TeamConfigEntity>(gameData, payload);
+    StoreFirst<ToolboxConfigEntity>(gameData, payload);
+    StoreAll<ToolboxEntity>(gameData, payload);
+    StoreAll<ChallengeEntity>(gameData, payload);
+    StoreFirst<UrlConfigEntity>(gameData, payload);
+    auto unread = payload.GetElement<UnreadTeamStreamEntity>();
+    gameData.AddOrUpdate<UnreadTeamStreamEntity>(unread ? unread
+                                                        : std::make_shared<UnreadTeamStreamEntity>());
+}
+
+void InitCommand::ScheduleReminders()
+{
+    const auto notifications = Injector ? Injector->TryGet<INotificationService>() : nullptr;
+    if (notifications == nullptr) return;
+    const std::string title = DeviceInfo ? DeviceInfo->ProductName : std::string();
+    const std::string message = Translator::GetTranslation("text_notification_login_reminder");
+    notifications->ScheduleLocalNotification(title, message, LoginReminderTag, TimeSpan::FromHours(3 * 24));
+    notifications->ScheduleLocalNotification(title, message, ThirdLoginReminderTag,
+                                             TimeSpan::FromHours(7 * 24));
+    notifications->CancelLocalNotification(SecondLoginReminderTag);
+    // A player who has hardly started is reminded after one day already.
+    if (AccountModel->GetElement<ProgressionEntity>()->reward_level <= 1)
+        notifications->ScheduleLocalNotification(title, message, SecondLoginReminderTag,
+                                                 TimeSpan::FromHours(24));
+}
+
+void InitCommand::ChooseDestination(const EntityList& payload)
+{
+    const auto tutorial = AccountModel->GetElement<TutorialEntity>();
+    const auto serverStatus = AccountModel->GetElement<ZentravoxEntity>();
+    const bool raceRunning = payload.GetElement<RaceEntity>() != nullptr;
+
+    if (tutorial != nullptr && !raceRunning && tutorial->races == 0 && serverStatus->races_active)
+    {
+        if (auto startTraining = HeardSignal<StartTrainingRaceSignal>(Injector.Get()))
+        {
+            startTraining->Dispatch(FirstTutorialTrackId);
+            return;
+        }
+        NLog::LogWarning("The first tutorial race is due, but this build has no race; going to Home.");
+    }
+    else if (raceRunning)
+    {
+        if (auto startRace = HeardSignal<StartRaceSignal>(Injector.Get()))
+        {
+            startRace->Dispatch(true);
+            return;
+        }
+        NLog::LogWarning(
+            "A race of this player is still running, but this build has no race; going to Home.");
+    }
+    if (SwitchContextSignal) SwitchContextSignal->Dispatch(Scenes::Home);
+}
+
+void InitCommand::ShowConnectionLost()
+{
+    // As for a request that failed: the player confirms, and the app restarts its login.
+    if (!DialogManager)
+    {
+        NLog::LogError("The connection-lost dialog was due, but no dialog manager is bound.");
+        return;
+    }
+    DialogManager->CloseAll();
+    ConfirmationDialogVo dialog;
+    dialog.Title = Translator::GetTranslation("label_connection_lost");
+    dialog.Message = Translator::GetTranslation("text_connection_lost");
+    dialog.PositiveButtonLabel = Translator::ToUpper(Translator::GetTranslation("label_retry"));
+    std::weak_ptr<vexa::game::RestartAppSignal> restart =
+        RestartAppSignal ? std::weak_ptr<vexa::game::RestartAppSignal>(RestartAppSignal.Shared())
+                         : std::weak_ptr<vexa::game::RestartAppSignal>();
+    DialogManager->Show(
+        Scenes::ConfirmationDialog, nullptr, std::any(std::move(dialog)),
+        [restart](const ModalResult& returnValue) {
+            // Only the button gives a result; closing the dialog otherwise does nothing.
+            if (!returnValue.has_value()) return;
+            if (auto signal = restart.lock()) signal->Dispatch();
+        },
+        vexa::platform::RenderMode::ScreenSpaceOverlay, false);
+}
+
+VEXA_IOC_DECLARE("VEXA.Game.Login.Config") { declare.Fires<InitSignal, InitCommand>(); }
+
+}  // namespace vexa::game::login

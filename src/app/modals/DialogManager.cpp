@@ -1,0 +1,147 @@
+#include "app/modals/DialogManager.h"
+
+#include "framework/NLog.h"
+#include "platform/core/GameObject.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/Canvas.h"
+
+#include <algorithm>
+#include <string>
+
+namespace vexa::game::modals
+{
+using vexa::platform::GameObject;
+
+void DialogManager::Show(std::int32_t sceneId, GameObject* contextView, std::any data,
+                         ModalCloseCallback onCloseCallback, vexa::platform::RenderMode renderMode,
+                         bool doNotShowWhenOtherIsOpen)
+{
+    std::weak_ptr<Modal> beneath;
+    if (!_stackedDialogs.empty())
+    {
+        if (doNotShowWhenOtherIsOpen) return;
+        beneath = _stackedDialogs.back();
+    }
+    auto modal = std::make_shared<Modal>();
+    modal->SceneId = sceneId;
+    modal->ContextView = ContextViewOr(contextView);
+    modal->Data = std::move(data);
+    modal->OnClosed = std::move(onCloseCallback);
+    // Stacked at once: it counts, and its mediator finds its data, while the scene loads.
+    _stackedDialogs.push_back(modal);
+    LoadScene(
+        modal,
+        [this, beneath, renderMode](const std::shared_ptr<Modal>& loaded) {
+            OnDialogLoaded(loaded, beneath, renderMode);
+        },
+        [this](const std::shared_ptr<Modal>& failed) { OnDialogFailed(failed); });
+}
+
+void DialogManager::OnDialogLoaded(const std::shared_ptr<Modal>& modal, const std::weak_ptr<Modal>& beneath,
+                                   vexa::platform::RenderMode renderMode)
+{
+    vexa::platform::Canvas* canvas = nullptr;
+    for (const auto& root : modal->Roots)
+        if (root && (canvas = root->GetComponent<vexa::platform::Canvas>()) != nullptr) break;
+    if (canvas != nullptr)
+    {
+        canvas->SetRenderMode(renderMode);
+        canvas->SetWorldCamera(vexa::platform::Camera::Main());
+    }
+    else
+    {
+        NLog::LogError("You have no canvas in the scene: " + std::to_string(modal->SceneId));
+    }
+
+    if (auto under = beneath.lock()) SetRootsActive(*under, false);
+    // A dialog requested later may have loaded first; it stays on top.
+    if (!IsTop(modal)) SetRootsActive(*modal, false);
+}
+
+void DialogManager::OnDialogFailed(const std::shared_ptr<Modal>& modal)
+{
+    // The dialog will never show: it closes with no value, so that its caller is not left waiting.
+    const bool wasTop = IsTop(modal);
+    auto found = std::find(_stackedDialogs.begin(), _stackedDialogs.end(), modal);
+    if (found == _stackedDialogs.end()) return;
+    _stackedDialogs.erase(found);
+    RemoveModal(modal, ModalResult{});
+    if (wasTop) ActivateTop();
+}
+
+std::any DialogManager::RetrieveDataForId(std::int32_t sceneId) const
+{
+    for (const auto& closing : _closeQueue)
+        if (closing->SceneId == sceneId) return closing->Data;
+    for (auto dialog = _stackedDialogs.rbegin(); dialog != _stackedDialogs.rend(); ++dialog)
+        if ((*dialog)->SceneId == sceneId) return (*dialog)->Data;
+    return {};
+}
+
+void DialogManager::Close(const ModalResult& returnValue, bool closeAll)
+{
+    if (_stackedDialogs.empty()) return;
+    std::shared_ptr<Modal> top = _stackedDialogs.back();
+    _stackedDialogs.pop_back();
+    const std::vector<std::shared_ptr<Modal>> beneath = _stackedDialogs;
+    RemoveModal(top, returnValue);
+    if (_stackedDialogs.empty()) return;
+    if (closeAll)
+        RemoveDialogs(std::vector<std::shared_ptr<Modal>>(beneath.rbegin(), beneath.rend()));
+    else
+        ActivateTop();
+}
+
+void DialogManager::CloseAll()
+{
+    RemoveDialogs(std::vector<std::shared_ptr<Modal>>(_stackedDialogs.rbegin(), _stackedDialogs.rend()));
+}
+
+void DialogManager::RemoveDialogs(std::vector<std::shared_ptr<Modal>> dialogs)
+{
+    std::erase_if(_stackedDialogs, [&](const std::shared_ptr<Modal>& stacked) {
+        return std::find(dialogs.begin(), dialogs.end(), stacked) != dialogs.end();
+    });
+    for (const auto& dialog : dialogs) RemoveModal(dialog, ModalResult{});
+}
+
+void DialogManager::HideAll()
+{
+    for (const auto& dialog : _stackedDialogs) SetRootsActive(*dialog, false);
+}
+
+void DialogManager::ShowAll() { ActivateTop(); }
+
+void DialogManager::OnSwitchContext(std::int32_t sceneId)
+{
+    const std::shared_ptr<Modal> oldTop = _stackedDialogs.empty() ? nullptr : _stackedDialogs.back();
+    std::vector<std::shared_ptr<Modal>> dropped;
+    for (auto dialog = _stackedDialogs.rbegin(); dialog != _stackedDialogs.rend(); ++dialog)
+        if (!ContextViewExists(**dialog) || LiesInScene(**dialog, sceneId)) dropped.push_back(*dialog);
+    RemoveDialogs(std::move(dropped));
+    // A kept dialog that was covered by a dropped one would otherwise stay inactive on top.
+    if (!_stackedDialogs.empty() && _stackedDialogs.back() != oldTop) ActivateTop();
+}
+
+void DialogManager::RemoveModal(const std::shared_ptr<Modal>& modal, const ModalResult& returnValue)
+{
+    if (modal->OnClosed)
+    {
+        // A copy runs: the callback may replace the record's own.
+        ModalCloseCallback onClosed = modal->OnClosed;
+        onClosed(returnValue);
+    }
+    BaseModalManager::RemoveModal(modal, returnValue);
+}
+
+void DialogManager::ActivateTop()
+{
+    if (!_stackedDialogs.empty()) SetRootsActive(*_stackedDialogs.back(), true);
+}
+
+bool DialogManager::IsTop(const std::shared_ptr<Modal>& modal) const
+{
+    return !_stackedDialogs.empty() && _stackedDialogs.back() == modal;
+}
+
+}  // namespace vexa::game::modals

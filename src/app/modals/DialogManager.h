@@ -1,0 +1,47 @@
+#pragma once
+
+#include "app/modals/BaseModalManager.h"
+
+#include <memory>
+#include <vector>
+
+namespace vexa::game::modals
+{
+
+// Dialogs in a stack: each new dialog covers the one beneath, and only the top one is active. A dialog
+// counts from its request on, while its scene still loads.
+class DialogManager final : public BaseModalManager, public IDialogManager
+{
+public:
+    int Count() const override { return static_cast<int>(_stackedDialogs.size()); }
+    void Show(std::int32_t sceneId, vexa::platform::GameObject* contextView, std::any data,
+              ModalCloseCallback onCloseCallback, vexa::platform::RenderMode renderMode,
+              bool doNotShowWhenOtherIsOpen) override;
+    std::any RetrieveDataForId(std::int32_t sceneId) const override;
+    // The top dialog leaves the stack before its callback runs, so the callback may open or close dialogs.
+    void Close(const ModalResult& returnValue, bool closeAll) override;
+    // Every dialog stacked now closes, top first, each callback with no value; dialogs that a callback
+    // opens stay.
+    void CloseAll() override;
+    void HideAll() override;
+    void ShowAll() override;
+    void OnSwitchContext(std::int32_t sceneId) override;
+
+protected:
+    // Runs the dialog's callback first, then removes its roots.
+    void RemoveModal(const std::shared_ptr<Modal>& modal, const ModalResult& returnValue) override;
+
+private:
+    void OnDialogLoaded(const std::shared_ptr<Modal>& modal, const std::weak_ptr<Modal>& beneath,
+                        vexa::platform::RenderMode renderMode);
+    void OnDialogFailed(const std::shared_ptr<Modal>& modal);
+    // Takes the dialogs off the stack first, then removes them in the given order with no value.
+    void RemoveDialogs(std::vector<std::shared_ptr<Modal>> dialogs);
+    void ActivateTop();
+    bool IsTop(const std::shared_ptr<Modal>& modal) const;
+
+    // Bottom first; the back is the top.
+    std::vector<std::shared_ptr<Modal>> _stackedDialogs;
+};
+
+}  // namespace vexa::game::modals

@@ -1,0 +1,96 @@
+#pragma once
+
+#include "app/modals/DialogView.h"
+#include "app/modals/ModalMediator.h"
+#include "data/MainSignals.h"
+#include "framework/ModalManagers.h"
+#include "platform/core/GameObject.h"
+#include "platform/ioc/Inject.h"
+
+#include <memory>
+#include <type_traits>
+
+namespace vexa::game::modals
+{
+
+// Base of every dialog mediator. The background and the close button close the whole stack; the back
+// button (shown only over another dialog) and the device back key close only this dialog. Only the top
+// dialog is active, so only it listens to the back key.
+template <typename TView>
+class DialogMediator : public ModalMediator<TView>
+{
+    static_assert(std::is_base_of_v<DialogView, TView>, "dialog mediators mediate dialog views");
+
+public:
+    vexa::platform::Inject<IDialogManager> DialogManager{this};
+    vexa::platform::Inject<::vexa::game::GoBackSignal> GoBackSignal{this};
+
+    void OnRegister() override
+    {
+        ModalMediator<TView>::OnRegister();
+        // The dialog itself already counts while it loads: more than one means another lies beneath.
+        TView* view = this->View.Get();
+        if (view == nullptr || !DialogManager || DialogManager->Count() <= 1) return;
+        view->ShowBackButton();
+        std::weak_ptr<vexa::platform::Injectable> life = this->weak_from_this();
+        _backListener = view->OnBack().AddListener([this, life] {
+            if (auto alive = life.lock()) OnBack();
+        });
+    }
+
+    void OnRemove() override
+    {
+        if (TView* view = this->View.Get()) view->OnBack().RemoveListener(_backListener);
+        _backListener = 0;
+        if (GoBackSignal) GoBackSignal->RemoveListener(this, &DialogMediator::HandleGoBack);
+        ModalMediator<TView>::OnRemove();
+    }
+
+    void OnEnabled() override
+    {
+        ModalMediator<TView>::OnEnabled();
+        if (GoBackSignal) GoBackSignal->AddListener(this, &DialogMediator::HandleGoBack);
+    }
+
+    void OnDisabled() override
+    {
+        if (GoBackSignal) GoBackSignal->RemoveListener(this, &DialogMediator::HandleGoBack);
+        ModalMediator<TView>::OnDisabled();
+    }
+
+    // Closes this dialog and every dialog beneath it, with no value.
+    void Close() override
+    {
+        OnClosing();
+        if (DialogManager) DialogManager->Close(ModalResult{}, true);
+    }
+
+    void Close(const ModalResult& returnValue, bool closeAll)
+    {
+        OnClosing();
+        if (DialogManager) DialogManager->Close(returnValue, closeAll);
+    }
+
+    // Closes only this dialog, with no value; the one beneath shows again.
+    virtual void OnBack()
+    {
+        OnClosing();
+        if (DialogManager) DialogManager->Close(ModalResult{}, false);
+    }
+
+    // Runs first on every close request this mediator makes.
+    virtual void OnClosing() {}
+
+private:
+    void HandleGoBack()
+    {
+        // A dialog closed earlier in this frame lingers until the frame ends; it no longer answers.
+        TView* view = this->View.Get();
+        if (view == nullptr || view->GetGameObject().IsDestroying()) return;
+        OnBack();
+    }
+
+    vexa::platform::UiListenerId _backListener = 0;
+};
+
+}  // namespace vexa::game::modals

@@ -1,0 +1,33 @@
+#pragma once
+
+namespace vexa::platform
+{
+class GameObject;
+class Scene;
+class SceneManager;
+}  // namespace vexa::platform
+
+namespace vexa::game::modals
+{
+
+// The scene content of the shared dialogs and of the Main context's shell views, built in code. Each dialog
+// scene has one root with a canvas, a canvas group and the dialog view, a full-screen background
+// "ImgModal" and the dialog's parts under "Content".
+class ModalScenes
+{
+public:
+    // Scene 26.
+    static void BuildConfirmationDialog(vexa::platform::Scene& scene);
+    // Scene 52.
+    static void BuildAdsaleConfirmationDialog(vexa::platform::Scene& scene);
+    // Scene 40.
+    static void BuildSeasonStartInfoDialog(vexa::platform::Scene& scene);
+    // Registers the three dialog scenes under their ids and names.
+    static void RegisterDialogScenes(vexa::platform::SceneManager& scenes);
+
+    // The loading overlay, the activity indicator and the floating info (tagged "FloatingInfo"), each on its
+    // own canvas, as children of the Main context's root object.
+    static void BuildMainViews(vexa::platform::GameObject& mainContextView);
+};
+
+}  // namespace vexa::game::modals

@@ -1,0 +1,45 @@
+#include "app/modals/SeasonStartInfoMediator.h"
+
+#include "data/ServerConfigRows.h"
+#include "framework/NLog.h"
+#include "platform/ioc/DeclarationRegistry.h"
+#include "platform/ioc/Declarations.h"
+
+#include <memory>
+
+namespace vexa::game::modals
+{
+
+void SeasonStartInfoMediator::OnRegister()
+{
+    DialogMediator::OnRegister();
+    SeasonStartInfoDialog* view = View.Get();
+    if (view == nullptr) return;
+    std::shared_ptr<SeasonConfigEntity> season =
+        GameDataModel ? GameDataModel->GetElement<SeasonConfigEntity>() : nullptr;
+    if (season != nullptr)
+        view->SetData(season->start_trophy_threshold, season->trophy_reset, season->trophy_reset_max);
+    else
+        NLog::LogWarning("The season dialog opened before the season configuration arrived.");
+    std::weak_ptr<Injectable> life = weak_from_this();
+    _gotItListener = view->OnGotIt().AddListener([this, life] {
+        if (life.lock()) OnGotIt();
+    });
+}
+
+void SeasonStartInfoMediator::OnRemove()
+{
+    if (SeasonStartInfoDialog* view = View.Get()) view->OnGotIt().RemoveListener(_gotItListener);
+    _gotItListener = 0;
+    DialogMediator::OnRemove();
+}
+
+void SeasonStartInfoMediator::OnGotIt() { Close(); }
+
+}  // namespace vexa::game::modals
+
+VEXA_IOC_DECLARE("VEXA.Game.Main.View")
+{
+    using namespace vexa::game;
+    declare.Mediates<modals::SeasonStartInfoMediator, modals::SeasonStartInfoDialog>();
+}

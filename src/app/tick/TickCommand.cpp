@@ -1,0 +1,21 @@
+#include "app/tick/TickCommand.h"
+
+#include "data/ApiCalls.h"
+#include "platform/ioc/DeclarationRegistry.h"
+
+namespace vexa::game::tick
+{
+
+void TickCommand::Execute()
+{
+    BlockInput = *MakeExclusive;
+    Call(ApiCalls::Tick);
+}
+
+VEXA_IOC_DECLARE("VEXA.Game.Main.Config")
+{
+    using vexa::platform::CommandOptions;
+    declare.Fires<TickSignal, TickCommand>(CommandOptions::Pooled | CommandOptions::CrossContext);
+}
+
+}  // namespace vexa::game::tick

@@ -1,0 +1,56 @@
+#include "runner/ClientScenes.h"
+
+#include "home/shell/HomeBootstrap.h"
+#include "app/login/LoginBootstrap.h"
+#include "app/main/MainBootstrap.h"
+#include "app/modals/ModalScenes.h"
+#include "framework/Scenes.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneManager.h"
+
+#include <string>
+
+namespace vexa::runner
+{
+
+using namespace vexa::game;
+namespace
+{
+using vexa::platform::GameObject;
+using vexa::platform::Scene;
+
+template <typename TBootstrap>
+vexa::platform::SceneManager::Builder BootstrapScene(const char* objectName)
+{
+    return [objectName](Scene& scene) {
+        GameObject::CreateInScene(objectName, scene)->AddComponent<TBootstrap>();
+    };
+}
+}  // namespace
+
+void ClientScenes::Register(vexa::platform::SceneManager& scenes,
+                            std::shared_ptr<const main::ClientServices> services,
+                            MainSceneExtension extendMainScene)
+{
+    for (std::size_t index = 0; index < game::Scenes::Names.size(); ++index)
+        scenes.RegisterScene(static_cast<int>(index), std::string(game::Scenes::Names[index]), {});
+
+    // The registration outlives the run that made it; a later load of scene 0 without it gets no services.
+    std::weak_ptr<const main::ClientServices> weakServices = services;
+    scenes.RegisterScene(game::Scenes::Main, std::string(game::Scenes::NameOf(game::Scenes::Main)),
+                         [weakServices, extendMainScene](Scene& scene) {
+                             GameObject* main = GameObject::CreateInScene(MainObjectName, scene);
+                             main->AddComponent<game::main::MainBootstrap>(weakServices.lock());
+                             game::modals::ModalScenes::BuildMainViews(*main);
+                             if (extendMainScene) extendMainScene(*main);
+                         });
+    scenes.RegisterScene(game::Scenes::Home, std::string(game::Scenes::NameOf(game::Scenes::Home)),
+                         BootstrapScene<game::home::shell::HomeBootstrap>(HomeObjectName));
+    scenes.RegisterScene(game::Scenes::Login, std::string(game::Scenes::NameOf(game::Scenes::Login)),
+                         BootstrapScene<game::login::LoginBootstrap>(LoginObjectName));
+    // Scene 3 (Maintenance) is built empty until its context exists.
+    game::modals::ModalScenes::RegisterDialogScenes(scenes);
+}
+
+}  // namespace vexa::runner

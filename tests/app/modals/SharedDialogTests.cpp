@@ -1,0 +1,319 @@
+#include "app/modals/AdsaleConfirmationDialog.h"
+#include "app/modals/AdsaleConfirmationMediator.h"
+#include "app/AppTestSupport.h"
+#include "app/modals/ConfirmationDialog.h"
+#include "app/modals/DialogManager.h"
+#include "app/modals/ModalScenes.h"
+#include "app/modals/PopupManager.h"
+#include "app/contexts/SceneLoader.h"
+#include "app/modals/SeasonStartInfoDialog.h"
+#include "data/IEntityModel.h"
+#include "data/MainSignals.h"
+#include "data/MainValueObjects.h"
+#include "data/ServerConfigRows.h"
+#include "framework/RoutineRunner.h"
+#include "framework/Scenes.h"
+#include "framework/Translator.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/RectTransform.h"
+#include "platform/core/Scene.h"
+#include "platform/device/MemoryPreferences.h"
+#include "platform/ioc/Context.h"
+#include "platform/ioc/ContextView.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiDriver.h"
+
+#include <gtest/gtest.h>
+
+#include <any>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace vexa::game
+{
+namespace
+{
+using vexa::platform::Engine;
+using vexa::platform::GameObject;
+using vexa::platform::RenderMode;
+
+// The part of the Main context the shared dialogs need: their mediators, the managers on the real scene
+// loader, the back-key signal, the game data and the preferences.
+class DialogTestContext : public vexa::platform::Context
+{
+public:
+    using Context::Context;
+
+    static inline std::shared_ptr<vexa::platform::MemoryPreferences> Preferences;
+
+protected:
+    void MapBindings() override
+    {
+        Scan("VEXA.Game.Main.View");
+        auto& injector = GetInjector();
+        injector.Bind<IRoutineRunner>().To<RoutineRunner>().ToSingleton().CrossContext();
+        injector.Bind<contexts::ISceneLoader>().To<contexts::SceneLoader>().ToSingleton().CrossContext();
+        injector.Bind<IDialogManager>().To<modals::DialogManager>().ToSingleton().CrossContext();
+        injector.Bind<IPopupManager>().To<modals::PopupManager>().ToSingleton().CrossContext();
+        injector.Bind<GoBackSignal>().ToSingleton().CrossContext();
+        injector.Bind<IEntityModel>()
+            .To<GameDataModel>()
+            .ToSingleton()
+            .ToName(ModelTypes::GameData)
+            .CrossContext();
+        injector.Bind<vexa::platform::IPreferences>().ToValue(Preferences).CrossContext();
+    }
+};
+
+class SharedDialogTest : public ::testing::Test
+{
+protected:
+    SharedDialogTest()
+    {
+        Translator::ResetForTests();
+        Translator::Sources texts;
+        texts.languageBundle = testing::SourceFolder() / "assets/AssetBundles/language";
+        Translator::Configure(texts);
+
+        DialogTestContext::Preferences = std::make_shared<vexa::platform::MemoryPreferences>();
+        _engine.Scenes().RegisterScene(Scenes::Main, "Main", [](vexa::platform::Scene& scene) {
+            GameObject::CreateInScene("Main", scene)->AddComponent<vexa::platform::ContextView>();
+        });
+        modals::ModalScenes::RegisterDialogScenes(_engine.Scenes());
+        _main = _engine.Scenes().LoadScene(Scenes::Main).GetRootGameObjects().front();
+        _context = &_main->GetComponent<vexa::platform::ContextView>()->StartContext<DialogTestContext>();
+        _dialogs = _context->GetInjector().Get<IDialogManager>();
+    }
+    ~SharedDialogTest() override
+    {
+        _engine.Scenes().UnloadAllNow();
+        Translator::ResetForTests();
+    }
+
+    ModalCloseCallback Recorder()
+    {
+        return [this](const ModalResult& value) {
+            const bool* flag = std::any_cast<bool>(&value);
+            _results.push_back(flag == nullptr ? "none" : (*flag ? "true" : "false"));
+        };
+    }
+
+    // Opens a dialog and runs frames until its root sits under the Main context view.
+    GameObject* Open(std::int32_t sceneId, std::any data)
+    {
+        _dialogs->Show(sceneId, nullptr, std::move(data), Recorder(), RenderMode::ScreenSpaceOverlay, false);
+        const std::string name(Scenes::NameOf(sceneId));
+        const std::size_t before = LoadedRoots(name).size();
+        for (int frame = 0; frame < 30 && LoadedRoots(name).size() == before; ++frame) _engine.StepFrames(1);
+        std::vector<GameObject*> roots = LoadedRoots(name);
+        return roots.size() > before ? roots.back() : nullptr;
+    }
+
+    std::vector<GameObject*> LoadedRoots(const std::string& name) const
+    {
+        std::vector<GameObject*> roots;
+        for (GameObject* child : _main->Children())
+            if (child->Name() == name && !child->IsDestroying()) roots.push_back(child);
+        return roots;
+    }
+
+    // Taps the middle of a part of the top dialog, as the player would.
+    void Tap(GameObject* root, const char* path)
+    {
+        GameObject* part = root != nullptr ? root->FindChild(path) : nullptr;
+        ASSERT_NE(part, nullptr) << path;
+        std::optional<vexa::platform::Vector2> point = vexa::platform::UiDriver::ScreenCenterOf(*part);
+        ASSERT_TRUE(point.has_value()) << path;
+        TapAt(*point);
+    }
+    // The background shows around the dialog's frame.
+    void TapBackground() { TapAt({20.0f, 20.0f}); }
+    void TapAt(vexa::platform::Vector2 point)
+    {
+        _driver.TapAt(point);
+        for (int frame = 0; frame < 10 && _driver.IsBusy(); ++frame) _engine.StepFrames(1);
+        _engine.StepFrames(1);
+    }
+
+    void PressBack()
+    {
+        _context->GetInjector().Get<GoBackSignal>()->Dispatch();
+        _engine.StepFrames(1);
+    }
+
+    static ConfirmationDialogVo Texts(std::string negative)
+    {
+        return ConfirmationDialogVo{"Leave the race?", "Your progress is lost.", "YES", std::move(negative)};
+    }
+
+    static std::string TextOf(GameObject* root, const char* path)
+    {
+        GameObject* found = root->FindChild(path);
+        auto* text = found != nullptr ? found->GetComponent<vexa::platform::Text>() : nullptr;
+        return text != nullptr ? text->GetText() : "<missing>";
+    }
+    static bool IsActive(GameObject* root, const char* path)
+    {
+        GameObject* found = root->FindChild(path);
+        return found != nullptr && found->ActiveSelf();
+    }
+
+    Engine _engine;
+    vexa::platform::UiDriver _driver{_engine};
+    GameObject* _main = nullptr;
+    DialogTestContext* _context = nullptr;
+    std::shared_ptr<IDialogManager> _dialogs;
+    std::vector<std::string> _results;
+};
+
+TEST_F(SharedDialogTest, ConfirmationGivesTrueOnlyForThePositiveButton)
+{
+    struct Case
+    {
+        const char* name;
+        const char* tap;  // none: the back key; "": the background
+        const char* result;
+    };
+    const std::vector<Case> cases = {
+        {"confirm button", "Content/BtnConfirm", "true"},
+        {"cancel button", "Content/BtnCancel", "false"},
+        {"close button", "Content/BtnClose", "false"},
+        {"background", "", "false"},
+        {"back key", nullptr, "false"},
+    };
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(test.name);
+        _results.clear();
+        GameObject* root = Open(Scenes::ConfirmationDialog, Texts("NO"));
+        ASSERT_NE(root, nullptr);
+        EXPECT_EQ(TextOf(root, "Content/TxtTitle"), "LEAVE THE RACE?");
+        EXPECT_EQ(TextOf(root, "Content/TxtInfo"), "Your progress is lost.");
+        EXPECT_EQ(TextOf(root, "Content/BtnCancel/Text"), "NO");
+        EXPECT_FALSE(IsActive(root, "Content/BtnBack"));
+
+        if (test.tap == nullptr)
+            PressBack();
+        else if (*test.tap == '\0')
+            TapBackground();
+        else
+            Tap(root, test.tap);
+        EXPECT_EQ(_results, std::vector<std::string>{test.result});
+        EXPECT_EQ(_dialogs->Count(), 0);
+        EXPECT_TRUE(LoadedRoots("ConfirmationDialog").empty());
+    }
+}
+
+TEST_F(SharedDialogTest, ConfirmationOverAnotherDialogShowsNoBackButtonAndClosesOnlyItself)
+{
+    GameObject* season = Open(Scenes::SeasonStartInfoDialog, {});
+    GameObject* confirmation =
+        Open(Scenes::ConfirmationDialog, std::make_shared<ConfirmationDialogVo>(Texts("NO")));
+    ASSERT_NE(confirmation, nullptr);
+    EXPECT_FALSE(season->ActiveSelf());
+    EXPECT_FALSE(IsActive(confirmation, "Content/BtnBack"));
+
+    PressBack();
+    EXPECT_EQ(_results, std::vector<std::string>{"false"});
+    EXPECT_EQ(_dialogs->Count(), 1);
+    EXPECT_TRUE(season->ActiveSelf());
+    // The dialog beneath listens to the back key again.
+    PressBack();
+    EXPECT_EQ(_results, (std::vector<std::string>{"false", "none"}));
+    EXPECT_EQ(_dialogs->Count(), 0);
+}
+
+TEST_F(SharedDialogTest, WithoutANegativeLabelOneWideConfirmButtonRemains)
+{
+    GameObject* confirmation = Open(Scenes::ConfirmationDialog, Texts(""));
+    GameObject* confirm = confirmation->FindChild("Content/BtnConfirm");
+    const auto before = confirm->GetComponent<vexa::platform::RectTransform>()->AnchoredPosition();
+    EXPECT_FALSE(IsActive(confirmation, "Content/BtnCancel"));
+    EXPECT_FLOAT_EQ(confirm->GetComponent<vexa::platform::RectTransform>()->Width(), 848.0f);
+    EXPECT_EQ(confirm->GetComponent<vexa::platform::RectTransform>()->AnchoredPosition(), before);
+    _dialogs->CloseAll();
+
+    AdsaleConfirmationDialogVo adsale;
+    adsale.Title = "Free toolbox";
+    adsale.CheckBoxString = "Do not show again";
+    GameObject* dialog = Open(Scenes::AdsaleConfirmationDialog, adsale);
+    ASSERT_NE(dialog, nullptr);
+    auto* rect = dialog->FindChild("Content/BtnConfirm")->GetComponent<vexa::platform::RectTransform>();
+    EXPECT_FALSE(IsActive(dialog, "Content/BtnCancel"));
+    EXPECT_FLOAT_EQ(rect->Width(), 848.0f);
+    EXPECT_EQ(rect->AnchoredPosition(), (vexa::platform::Vector2{-450.0f, 105.0f}));
+    EXPECT_EQ(TextOf(dialog, "Content/TxtCheckBox"), "Do not show again");
+}
+
+TEST_F(SharedDialogTest, AdsaleConfirmHidesTheDialogForGoodOnlyWithTheBoxTicked)
+{
+    struct Case
+    {
+        const char* name;
+        bool tick;
+        const char* button;
+        int stored;
+    };
+    const std::vector<Case> cases = {
+        {"confirmed unticked", false, "BtnConfirm", 1},
+        {"ticked, then cancelled", true, "BtnCancel", 1},
+        {"ticked and confirmed", true, "BtnConfirm", 0},
+    };
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(test.name);
+        DialogTestContext::Preferences->SetInt(modals::AdsaleConfirmationMediator::NewRewardVideoKey, 1);
+        AdsaleConfirmationDialogVo adsale;
+        adsale.NegativeButtonLabel = "LATER";
+        GameObject* root = Open(Scenes::AdsaleConfirmationDialog, adsale);
+        ASSERT_NE(root, nullptr);
+        if (test.tick) Tap(root, "Content/TglCheckBox");
+        Tap(root, (std::string("Content/") + test.button).c_str());
+        EXPECT_EQ(
+            DialogTestContext::Preferences->GetInt(modals::AdsaleConfirmationMediator::NewRewardVideoKey, 1),
+            test.stored);
+        EXPECT_EQ(_dialogs->Count(), 0);
+    }
+}
+
+TEST_F(SharedDialogTest, StackedDialogsCloseOneByOneWithTheBackKeyAndAllAtOnceFromTheBackground)
+{
+    auto season = std::make_shared<SeasonConfigEntity>();
+    season->start_trophy_threshold = 400;
+    season->trophy_reset = 50;
+    season->trophy_reset_max = 300;
+    _context->GetInjector().Get<IEntityModel>(ModelTypes::GameData)->Entities().push_back(season);
+
+    std::vector<GameObject*> roots;
+    for (int i = 0; i < 3; ++i) roots.push_back(Open(Scenes::SeasonStartInfoDialog, {}));
+    ASSERT_NE(roots[2], nullptr);
+    EXPECT_EQ(TextOf(roots[0], "Content/TxtTitle"), "WELCOME TO THE SEASON!");
+    EXPECT_NE(TextOf(roots[0], "Content/TxtDescr").find("400"), std::string::npos);
+    EXPECT_NE(TextOf(roots[0], "Content/TxtDescr").find("300"), std::string::npos);
+    // Only a dialog over another shows the back button; only the top one is active.
+    EXPECT_FALSE(IsActive(roots[0], "Content/BtnBack"));
+    EXPECT_TRUE(IsActive(roots[1], "Content/BtnBack"));
+    EXPECT_FALSE(roots[0]->ActiveSelf());
+    EXPECT_FALSE(roots[1]->ActiveSelf());
+    EXPECT_TRUE(roots[2]->ActiveSelf());
+
+    PressBack();
+    EXPECT_EQ(_dialogs->Count(), 2);
+    EXPECT_TRUE(roots[1]->ActiveSelf());
+    Tap(roots[1], "Content/BtnBack");
+    EXPECT_EQ(_dialogs->Count(), 1);
+    EXPECT_TRUE(roots[0]->ActiveSelf());
+
+    Open(Scenes::SeasonStartInfoDialog, {});
+    TapBackground();
+    EXPECT_EQ(_dialogs->Count(), 0);
+    EXPECT_EQ(_results, (std::vector<std::string>{"none", "none", "none", "none"}));
+}
+
+}  // namespace
+}  // namespace vexa::game

@@ -1,0 +1,252 @@
+#include "app/AppTestSupport.h"
+
+#include "runner/GameClient.h"
+#include "app/tick/TickController.h"
+#include "app/tick/TimerController.h"
+#include "data/AccountRows.h"
+#include "data/ApplicationState.h"
+#include "data/GameRemoteService.h"
+#include "data/IEntityModel.h"
+#include "data/MainSignals.h"
+#include "data/RemoteCommand.h"
+#include "data/ServerConfigRows.h"
+#include "framework/Translator.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/Scene.h"
+#include "platform/device/AtomicFile.h"
+#include "platform/device/Preferences.h"
+#include "platform/device/ProtectedStorage.h"
+#include "platform/ioc/Context.h"
+#include "testserver/TestServer.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <regex>
+#include <string>
+#include <vector>
+
+namespace vexa::game
+{
+namespace
+{
+using testing::TemporaryFolder;
+
+constexpr std::chrono::seconds WallClockLimit{20};
+// One frame of the engine's manual clock, and a little for rounding.
+constexpr double FrameTolerance = 1.0 / 60.0 + 1e-3;
+
+// The client as a player starts it, twice on one device: real HTTPS against the local game server on
+// loopback, real preferences and protected storage in a data folder; only the outside services are
+// stand-ins. Time is the engine's manual clock, so a 4 s heartbeat takes a fraction of that in real time.
+class LoginEndToEndTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        _previousSink = vexa::platform::Log::SetSink([this](vexa::platform::LogLevel, std::string_view line) {
+            const std::lock_guard lock(_logPadlock);
+            _logLines.emplace_back(line);
+        });
+        server.Start();
+        server.LoadScenarioFile(testing::SourceFolder() / "testserver/scenarios/login_home.json");
+    }
+    void TearDown() override
+    {
+        StopClient();
+        server.Stop();
+        vexa::platform::Log::SetSink(std::move(_previousSink));
+    }
+
+    // Log lines of every level written so far that contain `text`.
+    std::size_t LogLinesContaining(std::string_view text)
+    {
+        const std::lock_guard lock(_logPadlock);
+        return static_cast<std::size_t>(
+            std::count_if(_logLines.begin(), _logLines.end(),
+                          [&](const std::string& line) { return line.find(text) != std::string::npos; }));
+    }
+
+    void StartClient()
+    {
+        StopClient();
+        ApplicationState::ResetForTests();
+        RemoteCommand::ResetForTests();
+        GameRemoteService::ResetRequestCounterForTests();
+        engine = std::make_unique<vexa::platform::Engine>();
+        runner::GameClientOptions options;
+        options.GatewayHost = server.Host();
+        options.CaFile = server.CaFile();
+        options.DataFolder = data.Path();
+        options.ReadOnlyDataFolder = testing::SourceFolder() / "assets";
+        client = std::make_unique<runner::GameClient>(*engine, options);
+        ASSERT_TRUE(client->Start()) << client->StartupError();
+        client->Step(1);
+        root = vexa::platform::Context::Root();
+        ASSERT_NE(root, nullptr);
+        // The Main timers follow the engine's clock too, so that a timed return of the heartbeat interval
+        // is measured on the same clock as the heartbeat.
+        auto* timers = engine->FindObjectOfType<tick::TimerController>();
+        ASSERT_NE(timers, nullptr);
+        timers->SetClock([this] { return engine->GetTimeState().time * 1000.0; });
+        tickTimes.clear();
+        root->GetInjector().Get<TickSignal>()->AddListener([this](bool) { tickTimes.push_back(Now()); });
+    }
+
+    void StopClient()
+    {
+        client.reset();
+        root.reset();
+        engine.reset();
+        Translator::ResetForTests();
+    }
+
+    double Now() const { return engine->GetTimeState().time; }
+
+    bool RunUntil(const std::function<bool()>& condition)
+    {
+        return client->RunUntil(condition, WallClockLimit);
+    }
+
+    bool RunUntilHome()
+    {
+        return RunUntil([this] {
+            vexa::platform::Scene* active = engine->Scenes().GetActiveScene();
+            return ApplicationState::ActiveContext == ContextType::Home && active != nullptr &&
+                   active->Name() == "Home";
+        });
+    }
+
+    std::vector<vexa::testserver::RecordedRequest> RequestsTo(const std::string& path) const
+    {
+        std::vector<vexa::testserver::RecordedRequest> found;
+        for (const auto& request : server.Requests())
+            if (request.path == path) found.push_back(request);
+        return found;
+    }
+
+    nlohmann::json InitParameters(std::size_t index) const
+    {
+        const auto init = RequestsTo("/account/init/");
+        if (index >= init.size()) return nullptr;
+        return nlohmann::json::parse(init[index].body).at("body").at("params");
+    }
+
+    std::shared_ptr<tick::TickController> Tick() { return root->GetInjector().Get<tick::TickController>(); }
+
+    // Every file of the data folder outside the protected storage's own folder.
+    std::string PlainFilesText() const
+    {
+        std::string text;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(data.Path()))
+            if (entry.is_regular_file() && entry.path().parent_path().filename() != "credentials")
+                text += vexa::platform::AtomicFile::ReadAll(entry.path()).value_or("") + "\n";
+        return text;
+    }
+
+    TemporaryFolder certificates{"login-certificates"};
+    TemporaryFolder data{"login-data"};
+    vexa::testserver::TestServer server{{certificates.Path(), {}, 0}};
+    std::unique_ptr<vexa::platform::Engine> engine;
+    std::unique_ptr<runner::GameClient> client;
+    std::shared_ptr<vexa::platform::Context> root;
+    std::vector<double> tickTimes;
+
+private:
+    vexa::platform::Log::Sink _previousSink;
+    std::mutex _logPadlock;
+    std::vector<std::string> _logLines;
+};
+
+TEST_F(LoginEndToEndTest, FirstAndLaterStartLogInReachHomeAndKeepTheHeartbeat)
+{
+    // First start on the device: the device id goes to the server, the token comes back.
+    StartClient();
+    ASSERT_TRUE(RunUntilHome());
+    ASSERT_EQ(RequestsTo("/gateway/").size(), 1u);
+    const nlohmann::json first = InitParameters(0);
+    ASSERT_TRUE(first.is_object());
+    EXPECT_FALSE(first.contains("login_token"));
+    EXPECT_TRUE(std::regex_match(
+        first.value("device_id", ""),
+        std::regex("^[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}$")));
+    EXPECT_EQ(first.value("platform", ""), "Android");
+    for (const char* key : {"device_model", "reg_code", "lang_code", "app_version", "build_number"})
+        EXPECT_TRUE(first.contains(key)) << key;
+    EXPECT_EQ(ApplicationState::CurrentLoginState, LoginState::LoggedIn);
+
+    const std::filesystem::path credentials =
+        data.Path() / "credentials" / vexa::platform::ProtectedStorage::FileName;
+    ASSERT_TRUE(std::filesystem::exists(credentials));
+    EXPECT_EQ(std::filesystem::status(credentials).permissions() & std::filesystem::perms::all,
+              vexa::platform::ProtectedStorage::FileMode);
+    EXPECT_EQ(vexa::platform::ProtectedStorage(credentials.parent_path()).Get("ltok"), "e2e-token-first");
+    EXPECT_EQ(PlainFilesText().find("e2e-token"), std::string::npos)
+        << "the token is only in the protected file";
+    auto gameData = root->GetInjector().Get<IEntityModel>(ModelTypes::GameData);
+    ASSERT_NE(gameData->GetElement<UnreadTeamStreamEntity>(), nullptr);
+    EXPECT_EQ(gameData->GetElement<UnreadTeamStreamEntity>()->amount, 2);
+
+    // The heartbeat: every 4 s on the engine's clock, whatever the replies take.
+    ASSERT_TRUE(RunUntil([this] { return tickTimes.size() >= 3; }));
+    EXPECT_NEAR(tickTimes[1] - tickTimes[0], 4.0, FrameTolerance);
+    EXPECT_NEAR(tickTimes[2] - tickTimes[1], 4.0, FrameTolerance);
+    ASSERT_TRUE(RunUntil([this] { return RequestsTo("/general/tick/").size() >= 3; }));
+
+    // The server asks for one tick a second for 2.5 s, then every 4 s again.
+    server.QueueNotification(
+        {{"VirtualObject", {{{"id", 1}, {"type", "TickConfig"}, {"parameters", {"1", "2.5", "4"}}}}}});
+    ASSERT_TRUE(RunUntil([this] { return Tick()->TickIntervalInSeconds() == 1; }));
+    const double configured = Now();
+    const std::size_t ticksBefore = tickTimes.size();
+    ASSERT_TRUE(RunUntil([&] { return Now() >= configured + 3.0; }));
+    EXPECT_EQ(Tick()->TickIntervalInSeconds(), 4);
+    const std::vector<double> fast(tickTimes.begin() + static_cast<std::ptrdiff_t>(ticksBefore),
+                                   tickTimes.end());
+    ASSERT_EQ(fast.size(), 2u) << "one tick a second until the return";
+    EXPECT_NEAR(fast[0] - configured, 1.0, 2 * FrameTolerance);
+    EXPECT_NEAR(fast[1] - fast[0], 1.0, FrameTolerance);
+    const std::size_t ticksAtReturn = tickTimes.size();
+    ASSERT_TRUE(RunUntil([&] { return tickTimes.size() >= ticksAtReturn + 2; }));
+    EXPECT_NEAR(tickTimes[ticksAtReturn] - configured, 2.5 + 4.0, 2 * FrameTolerance);
+    EXPECT_NEAR(tickTimes[ticksAtReturn + 1] - tickTimes[ticksAtReturn], 4.0, FrameTolerance);
+
+    // A row of a tick reply reaches its store and its listeners.
+    std::shared_ptr<BankEntity> heard;
+    root->GetInjector().Get<BankNotificationSignal>()->AddListener(
+        [&](const std::shared_ptr<BankEntity>& bank) { heard = bank; });
+    server.QueueNotification({{"Bank", {{{"id", 42}, {"soft", 777}, {"hard", 9}}}}});
+    ASSERT_TRUE(RunUntil([&] { return heard != nullptr; }));
+    EXPECT_EQ(heard->soft, 777);
+    auto account = root->GetInjector().Get<IEntityModel>(ModelTypes::Account);
+    EXPECT_EQ(account->GetElement<BankEntity>(), heard);
+
+    // A later start on the same device: the stored token alone identifies the player.
+    StartClient();
+    ASSERT_TRUE(RunUntilHome());
+    const nlohmann::json later = InitParameters(1);
+    ASSERT_TRUE(later.is_object());
+    EXPECT_EQ(later.value("login_token", ""), "e2e-token-first");
+    EXPECT_FALSE(later.contains("device_id"));
+    EXPECT_FALSE(later.contains("device_model"));
+    EXPECT_TRUE(later.at("platform").is_null());
+    EXPECT_EQ(vexa::platform::ProtectedStorage(credentials.parent_path()).Get("ltok"), "e2e-token-second");
+    EXPECT_EQ(std::filesystem::status(credentials).permissions() & std::filesystem::perms::all,
+              vexa::platform::ProtectedStorage::FileMode);
+    EXPECT_EQ(PlainFilesText().find("e2e-token"), std::string::npos);
+    EXPECT_EQ(LogLinesContaining("e2e-token"), 0u) << "the token never reaches the log";
+    vexa::platform::Preferences stored(data.Path());
+    EXPECT_EQ(static_cast<vexa::platform::IPreferences&>(stored).GetString("uid"),
+              first.value("device_id", ""))
+        << "the device id stays the one made at the first start";
+}
+
+}  // namespace
+}  // namespace vexa::game
