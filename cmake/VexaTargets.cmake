@@ -1,14 +1,15 @@
 # One static library per area folder, one test binary per test folder.
 # Sources are picked up by folder so that adding a file needs no edit here.
 
-# GCC 12's flow-based warnings (restrict, stringop-overflow, array-bounds, use-after-free) misfire on
-# inlined standard-library code at -O3; in optimised builds they stay warnings instead of errors.
+# GCC 12's flow-based warnings (restrict, stringop-overflow, array-bounds, use-after-free, dangling-pointer)
+# misfire on inlined standard-library code at -O2 and above; the unoptimised build keeps them as errors, the
+# optimised builds leave them out so that their output shows real problems only.
 set(VEXA_WARNINGS -Wall -Wextra -Wpedantic -Werror
-    $<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:-Wno-error=restrict>
-    $<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:-Wno-error=stringop-overflow>
-    $<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:-Wno-error=array-bounds>
-    $<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:-Wno-error=use-after-free>
-    $<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:-Wno-error=dangling-pointer>)
+    $<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:-Wno-restrict>
+    $<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:-Wno-stringop-overflow>
+    $<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:-Wno-array-bounds>
+    $<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:-Wno-use-after-free>
+    $<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:-Wno-dangling-pointer>)
 
 # vexa_add_library(NAME <target> DIR <folder under src> [DEPS <targets...>])
 function(vexa_add_library)

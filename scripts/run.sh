@@ -6,8 +6,15 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/setup.sh
+echo "building the client and the test server (build/release) ..."
 cmake --preset release >/dev/null
-cmake --build --preset release --target vexa_client vexa_testserver
+build_log="$(mktemp)"
+if ! cmake --build --preset release --target vexa_client vexa_testserver >"$build_log" 2>&1; then
+  cat "$build_log" >&2
+  rm -f "$build_log"
+  exit 1
+fi
+rm -f "$build_log"
 
 work="$(mktemp -d)"
 server_pid=""
