@@ -58,6 +58,20 @@ protected:
         EXPECT_EQ(outcome.Calls.size(), 1u);
         return outcome.Calls.empty() ? HttpResponse{} : outcome.Calls.front();
     }
+
+    // Trusting only caFile, a post to host must fail in the handshake.
+    void ExpectTlsRefused(const std::string& caFile, const std::string& host)
+    {
+        NetSettings settings = Settings();
+        settings.CaFile = caFile;
+        CurlHttpClient client(Dispatcher, settings);
+
+        const HttpResponse response = PostAndWait(client, "https://" + host + "/gateway/");
+
+        EXPECT_EQ(response.Error, HttpError::TlsFailed)
+            << ToString(response.Error) << ": " << response.ErrorText;
+        EXPECT_EQ(response.Status, 0);
+    }
 };
 
 TEST_F(CurlHttpClientTest, PostsBodyAndHeadersAndDeliversTheReplyOnTheMainThread)
@@ -138,27 +152,27 @@ TEST_F(CurlHttpClientTest, RefusesACertificateItDoesNotTrust)
     {
         const char* Name;
         std::string CaFile;
-        std::string Host;
     };
-    const std::array<Case, 3> cases = {{
-        {"system store", "", Server->Host()},
-        {"another CA", ForeignCaFile(), Server->Host()},
-        {"trusted CA, name not on the certificate", Settings().CaFile, MisnamedHost().value_or("")},
+    const std::array<Case, 2> cases = {{
+        {"system store", ""},
+        {"another CA", ForeignCaFile()},
     }};
     for (const Case& item : cases)
     {
         SCOPED_TRACE(item.Name);
-        if (item.Host.empty()) continue;  // This machine has no other name on loopback.
-        NetSettings settings = Settings();
-        settings.CaFile = item.CaFile;
-        CurlHttpClient client(Dispatcher, settings);
-
-        const HttpResponse response = PostAndWait(client, "https://" + item.Host + "/gateway/");
-
-        EXPECT_EQ(response.Error, HttpError::TlsFailed)
-            << ToString(response.Error) << ": " << response.ErrorText;
-        EXPECT_EQ(response.Status, 0);
+        ExpectTlsRefused(item.CaFile, Server->Host());
     }
+    EXPECT_TRUE(Server->Requests().empty());
+}
+
+TEST_F(CurlHttpClientTest, RefusesACertificateThatDoesNotNameTheHost)
+{
+    const std::optional<std::string> misnamed = MisnamedHost();
+    if (!misnamed)
+        GTEST_SKIP() << "this machine has no name besides localhost that resolves only to 127.0.0.1";
+
+    ExpectTlsRefused(Settings().CaFile, *misnamed);
+
     EXPECT_TRUE(Server->Requests().empty());
 }
 
