@@ -56,12 +56,6 @@ HttpError Classify(CURLcode code)
 }
 
 bool HasLineBreak(const std::string& text) { return text.find_first_of("\r\n") != std::string::npos; }
-
-size_t AppendToString(char* data, size_t size, size_t count, void* target)
-{
-    static_cast<std::string*>(target)->append(data, size * count);
-    return size * count;
-}
 }  // namespace
 
 // The completions still owed, keyed by request id. Touched by the main thread; the lock only covers Post and
@@ -224,8 +218,27 @@ private:
         curl_slist* HeaderList = nullptr;
         std::string Body;
         std::string Received;
+        int Sends = 0;
+        bool SendAgainRefused = false;
         char ErrorBuffer[CURL_ERROR_SIZE] = {};
     };
+
+    static size_t AppendToString(char* data, size_t size, size_t count, void* target)
+    {
+        static_cast<std::string*>(target)->append(data, size * count);
+        return size * count;
+    }
+
+    // Runs before the request goes out on a new or reused connection. libcurl sends a POST again by itself
+    // when a reused connection dies without any answer, yet the server may have acted on the first one; a
+    // call must reach the server at most once, so the second send ends the transfer instead.
+    static int BeforeSend(void* target, char*, char*, int, int) noexcept
+    {
+        Transfer& transfer = *static_cast<Transfer*>(target);
+        if (++transfer.Sends == 1) return CURL_PREREQFUNC_OK;
+        transfer.SendAgainRefused = true;
+        return CURL_PREREQFUNC_ABORT;
+    }
 
     void Run()
     {
@@ -308,6 +321,8 @@ private:
         curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer->HeaderList);
         curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &AppendToString);
         curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer->Received);
+        curl_easy_setopt(easy, CURLOPT_PREREQFUNCTION, &BeforeSend);
+        curl_easy_setopt(easy, CURLOPT_PREREQDATA, transfer.get());
         curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->ErrorBuffer);
         curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
         curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS,
@@ -348,25 +363,38 @@ private:
             curl_easy_getinfo(transfer->Easy, CURLINFO_NUM_CONNECTS, &connects);
             if (connects > 0) _connectionsOpened += static_cast<std::size_t>(connects);
 
-            HttpResponse response;
-            response.Error = Classify(result);
-            if (result == CURLE_OK)
-            {
-                curl_easy_getinfo(transfer->Easy, CURLINFO_RESPONSE_CODE, &response.Status);
-                response.Body = std::move(transfer->Received);
-            }
-            else
-            {
-                response.ErrorText =
-                    transfer->ErrorBuffer[0] != '\0' ? transfer->ErrorBuffer : curl_easy_strerror(result);
+            HttpResponse response = Outcome(*transfer, result);
+            if (response.Error != HttpError::None)
                 Log::Warning("HTTP request failed ({}): {}", ToString(response.Error), response.ErrorText);
-            }
 
             const RequestId id = transfer->Id;
             Discard(*transfer);
             _transfers.erase(id);
             _onFinished(id, std::move(response));
         }
+    }
+
+    HttpResponse Outcome(Transfer& transfer, CURLcode result) const
+    {
+        HttpResponse response;
+        if (result == CURLE_OK)
+        {
+            curl_easy_getinfo(transfer.Easy, CURLINFO_RESPONSE_CODE, &response.Status);
+            response.Body = std::move(transfer.Received);
+            return response;
+        }
+        if (transfer.SendAgainRefused)
+        {
+            response.Error = HttpError::ConnectionFailed;
+            response.ErrorText = "the connection broke before any answer, and the request is not sent twice";
+        }
+        else
+        {
+            response.Error = Classify(result);
+            response.ErrorText =
+                transfer.ErrorBuffer[0] != '\0' ? transfer.ErrorBuffer : curl_easy_strerror(result);
+        }
+        return response;
     }
 
     void Discard(Transfer& transfer)

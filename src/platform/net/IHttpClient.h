@@ -17,7 +17,8 @@ public:
 
     virtual ~IHttpClient() = default;
 
-    // Sends the body as given, with the headers in the given order. No retries.
+    // Sends the body as given, with the headers in the given order. No retries: a request reaches the server
+    // at most once, and a connection that dies before any answer ends it as HttpError::ConnectionFailed.
     virtual RequestId Post(std::string url, std::string body, HttpHeaders headers, Completion onDone) = 0;
     // The completion of a request still awaiting one reports HttpError::Aborted, even when its reply had
     // already arrived; for a finished or unknown id nothing happens.

@@ -146,6 +146,24 @@ TEST_F(CurlHttpClientTest, ReportsEachWayARequestCanEnd)
     }
 }
 
+TEST_F(CurlHttpClientTest, ARequestWhoseReusedConnectionDiesUnansweredReachesTheServerOnce)
+{
+    LoadScenario(R"({"replies": {"/dropped": [{"fault": "drop"}]}})");
+    CurlHttpClient client(Dispatcher, Settings());
+    ASSERT_EQ(PostAndWait(client, HttpsUrl("/gateway/")).Status, 200);
+
+    const HttpResponse dropped = PostAndWait(client, HttpsUrl("/dropped/"));
+    const HttpResponse after = PostAndWait(client, HttpsUrl("/gateway/"));
+
+    EXPECT_EQ(dropped.Error, HttpError::ConnectionFailed)
+        << ToString(dropped.Error) << ": " << dropped.ErrorText;
+    EXPECT_EQ(after.Status, 200) << "the client carries on over a new connection";
+    const auto requests = Server->Requests();
+    EXPECT_EQ(std::count_if(requests.begin(), requests.end(),
+                            [](const auto& request) { return request.path == "/dropped/"; }),
+              1);
+}
+
 TEST_F(CurlHttpClientTest, RefusesACertificateItDoesNotTrust)
 {
     struct Case
