@@ -9,7 +9,9 @@ namespace vexa::platform
 {
 
 // Sends HTTPS POSTs off the main thread. Every Post ends in exactly one call of its completion, on the main
-// thread and never inside Post or Abort; only destroying the client drops completions not yet run.
+// thread and never inside Post or Abort; only destroying the client drops completions not yet run. The reply
+// body handed to the completion has ReplyBodyPadding bytes of spare capacity past its end, so that it can be
+// parsed in place; a body over the client's limit ends the request as HttpError::ReplyTooLarge instead.
 class IHttpClient
 {
 public:

@@ -16,6 +16,7 @@ namespace
 {
 using namespace std::chrono_literals;
 using ::testing::Contains;
+using ::testing::HasSubstr;
 using ::testing::Pair;
 
 const std::string Envelope = R"({"body":null,"meta":{"clientVersion":"1.2.3"}})";
@@ -162,6 +163,65 @@ TEST_F(CurlHttpClientTest, ARequestWhoseReusedConnectionDiesUnansweredReachesThe
     EXPECT_EQ(std::count_if(requests.begin(), requests.end(),
                             [](const auto& request) { return request.path == "/dropped/"; }),
               1);
+}
+
+TEST_F(CurlHttpClientTest, AReplyLongerThanTheLimitEndsTheRequestAsAFailure)
+{
+    constexpr std::size_t Limit = 64 * 1024;
+    struct Case
+    {
+        const char* Name;
+        std::size_t Length;
+        HttpError Error;
+    };
+    const std::array<Case, 3> cases = {{
+        {"well under the limit", 100, HttpError::None},
+        {"exactly the limit", Limit, HttpError::None},
+        {"one byte over, in the last of many pieces", Limit + 1, HttpError::ReplyTooLarge},
+    }};
+    NetSettings settings = Settings();
+    settings.MaxReplyBytes = Limit;
+    CurlHttpClient client(Dispatcher, settings);
+    for (const Case& item : cases)
+    {
+        SCOPED_TRACE(item.Name);
+        const std::string body(item.Length, 'x');
+        LoadScenario(nlohmann::json{{"replies", {{"/big", {{"body", body}}}}}}.dump());
+
+        const HttpResponse response = PostAndWait(client, HttpsUrl("/big/"));
+
+        EXPECT_EQ(response.Error, item.Error) << ToString(response.Error) << ": " << response.ErrorText;
+        if (item.Error == HttpError::None)
+        {
+            EXPECT_EQ(response.Body, body);
+            continue;
+        }
+        EXPECT_EQ(response.Status, 0);
+        EXPECT_TRUE(response.Body.empty());
+        EXPECT_THAT(response.ErrorText, HasSubstr("longer than 65536 bytes"));
+    }
+    EXPECT_EQ(PostAndWait(client, HttpsUrl("/gateway/")).Error, HttpError::None) << "the client carries on";
+}
+
+TEST_F(CurlHttpClientTest, DeliversEveryReplyBodyWithRoomForAParserToReadPastItsEnd)
+{
+    CurlHttpClient client(Dispatcher, Settings());
+    for (const std::size_t length : {std::size_t{0}, std::size_t{1}, std::size_t{100000}})
+    {
+        SCOPED_TRACE(length);
+        LoadScenario(nlohmann::json{{"replies", {{"/reply", {{"body", std::string(length, 'x')}}}}}}.dump());
+        std::size_t size = 0;
+        std::size_t capacity = 0;
+
+        client.Post(HttpsUrl("/reply/"), Envelope, GameHeaders(), [&](const HttpResponse& response) {
+            size = response.Body.size();
+            capacity = response.Body.capacity();
+        });
+        ASSERT_TRUE(Dispatcher.RunUntil([&] { return capacity != 0; }));
+
+        EXPECT_EQ(size, length);
+        EXPECT_GE(capacity, size + ReplyBodyPadding);
+    }
 }
 
 TEST_F(CurlHttpClientTest, RefusesACertificateItDoesNotTrust)
