@@ -132,6 +132,7 @@ TEST_F(RemoteServiceTest, EveryFailedRequestEndsInOneFailureCallbackAndThenItsGl
         {"time-out", 0, HttpError::Timeout, "", Then({"failed 0"}, ConnectionLost())},
         {"no connection", 0, HttpError::ConnectionFailed, "", Then({"failed 0"}, ConnectionLost())},
         {"untrusted peer", 0, HttpError::TlsFailed, "", Then({"failed 0"}, ConnectionLost())},
+        {"reply over the size limit", 0, HttpError::ReplyTooLarge, "", Then({"failed 0"}, ConnectionLost())},
     };
     Injector().Get<RestartAppSignal>()->AddListener([this] { Service()->AbortAll(); });
     Injector().Get<TriggerMaintenanceSignal>()->AddListener([this] { Service()->AbortAll(); });

@@ -23,7 +23,36 @@ TEST(SharedUtilitiesTest, TimeStampsAndLists)
     EXPECT_EQ(StringUtils::Implode(",", std::vector<std::string>{}), "");
     EXPECT_TRUE(CheckUtils::ContainsFlag(0b100, 34));
     EXPECT_EQ(MD5::Create("abc"), "900150983cd24fb0d6963f7d28e17f72");
-    EXPECT_EQ(MD5::Create("é"), MD5::Create("\xc3\xa9"));
+}
+
+TEST(SharedUtilitiesTest, Md5DigestsTheLatin1BytesOfTheText)
+{
+    struct Case
+    {
+        const char* Text;
+        const char* Digest;
+    };
+    const Case cases[] = {
+        // The test suite of the published algorithm, all ASCII.
+        {"", "d41d8cd98f00b204e9800998ecf8427e"},
+        {"a", "0cc175b9c0f1b6a831c399e269772661"},
+        {"abc", "900150983cd24fb0d6963f7d28e17f72"},
+        {"message digest", "f96b697d7cb7938d525a2f31aaf161d0"},
+        {"abcdefghijklmnopqrstuvwxyz", "c3fcd3d76192e4007dfb496cca67e13b"},
+        {"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789",
+         "d174ab98d277d9f5a5611c2c9f419d9f"},
+        {"12345678901234567890123456789012345678901234567890123456789012345678901234567890",
+         "57edf4a22be3c955ac49da2e2107b67a"},
+        // "\xc3\xa9" is the UTF-8 of U+00E9, hashed as its one Latin-1 byte E9.
+        {"\xc3\xa9", "3406877694691ddd1dfb0aca54681407"},
+        // U+20AC has no Latin-1 byte and is hashed as '?'.
+        {"\xe2\x82\xac", "d1457b72c3fb323a2671125aef3eab5d"},
+    };
+    for (const Case& item : cases)
+    {
+        SCOPED_TRACE(item.Text);
+        EXPECT_EQ(MD5::Create(item.Text), item.Digest);
+    }
 }
 
 TEST(SharedUtilitiesTest, ColoursAndEnumerations)

@@ -2,12 +2,15 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <atomic>
 #include <exception>
 #include <mutex>
 #include <thread>
 #include <unordered_map>
 #include <vector>
+
+#include <fmt/format.h>
 
 #include "platform/core/Log.h"
 
@@ -56,12 +59,6 @@ HttpError Classify(CURLcode code)
 }
 
 bool HasLineBreak(const std::string& text) { return text.find_first_of("\r\n") != std::string::npos; }
-
-size_t AppendToString(char* data, size_t size, size_t count, void* target)
-{
-    static_cast<std::string*>(target)->append(data, size * count);
-    return size * count;
-}
 }  // namespace
 
 // The completions still owed, keyed by request id. Touched by the main thread; the lock only covers Post and
@@ -224,8 +221,55 @@ private:
         curl_slist* HeaderList = nullptr;
         std::string Body;
         std::string Received;
+        std::size_t MaxReplyBytes = 0;
+        int Sends = 0;
+        // Why a callback ended the transfer, when one did.
+        bool ReplyTooLarge = false;
+        bool OutOfMemory = false;
+        bool SendAgainRefused = false;
         char ErrorBuffer[CURL_ERROR_SIZE] = {};
     };
+
+    // libcurl's callbacks are C: nothing may be thrown through them, so every failure in here ends the
+    // transfer through the return value and leaves its reason in the transfer.
+    static size_t TakeReplyPiece(char* data, size_t size, size_t count, void* target) noexcept
+    {
+        Transfer& transfer = *static_cast<Transfer*>(target);
+        std::string& received = transfer.Received;
+        const size_t length = size * count;
+        // Checked before anything is stored: the limit is what keeps a runaway reply out of memory.
+        if (length > transfer.MaxReplyBytes - received.size())
+        {
+            transfer.ReplyTooLarge = true;
+            return CURL_WRITEFUNC_ERROR;
+        }
+        try
+        {
+            // Growing with the padding already counted in means the finished body needs no copy for it.
+            const size_t needed = received.size() + length + ReplyBodyPadding;
+            if (received.capacity() < needed)
+                received.reserve(
+                    std::clamp(2 * received.capacity(), needed, transfer.MaxReplyBytes + ReplyBodyPadding));
+            received.append(data, length);
+        }
+        catch (...)
+        {
+            transfer.OutOfMemory = true;
+            return CURL_WRITEFUNC_ERROR;
+        }
+        return length;
+    }
+
+    // Runs before the request goes out on a new or reused connection. libcurl sends a POST again by itself
+    // when a reused connection dies without any answer, yet the server may have acted on the first one; a
+    // call must reach the server at most once, so the second send ends the transfer instead.
+    static int BeforeSend(void* target, char*, char*, int, int) noexcept
+    {
+        Transfer& transfer = *static_cast<Transfer*>(target);
+        if (++transfer.Sends == 1) return CURL_PREREQFUNC_OK;
+        transfer.SendAgainRefused = true;
+        return CURL_PREREQFUNC_ABORT;
+    }
 
     void Run()
     {
@@ -306,8 +350,11 @@ private:
         curl_easy_setopt(easy, CURLOPT_POSTFIELDS, transfer->Body.data());
         curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(transfer->Body.size()));
         curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer->HeaderList);
-        curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &AppendToString);
-        curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer->Received);
+        transfer->MaxReplyBytes = _settings.MaxReplyBytes;
+        curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &TakeReplyPiece);
+        curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
+        curl_easy_setopt(easy, CURLOPT_PREREQFUNCTION, &BeforeSend);
+        curl_easy_setopt(easy, CURLOPT_PREREQDATA, transfer.get());
         curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->ErrorBuffer);
         curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
         curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS,
@@ -348,25 +395,51 @@ private:
             curl_easy_getinfo(transfer->Easy, CURLINFO_NUM_CONNECTS, &connects);
             if (connects > 0) _connectionsOpened += static_cast<std::size_t>(connects);
 
-            HttpResponse response;
-            response.Error = Classify(result);
-            if (result == CURLE_OK)
-            {
-                curl_easy_getinfo(transfer->Easy, CURLINFO_RESPONSE_CODE, &response.Status);
-                response.Body = std::move(transfer->Received);
-            }
-            else
-            {
-                response.ErrorText =
-                    transfer->ErrorBuffer[0] != '\0' ? transfer->ErrorBuffer : curl_easy_strerror(result);
+            HttpResponse response = Outcome(*transfer, result);
+            if (response.Error != HttpError::None)
                 Log::Warning("HTTP request failed ({}): {}", ToString(response.Error), response.ErrorText);
-            }
 
             const RequestId id = transfer->Id;
             Discard(*transfer);
             _transfers.erase(id);
             _onFinished(id, std::move(response));
         }
+    }
+
+    HttpResponse Outcome(Transfer& transfer, CURLcode result) const
+    {
+        HttpResponse response;
+        if (result == CURLE_OK)
+        {
+            curl_easy_getinfo(transfer.Easy, CURLINFO_RESPONSE_CODE, &response.Status);
+            response.Body = std::move(transfer.Received);
+            // An empty or tiny body never went through the growth that reserves the padding.
+            if (response.Body.capacity() < response.Body.size() + ReplyBodyPadding)
+                response.Body.reserve(response.Body.size() + ReplyBodyPadding);
+            return response;
+        }
+        if (transfer.ReplyTooLarge)
+        {
+            response.Error = HttpError::ReplyTooLarge;
+            response.ErrorText = fmt::format("the reply is longer than {} bytes", transfer.MaxReplyBytes);
+        }
+        else if (transfer.OutOfMemory)
+        {
+            response.Error = HttpError::Other;
+            response.ErrorText = "out of memory while reading the reply";
+        }
+        else if (transfer.SendAgainRefused)
+        {
+            response.Error = HttpError::ConnectionFailed;
+            response.ErrorText = "the connection broke before any answer, and the request is not sent twice";
+        }
+        else
+        {
+            response.Error = Classify(result);
+            response.ErrorText =
+                transfer.ErrorBuffer[0] != '\0' ? transfer.ErrorBuffer : curl_easy_strerror(result);
+        }
+        return response;
     }
 
     void Discard(Transfer& transfer)

@@ -47,6 +47,7 @@ bool FakeHttpClient::Complete(RequestId id, HttpResponse response)
     if (request == nullptr || request->Finished) return false;
     request->Finished = true;
     if (request->AbortRequested) response = HttpResponse{0, {}, HttpError::Aborted, "aborted"};
+    response.Body.reserve(response.Body.size() + ReplyBodyPadding);
     // Taken out first: the completion may post again, which grows the lists.
     Completion onDone = std::move(_completions[id - 1]);
     if (onDone) onDone(response);

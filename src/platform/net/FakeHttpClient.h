@@ -38,7 +38,8 @@ public:
     std::size_t ClearCookiesCount() const { return _clearCookiesCount; }
 
     // Runs the completion of a request not yet finished and returns true. A request whose abort was asked
-    // reports HttpError::Aborted instead of the given response, as the real client does.
+    // reports HttpError::Aborted instead of the given response, as the real client does. The body is
+    // delivered with the padding of the contract.
     bool Complete(RequestId id, HttpResponse response);
     // Runs the aborted completions still owed; returns how many ran.
     std::size_t DeliverAborted();

@@ -12,6 +12,7 @@ std::string_view ToString(HttpError error)
         case HttpError::ConnectionFailed: return "ConnectionFailed";
         case HttpError::TlsFailed: return "TlsFailed";
         case HttpError::Aborted: return "Aborted";
+        case HttpError::ReplyTooLarge: return "ReplyTooLarge";
         case HttpError::Other: return "Other";
     }
     return "?";

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -19,12 +20,18 @@ enum class HttpError
     ConnectionFailed,  // No connection, or it broke before the reply was complete.
     TlsFailed,         // The handshake failed or the peer's certificate was not trusted.
     Aborted,           // Abort or AbortAll was called first.
+    ReplyTooLarge,     // The reply body was longer than the limit; the rest of it was not read.
     Other,
 };
 
 std::string_view ToString(HttpError error);
 
-// The outcome of one request. Status and Body are set only when Error is None.
+// Bytes of spare capacity after the end of every delivered reply body, so that a JSON parser reading in
+// wide blocks may run past the last byte without copying the body first (simdjson needs 64).
+inline constexpr std::size_t ReplyBodyPadding = 64;
+
+// The outcome of one request. Status and Body are set only when Error is None; Body, as delivered to the
+// completion, has at least ReplyBodyPadding bytes of capacity() beyond its size() (a copy need not).
 struct HttpResponse
 {
     long Status = 0;

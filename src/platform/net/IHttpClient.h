@@ -9,7 +9,9 @@ namespace vexa::platform
 {
 
 // Sends HTTPS POSTs off the main thread. Every Post ends in exactly one call of its completion, on the main
-// thread and never inside Post or Abort; only destroying the client drops completions not yet run.
+// thread and never inside Post or Abort; only destroying the client drops completions not yet run. The reply
+// body handed to the completion has ReplyBodyPadding bytes of spare capacity past its end, so that it can be
+// parsed in place; a body over the client's limit ends the request as HttpError::ReplyTooLarge instead.
 class IHttpClient
 {
 public:
@@ -17,7 +19,8 @@ public:
 
     virtual ~IHttpClient() = default;
 
-    // Sends the body as given, with the headers in the given order. No retries.
+    // Sends the body as given, with the headers in the given order. No retries: a request reaches the server
+    // at most once, and a connection that dies before any answer ends it as HttpError::ConnectionFailed.
     virtual RequestId Post(std::string url, std::string body, HttpHeaders headers, Completion onDone) = 0;
     // The completion of a request still awaiting one reports HttpError::Aborted, even when its reply had
     // already arrived; for a finished or unknown id nothing happens.

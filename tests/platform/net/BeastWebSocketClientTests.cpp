@@ -68,6 +68,25 @@ protected:
         ASSERT_TRUE(Dispatcher.RunUntil([&] { return events.Count("open") > opened || events.Ended(); }));
         ASSERT_EQ(events.Count("open"), opened + 1) << ::testing::PrintToString(events.Errors);
     }
+
+    // Trusting only caFile, connecting to url must end in one error and then the close.
+    void ExpectConnectFails(const std::string& caFile, const std::string& url)
+    {
+        NetSettings settings = Settings();
+        settings.CaFile = caFile;
+        BeastWebSocketClient client(Dispatcher, settings);
+        SocketEvents events;
+        events.Attach(client);
+
+        client.Connect(url);
+        EXPECT_TRUE(events.Log.empty()) << "events are raised from the dispatcher, never inside Connect";
+        ASSERT_TRUE(Dispatcher.RunUntil([&] { return events.Ended(); }));
+        Dispatcher.RunPending();
+
+        EXPECT_THAT(events.Log, ElementsAre("error", "closed 1006"));
+        ASSERT_EQ(events.Errors.size(), 1u);
+        EXPECT_FALSE(events.Errors[0].empty());
+    }
 };
 
 TEST_F(BeastWebSocketClientTest, ExchangesMessagePackFramesInOrderAndMeasuresTheRoundTrip)
@@ -200,11 +219,9 @@ TEST_F(BeastWebSocketClientTest, AFailedConnectionRaisesOnErrorThenOnClosed)
         std::string CaFile;
         std::string Url;
     };
-    const std::optional<std::string> misnamed = MisnamedHost();
-    const std::array<Case, 6> cases = {{
+    const std::array<Case, 5> cases = {{
         {"system store", "", WssUrl()},
         {"another CA", ForeignCaFile(), WssUrl()},
-        {"trusted CA, name not on the certificate", Settings().CaFile, misnamed ? "wss://" + *misnamed : ""},
         {"port not listening", Settings().CaFile, "wss://" + RefusingHost()},
         {"not wss", Settings().CaFile, "ws://" + Server->Host()},
         {"no host", Settings().CaFile, "wss:///socket"},
@@ -212,22 +229,19 @@ TEST_F(BeastWebSocketClientTest, AFailedConnectionRaisesOnErrorThenOnClosed)
     for (const Case& item : cases)
     {
         SCOPED_TRACE(item.Name);
-        if (item.Url.empty()) continue;  // This machine has no other name on loopback.
-        NetSettings settings = Settings();
-        settings.CaFile = item.CaFile;
-        BeastWebSocketClient client(Dispatcher, settings);
-        SocketEvents events;
-        events.Attach(client);
-
-        client.Connect(item.Url);
-        EXPECT_TRUE(events.Log.empty()) << "events are raised from the dispatcher, never inside Connect";
-        ASSERT_TRUE(Dispatcher.RunUntil([&] { return events.Ended(); }));
-        Dispatcher.RunPending();
-
-        EXPECT_THAT(events.Log, ElementsAre("error", "closed 1006"));
-        ASSERT_EQ(events.Errors.size(), 1u);
-        EXPECT_FALSE(events.Errors[0].empty());
+        ExpectConnectFails(item.CaFile, item.Url);
     }
+    EXPECT_TRUE(Server->Requests().empty());
+}
+
+TEST_F(BeastWebSocketClientTest, ACertificateThatDoesNotNameTheHostFailsTheConnection)
+{
+    const std::optional<std::string> misnamed = MisnamedHost();
+    if (!misnamed)
+        GTEST_SKIP() << "this machine has no name besides localhost that resolves only to 127.0.0.1";
+
+    ExpectConnectFails(Settings().CaFile, "wss://" + *misnamed);
+
     EXPECT_TRUE(Server->Requests().empty());
 }
 

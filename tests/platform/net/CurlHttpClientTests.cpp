@@ -16,6 +16,7 @@ namespace
 {
 using namespace std::chrono_literals;
 using ::testing::Contains;
+using ::testing::HasSubstr;
 using ::testing::Pair;
 
 const std::string Envelope = R"({"body":null,"meta":{"clientVersion":"1.2.3"}})";
@@ -57,6 +58,20 @@ protected:
         EXPECT_TRUE(Dispatcher.RunUntil([&] { return outcome.Done(); }));
         EXPECT_EQ(outcome.Calls.size(), 1u);
         return outcome.Calls.empty() ? HttpResponse{} : outcome.Calls.front();
+    }
+
+    // Trusting only caFile, a post to host must fail in the handshake.
+    void ExpectTlsRefused(const std::string& caFile, const std::string& host)
+    {
+        NetSettings settings = Settings();
+        settings.CaFile = caFile;
+        CurlHttpClient client(Dispatcher, settings);
+
+        const HttpResponse response = PostAndWait(client, "https://" + host + "/gateway/");
+
+        EXPECT_EQ(response.Error, HttpError::TlsFailed)
+            << ToString(response.Error) << ": " << response.ErrorText;
+        EXPECT_EQ(response.Status, 0);
     }
 };
 
@@ -132,33 +147,110 @@ TEST_F(CurlHttpClientTest, ReportsEachWayARequestCanEnd)
     }
 }
 
+TEST_F(CurlHttpClientTest, ARequestWhoseReusedConnectionDiesUnansweredReachesTheServerOnce)
+{
+    LoadScenario(R"({"replies": {"/dropped": [{"fault": "drop"}]}})");
+    CurlHttpClient client(Dispatcher, Settings());
+    ASSERT_EQ(PostAndWait(client, HttpsUrl("/gateway/")).Status, 200);
+
+    const HttpResponse dropped = PostAndWait(client, HttpsUrl("/dropped/"));
+    const HttpResponse after = PostAndWait(client, HttpsUrl("/gateway/"));
+
+    EXPECT_EQ(dropped.Error, HttpError::ConnectionFailed)
+        << ToString(dropped.Error) << ": " << dropped.ErrorText;
+    EXPECT_EQ(after.Status, 200) << "the client carries on over a new connection";
+    const auto requests = Server->Requests();
+    EXPECT_EQ(std::count_if(requests.begin(), requests.end(),
+                            [](const auto& request) { return request.path == "/dropped/"; }),
+              1);
+}
+
+TEST_F(CurlHttpClientTest, AReplyLongerThanTheLimitEndsTheRequestAsAFailure)
+{
+    constexpr std::size_t Limit = 64 * 1024;
+    struct Case
+    {
+        const char* Name;
+        std::size_t Length;
+        HttpError Error;
+    };
+    const std::array<Case, 3> cases = {{
+        {"well under the limit", 100, HttpError::None},
+        {"exactly the limit", Limit, HttpError::None},
+        {"one byte over, in the last of many pieces", Limit + 1, HttpError::ReplyTooLarge},
+    }};
+    NetSettings settings = Settings();
+    settings.MaxReplyBytes = Limit;
+    CurlHttpClient client(Dispatcher, settings);
+    for (const Case& item : cases)
+    {
+        SCOPED_TRACE(item.Name);
+        const std::string body(item.Length, 'x');
+        LoadScenario(nlohmann::json{{"replies", {{"/big", {{"body", body}}}}}}.dump());
+
+        const HttpResponse response = PostAndWait(client, HttpsUrl("/big/"));
+
+        EXPECT_EQ(response.Error, item.Error) << ToString(response.Error) << ": " << response.ErrorText;
+        if (item.Error == HttpError::None)
+        {
+            EXPECT_EQ(response.Body, body);
+            continue;
+        }
+        EXPECT_EQ(response.Status, 0);
+        EXPECT_TRUE(response.Body.empty());
+        EXPECT_THAT(response.ErrorText, HasSubstr("longer than 65536 bytes"));
+    }
+    EXPECT_EQ(PostAndWait(client, HttpsUrl("/gateway/")).Error, HttpError::None) << "the client carries on";
+}
+
+TEST_F(CurlHttpClientTest, DeliversEveryReplyBodyWithRoomForAParserToReadPastItsEnd)
+{
+    CurlHttpClient client(Dispatcher, Settings());
+    for (const std::size_t length : {std::size_t{0}, std::size_t{1}, std::size_t{100000}})
+    {
+        SCOPED_TRACE(length);
+        LoadScenario(nlohmann::json{{"replies", {{"/reply", {{"body", std::string(length, 'x')}}}}}}.dump());
+        std::size_t size = 0;
+        std::size_t capacity = 0;
+
+        client.Post(HttpsUrl("/reply/"), Envelope, GameHeaders(), [&](const HttpResponse& response) {
+            size = response.Body.size();
+            capacity = response.Body.capacity();
+        });
+        ASSERT_TRUE(Dispatcher.RunUntil([&] { return capacity != 0; }));
+
+        EXPECT_EQ(size, length);
+        EXPECT_GE(capacity, size + ReplyBodyPadding);
+    }
+}
+
 TEST_F(CurlHttpClientTest, RefusesACertificateItDoesNotTrust)
 {
     struct Case
     {
         const char* Name;
         std::string CaFile;
-        std::string Host;
     };
-    const std::array<Case, 3> cases = {{
-        {"system store", "", Server->Host()},
-        {"another CA", ForeignCaFile(), Server->Host()},
-        {"trusted CA, name not on the certificate", Settings().CaFile, MisnamedHost().value_or("")},
+    const std::array<Case, 2> cases = {{
+        {"system store", ""},
+        {"another CA", ForeignCaFile()},
     }};
     for (const Case& item : cases)
     {
         SCOPED_TRACE(item.Name);
-        if (item.Host.empty()) continue;  // This machine has no other name on loopback.
-        NetSettings settings = Settings();
-        settings.CaFile = item.CaFile;
-        CurlHttpClient client(Dispatcher, settings);
-
-        const HttpResponse response = PostAndWait(client, "https://" + item.Host + "/gateway/");
-
-        EXPECT_EQ(response.Error, HttpError::TlsFailed)
-            << ToString(response.Error) << ": " << response.ErrorText;
-        EXPECT_EQ(response.Status, 0);
+        ExpectTlsRefused(item.CaFile, Server->Host());
     }
+    EXPECT_TRUE(Server->Requests().empty());
+}
+
+TEST_F(CurlHttpClientTest, RefusesACertificateThatDoesNotNameTheHost)
+{
+    const std::optional<std::string> misnamed = MisnamedHost();
+    if (!misnamed)
+        GTEST_SKIP() << "this machine has no name besides localhost that resolves only to 127.0.0.1";
+
+    ExpectTlsRefused(Settings().CaFile, *misnamed);
+
     EXPECT_TRUE(Server->Requests().empty());
 }
 

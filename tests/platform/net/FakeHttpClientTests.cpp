@@ -67,5 +67,17 @@ TEST_F(FakeHttpClientTest, ACompletionMayPostAgain)
     EXPECT_EQ(Outcomes, std::vector<std::string>{"/retry/ None"});
 }
 
+TEST_F(FakeHttpClientTest, DeliversTheBodyWithTheParserPaddingOfTheRealClient)
+{
+    std::size_t room = 0;
+    Client.Post("https://host/a/", "{}", {}, [&](const HttpResponse& response) {
+        room = response.Body.capacity() - response.Body.size();
+    });
+
+    ASSERT_TRUE(Client.Complete(1, {200, std::string(100, 'x'), HttpError::None, {}}));
+
+    EXPECT_GE(room, ReplyBodyPadding);
+}
+
 }  // namespace
 }  // namespace vexa::platform::test
