@@ -40,8 +40,15 @@ void ZentravoxEntity::AfterRead()
 {
     if (!stamp_update_start.empty())
     {
-        UpdateStart = ParseStamp(stamp_update_start);
-        UpdateEnd = UpdateStart + TimeSpan::FromMinutes(update_duration);
+        // A bad stamp must not cost the row its maintenance state and feature switches: it counts as no
+        // scheduled update.
+        if (const auto start = DateTime::ParseIso8601(stamp_update_start))
+        {
+            UpdateStart = *start;
+            UpdateEnd = UpdateStart + TimeSpan::FromMinutes(update_duration);
+        }
+        else
+            vexa::platform::Log::Error("Received invalid 'stamp_update_start' -> {}", stamp_update_start);
     }
     if (min_android_client_version.empty())
     {

@@ -128,6 +128,22 @@ TEST_F(EntityReadingTest, ServerStatusVersionAndUpdateWindow)
     EXPECT_EQ(errors.size(), 2u);
 }
 
+TEST_F(EntityReadingTest, ABadUpdateStampCostsTheServerStatusOnlyItsUpdateWindow)
+{
+    EntityList rows = Read(R"({"Zentravox": {"rows": [
+        {"id": 1, "state": "maintenance", "stamp_update_start": "next tuesday", "update_duration": 30,
+         "shop_active": true, "races_active": true}]}})");
+    ASSERT_EQ(rows.size(), 1u);
+    auto status = std::dynamic_pointer_cast<ZentravoxEntity>(rows[0]);
+    EXPECT_TRUE(status->IsInMaintenance());
+    EXPECT_TRUE(status->shop_active);
+    EXPECT_TRUE(status->races_active);
+    EXPECT_TRUE(status->UpdateStart.IsMinValue());
+    EXPECT_TRUE(status->UpdateEnd.IsMinValue());
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_THAT(errors[0], ::testing::HasSubstr("stamp_update_start"));
+}
+
 TEST_F(EntityReadingTest, ServerStatusEqualityIgnoresKeysAndSomeSwitches)
 {
     ZentravoxEntity a;
