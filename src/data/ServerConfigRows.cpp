@@ -114,7 +114,8 @@ std::size_t ZentravoxEntity::GetHashCode() const
     return hash;
 }
 
-VEXA_ROW_FIELDS(GatewayEntity, VEXA_FIELD(host))
+// The host becomes part of every later address, so a number is not taken for one.
+VEXA_ROW_FIELDS(GatewayEntity, .AddStrictText("host", &E::host))
 
 VEXA_ROW_FIELDS(CardCompensationEntity, VEXA_FIELD(active) VEXA_FIELD(prices)
                                             VEXA_FIELD(min_price_card_compensation_unlock) VEXA_FIELD(factor))
