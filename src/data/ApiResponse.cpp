@@ -54,18 +54,18 @@ private:
     std::unique_ptr<simdjson::dom::parser> _own;
 };
 
-// A table map must hold objects, and a table the client reads must hold a "rows" array. A table map that is
-// not an object at all is read as absent.
+// A table the client reads must be an object holding a "rows" array; tables it does not read may hold
+// anything. A table map that is not an object at all is read as absent.
 std::string CheckTables(simdjson::dom::object reply, std::string_view key)
 {
     simdjson::dom::object tables;
     if (reply[key].get_object().get(tables) != simdjson::SUCCESS) return {};
     for (auto table : tables)
     {
+        if (EntityTypeMapper::GetEntityTypeByName(table.key) == nullptr) continue;
         simdjson::dom::object tableObject;
         if (table.value.get_object().get(tableObject) != simdjson::SUCCESS)
             return "a table of \"" + std::string(key) + "\" is not an object";
-        if (EntityTypeMapper::GetEntityTypeByName(table.key) == nullptr) continue;
         simdjson::dom::array rows;
         if (tableObject["rows"].get_array().get(rows) != simdjson::SUCCESS)
             return "a table of \"" + std::string(key) + "\" has no \"rows\" array";

@@ -142,6 +142,15 @@ bool Read(Element element, std::string& out, std::string& error)
     }
     return Fail(error, "", "expected a text");
 }
+
+bool ReadStrictText(Element element, std::string& out, std::string& error)
+{
+    if (element.is_null()) return true;
+    std::string_view text;
+    if (element.get_string().get(text) != simdjson::SUCCESS) return Fail(error, "", "expected a text");
+    out = text;
+    return true;
+}
 }  // namespace row_reading
 
 }  // namespace vexa::game

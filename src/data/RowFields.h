@@ -55,6 +55,8 @@ bool Read(Element element, std::int64_t& out, std::string& error);
 bool Read(Element element, float& out, std::string& error);
 bool Read(Element element, double& out, std::string& error);
 bool Read(Element element, std::string& out, std::string& error);
+// A text that must have been a JSON text: for fields whose value is used as an address.
+bool ReadStrictText(Element element, std::string& out, std::string& error);
 
 template <typename E>
 requires std::is_enum_v<E>
@@ -126,6 +128,22 @@ public:
                                 [member](Owner& owner, simdjson::dom::element element, std::string& error) {
                                     return row_reading::Read(element, static_cast<Base&>(owner).*member,
                                                              error);
+                                },
+                                [member](const Owner& owner) {
+                                    return row_reading::Value(static_cast<const Base&>(owner).*member);
+                                }});
+        return *this;
+    }
+
+    // A text field that refuses numbers and booleans instead of reading them as written.
+    template <typename Base>
+    requires std::is_base_of_v<Base, Owner> RowFields& AddStrictText(std::string name,
+                                                                     std::string Base::*member)
+    {
+        _fields.push_back(Field{std::move(name),
+                                [member](Owner& owner, simdjson::dom::element element, std::string& error) {
+                                    return row_reading::ReadStrictText(
+                                        element, static_cast<Base&>(owner).*member, error);
                                 },
                                 [member](const Owner& owner) {
                                     return row_reading::Value(static_cast<const Base&>(owner).*member);

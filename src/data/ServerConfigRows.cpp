@@ -40,8 +40,15 @@ void ZentravoxEntity::AfterRead()
 {
     if (!stamp_update_start.empty())
     {
-        UpdateStart = ParseStamp(stamp_update_start);
-        UpdateEnd = UpdateStart + TimeSpan::FromMinutes(update_duration);
+        // A bad stamp must not cost the row its maintenance state and feature switches: it counts as no
+        // scheduled update.
+        if (const auto start = DateTime::ParseIso8601(stamp_update_start))
+        {
+            UpdateStart = *start;
+            UpdateEnd = UpdateStart + TimeSpan::FromMinutes(update_duration);
+        }
+        else
+            vexa::platform::Log::Error("Received invalid 'stamp_update_start' -> {}", stamp_update_start);
     }
     if (min_android_client_version.empty())
     {
@@ -107,7 +114,8 @@ std::size_t ZentravoxEntity::GetHashCode() const
     return hash;
 }
 
-VEXA_ROW_FIELDS(GatewayEntity, VEXA_FIELD(host))
+// The host becomes part of every later address, so a number is not taken for one.
+VEXA_ROW_FIELDS(GatewayEntity, .AddStrictText("host", &E::host))
 
 VEXA_ROW_FIELDS(CardCompensationEntity, VEXA_FIELD(active) VEXA_FIELD(prices)
                                             VEXA_FIELD(min_price_card_compensation_unlock) VEXA_FIELD(factor))

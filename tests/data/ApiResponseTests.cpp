@@ -176,6 +176,14 @@ TEST_F(ApiResponseTest, AMalformedReplyFailsLogsAndLosesTheConnection)
     }
 }
 
+// The client does not read tables it has no row class for, so their shape is not its concern.
+TEST_F(ApiResponseTest, TablesTheClientDoesNotReadMayHoldAnything)
+{
+    Answer(R"({"success": true, "payload": {"Unknown": [1, 2], "Gateway": {"rows": [{"id": 1}]}, "Other": 7},
+               "notification": {"NewThing": "x", "Bank": {"rows": [{"id": 2}]}}})");
+    EXPECT_THAT(journal, ElementsAre("notification 1", "completed 1"));
+}
+
 TEST_F(ApiResponseTest, NotificationHandlingThatThrowsEndsAsAMalformedReply)
 {
     Injector().Get<HandleNotificationSignal>()->AddListener(

@@ -128,6 +128,40 @@ TEST_F(EntityReadingTest, ServerStatusVersionAndUpdateWindow)
     EXPECT_EQ(errors.size(), 2u);
 }
 
+TEST_F(EntityReadingTest, ABadUpdateStampCostsTheServerStatusOnlyItsUpdateWindow)
+{
+    EntityList rows = Read(R"({"Zentravox": {"rows": [
+        {"id": 1, "state": "maintenance", "stamp_update_start": "next tuesday", "update_duration": 30,
+         "shop_active": true, "races_active": true}]}})");
+    ASSERT_EQ(rows.size(), 1u);
+    auto status = std::dynamic_pointer_cast<ZentravoxEntity>(rows[0]);
+    EXPECT_TRUE(status->IsInMaintenance());
+    EXPECT_TRUE(status->shop_active);
+    EXPECT_TRUE(status->races_active);
+    EXPECT_TRUE(status->UpdateStart.IsMinValue());
+    EXPECT_TRUE(status->UpdateEnd.IsMinValue());
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_THAT(errors[0], ::testing::HasSubstr("stamp_update_start"));
+}
+
+// The host becomes part of every address, so only a JSON text is taken for it; other text fields still read
+// numbers as they are written.
+TEST_F(EntityReadingTest, AGatewayHostMustBeAText)
+{
+    for (const char* host : {"2130706433", "true", "[\"api.example\"]"})
+    {
+        SCOPED_TRACE(host);
+        errors.clear();
+        EntityList rows = Read(std::string(R"({"Gateway": {"rows": [{"id": 1, "host": )") + host + "}]}}");
+        EXPECT_TRUE(rows.GetElements<GatewayEntity>().empty());
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_THAT(errors[0], ::testing::StartsWith("Entity instantiation failed for: GatewayEntity"));
+    }
+    EntityList rows = Read(R"({"User": {"rows": [{"id": 1, "name": 2130706433}]}})");
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(std::dynamic_pointer_cast<UserEntity>(rows[0])->name, "2130706433");
+}
+
 TEST_F(EntityReadingTest, ServerStatusEqualityIgnoresKeysAndSomeSwitches)
 {
     ZentravoxEntity a;
