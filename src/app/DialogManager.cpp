@@ -114,6 +114,10 @@ void DialogManager::CloseAll()
 
 void DialogManager::RemoveDialogs(std::vector<std::shared_ptr<Modal>> dialogs)
 {
+    // A dialog that an earlier callback has closed meanwhile is closed already; its callback ran then.
+    std::erase_if(dialogs, [&](const std::shared_ptr<Modal>& dialog) {
+        return std::find(_stackedDialogs.begin(), _stackedDialogs.end(), dialog) == _stackedDialogs.end();
+    });
     std::erase_if(_stackedDialogs, [&](const std::shared_ptr<Modal>& stacked) {
         return std::find(dialogs.begin(), dialogs.end(), stacked) != dialogs.end();
     });
