@@ -46,7 +46,8 @@ Routine LoadRoutine(std::shared_ptr<AsyncOperation> operation, std::shared_ptr<P
     {
         auto& scenes = Engine::Current().Scenes();
         GameObject* parent = contextView.Get();
-        vexa::platform::Scene* scene = scenes.GetSceneByBuildIndex(sceneId);
+        // This load's own instance: another load of the same scene may have come up in the same frame.
+        vexa::platform::Scene* scene = scenes.GetSceneByInstanceId(operation->LoadedScene());
         if (parent == nullptr || scene == nullptr)
         {
             promise->Reject("the context view or the loaded scene " + std::to_string(sceneId) + " is gone");
@@ -65,7 +66,7 @@ Routine LoadRoutine(std::shared_ptr<AsyncOperation> operation, std::shared_ptr<P
             roots.emplace_back(root);
         }
         // The scene is only a carrier of its roots; nobody waits for it to go.
-        scenes.UnloadSceneAsync(sceneId);
+        scenes.UnloadSceneAsync(*scene);
     }
     promise->Resolve(std::move(roots));
 }

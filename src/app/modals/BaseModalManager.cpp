@@ -97,6 +97,14 @@ void BaseModalManager::RemoveModal(const std::shared_ptr<Modal>& modal, const Mo
         if (root) GameObject::Destroy(root.Get());
 }
 
+std::vector<std::shared_ptr<Modal>> BaseModalManager::LoadingModals() const
+{
+    std::vector<std::shared_ptr<Modal>> loading;
+    for (const auto& weak : _loadingModals)
+        if (auto modal = weak.lock(); modal != nullptr && IsLoading(*modal)) loading.push_back(modal);
+    return loading;
+}
+
 GameObject* BaseModalManager::ContextViewOr(GameObject* contextView) const
 {
     return IsUsable(contextView) ? contextView : ContextView.Get();

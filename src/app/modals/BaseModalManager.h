@@ -50,6 +50,9 @@ protected:
     static bool LiesInScene(const Modal& modal, std::int32_t sceneId);
     static bool ContextViewExists(const Modal& modal);
     static void SetRootsActive(const Modal& modal, bool active);
+    // The modals whose scenes still load, removed ones included, in the order their loads were asked for
+    // (which is the order their scenes come up in).
+    std::vector<std::shared_ptr<Modal>> LoadingModals() const;
 
     // Modals removed while their scene was still loading, in the order they were removed.
     std::vector<std::shared_ptr<Modal>> _closeQueue;

@@ -71,6 +71,21 @@ void DialogManager::OnDialogFailed(const std::shared_ptr<Modal>& modal)
 
 std::any DialogManager::RetrieveDataForId(std::int32_t sceneId) const
 {
+    const std::vector<std::shared_ptr<Modal>> loading = LoadingModals();
+    std::erase_if(_servedWhileLoading, [&](const std::weak_ptr<Modal>& served) {
+        auto modal = served.lock();
+        return modal == nullptr || std::find(loading.begin(), loading.end(), modal) == loading.end();
+    });
+    for (const auto& modal : loading)
+    {
+        if (modal->SceneId != sceneId) continue;
+        const bool served =
+            std::any_of(_servedWhileLoading.begin(), _servedWhileLoading.end(),
+                        [&](const std::weak_ptr<Modal>& weak) { return weak.lock() == modal; });
+        if (served) continue;
+        _servedWhileLoading.push_back(modal);
+        return modal->Data;
+    }
     for (const auto& closing : _closeQueue)
         if (closing->SceneId == sceneId) return closing->Data;
     for (auto dialog = _stackedDialogs.rbegin(); dialog != _stackedDialogs.rend(); ++dialog)
@@ -99,6 +114,10 @@ void DialogManager::CloseAll()
 
 void DialogManager::RemoveDialogs(std::vector<std::shared_ptr<Modal>> dialogs)
 {
+    // A dialog that an earlier callback has closed meanwhile is closed already; its callback ran then.
+    std::erase_if(dialogs, [&](const std::shared_ptr<Modal>& dialog) {
+        return std::find(_stackedDialogs.begin(), _stackedDialogs.end(), dialog) == _stackedDialogs.end();
+    });
     std::erase_if(_stackedDialogs, [&](const std::shared_ptr<Modal>& stacked) {
         return std::find(dialogs.begin(), dialogs.end(), stacked) != dialogs.end();
     });

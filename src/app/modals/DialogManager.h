@@ -17,6 +17,9 @@ public:
     void Show(std::int32_t sceneId, vexa::platform::GameObject* contextView, std::any data,
               ModalCloseCallback onCloseCallback, vexa::platform::RenderMode renderMode,
               bool doNotShowWhenOtherIsOpen) override;
+    // A dialog's views register while its scene comes up, and scenes come up in request order: while
+    // dialogs of that scene load, each asks in turn and gets its own data, the oldest first. Otherwise the
+    // data of a dialog closed while loading, else of the topmost stacked one.
     std::any RetrieveDataForId(std::int32_t sceneId) const override;
     // The top dialog leaves the stack before its callback runs, so the callback may open or close dialogs.
     void Close(const ModalResult& returnValue, bool closeAll) override;
@@ -42,6 +45,8 @@ private:
 
     // Bottom first; the back is the top.
     std::vector<std::shared_ptr<Modal>> _stackedDialogs;
+    // Loading dialogs whose data has been handed out, so that the next one of their scene gets its own.
+    mutable std::vector<std::weak_ptr<Modal>> _servedWhileLoading;
 };
 
 }  // namespace vexa::game::modals

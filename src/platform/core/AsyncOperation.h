@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/Scene.h"
+
 #include <functional>
 #include <memory>
 #include <vector>
@@ -15,6 +17,8 @@ public:
     bool IsDone() const { return _done; }
     bool AllowSceneActivation() const { return _allowActivation; }
     void SetAllowSceneActivation(bool allow) { _allowActivation = allow; }
+    // The scene instance a finished load made; 0 before then and for unloads.
+    SceneInstanceId LoadedScene() const { return _loadedScene; }
     // Runs at completion, or at once when already done.
     void OnCompleted(std::function<void()> callback);
 
@@ -25,6 +29,7 @@ private:
     float _progress = 0.0f;
     bool _done = false;
     bool _allowActivation = true;
+    SceneInstanceId _loadedScene = 0;
     std::vector<std::function<void()>> _completed;
 };
 

@@ -5,9 +5,10 @@
 namespace vexa::platform
 {
 
-Scene::Scene(std::string name, int buildIndex)
+Scene::Scene(std::string name, int buildIndex, SceneInstanceId instanceId)
     : _name(std::move(name))
     , _buildIndex(buildIndex)
+    , _instanceId(instanceId)
 {
 }
 

@@ -47,7 +47,19 @@ std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(int buildIndex)
         return nullptr;
     }
     auto operation = std::make_shared<AsyncOperation>();
-    _unloads.push_back(PendingUnload{buildIndex, operation});
+    _unloads.push_back(PendingUnload{buildIndex, 0, operation});
+    return operation;
+}
+
+std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(const Scene& scene)
+{
+    if (GetSceneByInstanceId(scene.InstanceId()) != &scene)
+    {
+        Log::Warning("scene {} '{}' is not loaded and cannot be unloaded", scene.BuildIndex(), scene.Name());
+        return nullptr;
+    }
+    auto operation = std::make_shared<AsyncOperation>();
+    _unloads.push_back(PendingUnload{scene.BuildIndex(), scene.InstanceId(), operation});
     return operation;
 }
 
@@ -70,6 +82,14 @@ Scene* SceneManager::GetSceneByBuildIndex(int buildIndex) const
 {
     for (const auto& scene : _loaded)
         if (scene->BuildIndex() == buildIndex) return scene.get();
+    return nullptr;
+}
+
+Scene* SceneManager::GetSceneByInstanceId(SceneInstanceId instanceId) const
+{
+    if (instanceId == 0) return nullptr;
+    for (const auto& scene : _loaded)
+        if (scene->InstanceId() == instanceId) return scene.get();
     return nullptr;
 }
 
@@ -105,7 +125,9 @@ void SceneManager::Step()
     _unloads.clear();
     for (auto& unload : unloads)
     {
-        if (Scene* scene = GetSceneByBuildIndex(unload.buildIndex)) UnloadNow(*scene);
+        Scene* scene = unload.instanceId != 0 ? GetSceneByInstanceId(unload.instanceId)
+                                              : GetSceneByBuildIndex(unload.buildIndex);
+        if (scene != nullptr) UnloadNow(*scene);
         unload.operation->Complete();
     }
 
@@ -126,7 +148,7 @@ void SceneManager::Step()
     {
         PendingLoad load = std::move(_loads.front());
         _loads.pop_front();
-        Activate(load.buildIndex, load.mode);
+        load.operation->_loadedScene = Activate(load.buildIndex, load.mode).InstanceId();
         load.operation->Complete();
     }
 }
@@ -142,7 +164,7 @@ Scene& SceneManager::Activate(int buildIndex, LoadSceneMode mode)
 {
     if (mode == LoadSceneMode::Single)
         while (!_loaded.empty()) UnloadNow(*_loaded.back());
-    _loaded.push_back(std::make_unique<Scene>(NameOf(buildIndex), buildIndex));
+    _loaded.push_back(std::make_unique<Scene>(NameOf(buildIndex), buildIndex, _nextInstanceId++));
     Scene& scene = *_loaded.back();
     Scene* previousActive = _active;
     // While building, objects made without a parent belong to the new scene.

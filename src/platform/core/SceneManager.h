@@ -22,7 +22,8 @@ enum class LoadSceneMode
 };
 
 // Scenes are registered in code: a builder makes the scene's objects when it loads. Loads are queued and
-// activated one at a time in request order, never in the frame they were requested.
+// activated one at a time in request order, never in the frame they were requested. A scene may be loaded
+// more than once; each load makes an instance of its own, named by its instance id.
 class SceneManager
 {
 public:
@@ -39,7 +40,10 @@ public:
     Scene& LoadScene(int buildIndex, LoadSceneMode mode = LoadSceneMode::Single);
     std::shared_ptr<AsyncOperation> LoadSceneAsync(int buildIndex,
                                                    LoadSceneMode mode = LoadSceneMode::Additive);
+    // Unloads, in the next frame, the first instance of the build index that is loaded then.
     std::shared_ptr<AsyncOperation> UnloadSceneAsync(int buildIndex);
+    // Unloads that instance alone; none when it is not loaded.
+    std::shared_ptr<AsyncOperation> UnloadSceneAsync(const Scene& scene);
     std::shared_ptr<AsyncOperation> ReleaseUnusedAssets();
     int ReleaseUnusedAssetsCount() const { return _releaseCount; }
 
@@ -47,7 +51,9 @@ public:
     Scene* GetActiveScene() const { return _active; }
     std::size_t SceneCount() const { return _loaded.size(); }
     Scene& GetSceneAt(std::size_t index) const { return *_loaded.at(index); }
+    // The first loaded instance of the build index.
     Scene* GetSceneByBuildIndex(int buildIndex) const;
+    Scene* GetSceneByInstanceId(SceneInstanceId instanceId) const;
     Scene* GetSceneByName(std::string_view name) const;
     std::vector<Scene*> LoadedScenes() const;
 
@@ -78,6 +84,8 @@ private:
     struct PendingUnload
     {
         int buildIndex;
+        // When set, this instance and no other.
+        SceneInstanceId instanceId;
         std::shared_ptr<AsyncOperation> operation;
     };
 
@@ -93,6 +101,7 @@ private:
     int _releaseCount = 0;
     std::vector<std::pair<ListenerId, std::function<void(Scene&)>>> _loadedListeners;
     ListenerId _nextListenerId = 1;
+    SceneInstanceId _nextInstanceId = 1;
 };
 
 }  // namespace vexa::platform

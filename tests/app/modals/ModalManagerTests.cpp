@@ -242,6 +242,41 @@ TEST_F(ModalManagerTest, DialogCallbackSeesTheStackWithoutItAndMayOpenTheNextDia
     EXPECT_EQ(std::any_cast<std::int32_t>(_dialogs->RetrieveDataForId(24)), 24);
 }
 
+TEST_F(ModalManagerTest, EveryCallbackRunsOnceWhenTheTopOneClosesTheDialogBeneath)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void()> closeAll;
+        std::vector<std::string> closed;
+    };
+    const std::vector<Case> cases = {
+        {"Close with closeAll",
+         [this] { _dialogs->Close(true, true); },
+         {"top:true", "middle:false", "bottom:none"}},
+        // The stack is empty while the callbacks run: the top one's Close finds nothing.
+        {"CloseAll", [this] { _dialogs->CloseAll(); }, {"top:none", "middle:none", "bottom:none"}},
+    };
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(test.name);
+        _closed.clear();
+        ShowDialog(20, nullptr, "bottom");
+        ShowDialog(21, nullptr, "middle");
+        const ModalCloseCallback recordTop = Recorder("top");
+        _dialogs->Show(
+            22, nullptr, {},
+            [this, recordTop](const ModalResult& value) {
+                recordTop(value);
+                _dialogs->Close(false, false);
+            },
+            RenderMode::ScreenSpaceOverlay, false);
+        test.closeAll();
+        EXPECT_EQ(_closed, test.closed);
+        EXPECT_EQ(_dialogs->Count(), 0);
+    }
+}
+
 TEST_F(ModalManagerTest, SecondDialogIsDroppedWhenAskedNotToShowOverAnother)
 {
     ShowDialog(20);

@@ -228,6 +228,59 @@ TEST_F(SharedDialogTest, ConfirmationOverAnotherDialogShowsNoBackButtonAndCloses
     EXPECT_EQ(_dialogs->Count(), 0);
 }
 
+TEST_F(SharedDialogTest, ConfirmationsAskedInOneFrameEachShowTheirOwnTextsAndAnswers)
+{
+    // The remote service closes every dialog and asks for its own in one frame when a request fails, also
+    // while another confirmation still loads.
+    struct Case
+    {
+        const char* name;
+        bool closeAllBetween;
+    };
+    for (const Case& test : {Case{"both stay", false}, Case{"the first closed at once", true}})
+    {
+        SCOPED_TRACE(test.name);
+        std::vector<std::string> answers;
+        const auto answer = [&answers](std::string name) {
+            return [&answers, name](const ModalResult& value) {
+                const bool* flag = std::any_cast<bool>(&value);
+                answers.push_back(name + (flag == nullptr ? ":none" : (*flag ? ":true" : ":false")));
+            };
+        };
+        _dialogs->Show(Scenes::ConfirmationDialog, nullptr,
+                       ConfirmationDialogVo{"First", "first message", "YES", "NO"}, answer("first"),
+                       RenderMode::ScreenSpaceOverlay, false);
+        if (test.closeAllBetween) _dialogs->CloseAll();
+        _dialogs->Show(Scenes::ConfirmationDialog, nullptr,
+                       ConfirmationDialogVo{"Second", "second message", "YES", "NO"}, answer("second"),
+                       RenderMode::ScreenSpaceOverlay, false);
+        const std::size_t expected = test.closeAllBetween ? 1 : 2;
+        for (int frame = 0; frame < 30; ++frame) _engine.StepFrames(1);
+        std::vector<GameObject*> roots = LoadedRoots("ConfirmationDialog");
+        ASSERT_EQ(roots.size(), expected);
+        EXPECT_EQ(_dialogs->Count(), static_cast<int>(expected));
+
+        GameObject* top = roots.back();
+        EXPECT_TRUE(top->ActiveSelf());
+        EXPECT_EQ(TextOf(top, "Content/TxtInfo"), "second message");
+        Tap(top, "Content/BtnConfirm");
+        if (test.closeAllBetween)
+        {
+            EXPECT_EQ(answers, (std::vector<std::string>{"first:none", "second:true"}));
+        }
+        else
+        {
+            EXPECT_EQ(answers, std::vector<std::string>{"second:true"});
+            ASSERT_TRUE(roots.front()->ActiveSelf());
+            EXPECT_EQ(TextOf(roots.front(), "Content/TxtInfo"), "first message");
+            Tap(roots.front(), "Content/BtnCancel");
+            EXPECT_EQ(answers, (std::vector<std::string>{"second:true", "first:false"}));
+        }
+        EXPECT_EQ(_dialogs->Count(), 0);
+        EXPECT_TRUE(LoadedRoots("ConfirmationDialog").empty());
+    }
+}
+
 TEST_F(SharedDialogTest, WithoutANegativeLabelOneWideConfirmButtonRemains)
 {
     GameObject* confirmation = Open(Scenes::ConfirmationDialog, Texts(""));

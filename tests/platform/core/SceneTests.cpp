@@ -96,6 +96,31 @@ TEST_F(SceneTest, LoadsActivateInRequestOrderAndUnloadDestroysObjects)
     EXPECT_EQ(engine.Scenes().LoadSceneAsync(42), nullptr);
 }
 
+TEST_F(SceneTest, TwoLoadsOfOneSceneMakeTwoInstancesAndEachUnloadsAlone)
+{
+    auto first = engine.Scenes().LoadSceneAsync(1);
+    auto second = engine.Scenes().LoadSceneAsync(1);
+    engine.StepFrames(1);
+    ASSERT_TRUE(first->IsDone() && second->IsDone());
+    EXPECT_THAT(LoadedIndices(), ElementsAre(0, 1, 1));
+    Scene* firstScene = engine.Scenes().GetSceneByInstanceId(first->LoadedScene());
+    Scene* secondScene = engine.Scenes().GetSceneByInstanceId(second->LoadedScene());
+    ASSERT_NE(firstScene, nullptr);
+    ASSERT_NE(secondScene, nullptr);
+    EXPECT_NE(firstScene, secondScene);
+    ASSERT_EQ(firstScene->RootCount(), 2u);
+    Handle<GameObject> kept(firstScene->GetRootGameObjects().front());
+
+    // The later instance goes; the earlier one, which a look-up by build index finds first, stays.
+    engine.Scenes().UnloadSceneAsync(*secondScene);
+    engine.StepFrames(1);
+    EXPECT_THAT(LoadedIndices(), ElementsAre(0, 1));
+    EXPECT_EQ(engine.Scenes().GetSceneByInstanceId(second->LoadedScene()), nullptr);
+    EXPECT_EQ(engine.Scenes().GetSceneByBuildIndex(1), firstScene);
+    EXPECT_TRUE(kept);
+    EXPECT_EQ(engine.Scenes().GetSceneByInstanceId(0), nullptr);
+}
+
 TEST_F(SceneTest, LoadedListenersRunAfterTheSceneIsUpAndMayRemoveThemselves)
 {
     std::vector<std::string> heard;
