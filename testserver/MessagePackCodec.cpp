@@ -3,12 +3,66 @@
 #include <msgpack.hpp>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace vexa::testserver
 {
 
 namespace
 {
+
+// Strict UTF-8 as JSON needs it: no overlong forms, no surrogates, nothing above U+10FFFF. A text that
+// fails here would make every later dump of the decoded value throw.
+bool IsUtf8(std::string_view text)
+{
+    std::size_t index = 0;
+    while (index < text.size())
+    {
+        const auto lead = static_cast<unsigned char>(text[index]);
+        std::size_t length = 0;
+        unsigned char low = 0x80;
+        unsigned char high = 0xbf;
+        if (lead < 0x80)
+        {
+            ++index;
+            continue;
+        }
+        if (lead >= 0xc2 && lead <= 0xdf)
+        {
+            length = 2;
+        }
+        else if (lead >= 0xe0 && lead <= 0xef)
+        {
+            length = 3;
+            low = lead == 0xe0 ? 0xa0 : 0x80;
+            high = lead == 0xed ? 0x9f : 0xbf;
+        }
+        else if (lead >= 0xf0 && lead <= 0xf4)
+        {
+            length = 4;
+            low = lead == 0xf0 ? 0x90 : 0x80;
+            high = lead == 0xf4 ? 0x8f : 0xbf;
+        }
+        else
+        {
+            return false;
+        }
+        if (text.size() - index < length)
+        {
+            return false;
+        }
+        for (std::size_t offset = 1; offset < length; ++offset)
+        {
+            const auto next = static_cast<unsigned char>(text[index + offset]);
+            if (next < (offset == 1 ? low : 0x80) || next > (offset == 1 ? high : 0xbf))
+            {
+                return false;
+            }
+        }
+        index += length;
+    }
+    return true;
+}
 
 nlohmann::json ToJson(const msgpack::object& object)
 {
@@ -20,7 +74,15 @@ nlohmann::json ToJson(const msgpack::object& object)
         case msgpack::type::NEGATIVE_INTEGER: return object.via.i64;
         case msgpack::type::FLOAT32:
         case msgpack::type::FLOAT64: return object.via.f64;
-        case msgpack::type::STR: return std::string(object.via.str.ptr, object.via.str.size);
+        case msgpack::type::STR:
+        {
+            std::string text(object.via.str.ptr, object.via.str.size);
+            if (!IsUtf8(text))
+            {
+                throw std::invalid_argument("a text that is not UTF-8");
+            }
+            return text;
+        }
         case msgpack::type::BIN:
         {
             const auto* begin = reinterpret_cast<const std::uint8_t*>(object.via.bin.ptr);
@@ -86,7 +148,14 @@ nlohmann::json MessagePackCodec::Decode(const std::vector<std::uint8_t>& bytes)
     {
         throw std::invalid_argument("bytes after the first MessagePack value");
     }
-    return ToJson(handle.get());
+    try
+    {
+        return ToJson(handle.get());
+    }
+    catch (const nlohmann::json::exception& error)
+    {
+        throw std::invalid_argument(std::string("not representable as JSON: ") + error.what());
+    }
 }
 
 std::vector<std::uint8_t> MessagePackCodec::Encode(const nlohmann::ordered_json& value)

@@ -17,7 +17,8 @@ public:
     static constexpr std::size_t MaxDepth = 32;
     static constexpr std::size_t MaxContainerElements = 65536;
 
-    // Throws std::invalid_argument when the bytes are not exactly one MessagePack value within the limits.
+    // Throws std::invalid_argument, and nothing else, when the bytes are not exactly one MessagePack value
+    // within the limits whose texts are all UTF-8. Keys other than texts take their JSON spelling.
     static nlohmann::json Decode(const std::vector<std::uint8_t>& bytes);
     // Integers take their smallest encoding; a number with a fraction becomes a float 32 when that keeps its
     // value exactly, else a float 64.

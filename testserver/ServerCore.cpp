@@ -180,8 +180,9 @@ std::vector<PlannedFrame> ServerCore::FrameReceived(std::vector<std::uint8_t> by
         {
             frame.decoded = MessagePackCodec::Decode(bytes);
         }
-        catch (const std::invalid_argument& error)
+        catch (const std::exception& error)
         {
+            // Whatever the bytes, the frame is recorded and the socket goes on being read.
             note = std::string(" (undecodable: ") + error.what() + ")";
         }
     }

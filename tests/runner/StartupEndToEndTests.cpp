@@ -14,6 +14,7 @@
 #include "platform/core/Scene.h"
 #include "platform/device/DeviceInfo.h"
 #include "platform/ioc/Context.h"
+#include "platform/net/NetSettings.h"
 #include "platform/ui/UiDriver.h"
 #include "testserver/TestServer.h"
 
@@ -22,8 +23,10 @@
 #include <nlohmann/json.hpp>
 
 #include <chrono>
+#include <fstream>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace vexa::game
@@ -198,6 +201,28 @@ TEST_F(StartupEndToEndTest, RetryOnTheConnectionLostDialogLogsInAgain)
         << "no second login after the retry";
     EXPECT_EQ(RequestsTo("/account/init/").size(), 2u);
     EXPECT_THAT(switches, ElementsAre(Scenes::Login, Scenes::Login));
+}
+
+// The time-out scenarios are also played by hand with the client's own settings: their reply must come
+// later than the client gives up, or the call ends in whatever the late reply holds instead of a time-out.
+TEST(StartupScenarioTest, TimeOutScenariosOutlastTheClientsDefaultRequestTimeout)
+{
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"startup_timeout.json", "/gateway"},
+        {"startup_init_timeout.json", "/account/init"},
+    };
+    const auto clientTimeout = vexa::platform::NetSettings{}.RequestTimeout;
+    for (const auto& [scenario, path] : cases)
+    {
+        SCOPED_TRACE(scenario + " " + path);
+        std::ifstream file(testing::SourceFolder() / "testserver/scenarios" / scenario);
+        ASSERT_TRUE(file);
+        const nlohmann::json replies = nlohmann::json::parse(file).at("replies").at(path);
+        for (const nlohmann::json& reply : replies.is_array() ? replies : nlohmann::json::array({replies}))
+        {
+            EXPECT_GT(std::chrono::milliseconds(reply.value("delayMs", 0)), clientTimeout);
+        }
+    }
 }
 
 }  // namespace

@@ -18,8 +18,17 @@ using Bytes = std::vector<std::uint8_t>;
 TEST(MessagePackCodecTest, DecodesWhatItEncodes)
 {
     const nlohmann::ordered_json value =
-        nlohmann::ordered_json::parse(R"([60, -5, 4294967296, 2.5, 0.1, "race", null, true, {"k": [1, 2]}])");
+        nlohmann::ordered_json::parse(R"([60, -5, 4294967296, 2.5, 0.1, "race", null, true, {"k": [1, 2]},
+                                           "\u00fc\u20ac\ud83d\ude00"])");
     EXPECT_EQ(MessagePackCodec::Decode(MessagePackCodec::Encode(value)), nlohmann::json::parse(value.dump()));
+}
+
+TEST(MessagePackCodecTest, KeysOtherThanTextsTakeTheirJsonSpelling)
+{
+    // {1: true, [2]: null, {"a": -1}: 0}
+    const Bytes bytes = {0x83, 0x01, 0xc3, 0x91, 0x02, 0xc0, 0x81, 0xa1, 0x61, 0xff, 0x00};
+    EXPECT_EQ(MessagePackCodec::Decode(bytes), nlohmann::json::parse(R"({"1": true, "[2]": null,
+                                                                          "{\"a\":-1}": 0})"));
 }
 
 TEST(MessagePackCodecTest, RejectsFramesOutsideTheFormatOrTheLimits)
@@ -37,6 +46,12 @@ TEST(MessagePackCodecTest, RejectsFramesOutsideTheFormatOrTheLimits)
         {"string claiming more than the limit", {0xdb, 0x00, 0x20, 0x00, 0x01, 0x61}},
         {"nesting deeper than the limit", deep},
         {"frame larger than the limit", oversized},
+        {"text that is not UTF-8", {0xa1, 0xfe}},
+        {"text with an overlong encoding", {0xa2, 0xc0, 0x80}},
+        {"text with a surrogate", {0xa3, 0xed, 0xa0, 0x80}},
+        {"text beyond U+10FFFF", {0xa4, 0xf4, 0x90, 0x80, 0x80}},
+        {"text cut inside a character", {0x92, 0xa2, 0xe2, 0x82, 0x01}},
+        {"key that is a map holding a text that is not UTF-8", {0x81, 0x81, 0xa1, 0xfe, 0xff, 0xff}},
     };
     for (const auto& [name, bytes] : cases)
     {

@@ -306,5 +306,37 @@ TEST_F(TestServerTest, SocketFramesRoundTripAndAreRecordedDecoded)
     EXPECT_EQ(client->CloseCode(), boost::beast::websocket::close_code::normal);
 }
 
+TEST_F(TestServerTest, UndecodableFramesAreRecordedAndTheSocketIsStillRead)
+{
+    Server->LoadScenarioText(R"({"socket": [{"on": 61, "frame": [26]}]})");
+    const auto client = Connect();
+    ASSERT_FALSE(client->UpgradeToWebSocket());
+    const std::vector<std::vector<std::uint8_t>> undecodable = {
+        {0xc1},
+        {0xa1, 0xfe},
+        {0x81, 0x81, 0xa1, 0xfe, 0xff, 0xff},
+    };
+    for (const auto& bytes : undecodable)
+    {
+        ASSERT_FALSE(client->SendFrame(bytes));
+    }
+    const std::vector<std::uint8_t> ready = json::to_msgpack(json::array({61}));
+    ASSERT_FALSE(client->SendFrame(ready));
+
+    const std::optional<std::vector<std::uint8_t>> answer = client->ReadFrame();
+    ASSERT_TRUE(answer) << client->Error().message();
+    EXPECT_EQ(json::from_msgpack(*answer), json::array({26}));
+    ASSERT_TRUE(Server->WaitForFrames(undecodable.size() + 1, WaitLimit));
+    const std::vector<RecordedFrame> frames = Server->Frames();
+    ASSERT_EQ(frames.size(), undecodable.size() + 1);
+    for (std::size_t index = 0; index < undecodable.size(); ++index)
+    {
+        SCOPED_TRACE(index);
+        EXPECT_EQ(frames[index].bytes, undecodable[index]);
+        EXPECT_TRUE(frames[index].decoded.is_null());
+    }
+    EXPECT_EQ(frames.back().decoded, json::array({61}));
+}
+
 }  // namespace
 }  // namespace vexa::testserver
