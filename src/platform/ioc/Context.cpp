@@ -97,6 +97,8 @@ void Context::MakeReady()
         if (Component* live = waiting.Get())
         {
             std::shared_ptr<Context> mediating = RegisterView(*live);
+            // Its mediator may have destroyed it.
+            if (waiting.IsMissing()) continue;
             if (auto* framed = dynamic_cast<View*>(live)) framed->_context = mediating;
         }
 }

@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -94,6 +97,19 @@ struct DialogMediator : Mediator<DialogView>
     }
     void OnRemove() override { Journal::Add("dialog remove"); }
 };
+// A view whose mediator takes it away at once, as a screen does that finds it has nothing to show.
+struct DoomedView : View
+{
+};
+struct DoomedMediator : Mediator<DoomedView>
+{
+    void OnRegister() override
+    {
+        Journal::Add("doomed register");
+        GameObject::DestroyImmediate(ViewComponent());
+    }
+    void OnRemove() override { Journal::Add("doomed remove"); }
+};
 struct HomeView : View
 {
 };
@@ -114,6 +130,7 @@ VEXA_IOC_DECLARE("VEXA.Test.Context.Main")
     declare.Mediates<HudMediator, HudView>();
     declare.Mediates<WideHudMediator, WideHudView>();
     declare.Mediates<DialogMediator, DialogView>();
+    declare.Mediates<DoomedMediator, DoomedView>();
     declare.Listens<&HudMediator::OnShared, SharedSignal>();
 }
 
@@ -299,6 +316,47 @@ TEST_F(ContextTest, AMediatorFollowsItsViewsLife)
     GameObject::DestroyImmediate(panel);
     ContextOf("Main")->GetInjector().Get<SharedSignal>()->Dispatch(6);
     EXPECT_THAT(Journal::Lines, ElementsAre("hud disabled", "hud remove", "hud heard 6"));
+}
+
+TEST_F(ContextTest, AMediatorThatDestroysItsViewWhileRegisteringIsRemoved)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void()> showView;
+    };
+    const std::vector<Case> cases = {
+        {"under a ready context",
+         [] { GameObject::Create("Doomed", GameObject::Find("Main"))->AddComponent<DoomedView>(); }},
+        {"waiting for its context to be ready",
+         [this] {
+             engine.Scenes().LoadSceneAsync(2);
+             engine.StepFrames(1);
+         }},
+        {"finding the newest context when it starts",
+         [this] {
+             GameObject::Create("Loose")->AddComponent<DoomedView>();
+             engine.StepFrames(1);
+         }},
+    };
+    engine.Scenes().RegisterScene(2, "DoomedHome", [](Scene& scene) {
+        GameObject* root = GameObject::CreateInScene("DoomedHome", scene);
+        root->AddComponent<HomeBootstrap>();
+        GameObject::Create("Doomed", root)->AddComponent<DoomedView>();
+    });
+    MediationBinder& mainMediation = ContextOf("Main")->Mediation();
+    const std::size_t viewsBefore = mainMediation.RegisteredViewCount();
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        Journal::Lines.clear();
+        c.showView();
+        std::vector<std::string> doomed;
+        std::copy_if(Journal::Lines.begin(), Journal::Lines.end(), std::back_inserter(doomed),
+                     [](const std::string& line) { return line.starts_with("doomed"); });
+        EXPECT_THAT(doomed, ElementsAre("doomed register", "doomed remove"));
+        EXPECT_EQ(mainMediation.RegisteredViewCount(), viewsBefore);
+    }
 }
 
 TEST_F(ContextTest, ADerivedViewGetsOnlyItsOwnMediator)
