@@ -66,6 +66,28 @@ struct HomeSharedCommand : Command
     void Execute() override { Journal::Add("home command " + std::to_string(*Value)); }
 };
 
+class AnswerLaterSignal : public Signal<>
+{
+};
+// Waits for an answer that may come after its context has ended; the answer reports what the command
+// still sees of its context.
+struct AnswerLaterCommand : Command
+{
+    static inline std::vector<std::function<void()>> Answers;
+    Inject<Context> OwnContext{this};
+    Inject<Injector> OwnInjector{this};
+    void Execute() override
+    {
+        Retain();
+        Answers.push_back([self = SharedFromThis<AnswerLaterCommand>()] {
+            const bool sees = self->OwnContext && !self->OwnContext->HasEnded() && self->OwnInjector &&
+                              self->OwnInjector->HasBinding<AnswerLaterSignal>();
+            Journal::Add(sees ? "answer in a live context" : "answer after the context");
+            self->Release();
+        });
+    }
+};
+
 struct HudView : View
 {
 };
@@ -178,6 +200,7 @@ protected:
         Scan("VEXA.Test.Context.Home");
         Commands().Bind<EnterSignal, EnterHomeCommand>();
         Commands().Bind<SharedSignal, HomeSharedCommand>();
+        Commands().Bind<AnswerLaterSignal, AnswerLaterCommand>();
         Dispatcher().AddListener([](ContextEvent, Context&) { Journal::Add("home own start"); });
     }
     void PostBindings() override
@@ -296,6 +319,24 @@ TEST_F(ContextTest, AnEndedContextLeavesNothingBehindAndReentryCallsOnlyTheNewOn
     shared->Dispatch(2);
     EXPECT_THAT(Journal::Lines,
                 ElementsAre("hud heard 2", "home command 2", "home heard 2", "home by hand 2"));
+}
+
+TEST_F(ContextTest, ARetainedCommandKeepsNothingOfAContextThatEnded)
+{
+    for (const bool exitFirst : {false, true})
+    {
+        SCOPED_TRACE(exitFirst ? "answered after the exit" : "answered in the context");
+        AnswerLaterCommand::Answers.clear();
+        Journal::Lines.clear();
+        EnterHome();
+        ContextOf("Home")->GetInjector().Get<AnswerLaterSignal>()->Dispatch();
+        if (exitFirst) ExitHome();
+        ASSERT_EQ(AnswerLaterCommand::Answers.size(), 1u);
+        AnswerLaterCommand::Answers.front()();
+        EXPECT_EQ(Journal::Lines.back(), exitFirst ? "answer after the context" : "answer in a live context");
+        AnswerLaterCommand::Answers.clear();
+        if (!exitFirst) ExitHome();
+    }
 }
 
 TEST_F(ContextTest, AMediatorFollowsItsViewsLife)
