@@ -51,6 +51,9 @@ struct Binding
     Scope scope = Scope::Instance;
     std::function<Created()> create;
     std::shared_ptr<void> instance;
+    // A value bound without ownership but with a known life: look-ups find nothing once it is gone.
+    std::weak_ptr<void> weakInstance;
+    bool weak = false;
     bool crossContext = false;
 };
 

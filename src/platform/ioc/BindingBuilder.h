@@ -63,6 +63,16 @@ public:
         _binding->instance = std::static_pointer_cast<void>(std::shared_ptr<T>(std::move(value)));
         return *this;
     }
+    // A value that the binding does not keep alive; look-ups find nothing once it is gone.
+    template <typename TValue>
+    BindingBuilder& ToValue(std::weak_ptr<TValue> value)
+    {
+        static_assert(std::is_convertible_v<TValue*, T*>, "the value must be a T");
+        _binding->scope = Binding::Scope::Value;
+        _binding->weakInstance = std::weak_ptr<T>(std::move(value));
+        _binding->weak = true;
+        return *this;
+    }
     // A value that the binding does not own, such as a component of the context view; it must outlive
     // the context.
     BindingBuilder& ToValue(T& value)

@@ -36,9 +36,9 @@ Context::Context(ContextView& contextView)
     _crossContextDispatcher =
         root ? root->_crossContextDispatcher : std::make_shared<ContextEventDispatcher>();
 
-    // The reserved keys. The context and its injector are bound without ownership: they own the binding.
-    _injector->Bind<Context>().ToValue(*this);
-    _injector->Bind<Injector>().ToValue(*_injector);
+    // The reserved keys. The context (bound when it starts) and its injector are bound weakly: they own
+    // the binding, and whoever keeps them past the context's end (a retained command) finds them gone.
+    _injector->Bind<Injector>().ToValue(std::weak_ptr<Injector>(_injector));
     _injector->Bind<GameObject>().ToValue(contextView.GetGameObject()).ToName(ContextKeys::ContextView);
     _injector->Bind<ContextEventDispatcher>().ToValue(_dispatcher).ToName(ContextKeys::ContextDispatcher);
     if (_isRoot)
@@ -59,6 +59,8 @@ GameObject* Context::ContextViewObject() const
 void Context::Start()
 {
     if (_ended || _launched) return;
+    // Only now is the context owned by its view's shared pointer.
+    _injector->Bind<Context>().ToValue(weak_from_this());
     MapBindings();
     PostBindings();
     // In case an override did not run the framework's step.
@@ -97,6 +99,8 @@ void Context::MakeReady()
         if (Component* live = waiting.Get())
         {
             std::shared_ptr<Context> mediating = RegisterView(*live);
+            // Its mediator may have destroyed it.
+            if (waiting.IsMissing()) continue;
             if (auto* framed = dynamic_cast<View*>(live)) framed->_context = mediating;
         }
 }

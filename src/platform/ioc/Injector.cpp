@@ -78,7 +78,7 @@ std::shared_ptr<void> Injector::Resolve(const BindingKey& key, std::string_view 
 
 std::shared_ptr<void> Injector::Produce(const std::shared_ptr<Binding>& keep, int depth)
 {
-    if (keep->scope == Binding::Scope::Value) return keep->instance;
+    if (keep->scope == Binding::Scope::Value) return keep->weak ? keep->weakInstance.lock() : keep->instance;
     if (keep->scope == Binding::Scope::Singleton && keep->instance) return keep->instance;
     if (depth > MaxDepth)
     {

@@ -62,7 +62,15 @@ bool MediationBinder::RegisterView(Component& view)
         mediator->PreRegister();
         if (!record->removed) mediator->OnRegister();
     }
-    if (!record->removed && record->view && record->view->IsActiveAndEnabled()) Notify(*record, true);
+    // A mediator that destroyed its view during registration leaves a view that could not yet tell its
+    // context: the mediators go here.
+    if (!record->removed && record->view.IsMissing())
+    {
+        std::erase(_records, record);
+        Remove(*record);
+        return true;
+    }
+    if (!record->removed && record->view->IsActiveAndEnabled()) Notify(*record, true);
     return true;
 }
 

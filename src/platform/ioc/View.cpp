@@ -38,11 +38,14 @@ void View::OnDestroy()
 void View::TryRegister(bool lastTry)
 {
     if (_registered) return;
+    // A mediator may destroy its view while it registers: the view is written to only if it is still there.
+    const Handle<View> self(*this);
     if (ContextView* contextView = ContextView::FindFor(*this))
     {
         _registered = true;
         _contextView = Handle<ContextView>(contextView);
-        _context = contextView->RegisterView(*this);
+        std::shared_ptr<Context> mediating = contextView->RegisterView(*this);
+        if (self) _context = std::move(mediating);
         return;
     }
     if (!lastTry) return;
@@ -54,7 +57,8 @@ void View::TryRegister(bool lastTry)
     }
     _registered = true;
     _contextView = Handle<ContextView>(newest->GetContextView());
-    _context = newest->RegisterView(*this);
+    std::shared_ptr<Context> mediating = newest->RegisterView(*this);
+    if (self) _context = std::move(mediating);
 }
 
 }  // namespace vexa::platform

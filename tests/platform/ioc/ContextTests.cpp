@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -63,6 +66,28 @@ struct HomeSharedCommand : Command
     void Execute() override { Journal::Add("home command " + std::to_string(*Value)); }
 };
 
+class AnswerLaterSignal : public Signal<>
+{
+};
+// Waits for an answer that may come after its context has ended; the answer reports what the command
+// still sees of its context.
+struct AnswerLaterCommand : Command
+{
+    static inline std::vector<std::function<void()>> Answers;
+    Inject<Context> OwnContext{this};
+    Inject<Injector> OwnInjector{this};
+    void Execute() override
+    {
+        Retain();
+        Answers.push_back([self = SharedFromThis<AnswerLaterCommand>()] {
+            const bool sees = self->OwnContext && !self->OwnContext->HasEnded() && self->OwnInjector &&
+                              self->OwnInjector->HasBinding<AnswerLaterSignal>();
+            Journal::Add(sees ? "answer in a live context" : "answer after the context");
+            self->Release();
+        });
+    }
+};
+
 struct HudView : View
 {
 };
@@ -94,6 +119,19 @@ struct DialogMediator : Mediator<DialogView>
     }
     void OnRemove() override { Journal::Add("dialog remove"); }
 };
+// A view whose mediator takes it away at once, as a screen does that finds it has nothing to show.
+struct DoomedView : View
+{
+};
+struct DoomedMediator : Mediator<DoomedView>
+{
+    void OnRegister() override
+    {
+        Journal::Add("doomed register");
+        GameObject::DestroyImmediate(ViewComponent());
+    }
+    void OnRemove() override { Journal::Add("doomed remove"); }
+};
 struct HomeView : View
 {
 };
@@ -114,6 +152,7 @@ VEXA_IOC_DECLARE("VEXA.Test.Context.Main")
     declare.Mediates<HudMediator, HudView>();
     declare.Mediates<WideHudMediator, WideHudView>();
     declare.Mediates<DialogMediator, DialogView>();
+    declare.Mediates<DoomedMediator, DoomedView>();
     declare.Listens<&HudMediator::OnShared, SharedSignal>();
 }
 
@@ -161,6 +200,7 @@ protected:
         Scan("VEXA.Test.Context.Home");
         Commands().Bind<EnterSignal, EnterHomeCommand>();
         Commands().Bind<SharedSignal, HomeSharedCommand>();
+        Commands().Bind<AnswerLaterSignal, AnswerLaterCommand>();
         Dispatcher().AddListener([](ContextEvent, Context&) { Journal::Add("home own start"); });
     }
     void PostBindings() override
@@ -281,6 +321,24 @@ TEST_F(ContextTest, AnEndedContextLeavesNothingBehindAndReentryCallsOnlyTheNewOn
                 ElementsAre("hud heard 2", "home command 2", "home heard 2", "home by hand 2"));
 }
 
+TEST_F(ContextTest, ARetainedCommandKeepsNothingOfAContextThatEnded)
+{
+    for (const bool exitFirst : {false, true})
+    {
+        SCOPED_TRACE(exitFirst ? "answered after the exit" : "answered in the context");
+        AnswerLaterCommand::Answers.clear();
+        Journal::Lines.clear();
+        EnterHome();
+        ContextOf("Home")->GetInjector().Get<AnswerLaterSignal>()->Dispatch();
+        if (exitFirst) ExitHome();
+        ASSERT_EQ(AnswerLaterCommand::Answers.size(), 1u);
+        AnswerLaterCommand::Answers.front()();
+        EXPECT_EQ(Journal::Lines.back(), exitFirst ? "answer after the context" : "answer in a live context");
+        AnswerLaterCommand::Answers.clear();
+        if (!exitFirst) ExitHome();
+    }
+}
+
 TEST_F(ContextTest, AMediatorFollowsItsViewsLife)
 {
     GameObject* root = GameObject::Find("Main");
@@ -299,6 +357,47 @@ TEST_F(ContextTest, AMediatorFollowsItsViewsLife)
     GameObject::DestroyImmediate(panel);
     ContextOf("Main")->GetInjector().Get<SharedSignal>()->Dispatch(6);
     EXPECT_THAT(Journal::Lines, ElementsAre("hud disabled", "hud remove", "hud heard 6"));
+}
+
+TEST_F(ContextTest, AMediatorThatDestroysItsViewWhileRegisteringIsRemoved)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void()> showView;
+    };
+    const std::vector<Case> cases = {
+        {"under a ready context",
+         [] { GameObject::Create("Doomed", GameObject::Find("Main"))->AddComponent<DoomedView>(); }},
+        {"waiting for its context to be ready",
+         [this] {
+             engine.Scenes().LoadSceneAsync(2);
+             engine.StepFrames(1);
+         }},
+        {"finding the newest context when it starts",
+         [this] {
+             GameObject::Create("Loose")->AddComponent<DoomedView>();
+             engine.StepFrames(1);
+         }},
+    };
+    engine.Scenes().RegisterScene(2, "DoomedHome", [](Scene& scene) {
+        GameObject* root = GameObject::CreateInScene("DoomedHome", scene);
+        root->AddComponent<HomeBootstrap>();
+        GameObject::Create("Doomed", root)->AddComponent<DoomedView>();
+    });
+    MediationBinder& mainMediation = ContextOf("Main")->Mediation();
+    const std::size_t viewsBefore = mainMediation.RegisteredViewCount();
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        Journal::Lines.clear();
+        c.showView();
+        std::vector<std::string> doomed;
+        std::copy_if(Journal::Lines.begin(), Journal::Lines.end(), std::back_inserter(doomed),
+                     [](const std::string& line) { return line.starts_with("doomed"); });
+        EXPECT_THAT(doomed, ElementsAre("doomed register", "doomed remove"));
+        EXPECT_EQ(mainMediation.RegisteredViewCount(), viewsBefore);
+    }
 }
 
 TEST_F(ContextTest, ADerivedViewGetsOnlyItsOwnMediator)
