@@ -1,5 +1,9 @@
-// Reply handling from bytes to stored rows, beside the two parsers alone on the same bytes.
+// Reply handling from bytes to stored rows, beside the two parsers alone on the same bytes: a first login
+// into empty stores with a fresh parser, and a repeated one whose rows replace those already stored. The
+// heap the client keeps after a first login is reported per reply byte.
 
+#include "app/tick/ITimerController.h"
+#include "app/main/UiAnimationController.h"
 #include "data/AccountRows.h"
 #include "data/ApiResponse.h"
 #include "data/CardRows.h"
@@ -24,8 +28,49 @@
 #include <nlohmann/json.hpp>
 #include <simdjson.h>
 
+#include <malloc.h>
+
+#include <atomic>
+#include <cstdlib>
 #include <memory>
+#include <new>
 #include <string>
+
+// Live heap bytes of the whole process, kept by the replaced global allocation functions below.
+namespace
+{
+std::atomic<std::int64_t> LiveHeapBytes{0};
+}
+
+void* operator new(std::size_t size)
+{
+    void* memory = std::malloc(size == 0 ? 1 : size);
+    if (memory == nullptr) throw std::bad_alloc();
+    LiveHeapBytes.fetch_add(static_cast<std::int64_t>(malloc_usable_size(memory)), std::memory_order_relaxed);
+    return memory;
+}
+void* operator new[](std::size_t size) { return operator new(size); }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept
+{
+    try
+    {
+        return operator new(size);
+    }
+    catch (const std::bad_alloc&)
+    {
+        return nullptr;
+    }
+}
+void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept { return operator new(size, tag); }
+void operator delete(void* memory) noexcept
+{
+    if (memory == nullptr) return;
+    LiveHeapBytes.fetch_sub(static_cast<std::int64_t>(malloc_usable_size(memory)), std::memory_order_relaxed);
+    std::free(memory);
+}
+void operator delete[](void* memory) noexcept { operator delete(memory); }
+void operator delete(void* memory, std::size_t) noexcept { operator delete(memory); }
+void operator delete[](void* memory, std::size_t) noexcept { operator delete(memory); }
 
 namespace
 {
@@ -74,17 +119,12 @@ const std::string& Reply()
     return reply;
 }
 
-class NoAnimations final : public IUiAnimationController
+// Timers are never stepped here; the announcements they would make are not part of reading a reply.
+class IdleTimers final : public vexa::game::tick::ITimerController
 {
 public:
-    void BlockAnimationForAllTypes() override {}
-    void UnblockAnimationForAllTypes() override {}
-    void BlockAnimationForType(std::span<const UiAnimationTypes>) override {}
-    void UnblockAnimationForType(std::span<const UiAnimationTypes>) override {}
-    void Clear() override {}
-    UiAnimationVo GetData(UiAnimationTypes) const override { return {}; }
-    void OnEntityChanged(UiAnimationTypes, EntityPtr) override {}
-    void OnMultiEntityChanged(UiAnimationTypes, EntityPtr) override {}
+    void AddTimer(tick::Time, tick::TimerCallback, bool) override {}
+    void RemoveTimer(const tick::TimerCallback&) override {}
 };
 
 class BenchContext final : public vexa::platform::Context
@@ -120,7 +160,8 @@ public:
         injector.Bind<IEntityModel>().ToValue(gameData).ToName(ModelTypes::GameData);
         injector.Bind<ITeamModel>().To<TeamModel>().ToSingleton().ToName(ModelTypes::Team);
         injector.Bind<IServerModel>().ToValue(std::make_shared<ServerModel>());
-        injector.Bind<IUiAnimationController>().ToValue(std::make_shared<NoAnimations>());
+        injector.Bind<tick::ITimerController>().ToValue(std::make_shared<IdleTimers>());
+        injector.Bind<IUiAnimationController>().To<main::UiAnimationController>().ToSingleton();
         injector.Bind<vexa::platform::IProtectedStorage>().ToValue(
             std::make_shared<vexa::platform::MemoryProtectedStorage>());
         injector.Bind<vexa::platform::IPreferences>().ToValue(
@@ -139,7 +180,7 @@ public:
                     SpecialShopOfferSlotNotificationSignal, StartRaceSignal, TeamMemberNotificationSignal,
                     TeamNotificationSignal, TeamTokensToolboxNotificationSignal,
                     ToolboxSlotNotificationSignal, TriggerMaintenanceSignal, TrophiesNotificationSignal,
-                    TutorialNotificationSignal, UserConfigNotificationSignal>(injector);
+                    TutorialNotificationSignal, UiAnimationSignal, UserConfigNotificationSignal>(injector);
         context->Commands().Bind<HandleNotificationSignal, HandleNotificationCommand>(
             vexa::platform::CommandOptions::Pooled);
         // A mediator's worth of listeners on the busiest signal.
@@ -179,24 +220,64 @@ void BM_ParseOnlyNlohmann(benchmark::State& state)
 }
 BENCHMARK(BM_ParseOnlyNlohmann)->Unit(benchmark::kMillisecond);
 
-// Bytes to rows in the stores, every notification signal dispatched, then the requester's callback.
-void BM_ReplyHandling(benchmark::State& state)
+// One reply from bytes to rows in the stores, every notification signal dispatched, then the requester's
+// callback.
+bool HandleReply(ReplyHandlingSetup& setup)
 {
-    ReplyHandlingSetup setup;
-    std::size_t completed = 0;
-    for (auto _ : state)
-    {
-        auto response = setup.context->GetInjector().Get<ApiResponse>();
-        response->SetCallbacks([&](const EntityList&) { ++completed; }, [](const EntityList*) {});
-        const ReplyOutcome outcome = response->Receive(Reply());
-        benchmark::DoNotOptimize(outcome);
-    }
-    if (completed != static_cast<std::size_t>(state.iterations()) || setup.heard == 0)
-        state.SkipWithError("the reply did not complete");
+    bool completed = false;
+    auto response = setup.context->GetInjector().Get<ApiResponse>();
+    response->SetCallbacks([&](const EntityList&) { completed = true; }, [](const EntityList*) {});
+    const ReplyOutcome outcome = response->Receive(Reply());
+    benchmark::DoNotOptimize(outcome);
+    return completed;
+}
+
+void Report(benchmark::State& state, const ReplyHandlingSetup& setup)
+{
     state.counters["stored_rows"] = static_cast<double>(setup.account->Entities().size());
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * Reply().size()));
-    state.SetLabel(fmt::format("{:.1f} MB reply", static_cast<double>(Reply().size()) / 1e6));
 }
-BENCHMARK(BM_ReplyHandling)->Unit(benchmark::kMillisecond);
+
+// The first reply of a run: empty stores, a parser that has read nothing yet, every row inserted.
+void BM_ReplyHandlingFirstLogin(benchmark::State& state)
+{
+    std::unique_ptr<ReplyHandlingSetup> setup;
+    bool allCompleted = true;
+    double heapPerReplyByte = 0;
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        setup.reset();
+        ApiResponse::ReleaseParserMemory();
+        setup = std::make_unique<ReplyHandlingSetup>();
+        const std::int64_t heapBefore = LiveHeapBytes.load();
+        state.ResumeTiming();
+
+        allCompleted = HandleReply(*setup) && allCompleted;
+
+        state.PauseTiming();
+        heapPerReplyByte =
+            static_cast<double>(LiveHeapBytes.load() - heapBefore) / static_cast<double>(Reply().size());
+        state.ResumeTiming();
+    }
+    if (!allCompleted || setup->heard == 0) state.SkipWithError("the reply did not complete");
+    Report(state, *setup);
+    // Rows, store indexes, animation pairs and what the parser keeps for the next reply.
+    state.counters["heap_per_reply_byte"] = heapPerReplyByte;
+    state.SetLabel(fmt::format("{:.2f} MB reply", static_cast<double>(Reply().size()) / 1e6));
+}
+BENCHMARK(BM_ReplyHandlingFirstLogin)->Unit(benchmark::kMillisecond);
+
+// The same reply again: every row replaces one already stored, the parser's buffers are sized.
+void BM_ReplyHandlingRepeatedLogin(benchmark::State& state)
+{
+    ReplyHandlingSetup setup;
+    bool allCompleted = HandleReply(setup);
+    for (auto _ : state) allCompleted = HandleReply(setup) && allCompleted;
+    if (!allCompleted || setup.heard == 0) state.SkipWithError("the reply did not complete");
+    Report(state, setup);
+    state.SetLabel(fmt::format("{:.2f} MB reply", static_cast<double>(Reply().size()) / 1e6));
+}
+BENCHMARK(BM_ReplyHandlingRepeatedLogin)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -16,6 +16,22 @@ namespace vexa::game
 {
 namespace
 {
+// Between replies the shared parser keeps buffers for a document of this size at most, so one very large
+// reply does not hold its memory for the rest of the run. A login reply fits.
+constexpr std::size_t MaxKeptDocumentCapacity = 2 * 1024 * 1024;
+
+std::unique_ptr<simdjson::dom::parser>& SharedParser()
+{
+    thread_local std::unique_ptr<simdjson::dom::parser> parser;
+    return parser;
+}
+
+bool& SharedParserInUse()
+{
+    thread_local bool inUse = false;
+    return inUse;
+}
+
 // One parser serves every reply, so its buffers are allocated once. A reply read while another is being
 // read (a listener that completes a request synchronously) gets a parser of its own.
 class ParserLease
@@ -23,34 +39,26 @@ class ParserLease
 public:
     ParserLease()
     {
-        if (SharedInUse())
+        if (SharedParserInUse())
         {
             _own = std::make_unique<simdjson::dom::parser>();
             return;
         }
-        SharedInUse() = true;
+        SharedParserInUse() = true;
+        if (SharedParser() == nullptr) SharedParser() = std::make_unique<simdjson::dom::parser>();
     }
     ~ParserLease()
     {
-        if (_own == nullptr) SharedInUse() = false;
+        if (_own != nullptr) return;
+        SharedParserInUse() = false;
+        if (SharedParser()->capacity() > MaxKeptDocumentCapacity) SharedParser().reset();
     }
     ParserLease(const ParserLease&) = delete;
     ParserLease& operator=(const ParserLease&) = delete;
 
-    simdjson::dom::parser& Parser() { return _own != nullptr ? *_own : Shared(); }
+    simdjson::dom::parser& Parser() { return _own != nullptr ? *_own : *SharedParser(); }
 
 private:
-    static simdjson::dom::parser& Shared()
-    {
-        thread_local simdjson::dom::parser parser;
-        return parser;
-    }
-    static bool& SharedInUse()
-    {
-        thread_local bool inUse = false;
-        return inUse;
-    }
-
     std::unique_ptr<simdjson::dom::parser> _own;
 };
 
@@ -164,7 +172,12 @@ EntityList ApiResponse::ParsePayloadForEntities(simdjson::dom::object tables)
     return EntityRowReader::ReadTables(tables);
 }
 
-ReplyOutcome ApiResponse::Receive(std::string_view body)
+void ApiResponse::ReleaseParserMemory()
+{
+    if (!SharedParserInUse()) SharedParser().reset();
+}
+
+ReplyOutcome ApiResponse::Receive(std::string_view body, std::size_t bufferCapacity)
 {
     if (_ended) return ReplyOutcome::Ignored;
 
@@ -175,7 +188,9 @@ ReplyOutcome ApiResponse::Receive(std::string_view body)
     {
         ParserLease lease;
         simdjson::dom::element document;
-        if (const auto error = lease.Parser().parse(body.data(), body.size()).get(document))
+        // A buffer with room for the parser's padding after the body is read in place; any other is copied.
+        const bool padded = bufferCapacity >= body.size() + simdjson::SIMDJSON_PADDING;
+        if (const auto error = lease.Parser().parse(body.data(), body.size(), !padded).get(document))
             return FailMalformed(std::string("not JSON (") + simdjson::error_message(error) + ")");
         simdjson::dom::object reply;
         if (document.get_object().get(reply) != simdjson::SUCCESS) return FailMalformed("not a JSON object");

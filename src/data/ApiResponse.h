@@ -54,14 +54,18 @@ public:
     // The path of the request, for log lines.
     ApiResponse& SetCommand(std::string_view command);
 
-    // Handles the body of a status-200 reply.
-    ReplyOutcome Receive(std::string_view body);
+    // Handles the body of a status-200 reply. `bufferCapacity` is the size of the buffer that holds the body
+    // from its first byte, when known: a buffer with room for the parser's padding after the body is read in
+    // place, any other body is copied first.
+    ReplyOutcome Receive(std::string_view body, std::size_t bufferCapacity = 0);
     // The request failed: the failure callback gets the given rows, or an empty list when none are given.
     void Fail(const EntityList* resultEntities);
     bool HasEnded() const { return _ended; }
 
     // The rows of a table map (the value of "payload" or "notification") in reply order.
     static EntityList ParsePayloadForEntities(simdjson::dom::object tables);
+    // Frees what the shared reply parser keeps between replies; the next reply allocates it again.
+    static void ReleaseParserMemory();
 
 private:
     struct Reading;

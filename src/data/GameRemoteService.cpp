@@ -269,7 +269,8 @@ void GameRemoteService::OnRequestFinished(std::int32_t requestId, const HttpResp
     }
     if (response.Status == 200)
     {
-        if (handler.Receive(response.Body) == ReplyOutcome::Malformed) ShowConnectionLost();
+        if (handler.Receive(response.Body, response.Body.capacity()) == ReplyOutcome::Malformed)
+            ShowConnectionLost();
         return;
     }
 

@@ -132,6 +132,7 @@ public:
                                 [member](const Owner& owner) {
                                     return row_reading::Value(static_cast<const Base&>(owner).*member);
                                 }});
+        Place();
         return *this;
     }
 
@@ -148,6 +149,7 @@ public:
                                 [member](const Owner& owner) {
                                     return row_reading::Value(static_cast<const Base&>(owner).*member);
                                 }});
+        Place();
         return *this;
     }
 
@@ -162,6 +164,7 @@ public:
                     return read(static_cast<Base&>(owner), element, error);
                 },
                 [get = field.get](const Owner& owner) { return get(static_cast<const Base&>(owner)); }});
+        Place();
         return *this;
     }
 
@@ -191,14 +194,57 @@ public:
     const std::vector<Field>& All() const { return _fields; }
 
 private:
+    // Every row member is looked up, so the names are placed in a table where each has a slot of its own:
+    // one hash and one comparison per member.
+    static std::uint64_t Hash(std::string_view name, std::uint64_t seed)
+    {
+        std::uint64_t hash = 14695981039346656037ull ^ seed;
+        for (const char c : name) hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+        return hash ^ (hash >> 29);
+    }
+    std::size_t Slot(std::string_view name) const { return Hash(name, _seed) & (_slots.size() - 1); }
+
     const Field* Find(std::string_view name) const
     {
-        for (const auto& field : _fields)
-            if (field.name == name) return &field;
-        return nullptr;
+        if (_slots.empty()) return nullptr;
+        const std::int32_t index = _slots[Slot(name)];
+        if (index < 0) return nullptr;
+        const Field& field = _fields[static_cast<std::size_t>(index)];
+        return field.name == name ? &field : nullptr;
+    }
+
+    // A later field of a name already listed takes no slot: the first one wins, as a search from the front
+    // would find it.
+    void Place()
+    {
+        for (std::size_t size = 4;; size *= 2)
+        {
+            if (size < _fields.size() * 2) continue;
+            for (std::uint64_t seed = 0; seed < 64; ++seed)
+            {
+                std::vector<std::int32_t> slots(size, -1);
+                bool placed = true;
+                for (std::size_t i = 0; i < _fields.size() && placed; ++i)
+                {
+                    const std::size_t slot = Hash(_fields[i].name, seed) & (size - 1);
+                    if (slots[slot] < 0)
+                        slots[slot] = static_cast<std::int32_t>(i);
+                    else
+                        placed = _fields[static_cast<std::size_t>(slots[slot])].name == _fields[i].name;
+                }
+                if (placed)
+                {
+                    _slots = std::move(slots);
+                    _seed = seed;
+                    return;
+                }
+            }
+        }
     }
 
     std::vector<Field> _fields;
+    std::vector<std::int32_t> _slots;
+    std::uint64_t _seed = 0;
 };
 
 namespace row_reading

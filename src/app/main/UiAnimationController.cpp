@@ -59,12 +59,13 @@ void UiAnimationController::OnMultiEntityChanged(UiAnimationTypes type, EntityPt
     if (entity == nullptr) return;
     MultiPairs& pairs = _multiTypeData[type];
     const std::uint32_t id = entity->id;
-    const auto found =
-        std::find_if(pairs.begin(), pairs.end(), [id](const auto& pair) { return pair.first == id; });
-    if (found != pairs.end())
-        found->second.Actual = std::move(entity);
+    if (UiAnimationVo* found = pairs.Find(id))
+        found->Actual = std::move(entity);
     else
-        pairs.emplace_back(id, UiAnimationVo{entity, entity});
+    {
+        pairs.Positions.emplace(id, pairs.Pairs.size());
+        pairs.Pairs.emplace_back(id, UiAnimationVo{entity, entity});
+    }
     PlayMulti(type);
 }
 
@@ -91,7 +92,7 @@ void UiAnimationController::PlayMulti(UiAnimationTypes type)
     const auto found = _multiTypeData.find(type);
     if (found == _multiTypeData.end()) return;
     std::vector<std::uint32_t> pending;
-    for (const auto& [id, pair] : found->second)
+    for (const auto& [id, pair] : found->second.Pairs)
         if (pair.Actual != pair.Retained) pending.push_back(id);
     if (pending.empty()) return;
     // One timer for the whole set keeps the announcements in the order the ids were first seen.
@@ -121,14 +122,18 @@ void UiAnimationController::AnnounceMulti(UiAnimationTypes type, const std::vect
         if (IsBlocked(type)) return;
         const auto found = _multiTypeData.find(type);
         if (found == _multiTypeData.end()) return;
-        MultiPairs& pairs = found->second;
-        const auto pair =
-            std::find_if(pairs.begin(), pairs.end(), [id](const auto& entry) { return entry.first == id; });
-        if (pair == pairs.end() || pair->second.Actual == pair->second.Retained) continue;
-        const UiAnimationVo announced = pair->second;
-        pair->second.Retained = announced.Actual;
+        UiAnimationVo* pair = found->second.Find(id);
+        if (pair == nullptr || pair->Actual == pair->Retained) continue;
+        const UiAnimationVo announced = *pair;
+        pair->Retained = announced.Actual;
         if (UiAnimationSignal) UiAnimationSignal->Dispatch(type, announced.Actual, announced.Retained);
     }
+}
+
+UiAnimationVo* UiAnimationController::MultiPairs::Find(std::uint32_t id)
+{
+    const auto found = Positions.find(id);
+    return found == Positions.end() ? nullptr : &Pairs[found->second].second;
 }
 
 void UiAnimationController::AddTimer(tick::TimerCallback callback)

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <map>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -39,8 +40,15 @@ public:
     bool IsBlocked(UiAnimationTypes type) const { return _blockingAnimations.contains(type); }
 
 private:
-    // The pairs of one multi type by row id, in the order the ids were first seen.
-    using MultiPairs = std::vector<std::pair<std::uint32_t, UiAnimationVo>>;
+    // The pairs of one multi type by row id, in the order the ids were first seen. A login brings thousands
+    // of rows of a multi type in one batch, so an id is found through its position, not by a search.
+    struct MultiPairs
+    {
+        std::vector<std::pair<std::uint32_t, UiAnimationVo>> Pairs;
+        std::unordered_map<std::uint32_t, std::size_t> Positions;
+
+        UiAnimationVo* Find(std::uint32_t id);
+    };
 
     void Play(UiAnimationTypes type);
     void PlaySingle(UiAnimationTypes type);
