@@ -133,8 +133,10 @@ TEST_F(RemoteServiceTest, EveryFailedRequestEndsInOneFailureCallbackAndThenItsGl
         {"no connection", 0, HttpError::ConnectionFailed, "", Then({"failed 0"}, ConnectionLost())},
         {"untrusted peer", 0, HttpError::TlsFailed, "", Then({"failed 0"}, ConnectionLost())},
     };
-    Injector().Get<RestartAppSignal>()->AddListener([this] { Service()->AbortAll(); });
-    Injector().Get<TriggerMaintenanceSignal>()->AddListener([this] { Service()->AbortAll(); });
+    const vexa::platform::SignalConnection onRestart =
+        Injector().Get<RestartAppSignal>()->AddListener([this] { Service()->AbortAll(); });
+    const vexa::platform::SignalConnection onMaintenance =
+        Injector().Get<TriggerMaintenanceSignal>()->AddListener([this] { Service()->AbortAll(); });
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
