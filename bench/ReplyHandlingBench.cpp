@@ -184,8 +184,8 @@ public:
         context->Commands().Bind<HandleNotificationSignal, HandleNotificationCommand>(
             vexa::platform::CommandOptions::Pooled);
         // A mediator's worth of listeners on the busiest signal.
-        injector.Get<CollectionCardNotificationSignal>()->AddListener(
-            [this](const std::shared_ptr<CollectionCardEntity>&) { ++heard; });
+        connections.push_back(injector.Get<CollectionCardNotificationSignal>()->AddListener(
+            [this](const std::shared_ptr<CollectionCardEntity>&) { ++heard; }));
     }
 
     vexa::platform::Engine engine;
@@ -193,6 +193,7 @@ public:
     std::shared_ptr<AccountModel> account = std::make_shared<AccountModel>();
     std::shared_ptr<GameDataModel> gameData = std::make_shared<GameDataModel>();
     std::size_t heard = 0;
+    std::vector<vexa::platform::SignalConnection> connections;
 };
 
 void BM_ParseOnlySimdjson(benchmark::State& state)

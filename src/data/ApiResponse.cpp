@@ -118,10 +118,6 @@ public:
         Watch(owner.TriggerMaintenanceSignal.Get());
         Watch(owner.OutdatedClientSignal.Get());
     }
-    ~TakeOverWatch()
-    {
-        for (const auto& [signal, token] : _tokens) signal->RemoveListener(token);
-    }
     TakeOverWatch(const TakeOverWatch&) = delete;
     TakeOverWatch& operator=(const TakeOverWatch&) = delete;
 
@@ -131,11 +127,11 @@ private:
     void Watch(vexa::platform::Signal<>* signal)
     {
         if (signal == nullptr) return;
-        _tokens.emplace_back(signal, signal->AddListener([flag = _tookOver] { *flag = true; }));
+        _connections.push_back(signal->AddListener([flag = _tookOver] { *flag = true; }));
     }
 
     std::shared_ptr<bool> _tookOver = std::make_shared<bool>(false);
-    std::vector<std::pair<vexa::platform::Signal<>*, vexa::platform::ListenerToken>> _tokens;
+    std::vector<vexa::platform::SignalConnection> _connections;
 };
 
 ApiResponse& ApiResponse::SetCallbacks(CallCompleted onCallComplete, CallFailed onCallFailed)

@@ -6,7 +6,8 @@ namespace vexa::game
 void GameCommand::Retain()
 {
     Command::Retain();
-    if (RestartAppSignal) RestartAppSignal->AddListener(this, &GameCommand::OnAbort);
+    if (RestartAppSignal && !_onRestart)
+        _onRestart = RestartAppSignal->AddListener(this, &GameCommand::OnAbort);
 }
 
 void GameCommand::Release()
@@ -27,9 +28,6 @@ void GameCommand::OnAbort()
     Release();
 }
 
-void GameCommand::StopListening()
-{
-    if (RestartAppSignal) RestartAppSignal->RemoveListener(this, &GameCommand::OnAbort);
-}
+void GameCommand::StopListening() { _onRestart.Disconnect(); }
 
 }  // namespace vexa::game

@@ -21,6 +21,8 @@ public:
 private:
     void OnAbort();
     void StopListening();
+
+    vexa::platform::SignalConnection _onRestart;
 };
 
 }  // namespace vexa::game

@@ -175,16 +175,20 @@ void RemoteCommand::Restore()
 
 void RemoteCommand::ListenToAborts()
 {
-    if (OutdatedClientSignal) OutdatedClientSignal->AddListener(this, &RemoteCommand::OnAbort);
-    if (RestartAppSignal) RestartAppSignal->AddListener(this, &RemoteCommand::OnAbort);
-    if (TriggerMaintenanceSignal) TriggerMaintenanceSignal->AddListener(this, &RemoteCommand::OnAbort);
+    // A command that listens already keeps its place among the listeners.
+    if (OutdatedClientSignal && !_onOutdatedClient)
+        _onOutdatedClient = OutdatedClientSignal->AddListener(this, &RemoteCommand::OnAbort);
+    if (RestartAppSignal && !_onRestartApp)
+        _onRestartApp = RestartAppSignal->AddListener(this, &RemoteCommand::OnAbort);
+    if (TriggerMaintenanceSignal && !_onTriggerMaintenance)
+        _onTriggerMaintenance = TriggerMaintenanceSignal->AddListener(this, &RemoteCommand::OnAbort);
 }
 
 void RemoteCommand::StopListeningToAborts()
 {
-    if (OutdatedClientSignal) OutdatedClientSignal->RemoveListener(this, &RemoteCommand::OnAbort);
-    if (RestartAppSignal) RestartAppSignal->RemoveListener(this, &RemoteCommand::OnAbort);
-    if (TriggerMaintenanceSignal) TriggerMaintenanceSignal->RemoveListener(this, &RemoteCommand::OnAbort);
+    _onOutdatedClient.Disconnect();
+    _onRestartApp.Disconnect();
+    _onTriggerMaintenance.Disconnect();
 }
 
 }  // namespace vexa::game

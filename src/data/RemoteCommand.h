@@ -83,6 +83,9 @@ private:
     // Indicator shows not yet hidden, and whether this command holds its class's slot.
     std::int32_t _indicatorHolds = 0;
     bool _holdsSlot = false;
+    vexa::platform::SignalConnection _onOutdatedClient;
+    vexa::platform::SignalConnection _onRestartApp;
+    vexa::platform::SignalConnection _onTriggerMaintenance;
 };
 
 }  // namespace vexa::game

@@ -27,9 +27,9 @@ RacerPrefab::RacerPrefab(const RacerPrefab& other)
 
 void RacerPrefab::SetTemplate(std::shared_ptr<RacerAsset> racerTemplate)
 {
-    if (_template) _template->OnUpdate.RemoveListener(this, &RacerPrefab::MarkDirty);
+    _onTemplateUpdate.Disconnect();
     _template = std::move(racerTemplate);
-    if (_template) _template->OnUpdate.AddListener(this, &RacerPrefab::MarkDirty);
+    if (_template) _onTemplateUpdate = _template->OnUpdate.AddListener(this, &RacerPrefab::MarkDirty);
     MarkDirty();
 }
 
@@ -50,13 +50,11 @@ void RacerPrefab::Awake()
 
 void RacerPrefab::OnEnable()
 {
-    if (_template) _template->OnUpdate.AddListener(this, &RacerPrefab::MarkDirty);
+    if (_template && !_onTemplateUpdate)
+        _onTemplateUpdate = _template->OnUpdate.AddListener(this, &RacerPrefab::MarkDirty);
 }
 
-void RacerPrefab::OnDisable()
-{
-    if (_template) _template->OnUpdate.RemoveListener(this, &RacerPrefab::MarkDirty);
-}
+void RacerPrefab::OnDisable() { _onTemplateUpdate.Disconnect(); }
 
 void RacerPrefab::Update()
 {

@@ -2,6 +2,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
+#include "platform/ioc/SignalBase.h"
 
 #include <memory>
 #include <string_view>
@@ -64,6 +65,7 @@ private:
 
     bool _showTrail = true;
     std::shared_ptr<RacerAsset> _template;
+    vexa::platform::SignalConnection _onTemplateUpdate;
     vexa::platform::Handle<vexa::platform::GameObject> _meshObj;
     vexa::platform::Handle<vexa::platform::MeshRenderer> _meshRenderer;
     vexa::platform::Handle<vexa::platform::MeshFilter> _meshFilter;

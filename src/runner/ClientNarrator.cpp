@@ -63,14 +63,13 @@ void ClientNarrator::HookMainSignals()
     if (context == nullptr || !context->IsReady()) return;
     _hookedMain = true;
     auto& injector = context->GetInjector();
-    std::weak_ptr<const void> life = _life;
-    if (auto progress = injector.TryGet<game::SceneLoadingProgressSignal>())
-        progress->AddListener(life, [](const float& value) {
+    if (auto progress = injector.TryGet<SceneLoadingProgressSignal>())
+        _onLoadingProgress = progress->AddListener([](const float& value) {
             Log::Info("loading  {}%", static_cast<int>(std::lround(value * 100.0f)));
         });
-    if (auto overlay = injector.TryGet<game::ShowLoadingOverlaySignal>())
-        overlay->AddListener(
-            life, [](const bool& show) { Log::Info("loading  overlay {}", show ? "shown" : "hidden"); });
+    if (auto overlay = injector.TryGet<ShowLoadingOverlaySignal>())
+        _onLoadingOverlay = overlay->AddListener(
+            [](const bool& show) { Log::Info("loading  overlay {}", show ? "shown" : "hidden"); });
 }
 
 void ClientNarrator::Observe()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/ApplicationState.h"
+#include "platform/ioc/SignalBase.h"
 
 #include <memory>
 #include <set>
@@ -37,7 +38,8 @@ private:
     game::ContextType _context = game::ContextType::Main;
     game::LoginState _loginState = game::LoginState::LoggingIn;
     bool _hookedMain = false;
-    std::shared_ptr<int> _life = std::make_shared<int>(0);
+    vexa::platform::SignalConnection _onLoadingProgress;
+    vexa::platform::SignalConnection _onLoadingOverlay;
 };
 
 }  // namespace vexa::runner

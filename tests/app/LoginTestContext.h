@@ -188,7 +188,7 @@ protected:
     {
         if (!Injector().HasBinding<TSignal>()) Injector().Bind<TSignal>().ToSingleton();
         auto signal = Injector().Get<TSignal>();
-        signal->AddListener(record);
+        connections.push_back(signal->AddListener(record));
         return signal;
     }
 
@@ -197,6 +197,7 @@ protected:
     vexa::platform::Engine engine;
     vexa::platform::Context* context = nullptr;
     tick::TimerController* timers = nullptr;
+    std::vector<vexa::platform::SignalConnection> connections;
 };
 
 }  // namespace vexa::game::testing

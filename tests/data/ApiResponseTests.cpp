@@ -34,8 +34,9 @@ protected:
 TEST_F(ApiResponseTest, AReplyTakesEffectClockFirstThenNotificationsThenTheCallback)
 {
     std::shared_ptr<UserEntity> storedBeforeCallback;
-    Injector().Get<HandleNotificationSignal>()->AddListener(
-        [&](const EntityList& rows) { storedBeforeCallback = rows.GetElement<UserEntity>(); });
+    const vexa::platform::SignalConnection onNotification =
+        Injector().Get<HandleNotificationSignal>()->AddListener(
+            [&](const EntityList& rows) { storedBeforeCallback = rows.GetElement<UserEntity>(); });
     const DateTime serverNow = SystemClock::UtcNow() + TimeSpan::FromHours(1);
     Answer(R"({"success": true, "meta": {"timestamp": ")" + serverNow.ToIso8601() +
            R"("}, "payload": {"Gateway": {"rows": [{"id": 1, "host": "gw.example"}]}},
@@ -98,8 +99,10 @@ TEST_F(ApiResponseTest, EveryReplyShapeEndsInExactlyOneOutcome)
          {"completed 1"}},
     };
     // The restart and maintenance commands abort every waiting call.
-    Injector().Get<RestartAppSignal>()->AddListener([this] { Service()->AbortAll(); });
-    Injector().Get<TriggerMaintenanceSignal>()->AddListener([this] { Service()->AbortAll(); });
+    const vexa::platform::SignalConnection onRestart =
+        Injector().Get<RestartAppSignal>()->AddListener([this] { Service()->AbortAll(); });
+    const vexa::platform::SignalConnection onMaintenance =
+        Injector().Get<TriggerMaintenanceSignal>()->AddListener([this] { Service()->AbortAll(); });
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
@@ -134,9 +137,11 @@ TEST_F(ApiResponseTest, ALoginRowRestartsAndClearsTheTokenOnlyWhenItIsNoGood)
 
 TEST_F(ApiResponseTest, ARestartDuringNotificationHandlingTakesTheCallOver)
 {
-    Injector().Get<HandleNotificationSignal>()->AddListener(
-        [this](const EntityList&) { Injector().Get<RestartAppSignal>()->Dispatch(); });
-    Injector().Get<RestartAppSignal>()->AddListener([this] { Service()->AbortAll(); });
+    const vexa::platform::SignalConnection onNotification =
+        Injector().Get<HandleNotificationSignal>()->AddListener(
+            [this](const EntityList&) { Injector().Get<RestartAppSignal>()->Dispatch(); });
+    const vexa::platform::SignalConnection onRestart =
+        Injector().Get<RestartAppSignal>()->AddListener([this] { Service()->AbortAll(); });
     Answer(R"({"success": true, "notification": {"Bank": {"rows": [{"id": 1}]}}})");
     EXPECT_THAT(journal, ElementsAre("notification 1", "restart")) << "neither callback after the restart";
 }
@@ -186,8 +191,9 @@ TEST_F(ApiResponseTest, TablesTheClientDoesNotReadMayHoldAnything)
 
 TEST_F(ApiResponseTest, NotificationHandlingThatThrowsEndsAsAMalformedReply)
 {
-    Injector().Get<HandleNotificationSignal>()->AddListener(
-        [](const EntityList&) { throw std::runtime_error("bad TickConfig"); });
+    const vexa::platform::SignalConnection onNotification =
+        Injector().Get<HandleNotificationSignal>()->AddListener(
+            [](const EntityList&) { throw std::runtime_error("bad TickConfig"); });
     Answer(R"({"success": true, "notification": {"Bank": {"rows": [{"id": 1}]}}})");
     std::vector<std::string> expected{"notification 1", "failed 0"};
     for (const std::string& step : ConnectionLost()) expected.push_back(step);

@@ -281,17 +281,18 @@ protected:
     vexa::platform::Engine engine;
     vexa::platform::Context* context = nullptr;
     std::shared_ptr<ITeamModel> team;
+    std::vector<vexa::platform::SignalConnection> connections;
 
 private:
     template <typename TSignal>
     void Hear(std::string name)
     {
         Injector().Bind<TSignal>().ToSingleton();
-        Injector().Get<TSignal>()->AddListener([this, name](const auto&... values) {
+        connections.push_back(Injector().Get<TSignal>()->AddListener([this, name](const auto&... values) {
             std::string line = name;
             ((line += " " + Describe(values)), ...);
             journal.push_back(std::move(line));
-        });
+        }));
     }
 
     void HearAllSignals()
@@ -541,7 +542,7 @@ TEST_F(HandleNotificationTest, ABadRowIsSkippedAndTheRestOfTheBatchStillApplies)
 
 TEST_F(HandleNotificationTest, AListenerThatFailsCostsOnlyItsOwnRow)
 {
-    Injector().Get<BankNotificationSignal>()->AddListener(
+    const vexa::platform::SignalConnection failing = Injector().Get<BankNotificationSignal>()->AddListener(
         [](const std::shared_ptr<BankEntity>&) { throw std::runtime_error("the bank view broke"); });
     auto message = Row<MessageEntity>(3);
 

@@ -284,12 +284,12 @@ TEST_F(RemoteCommandTest, FailuresDeliveredByTheRestartItselfKeepTheCountAtZero)
         SCOPED_TRACE(abortFirst ? "requests aborted before the commands hear the restart" : "afterwards");
         journal.clear();
         remote->Calls.clear();
-        vexa::platform::ListenerToken early;
+        vexa::platform::SignalConnection early;
         if (abortFirst)
             early = Injector().Get<RestartAppSignal>()->AddListener([this] { remote->AbortAll(); });
         Dispatch();
         Dispatch<OtherProbeSignal>();
-        vexa::platform::ListenerToken late;
+        vexa::platform::SignalConnection late;
         if (!abortFirst)
             late = Injector().Get<RestartAppSignal>()->AddListener([this] { remote->AbortAll(); });
 
@@ -301,7 +301,7 @@ TEST_F(RemoteCommandTest, FailuresDeliveredByTheRestartItselfKeepTheCountAtZero)
             EXPECT_THAT(journal, ElementsAre("indicator on", "restart", "indicator off"));
         EXPECT_EQ(RemoteCommand::NumOfCalls, 0);
         EXPECT_THAT(RemoteCommand::ConcurrentRequests, IsEmpty());
-        Injector().Get<RestartAppSignal>()->RemoveListener(abortFirst ? early : late);
+        (abortFirst ? early : late).Disconnect();
     }
 }
 

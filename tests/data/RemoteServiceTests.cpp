@@ -190,8 +190,10 @@ TEST_F(RemoteServiceTest, EveryFailedRequestEndsInOneFailureCallbackAndThenItsGl
         {"untrusted peer", 0, HttpError::TlsFailed, "", Then({"failed 0"}, ConnectionLost())},
         {"reply over the size limit", 0, HttpError::ReplyTooLarge, "", Then({"failed 0"}, ConnectionLost())},
     };
-    Injector().Get<RestartAppSignal>()->AddListener([this] { Service()->AbortAll(); });
-    Injector().Get<TriggerMaintenanceSignal>()->AddListener([this] { Service()->AbortAll(); });
+    const vexa::platform::SignalConnection onRestart =
+        Injector().Get<RestartAppSignal>()->AddListener([this] { Service()->AbortAll(); });
+    const vexa::platform::SignalConnection onMaintenance =
+        Injector().Get<TriggerMaintenanceSignal>()->AddListener([this] { Service()->AbortAll(); });
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);

@@ -167,15 +167,16 @@ protected:
         Record<TriggerMaintenanceSignal>("maintenance");
         Record<OutdatedClientSignal>("outdated");
         Injector().Bind<ShowFloatingInfoSignal>().ToSingleton();
-        Injector().Get<ShowFloatingInfoSignal>()->AddListener(
-            [this](const std::string& message) { journal.push_back("floating " + message); });
+        connections.push_back(Injector().Get<ShowFloatingInfoSignal>()->AddListener(
+            [this](const std::string& message) { journal.push_back("floating " + message); }));
         Injector().Bind<HandleNotificationSignal>().ToSingleton();
-        Injector().Get<HandleNotificationSignal>()->AddListener([this](const EntityList& rows) {
-            journal.push_back("notification " + std::to_string(rows.size()));
-        });
+        connections.push_back(
+            Injector().Get<HandleNotificationSignal>()->AddListener([this](const EntityList& rows) {
+                journal.push_back("notification " + std::to_string(rows.size()));
+            }));
         Injector().Bind<ShowActivityIndicatorSignal>().ToSingleton();
-        Injector().Get<ShowActivityIndicatorSignal>()->AddListener(
-            [this](bool shown) { journal.push_back(shown ? "indicator on" : "indicator off"); });
+        connections.push_back(Injector().Get<ShowActivityIndicatorSignal>()->AddListener(
+            [this](bool shown) { journal.push_back(shown ? "indicator on" : "indicator off"); }));
     }
 
     void TearDown() override
@@ -191,7 +192,8 @@ protected:
     void Record(std::string entry)
     {
         Injector().Bind<TSignal>().ToSingleton();
-        Injector().Get<TSignal>()->AddListener([this, entry] { journal.push_back(entry); });
+        connections.push_back(
+            Injector().Get<TSignal>()->AddListener([this, entry] { journal.push_back(entry); }));
     }
 
     std::size_t ErrorsContaining(std::string_view text) const
@@ -207,6 +209,7 @@ protected:
     std::vector<std::string> Errors;
     vexa::platform::Engine engine;
     vexa::platform::Context* context = nullptr;
+    std::vector<vexa::platform::SignalConnection> connections;
 
 private:
     void WriteLanguageBundle()

@@ -44,9 +44,10 @@ protected:
     void Listen(std::string prefix)
     {
         Injector().Bind<TSignal>().ToSingleton();
-        Injector().Get<TSignal>()->AddListener([this, prefix](const std::shared_ptr<TeamStreamEntity>& item) {
-            journal.push_back(prefix + Describe(item));
-        });
+        connections.push_back(Injector().Get<TSignal>()->AddListener(
+            [this, prefix](const std::shared_ptr<TeamStreamEntity>& item) {
+                journal.push_back(prefix + Describe(item));
+            }));
     }
 
     std::vector<std::string> Stream() const

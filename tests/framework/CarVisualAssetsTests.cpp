@@ -116,7 +116,7 @@ TEST_F(CarVisualAssetsTest, ChangesThatRaiseOnUpdateRebuildTheCar)
 {
     auto asset = Car(RacerAsset::Quality::Low);
     int raised = 0;
-    asset->OnUpdate.AddListener([&] { ++raised; });
+    const vexa::platform::SignalConnection onUpdate = asset->OnUpdate.AddListener([&] { ++raised; });
     const std::vector<std::pair<std::string, std::function<void()>>> setters = {
         {"chassis", [&] { asset->SetChassis(chassis); }},
         {"quality", [&] { asset->SetQuality(RacerAsset::Quality::Low); }},

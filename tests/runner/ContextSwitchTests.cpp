@@ -169,17 +169,17 @@ protected:
         controller = root->GetInjector().Get<contexts::ContextController>();
 
         auto& injector = root->GetInjector();
-        injector.Get<ExitContextSignal>()->AddListener(
-            [](std::int32_t next) { Journal::Add("exit " + std::to_string(next)); });
-        injector.Get<FinishedExitContextSignal>()->AddListener([this] {
+        connections.push_back(injector.Get<ExitContextSignal>()->AddListener(
+            [](std::int32_t next) { Journal::Add("exit " + std::to_string(next)); }));
+        connections.push_back(injector.Get<FinishedExitContextSignal>()->AddListener([this] {
             finishedAt = Time::UnscaledTime();
             Journal::Add("finished");
-        });
-        injector.Get<EnterContextSignal>()->AddListener([this] {
+        }));
+        connections.push_back(injector.Get<EnterContextSignal>()->AddListener([this] {
             Scene* active = engine.Scenes().GetActiveScene();
             Journal::Add("enter active=" + (active != nullptr ? active->Name() : std::string("none")));
-        });
-        injector.Get<RestartAppSignal>()->AddListener([] { Journal::Add("restart"); });
+        }));
+        connections.push_back(injector.Get<RestartAppSignal>()->AddListener([] { Journal::Add("restart"); }));
     }
 
     void Switch(std::int32_t sceneId) { root->GetInjector().Get<SwitchContextSignal>()->Dispatch(sceneId); }
@@ -218,6 +218,7 @@ protected:
     std::shared_ptr<Context> root;
     std::shared_ptr<contexts::ContextController> controller;
     double finishedAt = -1.0;
+    std::vector<vexa::platform::SignalConnection> connections;
 };
 
 TEST_F(ContextSwitchTest, FirstSwitchFromMainLoadsWithoutAnExit)
@@ -326,8 +327,9 @@ TEST_F(ContextSwitchTest, SwitchThatCannotCompleteIsAbandonedWithAnErrorAndARest
 TEST_F(ContextSwitchTest, HomeRunsAtThirtyFramesInBatterySafeModeAndReportsFullProgress)
 {
     std::vector<float> progress;
-    root->GetInjector().Get<SceneLoadingProgressSignal>()->AddListener(
-        [&](float value) { progress.push_back(value); });
+    const vexa::platform::SignalConnection onProgress =
+        root->GetInjector().Get<SceneLoadingProgressSignal>()->AddListener(
+            [&](float value) { progress.push_back(value); });
     struct Case
     {
         const char* batterySafeMode;

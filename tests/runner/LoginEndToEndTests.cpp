@@ -97,7 +97,8 @@ protected:
         ASSERT_NE(timers, nullptr);
         timers->SetClock([this] { return engine->GetTimeState().time * 1000.0; });
         tickTimes.clear();
-        root->GetInjector().Get<TickSignal>()->AddListener([this](bool) { tickTimes.push_back(Now()); });
+        connections.push_back(
+            root->GetInjector().Get<TickSignal>()->AddListener([this](bool) { tickTimes.push_back(Now()); }));
     }
 
     void StopClient()
@@ -158,6 +159,7 @@ protected:
     std::unique_ptr<runner::GameClient> client;
     std::shared_ptr<vexa::platform::Context> root;
     std::vector<double> tickTimes;
+    std::vector<vexa::platform::SignalConnection> connections;
 
 private:
     vexa::platform::Log::Sink _previousSink;
@@ -220,8 +222,9 @@ TEST_F(LoginEndToEndTest, FirstAndLaterStartLogInReachHomeAndKeepTheHeartbeat)
 
     // A row of a tick reply reaches its store and its listeners.
     std::shared_ptr<BankEntity> heard;
-    root->GetInjector().Get<BankNotificationSignal>()->AddListener(
-        [&](const std::shared_ptr<BankEntity>& bank) { heard = bank; });
+    const vexa::platform::SignalConnection onBank =
+        root->GetInjector().Get<BankNotificationSignal>()->AddListener(
+            [&](const std::shared_ptr<BankEntity>& bank) { heard = bank; });
     server.QueueNotification({{"Bank", {{{"id", 42}, {"soft", 777}, {"hard", 9}}}}});
     ASSERT_TRUE(RunUntil([&] { return heard != nullptr; }));
     EXPECT_EQ(heard->soft, 777);

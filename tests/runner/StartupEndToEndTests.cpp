@@ -82,8 +82,8 @@ protected:
         client->Step(1);
         root = vexa::platform::Context::Root();
         ASSERT_NE(root, nullptr);
-        root->GetInjector().Get<SwitchContextSignal>()->AddListener(
-            [this](std::int32_t id) { switches.push_back(id); });
+        connections.push_back(root->GetInjector().Get<SwitchContextSignal>()->AddListener(
+            [this](std::int32_t id) { switches.push_back(id); }));
     }
 
     std::string AddressHost() const { return "127.0.0.1:" + std::to_string(server.Port()); }
@@ -127,6 +127,7 @@ protected:
     std::unique_ptr<runner::GameClient> client;
     std::shared_ptr<vexa::platform::Context> root;
     std::vector<std::int32_t> switches;
+    std::vector<vexa::platform::SignalConnection> connections;
 };
 
 TEST_F(StartupEndToEndTest, StartsUpThroughTheGatewayOverVerifiedTlsAndEntersLogin)
@@ -192,7 +193,8 @@ TEST_F(StartupEndToEndTest, RetryOnTheConnectionLostDialogLogsInAgain)
     EXPECT_EQ(RequestsTo("/account/init/").size(), 1u);
 
     int restarts = 0;
-    root->GetInjector().Get<RestartAppSignal>()->AddListener([&restarts] { ++restarts; });
+    const vexa::platform::SignalConnection onRestart =
+        root->GetInjector().Get<RestartAppSignal>()->AddListener([&restarts] { ++restarts; });
     vexa::platform::UiDriver driver(engine);
     ASSERT_TRUE(driver.Tap(vexa::platform::GameObject::Find("BtnConfirm")->Path()));
     ASSERT_TRUE(client->RunUntil([&restarts] { return restarts > 0; }, WallClockLimit))

@@ -105,9 +105,10 @@ public:
         root = vexa::platform::Context::Root();
         if (root == nullptr) return;
         auto& injector = root->GetInjector();
-        injector.Get<SwitchContextSignal>()->AddListener([this](std::int32_t id) { switches.push_back(id); });
-        injector.Get<StartupSignal>()->AddListener(
-            [this] { startupAt = vexa::platform::Time::UnscaledTime(); });
+        connections.push_back(injector.Get<SwitchContextSignal>()->AddListener(
+            [this](std::int32_t id) { switches.push_back(id); }));
+        connections.push_back(injector.Get<StartupSignal>()->AddListener(
+            [this] { startupAt = vexa::platform::Time::UnscaledTime(); }));
         for (int frame = 0; frame < 60 && startupAt < 0.0 && startupError.empty(); ++frame)
             engine.StepFrames(1);
         WatchGateway();
@@ -197,6 +198,7 @@ public:
     double startupAt = -1.0;
     double gatewayAt = -1.0;
     std::string startupError;
+    std::vector<vexa::platform::SignalConnection> connections;
 };
 
 }  // namespace vexa::game::testing

@@ -218,7 +218,8 @@ TEST(StartupTest, GameServiceSignInWaitsForAFinalAnswerOrTenSecondsAndCallsTheGa
         run.LaunchUntilStartup();
         ASSERT_GE(run.startupAt, 0.0) << run.startupError;
         int saves = 0;
-        run.root->GetInjector().Get<SaveSettingsSignal>()->AddListener([&] { ++saves; });
+        const vexa::platform::SignalConnection onSave =
+            run.root->GetInjector().Get<SaveSettingsSignal>()->AddListener([&] { ++saves; });
         c.drive(run);
         run.Advance(20.0);
 

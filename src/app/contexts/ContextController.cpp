@@ -26,7 +26,8 @@ vexa::platform::Routine ContextController::WatchSwitch(std::weak_ptr<ContextCont
 
 void ContextController::PostConstruct()
 {
-    if (CrossContextDispatcher) CrossContextDispatcher->AddListener(this, &ContextController::OnContextEvent);
+    if (CrossContextDispatcher)
+        _onContextEvent = CrossContextDispatcher->AddListener(this, &ContextController::OnContextEvent);
 }
 
 void ContextController::LoadContext(std::int32_t sceneId)
@@ -47,7 +48,7 @@ void ContextController::LoadContext(std::int32_t sceneId)
     if (active != nullptr && active->BuildIndex() != 0)
     {
         _awaitingExit = true;
-        FinishedExitContextSignal->AddOnce(this, &ContextController::OnExitFinished);
+        _onExitFinished = FinishedExitContextSignal->AddOnce(this, &ContextController::OnExitFinished);
         ExitContextSignal->Dispatch(sceneId);
         return;
     }
@@ -136,7 +137,7 @@ void ContextController::GiveUp(std::int32_t switchNumber, const std::string& rea
     _loadState = LoadState::Complete;
     _contextSceneId = -1;
     _awaitingExit = false;
-    FinishedExitContextSignal->RemoveListener(this, &ContextController::OnExitFinished);
+    _onExitFinished.Disconnect();
     // A later answer of the abandoned switch must not touch the next one.
     ++_switchNumber;
     if (_queuedSceneId > 0)

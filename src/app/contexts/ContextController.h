@@ -78,6 +78,8 @@ private:
     // The switch whose scene has been made active.
     std::int32_t _activatedSwitch = 0;
     bool _awaitingExit = false;
+    vexa::platform::SignalConnection _onContextEvent;
+    vexa::platform::SignalConnection _onExitFinished;
 };
 
 }  // namespace vexa::game::contexts

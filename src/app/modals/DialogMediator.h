@@ -42,19 +42,20 @@ public:
     {
         if (TView* view = this->View.Get()) view->OnBack().RemoveListener(_backListener);
         _backListener = 0;
-        if (GoBackSignal) GoBackSignal->RemoveListener(this, &DialogMediator::HandleGoBack);
+        _onGoBack.Disconnect();
         ModalMediator<TView>::OnRemove();
     }
 
     void OnEnabled() override
     {
         ModalMediator<TView>::OnEnabled();
-        if (GoBackSignal) GoBackSignal->AddListener(this, &DialogMediator::HandleGoBack);
+        if (GoBackSignal && !_onGoBack)
+            _onGoBack = GoBackSignal->AddListener(this, &DialogMediator::HandleGoBack);
     }
 
     void OnDisabled() override
     {
-        if (GoBackSignal) GoBackSignal->RemoveListener(this, &DialogMediator::HandleGoBack);
+        _onGoBack.Disconnect();
         ModalMediator<TView>::OnDisabled();
     }
 
@@ -91,6 +92,7 @@ private:
     }
 
     vexa::platform::UiListenerId _backListener = 0;
+    vexa::platform::SignalConnection _onGoBack;
 };
 
 }  // namespace vexa::game::modals

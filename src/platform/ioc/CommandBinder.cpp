@@ -7,7 +7,6 @@ namespace vexa::platform
 
 CommandBinder::CommandBinder(std::weak_ptr<Injector> injector)
     : _injector(std::move(injector))
-    , _lifeToken(std::make_shared<char>(0))
 {
 }
 

@@ -49,7 +49,6 @@ private:
     };
 
     std::weak_ptr<Injector> _injector;
-    std::shared_ptr<char> _lifeToken;
     mutable std::vector<Entry> _bindings;
 };
 
@@ -74,12 +73,11 @@ void CommandBinder::Bind(CommandOptions options)
         _injector, signal, typeid(TCommand), TypeName<TCommand>(),
         [] { return std::static_pointer_cast<Command>(std::make_shared<TCommand>()); }, options);
     std::weak_ptr<CommandBinding> weakBinding = binding;
-    binding->SetToken(
-        signal->AddListener(std::weak_ptr<const void>(_lifeToken), [weakBinding](const auto&... args) {
-            if (std::shared_ptr<CommandBinding> live = weakBinding.lock())
-                live->Fire(
-                    std::vector<PayloadValue>{PayloadValue{typeid(std::decay_t<decltype(args)>), &args}...});
-        }));
+    binding->SetConnection(signal->AddListener([weakBinding](const auto&... args) {
+        if (std::shared_ptr<CommandBinding> live = weakBinding.lock())
+            live->Fire(
+                std::vector<PayloadValue>{PayloadValue{typeid(std::decay_t<decltype(args)>), &args}...});
+    }));
     _bindings.push_back(Entry{typeid(TSignal), std::move(binding)});
 }
 

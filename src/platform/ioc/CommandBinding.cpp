@@ -17,12 +17,6 @@ CommandBinding::CommandBinding(std::weak_ptr<Injector> injector, std::weak_ptr<S
 {
 }
 
-void CommandBinding::Detach()
-{
-    if (auto signal = _signal.lock()) signal->RemoveListener(_token);
-    _token = {};
-}
-
 void CommandBinding::Fire(const std::vector<PayloadValue>& payload)
 {
     // A fire-once binding is gone before its command runs, so a dispatch from inside Execute finds none.

@@ -32,10 +32,10 @@ public:
     // Runs the command for one dispatch carrying `payload`.
     void Fire(const std::vector<PayloadValue>& payload);
     // Takes the binding's listener off its signal.
-    void Detach();
+    void Detach() { _connection.Disconnect(); }
 
-    void SetToken(ListenerToken token) { _token = token; }
-    bool IsAttached() const { return _token.IsValid(); }
+    void SetConnection(SignalConnection connection) { _connection = std::move(connection); }
+    bool IsAttached() const { return _connection.IsConnected(); }
     const std::weak_ptr<SignalBase>& Signal() const { return _signal; }
     std::type_index CommandType() const { return _commandType; }
     CommandOptions Options() const { return _options; }
@@ -51,7 +51,7 @@ private:
     std::string_view _className;
     Factory _factory;
     CommandOptions _options;
-    ListenerToken _token;
+    SignalConnection _connection;
     std::vector<std::shared_ptr<Command>> _pool;
 };
 

@@ -52,8 +52,8 @@ bool MediationBinder::RegisterView(Component& view)
         entry.mediator->AttachView(view);
         injector->InjectInto(*entry.mediator);
         for (const ListenerAttacher& attach : _listenerAttachers)
-            if (std::optional<Attachment> attachment = attach(*entry.mediator, *injector))
-                entry.attachments.push_back(std::move(*attachment));
+            if (SignalConnection connection = attach(*entry.mediator, *injector))
+                entry.connections.push_back(std::move(connection));
         record->mediators.push_back(std::move(entry));
     }
     for (std::size_t i = 0; i < record->mediators.size() && !record->removed; ++i)
@@ -122,9 +122,7 @@ void MediationBinder::Remove(Record& record)
     {
         std::shared_ptr<MediatorBase> mediator = position->mediator;
         mediator->OnRemove();
-        for (const Attachment& attachment : position->attachments)
-            if (std::shared_ptr<SignalBase> signal = attachment.signal.lock())
-                signal->RemoveListener(attachment.token);
+        position->connections.clear();
     }
     record.mediators.clear();
 }

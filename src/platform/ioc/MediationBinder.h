@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <type_traits>
 #include <typeindex>
 #include <vector>
@@ -12,7 +11,7 @@
 #include "platform/core/Object.h"
 #include "platform/ioc/Injector.h"
 #include "platform/ioc/MediatorBase.h"
-#include "platform/ioc/SignalBase.h"
+#include "platform/ioc/Signal.h"
 
 namespace vexa::platform
 {
@@ -25,14 +24,9 @@ class MediationBinder
 public:
     using Factory = std::function<std::shared_ptr<MediatorBase>()>;
 
-    struct Attachment
-    {
-        std::weak_ptr<SignalBase> signal;
-        ListenerToken token;
-    };
-    // Attaches one declared listener to `mediator` when the mediator is of the declaring class.
-    using ListenerAttacher =
-        std::function<std::optional<Attachment>(MediatorBase& mediator, Injector& injector)>;
+    // Attaches one declared listener to `mediator` when the mediator is of the declaring class; the binder
+    // keeps the connection with the mediator.
+    using ListenerAttacher = std::function<SignalConnection(MediatorBase& mediator, Injector& injector)>;
 
     explicit MediationBinder(std::weak_ptr<Injector> injector);
     ~MediationBinder();
@@ -56,14 +50,17 @@ public:
     void BindListener(TMethod method)
     {
         static_assert(std::is_base_of_v<MediatorBase, TOwner>, "listening methods belong to mediators");
-        AddListenerAttacher(
-            [method](MediatorBase& mediator, Injector& injector) -> std::optional<Attachment> {
-                auto* owner = dynamic_cast<TOwner*>(&mediator);
-                if (owner == nullptr) return std::nullopt;
-                std::shared_ptr<TSignal> signal = injector.Get<TSignal>();
-                if (signal == nullptr) return std::nullopt;
-                return Attachment{signal, signal->AddListener(owner, method)};
+        AddListenerAttacher([method](MediatorBase& mediator, Injector& injector) -> SignalConnection {
+            auto* owner = dynamic_cast<TOwner*>(&mediator);
+            if (owner == nullptr) return {};
+            std::shared_ptr<TSignal> signal = injector.Get<TSignal>();
+            if (signal == nullptr) return {};
+            // The mediator stays alive while it is called, even if the call removes its view.
+            std::weak_ptr<TOwner> weakOwner(std::shared_ptr<TOwner>(mediator.weak_from_this().lock(), owner));
+            return signal->AddListener([weakOwner, method](const auto&... args) {
+                if (std::shared_ptr<TOwner> live = weakOwner.lock()) (live.get()->*method)(args...);
             });
+        });
     }
     void AddListenerAttacher(ListenerAttacher attacher);
 
@@ -84,7 +81,7 @@ private:
     struct MediatorEntry
     {
         std::shared_ptr<MediatorBase> mediator;
-        std::vector<Attachment> attachments;
+        std::vector<SignalConnection> connections;
         bool enabledNotified = false;
     };
     struct Record

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <memory>
 #include <type_traits>
 #include <utility>
 
@@ -13,8 +12,9 @@ namespace vexa::platform
 // A typed event with up to four payload values, dispatched synchronously to its listeners in the order
 // they were added. Game signals are classes of their own:
 //     class SwitchContextSignal : public Signal<int> {};
-// Listeners added with an owner are dropped once that owner is gone, so a destroyed mediator or command is
-// never called; a plain function listener stays until it is removed by its token.
+// AddListener and AddOnce return the listener's SignalConnection; the listener is called until that
+// connection is destroyed or disconnected, so the owner of what it touches keeps it as a member. A listener
+// may disconnect itself or others during a dispatch, which walks a snapshot of the listeners.
 template <typename... TArgs>
 class Signal : public SignalBase
 {
@@ -22,38 +22,22 @@ public:
     static_assert(sizeof...(TArgs) <= 4, "a signal carries at most four values");
     using Listener = std::function<void(const TArgs&...)>;
 
-    ListenerToken AddListener(Listener listener)
-    {
-        return AddEntry(nullptr, {}, {}, std::move(listener), false);
-    }
-    ListenerToken AddOnce(Listener listener) { return AddEntry(nullptr, {}, {}, std::move(listener), true); }
+    SignalConnection AddListener(Listener listener) { return AddEntry(std::move(listener), false); }
+    // Called by the next dispatch only.
+    SignalConnection AddOnce(Listener listener) { return AddEntry(std::move(listener), true); }
 
-    // A method of `owner`; adding the same method of the same owner again has no effect.
+    // A method of `owner`, which keeps the connection.
     template <typename TOwner, typename TMethod>
-    requires std::is_member_function_pointer_v<TMethod> ListenerToken AddListener(TOwner* owner,
-                                                                                  TMethod method)
+    requires std::is_member_function_pointer_v<TMethod> SignalConnection AddListener(TOwner* owner,
+                                                                                     TMethod method)
     {
-        return AddMethod(owner, method, false);
+        return AddEntry(Bind(owner, method), false);
     }
     template <typename TOwner, typename TMethod>
-    requires std::is_member_function_pointer_v<TMethod> ListenerToken AddOnce(TOwner* owner, TMethod method)
+    requires std::is_member_function_pointer_v<TMethod> SignalConnection AddOnce(TOwner* owner,
+                                                                                 TMethod method)
     {
-        return AddMethod(owner, method, true);
-    }
-
-    // A function that belongs to `owner`: it is dropped with the owner and by RemoveListenersOf(owner).
-    template <typename TOwner, typename TFunction>
-    requires(!std::is_member_function_pointer_v<std::decay_t<TFunction>>) ListenerToken
-        AddListener(TOwner* owner, TFunction&& function)
-    {
-        return AddEntry(OwnerAddress(owner), LifeOf(owner), {}, Listener(std::forward<TFunction>(function)),
-                        false);
-    }
-
-    // A function that is called only while `life` exists.
-    ListenerToken AddListener(std::weak_ptr<const void> life, Listener listener)
-    {
-        return AddEntry(nullptr, LifeOf(std::move(life)), {}, std::move(listener), false);
+        return AddEntry(Bind(owner, method), true);
     }
 
     void Dispatch(const TArgs&... args)
@@ -68,22 +52,16 @@ private:
     };
 
     template <typename TOwner, typename TMethod>
-    ListenerToken AddMethod(TOwner* owner, TMethod method, bool once)
+    static Listener Bind(TOwner* owner, TMethod method)
     {
         static_assert(std::is_invocable_v<TMethod, TOwner*, const TArgs&...>,
                       "the method must accept the signal's payload");
-        return AddEntry(
-            OwnerAddress(owner), LifeOf(owner), MethodKey::Of(method),
-            [owner, method](const TArgs&... args) { (owner->*method)(args...); }, once);
+        return [owner, method](const TArgs&... args) { (owner->*method)(args...); };
     }
 
-    ListenerToken AddEntry(const void* owner, const OwnerLife& life, const MethodKey& method,
-                           Listener listener, bool once)
+    SignalConnection AddEntry(Listener listener, bool once)
     {
         auto entry = std::make_shared<TypedEntry>();
-        entry->owner = owner;
-        entry->life = life;
-        entry->method = method;
         entry->once = once;
         entry->listener = std::move(listener);
         return Add(std::move(entry));

@@ -1,78 +1,80 @@
 #include "platform/ioc/SignalBase.h"
 
 #include <algorithm>
-#include <atomic>
 
 namespace vexa::platform
 {
-namespace
-{
-std::uint64_t NextListenerId()
-{
-    static std::atomic<std::uint64_t> next{1};
-    return next.fetch_add(1);
-}
-}  // namespace
 
 SignalBase::SignalBase()
-    : _lifeToken(std::make_shared<char>(0))
+    : _listeners(std::make_shared<Listeners>())
 {
 }
 
-SignalBase::~SignalBase() = default;
+SignalBase::~SignalBase() { RemoveAllListeners(); }
 
-SignalBase::OwnerLife SignalBase::LifeOf(std::weak_ptr<const void> life)
+void SignalBase::Listeners::Remove(Entry& entry)
 {
-    OwnerLife result;
-    result.kind = OwnerLife::Kind::Shared;
-    result.shared = std::move(life);
-    return result;
+    entry.removed = true;
+    std::erase_if(entries, [&](const std::shared_ptr<Entry>& listed) { return listed.get() == &entry; });
 }
 
-ListenerToken SignalBase::Add(std::shared_ptr<Entry> entry)
+SignalConnection SignalBase::Add(std::shared_ptr<Entry> entry)
 {
-    if (entry->method.type != nullptr)
-        for (const std::shared_ptr<Entry>& existing : _entries)
-            if (!existing->removed && existing->owner == entry->owner && existing->method == entry->method)
-                return existing->token;
-    entry->token = ListenerToken{NextListenerId()};
-    _entries.push_back(std::move(entry));
-    return _entries.back()->token;
-}
-
-bool SignalBase::RemoveListener(ListenerToken token)
-{
-    return token.IsValid() && RemoveWhere([&](const Entry& entry) { return entry.token == token; });
+    std::weak_ptr<Entry> weak = entry;
+    _listeners->entries.push_back(std::move(entry));
+    return SignalConnection(_listeners, std::move(weak));
 }
 
 void SignalBase::RemoveAllListeners()
 {
-    for (const std::shared_ptr<Entry>& entry : _entries) entry->removed = true;
-    _entries.clear();
+    auto entries = std::move(_listeners->entries);
+    _listeners->entries.clear();
+    for (const std::shared_ptr<Entry>& entry : entries) entry->removed = true;
 }
 
-std::size_t SignalBase::ListenerCount() const
+std::size_t SignalBase::ListenerCount() const { return _listeners->entries.size(); }
+
+SignalConnection::SignalConnection(std::weak_ptr<SignalBase::Listeners> listeners,
+                                   std::weak_ptr<SignalBase::Entry> entry)
+    : _listeners(std::move(listeners))
+    , _entry(std::move(entry))
 {
-    std::shared_ptr<const void> keepOwner;
-    return static_cast<std::size_t>(std::count_if(_entries.begin(), _entries.end(), [&](const auto& entry) {
-        return !entry->removed && IsOwnerAlive(*entry, keepOwner);
-    }));
 }
 
-bool SignalBase::IsOwnerAlive(const Entry& entry, std::shared_ptr<const void>& keepOwner)
+SignalConnection::SignalConnection(SignalConnection&& other) noexcept
+    : _listeners(std::move(other._listeners))
+    , _entry(std::move(other._entry))
 {
-    switch (entry.life.kind)
-    {
-        case OwnerLife::Kind::None: return true;
-        case OwnerLife::Kind::Shared: keepOwner = entry.life.shared.lock(); return keepOwner != nullptr;
-        case OwnerLife::Kind::SceneObject: return !entry.life.sceneObject.IsMissing();
-    }
-    return true;
+    other._listeners.reset();
+    other._entry.reset();
 }
 
-void SignalBase::Prune()
+SignalConnection& SignalConnection::operator=(SignalConnection&& other) noexcept
 {
-    std::erase_if(_entries, [](const std::shared_ptr<Entry>& entry) { return entry->removed; });
+    if (this == &other) return *this;
+    Disconnect();
+    _listeners = std::move(other._listeners);
+    _entry = std::move(other._entry);
+    other._listeners.reset();
+    other._entry.reset();
+    return *this;
+}
+
+SignalConnection::~SignalConnection() { Disconnect(); }
+
+void SignalConnection::Disconnect()
+{
+    std::shared_ptr<SignalBase::Listeners> listeners = _listeners.lock();
+    std::shared_ptr<SignalBase::Entry> entry = _entry.lock();
+    _listeners.reset();
+    _entry.reset();
+    if (listeners != nullptr && entry != nullptr && !entry->removed) listeners->Remove(*entry);
+}
+
+bool SignalConnection::IsConnected() const
+{
+    std::shared_ptr<SignalBase::Entry> entry = _entry.lock();
+    return entry != nullptr && !entry->removed && !_listeners.expired();
 }
 
 }  // namespace vexa::platform

@@ -45,11 +45,11 @@ protected:
         _injector->Bind<tick::ITimerController>().ToValue(static_cast<tick::ITimerController&>(*_timers));
         _injector->Bind<IUiAnimationController>().To<main::UiAnimationController>().ToSingleton();
         animations = _injector->Get<IUiAnimationController>();
-        _injector->Get<UiAnimationSignal>()->AddListener(
+        connections.push_back(_injector->Get<UiAnimationSignal>()->AddListener(
             [this](UiAnimationTypes type, const EntityPtr& actual, const EntityPtr& retained) {
                 announced.push_back(std::string(UiAnimationTypeName(type)) + " " + Name(actual) + " from " +
                                     Name(retained));
-            });
+            }));
         _engine.StepFrames(1);
     }
 
@@ -77,6 +77,7 @@ protected:
     double _nowMs = 1'700'000'000'000.0;
     std::shared_ptr<IUiAnimationController> animations;
     std::vector<std::string> announced;
+    std::vector<vexa::platform::SignalConnection> connections;
 };
 
 TEST_F(UiAnimationControllerTest, TheFirstRowIsTheBaselineAndAChangeIsAnnounced200msLater)

@@ -124,8 +124,8 @@ protected:
         _dialogs = _injector->Get<IDialogManager>();
         _popups = _injector->Get<IPopupManager>();
         _overlays = _injector->Get<IOverlayManager>();
-        _injector->Get<SetMainViewVisibilitySignal>()->AddListener(
-            [this](bool visible) { _visibility.push_back(visible); });
+        connections.push_back(_injector->Get<SetMainViewVisibilitySignal>()->AddListener(
+            [this](bool visible) { _visibility.push_back(visible); }));
     }
 
     // A callback that records what it receives under `name`: the bool it was given, or "none".
@@ -157,6 +157,7 @@ protected:
     std::shared_ptr<IOverlayManager> _overlays;
     std::vector<std::string> _closed;
     std::vector<bool> _visibility;
+    std::vector<vexa::platform::SignalConnection> connections;
 };
 
 TEST_F(ModalManagerTest, DialogsStackWithOnlyTheTopActive)

@@ -40,7 +40,8 @@ protected:
             [this](bool shown) { journal.push_back(shown ? "indicator on" : "indicator off"); });
         Injector().Bind<tick::TickController>().ToSingleton();
         controller = Injector().Get<tick::TickController>();
-        Injector().Get<TickSignal>()->AddListener([this](bool) { tickTimes.push_back(Now()); });
+        connections.push_back(
+            Injector().Get<TickSignal>()->AddListener([this](bool) { tickTimes.push_back(Now()); }));
         start = vexa::platform::Time::TimeSinceStart();
     }
 
@@ -214,13 +215,13 @@ TEST_F(TickTest, AChangeFromInsideATickTakesEffectOnce)
         controller->SetTickIntervalInSeconds(tick::TickController::DefaultIntervalInSeconds);
         tickTimes.clear();
         bool first = true;
-        const vexa::platform::ListenerToken token = Injector().Get<TickSignal>()->AddListener([&](bool) {
+        vexa::platform::SignalConnection onFirstTick = Injector().Get<TickSignal>()->AddListener([&](bool) {
             if (std::exchange(first, false)) testCase.OnFirstTick(*controller);
         });
         start = vexa::platform::Time::TimeSinceStart();
         controller->StartTicking();
         AdvanceTo(8.5);
-        Injector().Get<TickSignal>()->RemoveListener(token);
+        onFirstTick.Disconnect();
         controller->StopTicking();
         ExpectTicks(testCase.Expected);
     }

@@ -48,12 +48,18 @@ struct ContextWatcher : Injectable
     Inject<ContextEventDispatcher> CrossContext{this, ContextKeys::CrossContextDispatcher};
     Inject<EnterSignal> Enter{this};
 
-    void PostConstruct() override { CrossContext->AddListener(this, &ContextWatcher::OnContextEvent); }
+    void PostConstruct() override
+    {
+        _onContextEvent = CrossContext->AddListener(this, &ContextWatcher::OnContextEvent);
+    }
     void OnContextEvent(ContextEvent, Context& context)
     {
         Journal::Add(context.IsRoot() ? "cross start main" : "cross start home");
         Enter->Dispatch();
     }
+
+private:
+    SignalConnection _onContextEvent;
 };
 
 struct EnterHomeCommand : Command
@@ -141,10 +147,14 @@ struct HomeMediator : Mediator<HomeView>
     void OnRegister() override
     {
         Journal::Add("home mediator register");
-        // Added by hand and never removed: it must go with the mediator.
-        Shared->AddListener(this, [](int value) { Journal::Add("home by hand " + std::to_string(value)); });
+        // Added by hand and never disconnected: it goes with the mediator.
+        _byHand =
+            Shared->AddListener([](int value) { Journal::Add("home by hand " + std::to_string(value)); });
     }
     void OnShared(int value) { Journal::Add("home heard " + std::to_string(value)); }
+
+private:
+    SignalConnection _byHand;
 };
 
 VEXA_IOC_DECLARE("VEXA.Test.Context.Main")
@@ -201,7 +211,7 @@ protected:
         Commands().Bind<EnterSignal, EnterHomeCommand>();
         Commands().Bind<SharedSignal, HomeSharedCommand>();
         Commands().Bind<AnswerLaterSignal, AnswerLaterCommand>();
-        Dispatcher().AddListener([](ContextEvent, Context&) { Journal::Add("home own start"); });
+        _ownStart = Dispatcher().AddListener([](ContextEvent, Context&) { Journal::Add("home own start"); });
     }
     void PostBindings() override
     {
@@ -214,6 +224,9 @@ protected:
         Context::Launch();
         Journal::Add("home launch ends");
     }
+
+private:
+    SignalConnection _ownStart;
 };
 
 struct MainBootstrap : ContextView

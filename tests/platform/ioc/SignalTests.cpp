@@ -1,11 +1,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "platform/ioc/Injectable.h"
 #include "platform/ioc/Signal.h"
 
 namespace vexa::platform
@@ -18,10 +18,10 @@ class ScoreSignal : public Signal<int, std::string>
 {
 };
 
-// Records every call it hears.
-struct Watcher : Injectable
+// Records every call it hears, for as long as it keeps its connection.
+struct Watcher
 {
-    explicit Watcher(std::string name, std::vector<std::string>& calls)
+    Watcher(std::string name, std::vector<std::string>& calls)
         : Name(std::move(name))
         , Calls(calls)
     {
@@ -33,6 +33,7 @@ struct Watcher : Injectable
 
     std::string Name;
     std::vector<std::string>& Calls;
+    SignalConnection Connection;
 };
 
 TEST(SignalTest, ListenersRunInSubscriptionOrderAndOnceListenersOnce)
@@ -40,84 +41,134 @@ TEST(SignalTest, ListenersRunInSubscriptionOrderAndOnceListenersOnce)
     ScoreSignal signal;
     std::vector<std::string> calls;
     Watcher first("first", calls);
-    signal.AddListener(&first, &Watcher::OnScore);
-    signal.AddOnce(
+    first.Connection = signal.AddListener(&first, &Watcher::OnScore);
+    SignalConnection once = signal.AddOnce(
         [&](int score, const std::string& who) { calls.push_back("once " + std::to_string(score) + who); });
-    signal.AddListener(
+    SignalConnection last = signal.AddListener(
         [&](int score, const std::string&) { calls.push_back("last " + std::to_string(score)); });
 
     signal.Dispatch(1, "a");
+    EXPECT_FALSE(once.IsConnected()) << "a once-listener is done after its call";
     signal.Dispatch(2, "b");
     EXPECT_THAT(calls, ElementsAre("first 1a", "once 1a", "last 1", "first 2b", "last 2"));
 
     Signal<bool, int, float, std::string> fourValues;
     std::string heard;
-    fourValues.AddListener([&](bool, int i, float, const std::string& s) { heard = std::to_string(i) + s; });
+    SignalConnection four = fourValues.AddListener(
+        [&](bool, int i, float, const std::string& s) { heard = std::to_string(i) + s; });
     fourValues.Dispatch(true, 4, 0.5f, "x");
     EXPECT_EQ(heard, "4x");
 }
 
-TEST(SignalTest, ListenersAreRemovedByTokenByMethodAndByOwner)
+TEST(SignalTest, AListenerIsCalledUntilItsConnectionEnds)
 {
-    ScoreSignal signal;
-    std::vector<std::string> calls;
-    Watcher a("a", calls);
-    Watcher b("b", calls);
-    EXPECT_EQ(signal.AddListener(&a, &Watcher::OnScore), signal.AddListener(&a, &Watcher::OnScore))
-        << "adding the same method again has no effect";
-    signal.AddListener(&b, &Watcher::OnScore);
-    signal.AddListener(&b, [&](int, const std::string&) { calls.push_back("b lambda"); });
-    ListenerToken plain = signal.AddListener([&](int, const std::string&) { calls.push_back("plain"); });
-    EXPECT_EQ(signal.ListenerCount(), 4u);
+    struct Case
+    {
+        const char* name;
+        // Ends the connection held in `connection`, in its own way.
+        std::function<void(SignalConnection& connection, ScoreSignal& signal)> end;
+    };
+    const std::vector<Case> cases = {
+        {"destroyed",
+         [](SignalConnection& connection, ScoreSignal&) { SignalConnection dying = std::move(connection); }},
+        {"disconnected", [](SignalConnection& connection, ScoreSignal&) { connection.Disconnect(); }},
+        {"replaced",
+         [](SignalConnection& connection, ScoreSignal& signal) {
+             connection = signal.AddListener([](int, const std::string&) {});
+         }},
+        {"all removed", [](SignalConnection&, ScoreSignal& signal) { signal.RemoveAllListeners(); }},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        ScoreSignal signal;
+        std::vector<std::string> calls;
+        SignalConnection connection = signal.AddListener(
+            [&](int score, const std::string&) { calls.push_back(std::to_string(score)); });
+        SignalConnection moved = std::move(connection);
+        EXPECT_FALSE(connection.IsConnected());
+        signal.Dispatch(1, "");
+        ASSERT_TRUE(moved.IsConnected()) << "moving hands the listener on without ending it";
 
-    EXPECT_TRUE(signal.RemoveListener(plain));
-    EXPECT_FALSE(signal.RemoveListener(plain));
-    EXPECT_TRUE(signal.RemoveListener(&a, &Watcher::OnScore));
-    signal.Dispatch(1, "");
-    EXPECT_THAT(calls, ElementsAre("b 1", "b lambda"));
+        c.end(moved, signal);
+        signal.Dispatch(2, "");
+        EXPECT_THAT(calls, ElementsAre("1"));
+        moved.Disconnect();
+        EXPECT_EQ(signal.ListenerCount(), 0u);
+    }
 
-    signal.RemoveListenersOf(&b);
-    EXPECT_EQ(signal.ListenerCount(), 0u);
+    // A connection outliving its signal reads disconnected and ends quietly.
+    SignalConnection orphan;
+    {
+        ScoreSignal signal;
+        orphan = signal.AddListener([](int, const std::string&) {});
+    }
+    EXPECT_FALSE(orphan.IsConnected());
+    orphan.Disconnect();
 }
 
 TEST(SignalTest, DispatchWalksASnapshot)
 {
     Signal<> signal;
     std::vector<std::string> calls;
-    ListenerToken second;
-    signal.AddListener([&] {
+    SignalConnection first;
+    SignalConnection second;
+    SignalConnection third;
+    SignalConnection added;
+    first = signal.AddListener([&] {
         calls.push_back("first");
-        signal.RemoveListener(second);
-        signal.AddListener([&] { calls.push_back("added during dispatch"); });
+        second.Disconnect();
+        if (!added) added = signal.AddListener([&] { calls.push_back("added during dispatch"); });
     });
     second = signal.AddListener([&] { calls.push_back("second"); });
+    third = signal.AddListener([&] {
+        calls.push_back("third");
+        third.Disconnect();
+    });
 
     signal.Dispatch();
-    EXPECT_THAT(calls, ElementsAre("first")) << "removed during the dispatch: not called; added: not yet";
+    EXPECT_THAT(calls, ElementsAre("first", "third"))
+        << "disconnected by another during the dispatch: not called; added: not yet";
     calls.clear();
     signal.Dispatch();
-    EXPECT_THAT(calls, ElementsAre("first", "added during dispatch"));
+    EXPECT_THAT(calls, ElementsAre("first", "added during dispatch")) << "the third disconnected itself";
 }
 
 TEST(SignalTest, AListenerWhoseOwnerIsGoneIsNeverCalled)
 {
     ScoreSignal signal;
     std::vector<std::string> calls;
-    auto watcher = std::make_shared<Watcher>("gone", calls);
-    signal.AddListener(watcher.get(), &Watcher::OnScore);
+    // Owned by nothing a signal could watch: its connection alone says how long it hears.
+    auto watcher = std::make_unique<Watcher>("gone", calls);
+    watcher->Connection = signal.AddListener(watcher.get(), &Watcher::OnScore);
 
-    // An owner that drops the last reference to itself while it is called stays alive until the call returns.
-    auto selfDropping = std::make_shared<Watcher>("self", calls);
-    std::shared_ptr<Watcher>* holder = &selfDropping;
-    signal.AddListener(selfDropping.get(), [holder, owner = selfDropping.get()](int, const std::string&) {
-        holder->reset();
-        owner->Calls.push_back(owner->Name + " still alive");
-    });
+    // An owner that goes while it is called: the call it is in still finishes on a live listener.
+    auto selfDropping = std::make_unique<Watcher>("self", calls);
+    selfDropping->Connection =
+        signal.AddListener([&selfDropping, &calls, name = std::string("self")](int, const std::string&) {
+            selfDropping.reset();
+            calls.push_back(name + " finished its call");
+        });
 
     watcher.reset();
     signal.Dispatch(1, "");
-    EXPECT_THAT(calls, ElementsAre("self still alive"));
+    signal.Dispatch(2, "");
+    EXPECT_THAT(calls, ElementsAre("self finished its call"));
     EXPECT_EQ(signal.ListenerCount(), 0u);
+}
+
+TEST(SignalTest, ASignalDestroyedByItsListenerEndsTheDispatch)
+{
+    auto signal = std::make_unique<Signal<>>();
+    std::vector<std::string> calls;
+    SignalConnection destroying = signal->AddListener([&] {
+        calls.push_back("destroying");
+        signal.reset();
+    });
+    SignalConnection after = signal->AddListener([&] { calls.push_back("after"); });
+    signal->Dispatch();
+    EXPECT_THAT(calls, ElementsAre("destroying"));
+    EXPECT_FALSE(after.IsConnected());
 }
 
 }  // namespace
