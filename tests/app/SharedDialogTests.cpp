@@ -281,6 +281,56 @@ TEST_F(SharedDialogTest, ConfirmationsAskedInOneFrameEachShowTheirOwnTextsAndAns
     }
 }
 
+TEST_F(SharedDialogTest, AButtonOfADialogAnswersThatDialogWhileAnotherLoadsAboveIt)
+{
+    _context->GetInjector()
+        .Get<IEntityModel>(ModelTypes::GameData)
+        ->Entities()
+        .push_back(std::make_shared<SeasonConfigEntity>());
+    struct Case
+    {
+        const char* name;
+        std::int32_t beneath;
+        const char* button;
+        std::int32_t above;
+        const char* answer;
+    };
+    const std::vector<Case> cases = {
+        // Got it closes its own dialog and those beneath it.
+        {"got it", Scenes::SeasonStartInfoDialog, "Content/BtnGotIt", Scenes::ConfirmationDialog, "none"},
+        {"cancel", Scenes::ConfirmationDialog, "Content/BtnCancel", Scenes::SeasonStartInfoDialog, "false"},
+    };
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(test.name);
+        _results.clear();
+        GameObject* beneath = Open(test.beneath, Texts("NO"));
+        ASSERT_NE(beneath, nullptr);
+        std::vector<std::string> aboveAnswers;
+        _dialogs->Show(
+            test.above, nullptr, Texts("NO"),
+            [&aboveAnswers](const ModalResult& value) {
+                const bool* flag = std::any_cast<bool>(&value);
+                aboveAnswers.push_back(flag == nullptr ? "none" : (*flag ? "true" : "false"));
+            },
+            RenderMode::ScreenSpaceOverlay, false);
+        // The tap lands before the dialog above has come up.
+        beneath->FindChild(test.button)->GetComponent<vexa::platform::Button>()->OnClick.Invoke();
+        EXPECT_EQ(_results, std::vector<std::string>{test.answer});
+        EXPECT_TRUE(aboveAnswers.empty());
+        EXPECT_EQ(_dialogs->Count(), 1);
+
+        const std::string aboveName(Scenes::NameOf(test.above));
+        for (int frame = 0; frame < 30 && LoadedRoots(aboveName).empty(); ++frame) _engine.StepFrames(1);
+        ASSERT_EQ(LoadedRoots(aboveName).size(), 1u);
+        GameObject* above = LoadedRoots(aboveName).front();
+        EXPECT_TRUE(above->ActiveSelf());
+        _dialogs->CloseAll();
+        EXPECT_EQ(aboveAnswers.size(), 1u);
+        _engine.StepFrames(1);
+    }
+}
+
 TEST_F(SharedDialogTest, WithoutANegativeLabelOneWideConfirmButtonRemains)
 {
     GameObject* confirmation = Open(Scenes::ConfirmationDialog, Texts(""));
