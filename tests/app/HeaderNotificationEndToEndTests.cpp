@@ -1,0 +1,91 @@
+// The header strip in the client as shipped: a quest's progress in a tick reply slides a header item in.
+
+#include "AppTestSupport.h"
+
+#include "app/GameClient.h"
+#include "app/NotificationHeaderView.h"
+#include "app/QuestHeaderNotificationItemView.h"
+#include "data/ApplicationState.h"
+#include "data/GameRemoteService.h"
+#include "data/RemoteCommand.h"
+#include "framework/Translator.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/RectTransform.h"
+#include "platform/core/Scene.h"
+#include "platform/core/Transform.h"
+#include "platform/ui/Text.h"
+#include "testserver/TestServer.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+#include <string>
+
+namespace vexa::game
+{
+namespace
+{
+using testing::TemporaryFolder;
+using vexa::platform::GameObject;
+
+constexpr std::chrono::seconds WallClockLimit{20};
+// One frame of the engine's manual clock, and a little for rounding.
+constexpr double FrameTolerance = 1.0 / 60.0 + 1e-3;
+
+TEST(HeaderNotificationEndToEndTest, AQuestsProgressInATickReplySlidesAHeaderItemIn)
+{
+    TemporaryFolder certificates{"header-certificates"};
+    TemporaryFolder data{"header-data"};
+    vexa::testserver::TestServer server{{certificates.Path(), {}, 0}};
+    server.Start();
+    // The login brings the quest slot at 1 of 5, the first tick at 3 of 5.
+    server.LoadScenarioFile(testing::SourceFolder() / "testserver/scenarios/quest_header.json");
+
+    ApplicationState::ResetForTests();
+    RemoteCommand::ResetForTests();
+    GameRemoteService::ResetRequestCounterForTests();
+    {
+        vexa::platform::Engine engine;
+        GameClientOptions options;
+        options.GatewayHost = server.Host();
+        options.CaFile = server.CaFile();
+        options.DataFolder = data.Path();
+        options.ReadOnlyDataFolder = testing::SourceFolder() / "assets";
+        GameClient client(engine, options);
+        ASSERT_TRUE(client.Start()) << client.StartupError();
+
+        QuestHeaderNotificationItemView* item = nullptr;
+        ASSERT_TRUE(client.RunUntil(
+            [&] {
+                auto* header = engine.FindObjectOfType<NotificationHeaderView>();
+                if (header == nullptr || !header->IsAnimating()) return false;
+                item = header->GetGameObject().GetComponentInChildren<QuestHeaderNotificationItemView>();
+                return item != nullptr;
+            },
+            WallClockLimit));
+        ASSERT_EQ(ApplicationState::ActiveContext, ContextType::Home);
+        const vexa::platform::Handle<GameObject> itemObject(&item->GetGameObject());
+        EXPECT_EQ(item->QuestLabel()->GetText(), "Winner");
+        EXPECT_EQ(item->ProgressText()->GetText(), "1/5");
+
+        // Slid in and filled to the new counter after its first second.
+        const double started = engine.GetTimeState().time;
+        ASSERT_TRUE(
+            client.RunUntil([&] { return engine.GetTimeState().time >= started + 1.2; }, WallClockLimit));
+        ASSERT_TRUE(itemObject);
+        EXPECT_FLOAT_EQ(item->RectTransform()->AnchoredPosition().y, NotificationHeaderView::ShownY);
+        EXPECT_EQ(item->ProgressText()->GetText(), "3/5");
+        EXPECT_NEAR(item->ProgressBarImage()->GetGameObject().GetTransform().LocalScale().x, 0.6f, 1e-4f);
+
+        // Gone again once it has slid out.
+        ASSERT_TRUE(client.RunUntil([&] { return !itemObject; }, WallClockLimit));
+        EXPECT_NEAR(engine.GetTimeState().time, started + 2.5, 2 * FrameTolerance);
+    }
+    Translator::ResetForTests();
+    server.Stop();
+}
+
+}  // namespace
+}  // namespace vexa::game
