@@ -3,6 +3,7 @@
 #include "app/ContextController.h"
 #include "app/DialogManager.h"
 #include "app/ITimerController.h"
+#include "app/MainConstants.h"
 #include "app/OverlayManager.h"
 #include "app/PopupManager.h"
 #include "app/SceneLoader.h"
@@ -51,7 +52,6 @@ namespace vexa::game
 namespace
 {
 constexpr float LaunchProgress = 0.3f;
-constexpr const char* SplashScreenSound = "sfx_ui_splash_screen";
 
 template <typename T>
 void BindShared(vexa::platform::Injector& injector, const std::shared_ptr<T>& value)
@@ -210,7 +210,7 @@ void MainContext::PostBindings()
     injector.Get<IOverlayManager>();
     injector.Get<IPopupManager>();
 
-    if (sound != nullptr) sound->PlayEffect(SplashScreenSound);
+    if (sound != nullptr) sound->PlayEffect(MainConstants::SplashScreenSound);
     Context::PostBindings();
 }
 

@@ -1,4 +1,5 @@
-// The header strip in the client as shipped: a quest's progress in a tick reply slides a header item in.
+// The client as shipped: a quest's progress in a tick reply slides a header item in, and a normal start
+// warns of nothing.
 
 #include "AppTestSupport.h"
 
@@ -11,6 +12,7 @@
 #include "framework/Translator.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/core/RectTransform.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Transform.h"
@@ -21,7 +23,9 @@
 
 #include <chrono>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <vector>
 
 namespace vexa::game
 {
@@ -36,6 +40,13 @@ constexpr double FrameTolerance = 1.0 / 60.0 + 1e-3;
 
 TEST(HeaderNotificationEndToEndTest, AQuestsProgressInATickReplySlidesAHeaderItemIn)
 {
+    std::mutex padlock;
+    std::vector<std::string> warnings;
+    auto previousSink =
+        vexa::platform::Log::SetSink([&](vexa::platform::LogLevel level, std::string_view line) {
+            const std::lock_guard lock(padlock);
+            if (level >= vexa::platform::LogLevel::Warning) warnings.emplace_back(line);
+        });
     TemporaryFolder certificates{"header-certificates"};
     TemporaryFolder data{"header-data"};
     vexa::testserver::TestServer server{{certificates.Path(), {}, 0}};
@@ -85,6 +96,8 @@ TEST(HeaderNotificationEndToEndTest, AQuestsProgressInATickReplySlidesAHeaderIte
     }
     Translator::ResetForTests();
     server.Stop();
+    vexa::platform::Log::SetSink(std::move(previousSink));
+    EXPECT_TRUE(warnings.empty()) << ::testing::PrintToString(warnings);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "app/AdsaleConfirmationDialog.h"
 #include "app/AdsaleConfirmationMediator.h"
+#include "app/ClientNarrator.h"
 #include "app/AppTestSupport.h"
 #include "app/ConfirmationDialog.h"
 #include "app/DialogManager.h"
@@ -16,6 +17,7 @@
 #include "framework/Translator.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/core/RectTransform.h"
 #include "platform/core/Scene.h"
 #include "platform/device/MemoryPreferences.h"
@@ -27,6 +29,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <any>
 #include <functional>
 #include <memory>
@@ -329,6 +332,39 @@ TEST_F(SharedDialogTest, AButtonOfADialogAnswersThatDialogWhileAnotherLoadsAbove
         EXPECT_EQ(aboveAnswers.size(), 1u);
         _engine.StepFrames(1);
     }
+}
+
+TEST_F(SharedDialogTest, TheRunLogNamesTheDialogAndTheButtonAndTheSceneOnlyOnceItsContentIsGone)
+{
+    std::vector<std::string> lines;
+    auto previous = vexa::platform::Log::SetSink(
+        [&lines](vexa::platform::LogLevel, std::string_view line) { lines.emplace_back(line); });
+    const auto linesWith = [&lines](std::string_view text) {
+        return std::count_if(lines.begin(), lines.end(),
+                             [&](const std::string& line) { return line.find(text) != std::string::npos; });
+    };
+    {
+        ClientNarrator narrator(_engine);
+        GameObject* root = Open(Scenes::ConfirmationDialog, Texts("NO"));
+        ASSERT_NE(root, nullptr);
+        _engine.StepFrames(5);
+        EXPECT_EQ(linesWith("dialog   opened ConfirmationDialog"), 1);
+        // The scene that brought the dialog is gone, but the dialog is still open.
+        EXPECT_EQ(linesWith("scene    unloaded ConfirmationDialog"), 0);
+
+        Tap(root, "Content/BtnConfirm");
+        _engine.StepFrames(2);
+        EXPECT_EQ(linesWith("button   tapped Main/ConfirmationDialog/Content/BtnConfirm"), 1);
+        EXPECT_EQ(linesWith("scene    unloaded ConfirmationDialog (26)"), 1);
+        const auto tapped = std::find_if(lines.begin(), lines.end(), [](const std::string& line) {
+            return line.find("tapped") != line.npos;
+        });
+        const auto unloaded = std::find_if(lines.begin(), lines.end(), [](const std::string& line) {
+            return line.find("unloaded ConfirmationDialog") != line.npos;
+        });
+        EXPECT_LT(tapped, unloaded);
+    }
+    vexa::platform::Log::SetSink(std::move(previous));
 }
 
 TEST_F(SharedDialogTest, WithoutANegativeLabelOneWideConfirmButtonRemains)
