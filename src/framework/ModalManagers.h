@@ -26,6 +26,15 @@ public:
                       bool doNotShowWhenOtherIsOpen) = 0;
     virtual std::any RetrieveDataForId(std::int32_t sceneId) const = 0;
     virtual void Close(const ModalResult& returnValue, bool closeAll) = 0;
+    // Closes the stacked dialog whose objects hold `member` (one of its views' objects), with closeAll
+    // also every dialog beneath it; the dialogs above it stay. Nothing happens when no stacked dialog
+    // holds it. A manager that cannot tell its dialogs apart closes the top one.
+    virtual void CloseDialogOf(const vexa::platform::GameObject& member, const ModalResult& returnValue,
+                               bool closeAll)
+    {
+        (void)member;
+        Close(returnValue, closeAll);
+    }
     virtual void CloseAll() = 0;
     virtual void HideAll() = 0;
     virtual void ShowAll() = 0;

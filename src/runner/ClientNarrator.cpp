@@ -1,14 +1,20 @@
 #include "runner/ClientNarrator.h"
 
+#include "app/modals/DialogView.h"
 #include "data/MainSignals.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneManager.h"
 #include "platform/ioc/Context.h"
 #include "platform/ioc/ContextView.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Toggle.h"
+#include "platform/ui/UiInput.h"
 
+#include <algorithm>
 #include <cmath>
-
 #include <string_view>
 
 namespace vexa::runner
@@ -42,6 +48,21 @@ std::string_view NameOf(game::LoginState state)
     }
     return "?";
 }
+
+// "Root/Child/Grandchild" from the object's root.
+std::string PathOf(const vexa::platform::GameObject& object)
+{
+    std::string path = object.Name();
+    for (const vexa::platform::GameObject* node = object.Parent(); node != nullptr; node = node->Parent())
+        path = node->Name() + "/" + path;
+    return path;
+}
+
+bool Exists(const vexa::platform::Handle<vexa::platform::GameObject>& handle)
+{
+    const vexa::platform::GameObject* object = handle.Get();
+    return object != nullptr && !object->IsDestroying();
+}
 }  // namespace
 
 ClientNarrator::ClientNarrator(vexa::platform::Engine& engine)
@@ -50,9 +71,39 @@ ClientNarrator::ClientNarrator(vexa::platform::Engine& engine)
     , _loginState(ApplicationState::CurrentLoginState)
 {
     _hook = engine.AddFrameHook(vexa::platform::FramePhase::DestroyDeferred, [this] { Observe(); });
+    _sceneListener = engine.Scenes().AddSceneLoadedListener(
+        [this](vexa::platform::Scene& scene) { OnSceneLoaded(scene); });
+    _clickListener = vexa::platform::UiInput::For(engine).AddClickListener(&ClientNarrator::OnClicked);
 }
 
-ClientNarrator::~ClientNarrator() { _engine.RemoveFrameHook(_hook); }
+ClientNarrator::~ClientNarrator()
+{
+    _engine.RemoveFrameHook(_hook);
+    _engine.Scenes().RemoveSceneLoadedListener(_sceneListener);
+    if (auto* input = vexa::platform::UiInput::Find(_engine)) input->RemoveClickListener(_clickListener);
+}
+
+void ClientNarrator::OnSceneLoaded(vexa::platform::Scene& scene)
+{
+    // Taken now: a modal scene's roots leave it before the frame ends.
+    SceneRecord record;
+    record.BuildIndex = scene.BuildIndex();
+    record.Name = scene.Name();
+    for (vexa::platform::GameObject* root : scene.GetRootGameObjects())
+    {
+        record.Roots.emplace_back(root);
+        if (root->GetComponentInChildren<game::modals::DialogView>(true) != nullptr) record.IsDialog = true;
+    }
+    _scenes[scene.InstanceId()] = std::move(record);
+}
+
+void ClientNarrator::OnClicked(vexa::platform::GameObject& clicked)
+{
+    if (clicked.GetComponent<vexa::platform::Button>() == nullptr &&
+        clicked.GetComponent<vexa::platform::Toggle>() == nullptr)
+        return;
+    Log::Info("button   tapped {}", PathOf(clicked));
+}
 
 void ClientNarrator::HookMainSignals()
 {
@@ -75,14 +126,29 @@ void ClientNarrator::HookMainSignals()
 void ClientNarrator::Observe()
 {
     HookMainSignals();
-    std::set<std::pair<int, std::string>> scenes;
-    for (vexa::platform::Scene* scene : _engine.Scenes().LoadedScenes())
-        scenes.emplace(scene->BuildIndex(), scene->Name());
-    for (const auto& scene : scenes)
-        if (!_scenes.contains(scene)) Log::Info("scene    loaded {} ({})", scene.second, scene.first);
-    for (const auto& scene : _scenes)
-        if (!scenes.contains(scene)) Log::Info("scene    unloaded {} ({})", scene.second, scene.first);
-    _scenes = std::move(scenes);
+    std::map<vexa::platform::SceneInstanceId, vexa::platform::Scene*> loaded;
+    for (vexa::platform::Scene* scene : _engine.Scenes().LoadedScenes()) loaded[scene->InstanceId()] = scene;
+    for (const auto& [id, scene] : loaded)
+        if (!_scenes.contains(id)) OnSceneLoaded(*scene);
+    for (auto entry = _scenes.begin(); entry != _scenes.end();)
+    {
+        SceneRecord& record = entry->second;
+        if (!record.Announced)
+        {
+            record.Announced = true;
+            Log::Info("scene    loaded {} ({})", record.Name, record.BuildIndex);
+            if (record.IsDialog) Log::Info("dialog   opened {}", record.Name);
+        }
+        record.Loaded = loaded.contains(entry->first);
+        const bool contentLeft = std::any_of(record.Roots.begin(), record.Roots.end(), Exists);
+        if (record.Loaded || contentLeft)
+        {
+            ++entry;
+            continue;
+        }
+        Log::Info("scene    unloaded {} ({})", record.Name, record.BuildIndex);
+        entry = _scenes.erase(entry);
+    }
 
     const vexa::platform::Scene* active = _engine.Scenes().GetActiveScene();
     const std::string activeName = active != nullptr ? active->Name() : std::string();

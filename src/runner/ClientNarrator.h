@@ -3,21 +3,28 @@
 #include "data/ApplicationState.h"
 #include "platform/ioc/SignalBase.h"
 
+#include "platform/core/Object.h"
+#include "platform/core/Scene.h"
+
+#include <cstdint>
+#include <map>
 #include <memory>
-#include <set>
 #include <string>
-#include <utility>
+#include <vector>
 
 namespace vexa::platform
 {
 class Engine;
-}
+class GameObject;
+}  // namespace vexa::platform
 
 namespace vexa::runner
 {
 
-// Writes the readable run log of the headless client: scenes loaded and unloaded, the active scene, the
-// context entered and the login state, as they change from frame to frame.
+// Writes the readable run log of the headless client: scenes loaded and unloaded, the dialogs opened, the
+// buttons tapped, the active scene, the context entered and the login state, as they change from frame to
+// frame. A modal scene's objects move under a context view and outlive the scene that brought them: the
+// scene counts as unloaded once those objects are gone too.
 class ClientNarrator
 {
 public:
@@ -27,13 +34,28 @@ public:
     ClientNarrator& operator=(const ClientNarrator&) = delete;
 
 private:
+    struct SceneRecord
+    {
+        int BuildIndex = 0;
+        std::string Name;
+        // The scene's roots as it came up, wherever they have moved since.
+        std::vector<vexa::platform::Handle<vexa::platform::GameObject>> Roots;
+        bool IsDialog = false;
+        bool Announced = false;
+        bool Loaded = true;
+    };
+
     void Observe();
+    void OnSceneLoaded(vexa::platform::Scene& scene);
+    static void OnClicked(vexa::platform::GameObject& clicked);
     // Listens to the loading overlay's signals once the Main context is up.
     void HookMainSignals();
 
     vexa::platform::Engine& _engine;
     std::uint64_t _hook = 0;
-    std::set<std::pair<int, std::string>> _scenes;
+    std::uint64_t _sceneListener = 0;
+    std::uint64_t _clickListener = 0;
+    std::map<vexa::platform::SceneInstanceId, SceneRecord> _scenes;
     std::string _activeScene;
     game::ContextType _context = game::ContextType::Main;
     game::LoginState _loginState = game::LoginState::LoggingIn;

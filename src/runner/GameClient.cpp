@@ -2,6 +2,7 @@
 
 #include "runner/ClientScenes.h"
 #include "app/main/MainBootstrap.h"
+#include "app/main/MainConstants.h"
 #include "data/IRemoteService.h"
 #include "framework/CarVisualAssets.h"
 #include "framework/NLog.h"
@@ -69,7 +70,11 @@ GameClient::GameClient(vexa::platform::Engine& engine, GameClientOptions options
     services.Device = std::make_shared<DeviceInfo>(DeviceInfo::FromEnvironment());
     services.Paths = std::make_shared<ApplicationPaths>(
         ApplicationPaths{_options.DataFolder, _options.ReadOnlyDataFolder});
-    services.SoundManager = std::make_shared<SoundManager>(engine);
+    auto sound = std::make_shared<SoundManager>(engine);
+    // The clips the run plays; a name that is not registered plays nothing and warns.
+    sound->RegisterClip(std::string(game::main::MainConstants::SplashScreenSound),
+                        game::main::MainConstants::SplashScreenSoundSeconds);
+    services.SoundManager = sound;
 
     // The outside services answer on their own, one frame later, as an SDK would.
     IMainThreadDispatcher* dispatcher = &engine.Dispatcher();

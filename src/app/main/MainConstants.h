@@ -11,6 +11,9 @@ class MainConstants
 {
 public:
     static constexpr std::string_view SettingsFileName = "user_settings.json";
+    // The effect the Main context plays as it starts, and its length in seconds.
+    static constexpr std::string_view SplashScreenSound = "sfx_ui_splash_screen";
+    static constexpr float SplashScreenSoundSeconds = 2.0f;
 
     // Set by the start-up from the app version.
     static inline std::int32_t MajorVersion = 0;

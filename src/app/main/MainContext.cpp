@@ -3,6 +3,7 @@
 #include "app/contexts/ContextController.h"
 #include "app/modals/DialogManager.h"
 #include "app/tick/ITimerController.h"
+#include "app/main/MainConstants.h"
 #include "app/modals/OverlayManager.h"
 #include "app/modals/PopupManager.h"
 #include "app/contexts/SceneLoader.h"
@@ -51,7 +52,6 @@ namespace vexa::game::main
 namespace
 {
 constexpr float LaunchProgress = 0.3f;
-constexpr const char* SplashScreenSound = "sfx_ui_splash_screen";
 
 template <typename T>
 void BindShared(vexa::platform::Injector& injector, const std::shared_ptr<T>& value)
@@ -213,7 +213,7 @@ void MainContext::PostBindings()
     injector.Get<IOverlayManager>();
     injector.Get<IPopupManager>();
 
-    if (sound != nullptr) sound->PlayEffect(SplashScreenSound);
+    if (sound != nullptr) sound->PlayEffect(MainConstants::SplashScreenSound);
     Context::PostBindings();
 }
 

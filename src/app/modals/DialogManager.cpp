@@ -107,6 +107,31 @@ void DialogManager::Close(const ModalResult& returnValue, bool closeAll)
         ActivateTop();
 }
 
+void DialogManager::CloseDialogOf(const GameObject& member, const ModalResult& returnValue, bool closeAll)
+{
+    const std::shared_ptr<Modal> dialog = StackedDialogHolding(member);
+    if (dialog == nullptr) return;
+    if (IsTop(dialog))
+    {
+        Close(returnValue, closeAll);
+        return;
+    }
+    const auto found = std::find(_stackedDialogs.begin(), _stackedDialogs.end(), dialog);
+    const std::vector<std::shared_ptr<Modal>> beneath(_stackedDialogs.begin(), found);
+    _stackedDialogs.erase(found);
+    RemoveModal(dialog, returnValue);
+    if (closeAll) RemoveDialogs(std::vector<std::shared_ptr<Modal>>(beneath.rbegin(), beneath.rend()));
+}
+
+std::shared_ptr<Modal> DialogManager::StackedDialogHolding(const GameObject& member) const
+{
+    for (auto dialog = _stackedDialogs.rbegin(); dialog != _stackedDialogs.rend(); ++dialog)
+        for (const auto& root : (*dialog)->Roots)
+            for (const GameObject* node = &member; node != nullptr; node = node->Parent())
+                if (root.Get() == node) return *dialog;
+    return nullptr;
+}
+
 void DialogManager::CloseAll()
 {
     RemoveDialogs(std::vector<std::shared_ptr<Modal>>(_stackedDialogs.rbegin(), _stackedDialogs.rend()));

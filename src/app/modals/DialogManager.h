@@ -23,6 +23,10 @@ public:
     std::any RetrieveDataForId(std::int32_t sceneId) const override;
     // The top dialog leaves the stack before its callback runs, so the callback may open or close dialogs.
     void Close(const ModalResult& returnValue, bool closeAll) override;
+    // A dialog beneath the top closes without touching the ones above it, so that a dialog loading over
+    // it keeps its place.
+    void CloseDialogOf(const vexa::platform::GameObject& member, const ModalResult& returnValue,
+                       bool closeAll) override;
     // Every dialog stacked now closes, top first, each callback with no value; dialogs that a callback
     // opens stay.
     void CloseAll() override;
@@ -42,6 +46,8 @@ private:
     void RemoveDialogs(std::vector<std::shared_ptr<Modal>> dialogs);
     void ActivateTop();
     bool IsTop(const std::shared_ptr<Modal>& modal) const;
+    // The stacked dialog one of whose roots is `member` or an ancestor of it.
+    std::shared_ptr<Modal> StackedDialogHolding(const vexa::platform::GameObject& member) const;
 
     // Bottom first; the back is the top.
     std::vector<std::shared_ptr<Modal>> _stackedDialogs;

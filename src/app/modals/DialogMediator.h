@@ -60,24 +60,19 @@ public:
     }
 
     // Closes this dialog and every dialog beneath it, with no value.
-    void Close() override
-    {
-        OnClosing();
-        if (DialogManager) DialogManager->Close(ModalResult{}, true);
-    }
+    void Close() override { Close(ModalResult{}, true); }
 
+    // Closes this dialog, not whichever is on top: another may be loading above it.
     void Close(const ModalResult& returnValue, bool closeAll)
     {
         OnClosing();
-        if (DialogManager) DialogManager->Close(returnValue, closeAll);
+        TView* view = this->View.Get();
+        if (DialogManager && view != nullptr)
+            DialogManager->CloseDialogOf(view->GetGameObject(), returnValue, closeAll);
     }
 
     // Closes only this dialog, with no value; the one beneath shows again.
-    virtual void OnBack()
-    {
-        OnClosing();
-        if (DialogManager) DialogManager->Close(ModalResult{}, false);
-    }
+    virtual void OnBack() { Close(ModalResult{}, false); }
 
     // Runs first on every close request this mediator makes.
     virtual void OnClosing() {}

@@ -5,7 +5,10 @@
 #include "app/modals/ConfirmationDialog.h"
 #include "app/modals/FloatingInfo.h"
 #include "app/modals/LoadingOverlay.h"
+#include "app/modals/NotificationHeaderView.h"
+#include "app/modals/QuestHeaderNotificationItemView.h"
 #include "app/modals/SeasonStartInfoDialog.h"
+#include "framework/AssetTemplates.h"
 #include "framework/Scenes.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/RectTransform.h"
@@ -34,6 +37,7 @@ using vexa::platform::Vector2;
 // Canvas orders. The shared dialogs draw above the loading overlay, which stays up during the login, so
 // that a connection-lost dialog opened then can be answered; the activity indicator and the toast draw
 // above everything.
+constexpr int NotificationHeaderOrder = 900;
 constexpr int LoadingOverlayOrder = 1000;
 constexpr int SharedDialogOrder = 1050;
 constexpr int ActivityIndicatorOrder = 1100;
@@ -116,6 +120,10 @@ DialogFrame BuildDialogFrame(vexa::platform::Scene& scene, Vector2 contentSize)
     AddButton(content, "BtnBack", {-side, top}, {80.0f, 80.0f});
     return DialogFrame{root, content};
 }
+
+// The bundle's manifest names this builder for the template.
+const AssetTemplates::Registration QuestHeaderNotificationItemRegistration{
+    "NotificationHeader_QuestHeaderNotification", &ModalScenes::BuildQuestHeaderNotificationItem};
 }  // namespace
 
 void ModalScenes::BuildConfirmationDialog(vexa::platform::Scene& scene)
@@ -176,6 +184,14 @@ void ModalScenes::RegisterDialogScenes(vexa::platform::SceneManager& scenes)
 void ModalScenes::BuildMainViews(GameObject& mainContextView)
 {
     {
+        // Below the loading overlay: a header item that slides during the loading screen stays hidden.
+        GameObject& root = Child(mainContextView, "NotificationHeader");
+        Stretch(root);
+        root.AddComponent<vexa::platform::Canvas>().SetSortingOrder(NotificationHeaderOrder);
+        root.AddComponent<vexa::platform::CanvasGroup>();
+        root.AddComponent<NotificationHeaderView>();
+    }
+    {
         GameObject& root = Child(mainContextView, "LoadingOverlay");
         Stretch(root);
         root.AddComponent<vexa::platform::Canvas>().SetSortingOrder(LoadingOverlayOrder);
@@ -217,6 +233,27 @@ void ModalScenes::BuildMainViews(GameObject& mainContextView)
         AddText(toast, "TxtMessage", {0.0f, 0.0f}, {1160.0f, 100.0f}, 36.0f);
         toast.AddComponent<FloatingInfo>();
     }
+}
+
+void ModalScenes::BuildQuestHeaderNotificationItem(GameObject& root)
+{
+    auto& rect = root.AddComponent<RectTransform>();
+    rect.SetAnchorMin({0.5f, 1.0f});
+    rect.SetAnchorMax({0.5f, 1.0f});
+    rect.SetSizeDelta({1000.0f, 200.0f});
+    rect.SetAnchoredPosition({0.0f, NotificationHeaderView::GoneY});
+    auto& background = root.AddComponent<vexa::platform::Image>();
+    background.SetColor(Frame);
+    // The strip never takes a touch.
+    background.SetRaycastTarget(false);
+    auto& label = AddText(root, "TxtQuestLabel", {0.0f, 50.0f}, {940.0f, 70.0f}, 36.0f);
+    GameObject& bar = Child(root, "ImgProgressBar");
+    RectTransform& barRect = Rect(bar, {-450.0f, -40.0f}, {900.0f, 30.0f});
+    // Scaled from its left end.
+    barRect.SetPivot({0.0f, 0.5f});
+    bar.AddComponent<vexa::platform::Image>().SetColor(ButtonColor);
+    auto& progress = AddText(root, "TxtProgressBar", {0.0f, -40.0f}, {400.0f, 50.0f}, 28.0f);
+    root.AddComponent<QuestHeaderNotificationItemView>().SetSceneFields(&label, &barRect, &progress);
 }
 
 }  // namespace vexa::game::modals

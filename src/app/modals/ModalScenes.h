@@ -25,9 +25,13 @@ public:
     // Registers the three dialog scenes under their ids and names.
     static void RegisterDialogScenes(vexa::platform::SceneManager& scenes);
 
-    // The loading overlay, the activity indicator and the floating info (tagged "FloatingInfo"), each on its
-    // own canvas, as children of the Main context's root object.
+    // The header strip, the loading overlay, the activity indicator and the floating info (tagged
+    // "FloatingInfo"), each on its own canvas, as children of the Main context's root object.
     static void BuildMainViews(vexa::platform::GameObject& mainContextView);
+
+    // The header item of a quest's progress: the template the notifications bundle names after its
+    // animation type, "NotificationHeader_QuestHeaderNotification". It waits above the strip.
+    static void BuildQuestHeaderNotificationItem(vexa::platform::GameObject& root);
 };
 
 }  // namespace vexa::game::modals

@@ -248,9 +248,19 @@ void UiInput::PointerUp(PointerState& pointer, Vector2 position)
         UiEventRouter::GetEventHandler<IPointerClickHandler>(data.CurrentRaycast.Get());
     GameObject* pressed = data.PointerPress.Get();
     if (pressed != nullptr && pressed == clickHandler && data.EligibleForClick)
+    {
+        const auto listeners = _clickListeners;
+        for (const auto& [id, listener] : listeners)
+        {
+            const bool stillListening =
+                std::any_of(_clickListeners.begin(), _clickListeners.end(),
+                            [id = id](const auto& entry) { return entry.first == id; });
+            if (stillListening) listener(*pressed);
+        }
         Send<IPointerClickHandler>(pressed, data, [](IPointerClickHandler& handler, PointerEventData& event) {
             handler.OnPointerClick(event);
         });
+    }
     if (data.Dragging)
         Send<IEndDragHandler>(
             data.PointerDrag.Get(), data,
@@ -264,6 +274,18 @@ void UiInput::PointerUp(PointerState& pointer, Vector2 position)
     pointer.pressed = false;
     Press(pointer.press, false, Frame());
     UpdateHover(pointer, nullptr);
+}
+
+UiInput::ClickListenerId UiInput::AddClickListener(std::function<void(GameObject& clicked)> listener)
+{
+    const ClickListenerId id = _nextClickListenerId++;
+    _clickListeners.emplace_back(id, std::move(listener));
+    return id;
+}
+
+void UiInput::RemoveClickListener(ClickListenerId id)
+{
+    std::erase_if(_clickListeners, [id](const auto& entry) { return entry.first == id; });
 }
 
 void UiInput::UpdateHover(PointerState& pointer, GameObject* hit)

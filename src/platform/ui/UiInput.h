@@ -5,7 +5,9 @@
 #include "platform/ui/KeyCode.h"
 #include "platform/ui/PointerEventData.h"
 
+#include <cstdint>
 #include <deque>
+#include <functional>
 #include <map>
 #include <string>
 #include <variant>
@@ -89,6 +91,12 @@ public:
     bool IsPointerOverGameObject(int pointerId = 0) const;
     const PointerEventData* PointerData(int pointerId = 0) const;
 
+    // Runs as a click is about to be delivered, with the object that receives it; for run logs and tools.
+    // A listener may remove itself while it runs.
+    using ClickListenerId = std::uint64_t;
+    ClickListenerId AddClickListener(std::function<void(GameObject& clicked)> listener);
+    void RemoveClickListener(ClickListenerId id);
+
     // The selected object receives select and deselect events as the selection moves.
     GameObject* SelectedGameObject() const { return _selected.Get(); }
     void SetSelectedGameObject(GameObject* object);
@@ -153,6 +161,8 @@ private:
     Handle<GameObject> _selected;
     bool _selecting = false;
     long long _lastKeyDownFrame = -1;
+    std::vector<std::pair<ClickListenerId, std::function<void(GameObject&)>>> _clickListeners;
+    ClickListenerId _nextClickListenerId = 1;
 };
 
 }  // namespace vexa::platform
