@@ -236,7 +236,11 @@ void InitCommand::ShowConnectionLost()
         [restart](const ModalResult& returnValue) {
             // Only the button gives a result; closing the dialog otherwise does nothing.
             if (!returnValue.has_value()) return;
-            if (auto signal = restart.lock()) signal->Dispatch();
+            if (auto signal = restart.lock())
+            {
+                ApplicationState::RestartAskedByPlayer = true;
+                signal->Dispatch();
+            }
         },
         vexa::platform::RenderMode::ScreenSpaceOverlay, false);
 }

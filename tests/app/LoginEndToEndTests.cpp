@@ -18,6 +18,7 @@
 #include "platform/device/Preferences.h"
 #include "platform/device/ProtectedStorage.h"
 #include "platform/ioc/Context.h"
+#include "platform/ui/UiDriver.h"
 #include "testserver/TestServer.h"
 
 #include <gtest/gtest.h>
@@ -29,6 +30,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <regex>
 #include <string>
 #include <vector>
@@ -102,6 +104,7 @@ protected:
 
     void StopClient()
     {
+        driver.reset();
         client.reset();
         root.reset();
         engine.reset();
@@ -141,6 +144,26 @@ protected:
 
     std::shared_ptr<TickController> Tick() { return root->GetInjector().Get<TickController>(); }
 
+    // The retry button of the connection-lost dialog, once the dialog is on screen.
+    vexa::platform::GameObject* RetryButton() const { return vexa::platform::GameObject::Find("BtnConfirm"); }
+    bool TapRetry()
+    {
+        vexa::platform::GameObject* button = RetryButton();
+        if (button == nullptr) return false;
+        if (driver == nullptr) driver = std::make_unique<vexa::platform::UiDriver>(*engine);
+        return driver->Tap(button->Path());
+    }
+    // Frames on the engine's clock for `seconds`.
+    bool RunFor(double seconds)
+    {
+        const double until = Now() + seconds;
+        return RunUntil([&] { return Now() >= until; });
+    }
+    vexa::platform::ProtectedStorage Credentials() const
+    {
+        return vexa::platform::ProtectedStorage(data.Path() / "credentials");
+    }
+
     // Every file of the data folder outside the protected storage's own folder.
     std::string PlainFilesText() const
     {
@@ -157,6 +180,7 @@ protected:
     std::unique_ptr<vexa::platform::Engine> engine;
     std::unique_ptr<GameClient> client;
     std::shared_ptr<vexa::platform::Context> root;
+    std::unique_ptr<vexa::platform::UiDriver> driver;
     std::vector<double> tickTimes;
 
 private:
@@ -246,6 +270,43 @@ TEST_F(LoginEndToEndTest, FirstAndLaterStartLogInReachHomeAndKeepTheHeartbeat)
     EXPECT_EQ(static_cast<vexa::platform::IPreferences&>(stored).GetString("uid"),
               first.value("device_id", ""))
         << "the device id stays the one made at the first start";
+}
+
+// A refused login is not repeated on its own: the player sees the connection-lost dialog, and its retry logs
+// in again with what the device holds, the stored token included.
+TEST_F(LoginEndToEndTest, AnUnauthorizedLoginWaitsForThePlayersRetryAndKeepsTheToken)
+{
+    for (const bool withStoredToken : {false, true})
+    {
+        SCOPED_TRACE(withStoredToken ? "with a stored token" : "without a stored token");
+        server.LoadScenarioFile(testing::SourceFolder() / "testserver/scenarios/login_unauthorized.json");
+        server.ClearRecords();
+        if (withStoredToken)
+        {
+            ASSERT_TRUE(Credentials().Set("ltok", "e2e-token-kept"));
+        }
+        StartClient();
+        ASSERT_TRUE(RunUntil([this] { return RetryButton() != nullptr; })) << "no connection-lost dialog";
+        EXPECT_EQ(ApplicationState::CurrentLoginState, LoginState::LoginFailed);
+
+        // Nothing happens until the player answers.
+        ASSERT_TRUE(RunFor(10.0));
+        ASSERT_EQ(RequestsTo("/account/init/").size(), 1u);
+        EXPECT_EQ(RequestsTo("/account/init/")[0].status, 401);
+        ASSERT_NE(RetryButton(), nullptr) << "the dialog stays until it is answered";
+        EXPECT_EQ(Credentials().Get("ltok"),
+                  withStoredToken ? std::optional<std::string>("e2e-token-kept") : std::nullopt);
+
+        ASSERT_TRUE(TapRetry());
+        ASSERT_TRUE(RunUntil([this] { return RequestsTo("/account/init/").size() == 2; }));
+        const nlohmann::json retried = InitParameters(1);
+        ASSERT_TRUE(retried.is_object());
+        EXPECT_EQ(retried.contains("login_token"), withStoredToken);
+        EXPECT_EQ(retried.contains("device_id"), !withStoredToken);
+        ASSERT_TRUE(RunUntil([this] { return RetryButton() != nullptr; })) << "the retry failed as well";
+        ASSERT_TRUE(RunFor(5.0));
+        EXPECT_EQ(RequestsTo("/account/init/").size(), 2u);
+    }
 }
 
 }  // namespace
