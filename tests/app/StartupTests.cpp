@@ -1,9 +1,11 @@
 #include "StartupHarness.h"
 
+#include "app/ContextController.h"
 #include "app/MainConstants.h"
 #include "app/SettingsFile.h"
 #include "platform/core/Time.h"
 #include "platform/ioc/Context.h"
+#include "platform/ui/UiDriver.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -283,6 +285,28 @@ TEST(StartupTest, ABundleThatDoesNotOpenFailsTheStartUpWithAClearError)
     EXPECT_NE(run.startupError.find("asset bundles"), std::string::npos) << run.startupError;
     EXPECT_TRUE(errors.Contains("start-up failed"));
     EXPECT_TRUE(run.http->Requests().empty());
+}
+
+// A switch on the login road that never completes ends in the connection-lost dialog, whose retry logs in
+// again, instead of leaving the player on the loading screen.
+TEST(StartupTest, ALoginSwitchThatIsGivenUpAsksThePlayerToRetry)
+{
+    StartupHarness run;
+    run.LaunchUntilStartup();
+    // A Login scene without its bootstrap: its context never starts.
+    run.engine.Scenes().RegisterScene(Scenes::Login, std::string(Scenes::NameOf(Scenes::Login)), {});
+    run.AnswerGateway(StartupHarness::GatewayReply("game.example"));
+    run.Advance(ContextController::SwitchTimeoutSeconds + 1.0);
+    vexa::platform::GameObject* retry = vexa::platform::GameObject::Find("BtnConfirm");
+    ASSERT_NE(retry, nullptr) << "the player is left on the loading screen";
+    EXPECT_EQ(ApplicationState::CurrentLoginState, LoginState::LoginFailed);
+    EXPECT_THAT(run.switches, ElementsAre(Scenes::Login));
+
+    vexa::platform::UiDriver driver(run.engine);
+    ASSERT_TRUE(driver.Tap(retry->Path()));
+    run.Advance(1.0);
+    EXPECT_THAT(run.switches, ElementsAre(Scenes::Login, Scenes::Login));
+    EXPECT_EQ(ApplicationState::CurrentLoginState, LoginState::LoggingIn);
 }
 
 }  // namespace
