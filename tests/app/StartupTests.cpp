@@ -122,6 +122,8 @@ TEST(StartupTest, EveryGatewayOutcomeEndsInExactlyOneSwitchToLoginOnTheDefaultHo
     {
         const char* name;
         HttpResponse response;
+        // The connection-lost dialog: the switch waits for its retry.
+        bool asksThePlayer;
     };
     const auto status = [](long code) {
         HttpResponse response;
@@ -141,15 +143,15 @@ TEST(StartupTest, EveryGatewayOutcomeEndsInExactlyOneSwitchToLoginOnTheDefaultHo
         return response;
     };
     const std::vector<Case> cases = {
-        {"a reply without a Gateway row", StartupHarness::Reply(nlohmann::json::object())},
-        {"a refused call", body(R"({"success":false,"payload":{}})")},
-        {"maintenance (503)", status(503)},
-        {"a server error (500)", status(500)},
-        {"no connection", transport(HttpError::ConnectionFailed)},
-        {"a time-out", transport(HttpError::Timeout)},
-        {"a body that is not JSON", body("<html>oops</html>")},
-        {"a body that is not a reply", body(R"([1,2,3])")},
-        {"a Gateway table that is not a table", body(R"({"success":true,"payload":{"Gateway":5}})")},
+        {"a reply without a Gateway row", StartupHarness::Reply(nlohmann::json::object()), false},
+        {"a refused call", body(R"({"success":false,"payload":{}})"), false},
+        {"maintenance (503)", status(503), false},
+        {"a server error (500)", status(500), true},
+        {"no connection", transport(HttpError::ConnectionFailed), true},
+        {"a time-out", transport(HttpError::Timeout), true},
+        {"a body that is not JSON", body("<html>oops</html>"), true},
+        {"a body that is not a reply", body(R"([1,2,3])"), true},
+        {"a Gateway table that is not a table", body(R"({"success":true,"payload":{"Gateway":5}})"), true},
     };
     for (const Case& c : cases)
     {
@@ -157,6 +159,16 @@ TEST(StartupTest, EveryGatewayOutcomeEndsInExactlyOneSwitchToLoginOnTheDefaultHo
         StartupHarness run;
         run.LaunchUntilStartup();
         run.AnswerGateway(c.response);
+        if (c.asksThePlayer)
+        {
+            run.Advance(5.0);
+            EXPECT_TRUE(run.switches.empty()) << "the login would close the dialog";
+            vexa::platform::GameObject* retry = vexa::platform::GameObject::Find("BtnConfirm");
+            ASSERT_NE(retry, nullptr);
+            vexa::platform::UiDriver driver(run.engine);
+            ASSERT_TRUE(driver.Tap(retry->Path()));
+            run.engine.StepFrames(3);
+        }
         ASSERT_TRUE(run.RunUntilLogin());
         run.engine.StepFrames(30);
         EXPECT_THAT(run.switches, ElementsAre(Scenes::Login));
