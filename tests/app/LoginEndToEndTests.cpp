@@ -24,6 +24,11 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#define VEXA_LEAK_CHECK 1
+#endif
+
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
@@ -307,6 +312,33 @@ TEST_F(LoginEndToEndTest, AnUnauthorizedLoginWaitsForThePlayersRetryAndKeepsTheT
         ASSERT_TRUE(RunFor(5.0));
         EXPECT_EQ(RequestsTo("/account/init/").size(), 2u);
     }
+}
+
+// Restarts leave nothing behind: a client stopped in the middle of the exit of a restart frees everything
+// that exit holds.
+TEST_F(LoginEndToEndTest, AClientStoppedAfterRestartsLeaksNothing)
+{
+#ifndef VEXA_LEAK_CHECK
+    GTEST_SKIP() << "needs the leak checker of the sanitizer build";
+#else
+    server.LoadScenarioFile(testing::SourceFolder() / "testserver/scenarios/login_unauthorized.json");
+    StartClient();
+    for (std::size_t logins = 1; logins <= 3; ++logins)
+    {
+        ASSERT_TRUE(RunUntil([this] { return RetryButton() != nullptr; }));
+        ASSERT_EQ(RequestsTo("/account/init/").size(), logins);
+        ASSERT_TRUE(TapRetry());
+        if (logins < 3)
+        {
+            ASSERT_TRUE(RunUntil([&] { return RequestsTo("/account/init/").size() == logins + 1; }));
+        }
+    }
+    // The last retry has begun the exit of the Login context; the client stops before it ends.
+    ASSERT_TRUE(RunUntil([] { return ApplicationState::CurrentLoginState == LoginState::LoggingIn; }));
+    client->Step(2);
+    StopClient();
+    EXPECT_EQ(__lsan_do_recoverable_leak_check(), 0) << "the leak report above lists what stayed behind";
+#endif
 }
 
 }  // namespace
