@@ -2,8 +2,10 @@
 
 #include "app/HomeBootstrap.h"
 #include "app/LoginBootstrap.h"
+#include "app/MainScreen.h"
 #include "app/MainBootstrap.h"
 #include "app/ModalScenes.h"
+#include "app/ViewController.h"
 #include "framework/Scenes.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
@@ -43,8 +45,15 @@ void ClientScenes::Register(vexa::platform::SceneManager& scenes,
                              ModalScenes::BuildMainViews(*main);
                              if (extendMainScene) extendMainScene(*main);
                          });
-    scenes.RegisterScene(Scenes::Home, std::string(Scenes::NameOf(Scenes::Home)),
-                         BootstrapScene<HomeBootstrap>(HomeObjectName));
+    // The Home main view and, in it, the main screen, under the Home context's view.
+    scenes.RegisterScene(Scenes::Home, std::string(Scenes::NameOf(Scenes::Home)), [](Scene& scene) {
+        GameObject* home = GameObject::CreateInScene(HomeObjectName, scene);
+        home->AddComponent<HomeBootstrap>();
+        GameObject* mainView = GameObject::Create("ViewController", home);
+        mainView->AddComponent<ViewController>();
+        GameObject::Create(std::string(Scenes::NameOf(Scenes::MainScreen)), mainView)
+            ->AddComponent<MainScreen>();
+    });
     scenes.RegisterScene(Scenes::Login, std::string(Scenes::NameOf(Scenes::Login)),
                          BootstrapScene<LoginBootstrap>(LoginObjectName));
     // Scene 3 (Maintenance) is built empty until its context exists.

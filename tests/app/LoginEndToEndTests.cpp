@@ -1,8 +1,10 @@
 #include "AppTestSupport.h"
 
 #include "app/GameClient.h"
+#include "app/LoadingOverlay.h"
 #include "app/TickController.h"
 #include "app/TimerController.h"
+#include "app/ViewController.h"
 #include "data/AccountRows.h"
 #include "data/ApplicationState.h"
 #include "data/GameRemoteService.h"
@@ -198,7 +200,22 @@ TEST_F(LoginEndToEndTest, FirstAndLaterStartLogInReachHomeAndKeepTheHeartbeat)
 {
     // First start on the device: the device id goes to the server, the token comes back.
     StartClient();
+    auto* loadingOverlay = engine->FindObjectOfType<LoadingOverlay>();
+    ASSERT_NE(loadingOverlay, nullptr);
+    ASSERT_TRUE(
+        RunUntil([&] { return loadingOverlay->IsVisible() && !RequestsTo("/account/init/").empty(); }));
     ASSERT_TRUE(RunUntilHome());
+    // The main screen is there: the loading overlay goes.
+    ASSERT_TRUE(RunUntil([&] { return !loadingOverlay->IsVisible(); }));
+    EXPECT_LT(loadingOverlay->CanvasGroup().Alpha(), 0.01f);
+    // An overlay that hides the Home main view, and its end.
+    auto* mainView = engine->FindObjectOfType<ViewController>();
+    ASSERT_NE(mainView, nullptr);
+    auto mainViewVisibility = root->GetInjector().Get<SetMainViewVisibilitySignal>();
+    mainViewVisibility->Dispatch(false);
+    EXPECT_FALSE(mainView->IsVisible());
+    mainViewVisibility->Dispatch(true);
+    EXPECT_TRUE(mainView->IsVisible());
     ASSERT_EQ(RequestsTo("/gateway/").size(), 1u);
     const nlohmann::json first = InitParameters(0);
     ASSERT_TRUE(first.is_object());
