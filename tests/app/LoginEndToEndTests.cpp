@@ -227,6 +227,8 @@ TEST_F(LoginEndToEndTest, FirstAndLaterStartLogInReachHomeAndKeepTheHeartbeat)
     for (const char* key : {"device_model", "reg_code", "lang_code", "app_version", "build_number"})
         EXPECT_TRUE(first.contains(key)) << key;
     EXPECT_EQ(ApplicationState::CurrentLoginState, LoginState::LoggedIn);
+    EXPECT_EQ(LogLinesContaining("logging in with the device id"), 1u);
+    EXPECT_EQ(LogLinesContaining("logging in with the stored login token"), 0u);
 
     const std::filesystem::path credentials =
         data.Path() / "credentials" / vexa::platform::ProtectedStorage::FileName;
@@ -288,6 +290,8 @@ TEST_F(LoginEndToEndTest, FirstAndLaterStartLogInReachHomeAndKeepTheHeartbeat)
               vexa::platform::ProtectedStorage::FileMode);
     EXPECT_EQ(PlainFilesText().find("e2e-token"), std::string::npos);
     EXPECT_EQ(LogLinesContaining("e2e-token"), 0u) << "the token never reaches the log";
+    EXPECT_EQ(LogLinesContaining("logging in with the stored login token"), 1u);
+    EXPECT_EQ(LogLinesContaining("logging in with the device id"), 1u) << "only the first start";
     vexa::platform::Preferences stored(data.Path());
     EXPECT_EQ(static_cast<vexa::platform::IPreferences&>(stored).GetString("uid"),
               first.value("device_id", ""))
