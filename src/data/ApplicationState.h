@@ -29,6 +29,9 @@ struct ApplicationState
     static inline LoginState CurrentLoginState = LoginState::LoggingIn;
     static inline bool IsPurchasing = false;
     static inline bool IsWatchingAd = false;
+    // Set by a dialog's button just before it asks for the restart, taken by the restart: a login that
+    // failed is tried again only once the player has asked for it.
+    static inline bool RestartAskedByPlayer = false;
 
     static void ResetForTests()
     {
@@ -36,6 +39,7 @@ struct ApplicationState
         CurrentLoginState = LoginState::LoggingIn;
         IsPurchasing = false;
         IsWatchingAd = false;
+        RestartAskedByPlayer = false;
     }
 };
 

@@ -1,5 +1,6 @@
 #include "data/GameRemoteService.h"
 
+#include "data/ApplicationState.h"
 #include "data/MainValueObjects.h"
 #include "framework/NLog.h"
 #include "framework/Scenes.h"
@@ -344,7 +345,9 @@ void GameRemoteService::ShowConfirmationDialog(std::string title, std::string me
 void GameRemoteService::OnRestart(const ModalResult& returnValue)
 {
     // Only the button gives a result; closing the dialog otherwise does nothing.
-    if (returnValue.has_value() && RestartAppSignal) RestartAppSignal->Dispatch();
+    if (!returnValue.has_value() || !RestartAppSignal) return;
+    ApplicationState::RestartAskedByPlayer = true;
+    RestartAppSignal->Dispatch();
 }
 
 }  // namespace vexa::game

@@ -1,8 +1,10 @@
 #include "app/AppTestSupport.h"
 
 #include "runner/GameClient.h"
+#include "app/modals/LoadingOverlay.h"
 #include "app/tick/TickController.h"
 #include "app/tick/TimerController.h"
+#include "home/shell/ViewController.h"
 #include "data/AccountRows.h"
 #include "data/ApplicationState.h"
 #include "data/GameRemoteService.h"
@@ -18,10 +20,16 @@
 #include "platform/device/Preferences.h"
 #include "platform/device/ProtectedStorage.h"
 #include "platform/ioc/Context.h"
+#include "platform/ui/UiDriver.h"
 #include "testserver/TestServer.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#define VEXA_LEAK_CHECK 1
+#endif
 
 #include <algorithm>
 #include <chrono>
@@ -29,6 +37,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <regex>
 #include <string>
 #include <vector>
@@ -103,6 +112,7 @@ protected:
 
     void StopClient()
     {
+        driver.reset();
         client.reset();
         root.reset();
         engine.reset();
@@ -142,6 +152,26 @@ protected:
 
     std::shared_ptr<tick::TickController> Tick() { return root->GetInjector().Get<tick::TickController>(); }
 
+    // The retry button of the connection-lost dialog, once the dialog is on screen.
+    vexa::platform::GameObject* RetryButton() const { return vexa::platform::GameObject::Find("BtnConfirm"); }
+    bool TapRetry()
+    {
+        vexa::platform::GameObject* button = RetryButton();
+        if (button == nullptr) return false;
+        if (driver == nullptr) driver = std::make_unique<vexa::platform::UiDriver>(*engine);
+        return driver->Tap(button->Path());
+    }
+    // Frames on the engine's clock for `seconds`.
+    bool RunFor(double seconds)
+    {
+        const double until = Now() + seconds;
+        return RunUntil([&] { return Now() >= until; });
+    }
+    vexa::platform::ProtectedStorage Credentials() const
+    {
+        return vexa::platform::ProtectedStorage(data.Path() / "credentials");
+    }
+
     // Every file of the data folder outside the protected storage's own folder.
     std::string PlainFilesText() const
     {
@@ -158,6 +188,7 @@ protected:
     std::unique_ptr<vexa::platform::Engine> engine;
     std::unique_ptr<runner::GameClient> client;
     std::shared_ptr<vexa::platform::Context> root;
+    std::unique_ptr<vexa::platform::UiDriver> driver;
     std::vector<double> tickTimes;
     std::vector<vexa::platform::SignalConnection> connections;
 
@@ -171,7 +202,22 @@ TEST_F(LoginEndToEndTest, FirstAndLaterStartLogInReachHomeAndKeepTheHeartbeat)
 {
     // First start on the device: the device id goes to the server, the token comes back.
     StartClient();
+    auto* loadingOverlay = engine->FindObjectOfType<modals::LoadingOverlay>();
+    ASSERT_NE(loadingOverlay, nullptr);
+    ASSERT_TRUE(
+        RunUntil([&] { return loadingOverlay->IsVisible() && !RequestsTo("/account/init/").empty(); }));
     ASSERT_TRUE(RunUntilHome());
+    // The main screen is there: the loading overlay goes.
+    ASSERT_TRUE(RunUntil([&] { return !loadingOverlay->IsVisible(); }));
+    EXPECT_LT(loadingOverlay->CanvasGroup().Alpha(), 0.01f);
+    // An overlay that hides the Home main view, and its end.
+    auto* mainView = engine->FindObjectOfType<home::shell::ViewController>();
+    ASSERT_NE(mainView, nullptr);
+    auto mainViewVisibility = root->GetInjector().Get<SetMainViewVisibilitySignal>();
+    mainViewVisibility->Dispatch(false);
+    EXPECT_FALSE(mainView->IsVisible());
+    mainViewVisibility->Dispatch(true);
+    EXPECT_TRUE(mainView->IsVisible());
     ASSERT_EQ(RequestsTo("/gateway/").size(), 1u);
     const nlohmann::json first = InitParameters(0);
     ASSERT_TRUE(first.is_object());
@@ -183,6 +229,8 @@ TEST_F(LoginEndToEndTest, FirstAndLaterStartLogInReachHomeAndKeepTheHeartbeat)
     for (const char* key : {"device_model", "reg_code", "lang_code", "app_version", "build_number"})
         EXPECT_TRUE(first.contains(key)) << key;
     EXPECT_EQ(ApplicationState::CurrentLoginState, LoginState::LoggedIn);
+    EXPECT_EQ(LogLinesContaining("logging in with the device id"), 1u);
+    EXPECT_EQ(LogLinesContaining("logging in with the stored login token"), 0u);
 
     const std::filesystem::path credentials =
         data.Path() / "credentials" / vexa::platform::ProtectedStorage::FileName;
@@ -245,10 +293,76 @@ TEST_F(LoginEndToEndTest, FirstAndLaterStartLogInReachHomeAndKeepTheHeartbeat)
               vexa::platform::ProtectedStorage::FileMode);
     EXPECT_EQ(PlainFilesText().find("e2e-token"), std::string::npos);
     EXPECT_EQ(LogLinesContaining("e2e-token"), 0u) << "the token never reaches the log";
+    EXPECT_EQ(LogLinesContaining("logging in with the stored login token"), 1u);
+    EXPECT_EQ(LogLinesContaining("logging in with the device id"), 1u) << "only the first start";
     vexa::platform::Preferences stored(data.Path());
     EXPECT_EQ(static_cast<vexa::platform::IPreferences&>(stored).GetString("uid"),
               first.value("device_id", ""))
         << "the device id stays the one made at the first start";
+}
+
+// A refused login is not repeated on its own: the player sees the connection-lost dialog, and its retry logs
+// in again with what the device holds, the stored token included.
+TEST_F(LoginEndToEndTest, AnUnauthorizedLoginWaitsForThePlayersRetryAndKeepsTheToken)
+{
+    for (const bool withStoredToken : {false, true})
+    {
+        SCOPED_TRACE(withStoredToken ? "with a stored token" : "without a stored token");
+        server.LoadScenarioFile(testing::SourceFolder() / "testserver/scenarios/login_unauthorized.json");
+        server.ClearRecords();
+        if (withStoredToken)
+        {
+            ASSERT_TRUE(Credentials().Set("ltok", "e2e-token-kept"));
+        }
+        StartClient();
+        ASSERT_TRUE(RunUntil([this] { return RetryButton() != nullptr; })) << "no connection-lost dialog";
+        EXPECT_EQ(ApplicationState::CurrentLoginState, LoginState::LoginFailed);
+
+        // Nothing happens until the player answers.
+        ASSERT_TRUE(RunFor(10.0));
+        ASSERT_EQ(RequestsTo("/account/init/").size(), 1u);
+        EXPECT_EQ(RequestsTo("/account/init/")[0].status, 401);
+        ASSERT_NE(RetryButton(), nullptr) << "the dialog stays until it is answered";
+        EXPECT_EQ(Credentials().Get("ltok"),
+                  withStoredToken ? std::optional<std::string>("e2e-token-kept") : std::nullopt);
+
+        ASSERT_TRUE(TapRetry());
+        ASSERT_TRUE(RunUntil([this] { return RequestsTo("/account/init/").size() == 2; }));
+        const nlohmann::json retried = InitParameters(1);
+        ASSERT_TRUE(retried.is_object());
+        EXPECT_EQ(retried.contains("login_token"), withStoredToken);
+        EXPECT_EQ(retried.contains("device_id"), !withStoredToken);
+        ASSERT_TRUE(RunUntil([this] { return RetryButton() != nullptr; })) << "the retry failed as well";
+        ASSERT_TRUE(RunFor(5.0));
+        EXPECT_EQ(RequestsTo("/account/init/").size(), 2u);
+    }
+}
+
+// Restarts leave nothing behind: a client stopped in the middle of the exit of a restart frees everything
+// that exit holds.
+TEST_F(LoginEndToEndTest, AClientStoppedAfterRestartsLeaksNothing)
+{
+#ifndef VEXA_LEAK_CHECK
+    GTEST_SKIP() << "needs the leak checker of the sanitizer build";
+#else
+    server.LoadScenarioFile(testing::SourceFolder() / "testserver/scenarios/login_unauthorized.json");
+    StartClient();
+    for (std::size_t logins = 1; logins <= 3; ++logins)
+    {
+        ASSERT_TRUE(RunUntil([this] { return RetryButton() != nullptr; }));
+        ASSERT_EQ(RequestsTo("/account/init/").size(), logins);
+        ASSERT_TRUE(TapRetry());
+        if (logins < 3)
+        {
+            ASSERT_TRUE(RunUntil([&] { return RequestsTo("/account/init/").size() == logins + 1; }));
+        }
+    }
+    // The last retry has begun the exit of the Login context; the client stops before it ends.
+    ASSERT_TRUE(RunUntil([] { return ApplicationState::CurrentLoginState == LoginState::LoggingIn; }));
+    client->Step(2);
+    StopClient();
+    EXPECT_EQ(__lsan_do_recoverable_leak_check(), 0) << "the leak report above lists what stayed behind";
+#endif
 }
 
 }  // namespace

@@ -86,6 +86,11 @@ protected:
             [this](std::int32_t id) { switches.push_back(id); }));
     }
 
+    static vexa::platform::GameObject* RetryButton()
+    {
+        return vexa::platform::GameObject::Find("BtnConfirm");
+    }
+
     std::string AddressHost() const { return "127.0.0.1:" + std::to_string(server.Port()); }
 
     bool RunUntilLogin()
@@ -110,8 +115,21 @@ protected:
     }
 
     // Every outcome ends in one switch to Login on the default host, and nothing else happens afterwards.
-    void ExpectOneSwitchToLoginOnTheDefaultHost()
+    // An outcome that asks the player (the connection-lost dialog) switches once the player has answered.
+    void ExpectOneSwitchToLoginOnTheDefaultHost(bool asksThePlayer = false)
     {
+        if (asksThePlayer)
+        {
+            ASSERT_TRUE(client->RunUntil([] { return RetryButton() != nullptr; }, WallClockLimit))
+                << "the connection-lost dialog did not open";
+            client->Step(120);
+            ASSERT_NE(RetryButton(), nullptr) << "the dialog went before the player answered it";
+            EXPECT_TRUE(switches.empty());
+            EXPECT_TRUE(RequestsTo("/account/init/").empty());
+            vexa::platform::UiDriver driver(engine);
+            ASSERT_TRUE(driver.Tap(RetryButton()->Path()));
+            client->Step(3);
+        }
         ASSERT_TRUE(RunUntilLogin()) << client->StartupError();
         client->Step(60);
         EXPECT_THAT(switches, ElementsAre(Scenes::Login));
@@ -172,13 +190,13 @@ TEST_F(StartupEndToEndTest, MaintenanceAnswerEndsInOneSwitchToLogin)
 TEST_F(StartupEndToEndTest, TimedOutGatewayEndsInOneSwitchToLogin)
 {
     StartClient("startup_timeout.json", std::chrono::milliseconds(300));
-    ExpectOneSwitchToLoginOnTheDefaultHost();
+    ExpectOneSwitchToLoginOnTheDefaultHost(true);
 }
 
 TEST_F(StartupEndToEndTest, MalformedGatewayReplyEndsInOneSwitchToLogin)
 {
     StartClient("startup_malformed.json");
-    ExpectOneSwitchToLoginOnTheDefaultHost();
+    ExpectOneSwitchToLoginOnTheDefaultHost(true);
 }
 
 // A login that times out shows the connection-lost dialog; its button restarts: the client logs in again.

@@ -1,9 +1,11 @@
 #include "runner/StartupHarness.h"
 
+#include "app/contexts/ContextController.h"
 #include "app/main/MainConstants.h"
 #include "app/settings/SettingsFile.h"
 #include "platform/core/Time.h"
 #include "platform/ioc/Context.h"
+#include "platform/ui/UiDriver.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -120,6 +122,8 @@ TEST(StartupTest, EveryGatewayOutcomeEndsInExactlyOneSwitchToLoginOnTheDefaultHo
     {
         const char* name;
         HttpResponse response;
+        // The connection-lost dialog: the switch waits for its retry.
+        bool asksThePlayer;
     };
     const auto status = [](long code) {
         HttpResponse response;
@@ -139,15 +143,15 @@ TEST(StartupTest, EveryGatewayOutcomeEndsInExactlyOneSwitchToLoginOnTheDefaultHo
         return response;
     };
     const std::vector<Case> cases = {
-        {"a reply without a Gateway row", StartupHarness::Reply(nlohmann::json::object())},
-        {"a refused call", body(R"({"success":false,"payload":{}})")},
-        {"maintenance (503)", status(503)},
-        {"a server error (500)", status(500)},
-        {"no connection", transport(HttpError::ConnectionFailed)},
-        {"a time-out", transport(HttpError::Timeout)},
-        {"a body that is not JSON", body("<html>oops</html>")},
-        {"a body that is not a reply", body(R"([1,2,3])")},
-        {"a Gateway table that is not a table", body(R"({"success":true,"payload":{"Gateway":5}})")},
+        {"a reply without a Gateway row", StartupHarness::Reply(nlohmann::json::object()), false},
+        {"a refused call", body(R"({"success":false,"payload":{}})"), false},
+        {"maintenance (503)", status(503), false},
+        {"a server error (500)", status(500), true},
+        {"no connection", transport(HttpError::ConnectionFailed), true},
+        {"a time-out", transport(HttpError::Timeout), true},
+        {"a body that is not JSON", body("<html>oops</html>"), true},
+        {"a body that is not a reply", body(R"([1,2,3])"), true},
+        {"a Gateway table that is not a table", body(R"({"success":true,"payload":{"Gateway":5}})"), true},
     };
     for (const Case& c : cases)
     {
@@ -155,6 +159,16 @@ TEST(StartupTest, EveryGatewayOutcomeEndsInExactlyOneSwitchToLoginOnTheDefaultHo
         StartupHarness run;
         run.LaunchUntilStartup();
         run.AnswerGateway(c.response);
+        if (c.asksThePlayer)
+        {
+            run.Advance(5.0);
+            EXPECT_TRUE(run.switches.empty()) << "the login would close the dialog";
+            vexa::platform::GameObject* retry = vexa::platform::GameObject::Find("BtnConfirm");
+            ASSERT_NE(retry, nullptr);
+            vexa::platform::UiDriver driver(run.engine);
+            ASSERT_TRUE(driver.Tap(retry->Path()));
+            run.engine.StepFrames(3);
+        }
         ASSERT_TRUE(run.RunUntilLogin());
         run.engine.StepFrames(30);
         EXPECT_THAT(run.switches, ElementsAre(Scenes::Login));
@@ -284,6 +298,28 @@ TEST(StartupTest, ABundleThatDoesNotOpenFailsTheStartUpWithAClearError)
     EXPECT_NE(run.startupError.find("asset bundles"), std::string::npos) << run.startupError;
     EXPECT_TRUE(errors.Contains("start-up failed"));
     EXPECT_TRUE(run.http->Requests().empty());
+}
+
+// A switch on the login road that never completes ends in the connection-lost dialog, whose retry logs in
+// again, instead of leaving the player on the loading screen.
+TEST(StartupTest, ALoginSwitchThatIsGivenUpAsksThePlayerToRetry)
+{
+    StartupHarness run;
+    run.LaunchUntilStartup();
+    // A Login scene without its bootstrap: its context never starts.
+    run.engine.Scenes().RegisterScene(Scenes::Login, std::string(Scenes::NameOf(Scenes::Login)), {});
+    run.AnswerGateway(StartupHarness::GatewayReply("game.example"));
+    run.Advance(contexts::ContextController::SwitchTimeoutSeconds + 1.0);
+    vexa::platform::GameObject* retry = vexa::platform::GameObject::Find("BtnConfirm");
+    ASSERT_NE(retry, nullptr) << "the player is left on the loading screen";
+    EXPECT_EQ(ApplicationState::CurrentLoginState, LoginState::LoginFailed);
+    EXPECT_THAT(run.switches, ElementsAre(Scenes::Login));
+
+    vexa::platform::UiDriver driver(run.engine);
+    ASSERT_TRUE(driver.Tap(retry->Path()));
+    run.Advance(1.0);
+    EXPECT_THAT(run.switches, ElementsAre(Scenes::Login, Scenes::Login));
+    EXPECT_EQ(ApplicationState::CurrentLoginState, LoginState::LoggingIn);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "app/contexts/ContextController.h"
 
+#include "data/ApplicationState.h"
 #include "framework/NLog.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -147,6 +148,10 @@ void ContextController::GiveUp(std::int32_t switchNumber, const std::string& rea
         LoadContext(queued);
         return;
     }
+    // A login that cannot reach its context has failed; otherwise the restart would take it for a login
+    // still under way, and nothing would leave the loading screen.
+    if (ApplicationState::CurrentLoginState == LoginState::LoggingIn)
+        ApplicationState::CurrentLoginState = LoginState::LoginFailed;
     RestartAppSignal->Dispatch();
 }
 

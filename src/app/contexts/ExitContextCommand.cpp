@@ -29,7 +29,9 @@ vexa::platform::Scene* NextSceneToUnload()
 
 void ExitContextCommand::Execute()
 {
-    Retain();
+    // Not retained: what the exit waits for (the delay, the unload) holds the command. A retained exit whose
+    // wait is dropped (tweens cancelled, the run stopped) would keep itself, and the signals and the loader
+    // it holds, alive for ever.
     DoExecute();
 }
 
@@ -45,10 +47,8 @@ void ExitContextCommand::UnloadNextScene()
     auto self = SharedFromThis<ExitContextCommand>();
     if (scene == nullptr)
     {
-        vexa::platform::Tweens::DelayedCall(FinishDelay, [self] {
-            self->FinishedExitContextSignal->Dispatch();
-            self->Release();
-        });
+        vexa::platform::Tweens::DelayedCall(FinishDelay,
+                                            [self] { self->FinishedExitContextSignal->Dispatch(); });
         return;
     }
     const int buildIndex = scene->BuildIndex();
@@ -57,7 +57,6 @@ void ExitContextCommand::UnloadNextScene()
         .Fail([self, buildIndex](const std::string& error) {
             // Going on would pick the same scene again.
             NLog::LogErrorFormat("exit stopped: scene {0} could not be unloaded: {1}", buildIndex, error);
-            self->Release();
         });
 }
 

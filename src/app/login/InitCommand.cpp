@@ -18,6 +18,7 @@
 #include "framework/StringUtils.h"
 #include "framework/Translator.h"
 #include "framework/ValueConstants.h"
+#include "platform/device/IAnalytics.h"
 #include "platform/ioc/DeclarationRegistry.h"
 
 #include <string_view>
@@ -139,6 +140,7 @@ void InitCommand::OnCompleted(const EntityList& entities)
 
     StoreConfiguration(entities);
     ScheduleReminders();
+    SendAnalyticsEvent("Login");
     ChooseDestination(entities);
     RemoteCommand::OnCompleted(entities);
 }
@@ -197,6 +199,7 @@ void InitCommand::ChooseDestination(const EntityList& payload)
     {
         if (auto startTraining = HeardSignal<StartTrainingRaceSignal>(Injector.Get()))
         {
+            SendAnalyticsEvent("TutorialStart");
             startTraining->Dispatch(FirstTutorialTrackId);
             return;
         }
@@ -213,6 +216,12 @@ void InitCommand::ChooseDestination(const EntityList& payload)
             "A race of this player is still running, but this build has no race; going to Home.");
     }
     if (SwitchContextSignal) SwitchContextSignal->Dispatch(Scenes::Home);
+}
+
+void InitCommand::SendAnalyticsEvent(std::string_view name)
+{
+    if (auto analytics = Injector ? Injector->TryGet<vexa::platform::IAnalytics>() : nullptr)
+        analytics->CustomEvent(name, nlohmann::json::object());
 }
 
 void InitCommand::ShowConnectionLost()
@@ -236,7 +245,11 @@ void InitCommand::ShowConnectionLost()
         [restart](const ModalResult& returnValue) {
             // Only the button gives a result; closing the dialog otherwise does nothing.
             if (!returnValue.has_value()) return;
-            if (auto signal = restart.lock()) signal->Dispatch();
+            if (auto signal = restart.lock())
+            {
+                ApplicationState::RestartAskedByPlayer = true;
+                signal->Dispatch();
+            }
         },
         vexa::platform::RenderMode::ScreenSpaceOverlay, false);
 }

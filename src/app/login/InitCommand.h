@@ -62,6 +62,8 @@ private:
     void StoreConfiguration(const EntityList& payload);
     void ScheduleReminders();
     void ChooseDestination(const EntityList& payload);
+    // Nothing when no analytics are bound.
+    void SendAnalyticsEvent(std::string_view name);
     void ShowConnectionLost();
 };
 

@@ -35,6 +35,9 @@ void LoginCommand::Execute()
                 _initVo->PlayerIdentifier = player->Id;
             }
     }
+    // Which of the two identifies the player, never its value.
+    NLog::Log(_initVo->LoginToken.empty() ? "logging in with the device id"
+                                          : "logging in with the stored login token");
     if (!InitSignal)
     {
         NLog::LogError("the login cannot go on: InitSignal is not bound");

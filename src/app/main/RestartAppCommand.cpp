@@ -2,18 +2,40 @@
 
 #include "data/ApplicationState.h"
 #include "data/ISocketService.h"
+#include "data/MainValueObjects.h"
+#include "framework/ModalManagers.h"
 #include "framework/NLog.h"
 #include "framework/Scenes.h"
+#include "framework/Translator.h"
 #include "platform/ioc/CommandOptions.h"
 #include "platform/ioc/DeclarationRegistry.h"
 #include "platform/ioc/Declarations.h"
+#include "platform/ui/Canvas.h"
+
+#include <any>
+#include <memory>
 
 namespace vexa::game::main
 {
+namespace
+{
+// Main or Login: the client has not reached a context of the logged-in player since the login began.
+bool StillAtTheLogin()
+{
+    return ApplicationState::ActiveContext == ContextType::Main ||
+           ApplicationState::ActiveContext == ContextType::Login;
+}
+}  // namespace
 
 void RestartAppCommand::Execute()
 {
+    const bool askedByPlayer = ApplicationState::RestartAskedByPlayer;
+    ApplicationState::RestartAskedByPlayer = false;
     if (ApplicationState::CurrentLoginState == LoginState::LoggingIn) return;
+    // Repeating a refused login at once would ask the server again and again without end.
+    if (ApplicationState::CurrentLoginState == LoginState::LoginFailed && StillAtTheLogin() &&
+        !askedByPlayer && AskBeforeLoggingInAgain())
+        return;
     NLog::Log("restarting: logging in again");
     if (TickController) TickController->StopTicking();
     if (auto socket = Injector ? Injector->TryGet<ISocketService>() : nullptr) socket->Disconnect();
@@ -22,6 +44,32 @@ void RestartAppCommand::Execute()
     ApplicationState::IsWatchingAd = false;
     ApplicationState::CurrentLoginState = LoginState::LoggingIn;
     if (SwitchContextSignal) SwitchContextSignal->Dispatch(Scenes::Login);
+}
+
+bool RestartAppCommand::AskBeforeLoggingInAgain()
+{
+    const auto dialogs = Injector ? Injector->TryGet<IDialogManager>() : nullptr;
+    if (dialogs == nullptr || !RestartAppSignal) return false;
+    NLog::Log("the login failed: waiting for the player's retry");
+    if (TickController) TickController->StopTicking();
+    ConfirmationDialogVo dialog;
+    dialog.Title = Translator::GetTranslation("label_connection_lost");
+    dialog.Message = Translator::GetTranslation("text_connection_lost");
+    dialog.PositiveButtonLabel = Translator::ToUpper(Translator::GetTranslation("label_retry"));
+    std::weak_ptr<vexa::game::RestartAppSignal> restart = RestartAppSignal.Shared();
+    dialogs->Show(
+        Scenes::ConfirmationDialog, nullptr, std::any(std::move(dialog)),
+        [restart](const ModalResult& returnValue) {
+            // Only the button gives a result; closing the dialog otherwise does nothing.
+            if (!returnValue.has_value()) return;
+            if (auto signal = restart.lock())
+            {
+                ApplicationState::RestartAskedByPlayer = true;
+                signal->Dispatch();
+            }
+        },
+        vexa::platform::RenderMode::ScreenSpaceOverlay, false);
+    return true;
 }
 
 }  // namespace vexa::game::main

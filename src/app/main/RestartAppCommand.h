@@ -11,17 +11,24 @@ namespace vexa::game::main
 {
 
 // Starts the login over through the Login context; the process keeps running. Ignored while a login is
-// under way.
+// under way. A login that failed before the client got past it is not repeated on its own: the player is
+// asked first (the connection-lost dialog), and the dialog's button restarts.
 class RestartAppCommand : public vexa::platform::Command
 {
 public:
     vexa::platform::Inject<IRemoteService> RemoteService{this};
     vexa::platform::Inject<ITickController> TickController{this};
     vexa::platform::Inject<vexa::game::SwitchContextSignal> SwitchContextSignal{this};
-    // The socket service is looked up when needed: a run without one has no socket to close.
+    vexa::platform::Inject<vexa::game::RestartAppSignal> RestartAppSignal{this};
+    // The socket service and the dialog manager are looked up when needed: a run without a socket has none
+    // to close, one without dialogs restarts at once.
     vexa::platform::Inject<vexa::platform::Injector> Injector{this};
 
     void Execute() override;
+
+private:
+    // False when no dialog can be shown.
+    bool AskBeforeLoggingInAgain();
 };
 
 }  // namespace vexa::game::main

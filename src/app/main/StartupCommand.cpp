@@ -4,6 +4,7 @@
 #include "data/ApiCalls.h"
 #include "data/ServerConfigRows.h"
 #include "framework/NLog.h"
+#include "framework/RoutineRunner.h"
 #include "framework/Scenes.h"
 #include "platform/ioc/CommandOptions.h"
 #include "platform/ioc/DeclarationRegistry.h"
@@ -104,8 +105,29 @@ void StartupCommand::OnCompleted(const EntityList& entities)
 void StartupCommand::OnFailed(const EntityList* entities)
 {
     NLog::LogWarning("the gateway call failed; logging in against the default API host");
-    SwitchToLogin();
+    StopListeningToSignIn();
+    // The remote service opens its dialog only after this callback: the routine looks from the next frame.
+    const auto dialogs = Injector ? Injector->TryGet<IDialogManager>() : nullptr;
+    const auto runner = Injector ? Injector->TryGet<IRoutineRunner>() : nullptr;
+    if (!_switched && dialogs != nullptr && runner != nullptr && SwitchContextSignal)
+    {
+        _switched = true;
+        runner->StartRoutine(SwitchToLoginOnceAnswered(dialogs, SwitchContextSignal.Shared()));
+    }
+    else
+        SwitchToLogin();
     RemoteCommand::OnFailed(entities);
+}
+
+vexa::platform::Routine StartupCommand::SwitchToLoginOnceAnswered(
+    std::weak_ptr<IDialogManager> dialogs, std::weak_ptr<::vexa::game::SwitchContextSignal> switchContext)
+{
+    // Logging in would close the dialog before the player could answer it.
+    co_await vexa::platform::WaitUntil{[&dialogs] {
+        const std::shared_ptr<IDialogManager> manager = dialogs.lock();
+        return manager == nullptr || manager->Count() == 0;
+    }};
+    if (const auto signal = switchContext.lock()) signal->Dispatch(Scenes::Login);
 }
 
 void StartupCommand::SwitchToLogin()

@@ -5,11 +5,14 @@
 #include "data/MainSignals.h"
 #include "data/MainValueObjects.h"
 #include "data/RemoteCommand.h"
+#include "framework/ModalManagers.h"
 #include "platform/device/DeviceInfo.h"
 #include "platform/device/IGameServiceSignIn.h"
+#include "platform/core/Routine.h"
 #include "platform/ioc/Inject.h"
 #include "platform/tween/TweenRecord.h"
 
+#include <memory>
 #include <optional>
 
 namespace vexa::game::main
@@ -17,7 +20,8 @@ namespace vexa::game::main
 
 // Runs once, after the asset bundles are open: fixes the app version, resets the tweening library, signs
 // the player in to the game service when wanted (waiting for a final answer or 10 s), asks the gateway for
-// the API host and hands over to the Login context, on success and on failure alike.
+// the API host and hands over to the Login context, on success and on failure alike. After a failure that
+// asks the player (the connection-lost dialog), the hand-over waits for the answer.
 class StartupCommand : public RemoteCommand
 {
 public:
@@ -44,6 +48,11 @@ private:
     void OnSignInStatus(const vexa::platform::GameServiceStatusEvent& statusEvent);
     void CallGateway();
     void SwitchToLogin();
+    // Switches to Login once no dialog waits for the player's answer. Independent of the command, which the
+    // dialog's retry ends.
+    static vexa::platform::Routine SwitchToLoginOnceAnswered(
+        std::weak_ptr<IDialogManager> dialogs,
+        std::weak_ptr<::vexa::game::SwitchContextSignal> switchContext);
     void StopListeningToSignIn();
 
     bool _authenticated = false;

@@ -20,6 +20,7 @@
 #include "data/ToolboxQuestRows.h"
 #include "framework/Scenes.h"
 #include "framework/Translator.h"
+#include "platform/device/AnalyticsStandIn.h"
 #include "platform/device/DeviceInfo.h"
 #include "platform/device/GameServiceSignInStandIn.h"
 #include "platform/device/MemoryPreferences.h"
@@ -514,6 +515,43 @@ TEST_F(LoginTest, AFailedInitIsAFailedLogin)
     // The exclusive slot is free again for the next login.
     Login();
     EXPECT_EQ(remote->CountOf(ApiCalls::Init), 2u);
+}
+
+TEST_F(LoginTest, TheLoginAndTheFirstTutorialRaceAreReportedToAnalytics)
+{
+    struct Case
+    {
+        std::string Name;
+        std::int32_t TutorialRaces;
+        bool Succeeds;
+        std::vector<std::string> Expected;
+    };
+    const std::vector<Case> cases = {
+        {"a new player starts the first tutorial race", 0, true, {"Login", "TutorialStart"}},
+        {"a player past the first race goes Home", 1, true, {"Login"}},
+        {"a failed login reports nothing", 0, false, {}},
+    };
+    for (const Case& testCase : cases)
+    {
+        SCOPED_TRACE(testCase.Name);
+        auto analytics = std::make_shared<vexa::platform::AnalyticsStandIn>();
+        if (Injector().HasBinding<vexa::platform::IAnalytics>())
+            Injector().Unbind<vexa::platform::IAnalytics>();
+        Injector().Bind<vexa::platform::IAnalytics>().ToValue(analytics);
+        Tick()->StopTicking();
+        Login();
+        FillAccount();
+        auto tutorial = std::make_shared<TutorialEntity>();
+        tutorial->races = testCase.TutorialRaces;
+        Model(ModelTypes::Account)->AddOrUpdate(tutorial);
+        if (testCase.Succeeds)
+            CompleteInit(ConfigurationPayload());
+        else
+            remote->Fail(remote->Calls.size() - 1);
+        std::vector<std::string> names;
+        for (const vexa::platform::AnalyticsEvent& event : analytics->Events()) names.push_back(event.Name);
+        EXPECT_EQ(names, testCase.Expected);
+    }
 }
 
 TEST_F(LoginTest, RemindersAreSetAfterEveryLogin)
