@@ -286,9 +286,9 @@ TEST_F(BeastWebSocketClientTest, APeerThatFallsSilentIsGivenUpAsTimedOut)
     };
     // Each limit but the one under test is far beyond the wait, so only that one can end the connection.
     const std::array<Case, 3> cases = {{
-        {"no answer to the TLS handshake", true, 200ms, 60s, 60s, "TLS handshake"},
-        {"no pong", false, 5s, 60s, 200ms, "ping"},
-        {"no message and no pong", false, 5s, 200ms, 60s, "reading"},
+        {"no answer to the TLS handshake", true, 500ms, 60s, 60s, "TLS handshake"},
+        {"no pong", false, 5s, 60s, 500ms, "ping"},
+        {"no message and no pong", false, 5s, 500ms, 60s, "reading"},
     }};
     for (const Case& item : cases)
     {
