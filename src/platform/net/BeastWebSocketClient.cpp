@@ -117,9 +117,13 @@ std::optional<WebSocketTarget> ParseUrl(const std::string& url, std::string& err
     return target;
 }
 
-std::string Describe(std::string_view step, const ErrorCode& error)
+// "<step> failed: <why> (<library's text>; <category>:<code>)", the why given only when it is known.
+std::string Describe(std::string_view step, const ErrorCode& error, std::string_view why = {})
 {
-    return fmt::format("{} failed: {} ({}:{})", step, error.message(), error.category().name(),
+    if (why.empty())
+        return fmt::format("{} failed: {} ({}:{})", step, error.message(), error.category().name(),
+                           error.value());
+    return fmt::format("{} failed: {} ({}; {}:{})", step, why, error.message(), error.category().name(),
                        error.value());
 }
 
@@ -163,6 +167,7 @@ public:
         , _raise(std::move(raise))
         , _resolver(io)
         , _stream(io, tls)
+        , _readBuffer(settings.MaxFrameBytes)
         , _pingTimer(io)
     {
     }
@@ -185,7 +190,13 @@ public:
             return Fail(Describe("setting the TLS server name", error));
         }
         _stream.next_layer().set_verify_mode(ssl::verify_peer);
-        _stream.next_layer().set_verify_callback(ssl::host_name_verification(_target.Host));
+        _stream.next_layer().set_verify_callback([this, check = ssl::host_name_verification(_target.Host)](
+                                                     bool preverified, ssl::verify_context& context) {
+            const bool accepted = check(preverified, context);
+            // A chain that the trusted authorities vouch for is still refused when it names another host.
+            if (preverified && !accepted) _hostNameRefused = true;
+            return accepted;
+        });
         _resolver.async_resolve(_target.Host, _target.Port,
                                 beast::bind_front_handler(&Session::OnResolve, shared_from_this()));
     }
@@ -217,7 +228,7 @@ private:
     {
         if (_finished) return;
         // A step that completed just before a Close still ends the chain here.
-        if (error || _closeRequested) return EndBeforeOpen(Describe("resolving " + _target.Host, error));
+        if (error || _closeRequested) return EndBeforeOpen(Explain("resolving " + _target.Host, error));
         beast::get_lowest_layer(_stream).expires_after(_settings.ConnectTimeout);
         beast::get_lowest_layer(_stream).async_connect(
             endpoints, beast::bind_front_handler(&Session::OnConnect, shared_from_this()));
@@ -227,7 +238,7 @@ private:
     {
         if (_finished) return;
         if (error || _closeRequested)
-            return EndBeforeOpen(Describe("connecting to " + _target.Authority, error));
+            return EndBeforeOpen(Explain("connecting to " + _target.Authority, error));
         // Race messages are small and frequent: send each at once instead of coalescing.
         beast::get_lowest_layer(_stream).socket().set_option(tcp::no_delay(true), error);
         beast::get_lowest_layer(_stream).expires_after(_settings.ConnectTimeout);
@@ -239,16 +250,20 @@ private:
     void OnTlsHandshake(ErrorCode error)
     {
         if (_finished) return;
-        if (error || _closeRequested) return EndBeforeOpen(Describe("TLS handshake", error));
+        if (error || _closeRequested) return EndBeforeOpen(Explain("TLS handshake", error));
         // From here the WebSocket's own timers take over from the TCP stream's.
         beast::get_lowest_layer(_stream).expires_never();
         websocket::stream_base::timeout timeouts{};
         timeouts.handshake_timeout = _settings.ConnectTimeout;
         // The stream's idle timer is only rearmed when a message read starts, so without its own keep-alive
         // pings it would give up on a connection that answers our pings but sends no messages.
-        timeouts.idle_timeout = _settings.RequestTimeout;
+        timeouts.idle_timeout = _settings.ReadTimeout;
         timeouts.keep_alive_pings = true;
         _stream.set_option(timeouts);
+        // The read buffer's own limit ends a larger message (buffer_overflow) as soon as the buffer is full.
+        // The stream's own limit would refuse it earlier, but the closing handshake it then starts may fail
+        // and report that failure instead of the size.
+        _stream.read_message_max(0);
         _stream.set_option(websocket::stream_base::decorator([](websocket::request_type& request) {
             request.set(beast::http::field::user_agent, "vexa-client");
         }));
@@ -265,7 +280,7 @@ private:
         if (_finished) return;
         if (error)
         {
-            std::string description = Describe("WebSocket handshake", error);
+            std::string description = Explain("WebSocket handshake", error);
             if (_handshakeResponse.result_int() != 0)
                 description += fmt::format("; HTTP status {}", _handshakeResponse.result_int());
             return EndBeforeOpen(description);
@@ -323,7 +338,7 @@ private:
             // Aborted means the stream is already closed or failed: the pending read reports that end.
             if (error == asio::error::operation_aborted) return;
             if (_closeRequested) return Finish(std::nullopt, AbnormalClosure, "");
-            return Fail(Describe("writing", error));
+            return Fail(Explain("writing", error));
         }
         _outgoing.pop_front();
         Write();
@@ -339,10 +354,15 @@ private:
     void OnPingTimer(ErrorCode error)
     {
         if (error || _finished || _closeRequested) return;
+        const auto now = std::chrono::steady_clock::now();
+        if (_waitingForPongSince && now - *_waitingForPongSince > _settings.PingTimeout)
+            return Fail(
+                fmt::format("ping failed: timed out (no pong for {} ms)", _settings.PingTimeout.count()));
         if (!_pingInFlight)
         {
             ++_pingSequence;
-            _pingSentAt[_pingSequence % _pingSentAt.size()] = std::chrono::steady_clock::now();
+            _pingSentAt[_pingSequence % _pingSentAt.size()] = now;
+            if (!_waitingForPongSince) _waitingForPongSince = now;
             const std::string payload = std::to_string(_pingSequence);
             _pingInFlight = true;
             _stream.async_ping(websocket::ping_data(payload.c_str()),
@@ -364,7 +384,13 @@ private:
         std::uint32_t sequence = 0;
         const auto [end, failure] =
             std::from_chars(payload.data(), payload.data() + payload.size(), sequence);
-        if (failure != std::errc() || end != payload.data() + payload.size()) return;
+        const bool timed = failure == std::errc() && end == payload.data() + payload.size();
+        // Any pong shows that the peer still answers; the wait starts over for the pings still outstanding.
+        if (timed && sequence == _pingSequence)
+            _waitingForPongSince.reset();
+        else if (_waitingForPongSince)
+            _waitingForPongSince = std::chrono::steady_clock::now();
+        if (!timed) return;
         // Only the pings still remembered can be timed; a pong older than that is ignored.
         if (sequence > _pingSequence || _pingSequence - sequence >= _pingSentAt.size() || sequence == 0)
             return;
@@ -393,6 +419,27 @@ private:
                std::string(_stream.reason().reason.data(), _stream.reason().reason.size()));
     }
 
+    // The step's failure, saying why where the reason is one a reader can act on.
+    std::string Explain(std::string_view step, const ErrorCode& error)
+    {
+        if (error == beast::error::timeout) return Describe(step, error, "timed out");
+        if (error == websocket::error::buffer_overflow || error == websocket::error::message_too_big)
+            return Describe(step, error,
+                            fmt::format("frame too big, over {} bytes", _settings.MaxFrameBytes));
+        if (error.category() == asio::error::get_ssl_category() &&
+            ERR_GET_REASON(static_cast<unsigned long>(error.value())) == SSL_R_CERTIFICATE_VERIFY_FAILED)
+        {
+            if (_hostNameRefused)
+                return Describe(step, error,
+                                fmt::format("certificate not trusted: it is not for {}", _target.Host));
+            const long result = SSL_get_verify_result(_stream.next_layer().native_handle());
+            return Describe(
+                step, error,
+                fmt::format("certificate not trusted: {}", X509_verify_cert_error_string(result)));
+        }
+        return Describe(step, error);
+    }
+
     void EndBeforeOpen(std::string description)
     {
         if (_closeRequested) return Finish(std::nullopt, AbnormalClosure, "");
@@ -407,7 +454,7 @@ private:
         // The closing handshake we started reports the end itself.
         if (_closeInFlight) return;
         if (_closeRequested) return Finish(std::nullopt, AbnormalClosure, "");
-        Finish(Describe("reading", error), AbnormalClosure, "");
+        Finish(Explain("reading", error), AbnormalClosure, "");
     }
 
     void Fail(std::string description) { Finish(std::move(description), AbnormalClosure, ""); }
@@ -446,6 +493,10 @@ private:
     std::array<std::chrono::steady_clock::time_point, 8> _pingSentAt{};
     std::uint32_t _pingSequence = 0;
     std::atomic<std::int64_t> _latencyMilliseconds{0};
+    // Since when the peer owes a pong: the first unanswered ping, or the latest pong while later pings are
+    // still outstanding; none while every ping is answered.
+    std::optional<std::chrono::steady_clock::time_point> _waitingForPongSince;
+    bool _hostNameRefused = false;
     bool _open = false;
     bool _writing = false;
     bool _pingInFlight = false;

@@ -11,7 +11,9 @@ namespace vexa::platform
 
 // IWebSocketClient over TLS, with the peer's certificate and host name always verified. Input, output and
 // pings run on the client's own thread; events come back through the dispatcher, which must outlive the
-// client. Pings go out every PingInterval; a connection silent for RequestTimeout is given up.
+// client. Pings go out every PingInterval; the connection is given up when it stays silent for ReadTimeout,
+// when pings go unanswered for PingTimeout, or when a message is larger than MaxFrameBytes. Error texts say
+// why: "timed out", "frame too big", "certificate not trusted".
 // Use from the main thread only, including destruction.
 class BeastWebSocketClient final : public IWebSocketClient
 {

@@ -12,7 +12,9 @@ namespace vexa::platform
 
 // IHttpClient over libcurl's multi interface. One worker thread owns every curl handle and runs all
 // transfers; requests are queued to it and completions come back through the dispatcher, which must outlive
-// the client. Connections are kept alive and reused, at most MaxConnectionsPerHost per host.
+// the client. Connections are kept alive and reused, at most MaxConnectionsPerHost per host; a request whose
+// reused connection dies unanswered fails rather than going out again, and a reply is read no further than
+// MaxReplyBytes.
 class CurlHttpClient final : public IHttpClient
 {
 public:

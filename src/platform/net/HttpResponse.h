@@ -30,8 +30,9 @@ std::string_view ToString(HttpError error);
 // wide blocks may run past the last byte without copying the body first (simdjson needs 64).
 inline constexpr std::size_t ReplyBodyPadding = 64;
 
-// The outcome of one request. Status and Body are set only when Error is None; Body, as delivered to the
-// completion, has at least ReplyBodyPadding bytes of capacity() beyond its size() (a copy need not).
+// The outcome of one request. Status and Body are set only when Error is None. Body, as the completion
+// receives it, then has at least ReplyBodyPadding bytes of capacity() beyond its size(): read it in place,
+// since a copy of the string need not keep the padding.
 struct HttpResponse
 {
     long Status = 0;

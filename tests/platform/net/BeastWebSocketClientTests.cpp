@@ -10,6 +10,7 @@
 
 #include "platform/net/BeastWebSocketClient.h"
 #include "platform/net/LoopbackServerTest.h"
+#include "platform/net/StallingProxy.h"
 
 namespace vexa::platform::test
 {
@@ -17,6 +18,7 @@ namespace
 {
 using namespace std::chrono_literals;
 using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 using Bytes = IWebSocketClient::Bytes;
 
 Bytes Pack(const nlohmann::json& array)
@@ -69,8 +71,8 @@ protected:
         ASSERT_EQ(events.Count("open"), opened + 1) << ::testing::PrintToString(events.Errors);
     }
 
-    // Trusting only caFile, connecting to url must end in one error and then the close.
-    void ExpectConnectFails(const std::string& caFile, const std::string& url)
+    // Trusting only caFile, connecting to url must end in one error, saying why, and then the close.
+    void ExpectConnectFails(const std::string& caFile, const std::string& url, const std::string& why)
     {
         NetSettings settings = Settings();
         settings.CaFile = caFile;
@@ -85,7 +87,7 @@ protected:
 
         EXPECT_THAT(events.Log, ElementsAre("error", "closed 1006"));
         ASSERT_EQ(events.Errors.size(), 1u);
-        EXPECT_FALSE(events.Errors[0].empty());
+        EXPECT_THAT(events.Errors[0], HasSubstr(why));
     }
 };
 
@@ -124,9 +126,9 @@ TEST_F(BeastWebSocketClientTest, ExchangesMessagePackFramesInOrderAndMeasuresThe
 TEST_F(BeastWebSocketClientTest, AConnectionThatOnlyAnswersPingsOutlivesTheSilenceLimit)
 {
     // The server's only message comes long after the silence limit; the pongs in between keep the line open.
-    LoadScenario(R"({"socket": [{"on": "open", "delayMs": 800, "frame": [60, 2, "Race"]}]})");
+    LoadScenario(R"({"socket": [{"on": "open", "delayMs": 1500, "frame": [60, 2, "Race"]}]})");
     NetSettings settings = Settings();
-    settings.RequestTimeout = 200ms;
+    settings.ReadTimeout = 500ms;
     settings.PingInterval = 20ms;
     BeastWebSocketClient client(Dispatcher, settings);
     SocketEvents events;
@@ -218,18 +220,19 @@ TEST_F(BeastWebSocketClientTest, AFailedConnectionRaisesOnErrorThenOnClosed)
         const char* Name;
         std::string CaFile;
         std::string Url;
+        const char* Why;
     };
     const std::array<Case, 5> cases = {{
-        {"system store", "", WssUrl()},
-        {"another CA", ForeignCaFile(), WssUrl()},
-        {"port not listening", Settings().CaFile, "wss://" + RefusingHost()},
-        {"not wss", Settings().CaFile, "ws://" + Server->Host()},
-        {"no host", Settings().CaFile, "wss:///socket"},
+        {"system store", "", WssUrl(), "certificate not trusted"},
+        {"another CA", ForeignCaFile(), WssUrl(), "certificate not trusted"},
+        {"port not listening", Settings().CaFile, "wss://" + RefusingHost(), "connecting to"},
+        {"not wss", Settings().CaFile, "ws://" + Server->Host(), "wss://"},
+        {"no host", Settings().CaFile, "wss:///socket", "no host"},
     }};
     for (const Case& item : cases)
     {
         SCOPED_TRACE(item.Name);
-        ExpectConnectFails(item.CaFile, item.Url);
+        ExpectConnectFails(item.CaFile, item.Url, item.Why);
     }
     EXPECT_TRUE(Server->Requests().empty());
 }
@@ -240,9 +243,81 @@ TEST_F(BeastWebSocketClientTest, ACertificateThatDoesNotNameTheHostFailsTheConne
     if (!misnamed)
         GTEST_SKIP() << "this machine has no name besides localhost that resolves only to 127.0.0.1";
 
-    ExpectConnectFails(Settings().CaFile, "wss://" + *misnamed);
+    ExpectConnectFails(Settings().CaFile, "wss://" + *misnamed, "certificate not trusted");
 
     EXPECT_TRUE(Server->Requests().empty());
+}
+
+TEST_F(BeastWebSocketClientTest, AFrameOverTheLimitEndsTheConnectionAsTooBig)
+{
+    constexpr std::size_t Limit = 1024;
+    NetSettings settings = Settings();
+    settings.MaxFrameBytes = Limit;
+    BeastWebSocketClient client(Dispatcher, settings);
+    SocketEvents events;
+    events.Attach(client);
+    ASSERT_NO_FATAL_FAILURE(ConnectAndWaitForOpen(client, events));
+    // An array of one text: one byte for the array and three for the text's header.
+    const auto frameOf = [](std::size_t bytes) {
+        return nlohmann::json::array({std::string(bytes - 4, 'x')});
+    };
+    ASSERT_EQ(Pack(frameOf(Limit)).size(), Limit);
+
+    Server->SendFrame(frameOf(Limit));
+    ASSERT_TRUE(Dispatcher.RunUntil([&] { return !events.Messages.empty() || events.Ended(); }));
+    Server->SendFrame(frameOf(Limit + 1));
+    ASSERT_TRUE(Dispatcher.RunUntil([&] { return events.Ended(); }));
+
+    EXPECT_THAT(events.Log, ElementsAre("open", "message", "error", "closed 1006"));
+    ASSERT_EQ(events.Errors.size(), 1u);
+    EXPECT_THAT(events.Errors[0], HasSubstr("frame too big"));
+}
+
+TEST_F(BeastWebSocketClientTest, APeerThatFallsSilentIsGivenUpAsTimedOut)
+{
+    struct Case
+    {
+        const char* Name;
+        bool SilentFromTheStart;
+        std::chrono::milliseconds ConnectTimeout;
+        std::chrono::milliseconds ReadTimeout;
+        std::chrono::milliseconds PingTimeout;
+        const char* Step;
+    };
+    // Each limit but the one under test is far beyond the wait, so only that one can end the connection.
+    const std::array<Case, 3> cases = {{
+        {"no answer to the TLS handshake", true, 500ms, 60s, 60s, "TLS handshake"},
+        {"no pong", false, 5s, 60s, 500ms, "ping"},
+        {"no message and no pong", false, 5s, 500ms, 60s, "reading"},
+    }};
+    for (const Case& item : cases)
+    {
+        SCOPED_TRACE(item.Name);
+        StallingProxy proxy(Server->Port());
+        NetSettings settings = Settings();
+        settings.ConnectTimeout = item.ConnectTimeout;
+        settings.ReadTimeout = item.ReadTimeout;
+        settings.PingTimeout = item.PingTimeout;
+        settings.PingInterval = 20ms;
+        BeastWebSocketClient client(Dispatcher, settings);
+        SocketEvents events;
+        events.Attach(client);
+        if (item.SilentFromTheStart) proxy.Stall();
+
+        client.Connect("wss://" + proxy.Host());
+        if (!item.SilentFromTheStart)
+        {
+            ASSERT_TRUE(Dispatcher.RunUntil([&] { return !events.Log.empty(); }));
+            ASSERT_THAT(events.Log, ElementsAre("open")) << ::testing::PrintToString(events.Errors);
+            proxy.Stall();
+        }
+        ASSERT_TRUE(Dispatcher.RunUntil([&] { return events.Ended(); }, 5s));
+
+        EXPECT_EQ(events.Log.back(), "closed 1006");
+        ASSERT_EQ(events.Errors.size(), 1u);
+        EXPECT_THAT(events.Errors[0], HasSubstr(item.Step));
+        EXPECT_THAT(events.Errors[0], HasSubstr("timed out"));
+    }
 }
 
 TEST_F(BeastWebSocketClientTest, ConnectAgainReplacesTheConnectionWithoutEventsFromTheOldOne)
