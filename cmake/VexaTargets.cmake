@@ -2,13 +2,15 @@
 # Sources are picked up by folder so that adding a file needs no edit here.
 
 # GCC 12's flow-based warnings (restrict, stringop-overflow, array-bounds, use-after-free) misfire on
-# inlined standard-library code at -O3; in optimised builds they stay warnings instead of errors.
+# inlined standard-library code at -O3; in optimised builds they stay warnings instead of errors. Clang does
+# not know some of these names, so they are GCC's alone.
+set(vexa_gcc_optimised "$<AND:$<CXX_COMPILER_ID:GNU>,$<CONFIG:Release,RelWithDebInfo,MinSizeRel>>")
 set(VEXA_WARNINGS -Wall -Wextra -Wpedantic -Werror
-    $<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:-Wno-error=restrict>
-    $<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:-Wno-error=stringop-overflow>
-    $<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:-Wno-error=array-bounds>
-    $<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:-Wno-error=use-after-free>
-    $<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:-Wno-error=dangling-pointer>)
+    $<${vexa_gcc_optimised}:-Wno-error=restrict>
+    $<${vexa_gcc_optimised}:-Wno-error=stringop-overflow>
+    $<${vexa_gcc_optimised}:-Wno-error=array-bounds>
+    $<${vexa_gcc_optimised}:-Wno-error=use-after-free>
+    $<${vexa_gcc_optimised}:-Wno-error=dangling-pointer>)
 
 # vexa_add_library(NAME <target> DIR <folder under src> [DEPS <targets...>])
 function(vexa_add_library)
