@@ -3,13 +3,15 @@
 
 # GCC 12's flow-based warnings (restrict, stringop-overflow, array-bounds, use-after-free, dangling-pointer)
 # misfire on inlined standard-library code at -O2 and above; the unoptimised build keeps them as errors, the
-# optimised builds leave them out so that their output shows real problems only.
+# optimised GCC builds leave them out so that their output shows real problems only. Clang does not know some
+# of these names, so they are GCC's alone.
+set(vexa_gcc_optimised "$<AND:$<CXX_COMPILER_ID:GNU>,$<CONFIG:Release,RelWithDebInfo,MinSizeRel>>")
 set(VEXA_WARNINGS -Wall -Wextra -Wpedantic -Werror
-    $<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:-Wno-restrict>
-    $<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:-Wno-stringop-overflow>
-    $<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:-Wno-array-bounds>
-    $<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:-Wno-use-after-free>
-    $<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:-Wno-dangling-pointer>)
+    $<${vexa_gcc_optimised}:-Wno-restrict>
+    $<${vexa_gcc_optimised}:-Wno-stringop-overflow>
+    $<${vexa_gcc_optimised}:-Wno-array-bounds>
+    $<${vexa_gcc_optimised}:-Wno-use-after-free>
+    $<${vexa_gcc_optimised}:-Wno-dangling-pointer>)
 
 # vexa_add_library(NAME <target> DIR <folder under src> [DEPS <targets...>])
 function(vexa_add_library)

@@ -410,7 +410,11 @@ void HandleNotificationCommand::OnDeleted(const EntityPtr& row)
         return;
     }
     const EntityPtr probe = factory();
-    if (AccountModel && probe != nullptr) AccountModel->RemoveById(typeid(*probe), id);
+    if (AccountModel && probe != nullptr)
+    {
+        const Entity& row = *probe;
+        AccountModel->RemoveById(typeid(row), id);
+    }
 }
 
 void HandleNotificationCommand::OnMessage(const EntityPtr& row)

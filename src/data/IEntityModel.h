@@ -130,7 +130,8 @@ public:
     {
         auto& entities = Entities();
         auto found = std::find_if(entities.begin(), entities.end(), [&](const EntityPtr& stored) {
-            return std::type_index(typeid(*stored)) == type && stored->id == id;
+            const Entity& row = *stored;
+            return std::type_index(typeid(row)) == type && stored->id == id;
         });
         if (found != entities.end())
         {
@@ -195,9 +196,11 @@ private:
         auto found = _idIndex.find(key);
         if (found == _idIndex.end()) return nullptr;
         const std::size_t position = found->second;
-        if (position < entities.size() && entities[position] && typeid(*entities[position]) == type &&
-            entities[position]->id == id)
-            return &entities[position];
+        if (position < entities.size() && entities[position])
+        {
+            const Entity& row = *entities[position];
+            if (typeid(row) == type && row.id == id) return &entities[position];
+        }
         Reindex();
         found = _idIndex.find(key);
         return found == _idIndex.end() ? nullptr : &entities[found->second];
@@ -222,7 +225,8 @@ private:
             if (entities[i])
             {
                 _index.emplace(KeyOf(*entities[i]), i);
-                _idIndex.emplace(Key{&typeid(*entities[i]), entities[i]->id, 0}, i);
+                const Entity& row = *entities[i];
+                _idIndex.emplace(Key{&typeid(row), row.id, 0}, i);
             }
         _indexedSize = entities.size();
     }

@@ -26,7 +26,8 @@ void TeamModel::InitTeamStream(const EntityList& entities)
 void TeamModel::AddOrUpdateTeamStreamItem(std::shared_ptr<TeamStreamEntity> item)
 {
     if (item == nullptr) return;
-    const std::type_index type(typeid(*item));
+    const TeamStreamEntity& row = *item;
+    const std::type_index type(typeid(row));
     for (auto& stored : _sortedStreamItems)
         if (IsSameItem(*stored, type, item->id))
         {

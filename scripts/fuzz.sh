@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# Builds the fuzz preset (clang-14, libFuzzer, AddressSanitizer and UndefinedBehaviorSanitizer) and runs
+# every fuzz target for the given number of seconds (default 60) over a copy of its seed corpus in
+# fuzz/corpus/<target>/. Inputs that crash land in build/fuzz/findings/<target>/; new interesting inputs
+# stay in the copy, build/fuzz/work/<target>/, and are not added to the repository.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+seconds="${1:-60}"
+if ! [[ "$seconds" =~ ^[0-9]+$ ]] || [ "$seconds" -eq 0 ]; then
+  echo "usage: scripts/fuzz.sh [seconds per target, default 60]" >&2
+  exit 2
+fi
+
+# The fuzz build needs clang-14 and its runtime libraries (libFuzzer and the sanitizers); CI does not run it,
+# so they are installed here rather than by setup.sh.
+bash scripts/setup.sh
+packages=(clang-14 libclang-rt-14-dev)
+missing=()
+for package in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
+    missing+=("$package")
+  fi
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  sudo_cmd=()
+  if [ "$(id -u)" -ne 0 ]; then
+    sudo_cmd=(sudo)
+  fi
+  export DEBIAN_FRONTEND=noninteractive
+  "${sudo_cmd[@]}" apt-get update -qq
+  "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+fi
+
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz --target vexa_fuzzers
+
+status=0
+for corpus in fuzz/corpus/*/; do
+  target="$(basename "$corpus")"
+  binary="build/fuzz/fuzz/$target"
+  work="build/fuzz/work/$target"
+  findings="build/fuzz/findings/$target"
+  rm -rf "$work"
+  mkdir -p "$work" "$findings"
+  cp -R "$corpus". "$work/"
+  echo "== $target for $seconds s"
+  if ! "$binary" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=4096 -print_final_stats=1 \
+      -artifact_prefix="$findings/" "$work" 2>"build/fuzz/$target.log"; then
+    echo "$target found a problem: see build/fuzz/$target.log and $findings/" >&2
+    tail -40 "build/fuzz/$target.log" >&2
+    status=1
+  else
+    grep -E '^stat::(number_of_executed_units|new_units_added)' "build/fuzz/$target.log" || true
+  fi
+done
+exit "$status"
