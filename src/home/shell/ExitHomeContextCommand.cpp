@@ -1,6 +1,7 @@
 #include "home/shell/ExitHomeContextCommand.h"
 
 #include "framework/ModalManagers.h"
+#include "home/shell/TimerManager.h"
 #include "platform/tween/Tweens.h"
 
 #include <any>
@@ -10,6 +11,9 @@ namespace vexa::game::home::shell
 
 void ExitHomeContextCommand::DoExecute()
 {
+    if (BackButtonController) BackButtonController->Dispose();
+    if (InAppPurchaseController && InAppPurchaseController->Initialized()) InAppPurchaseController->Dispose();
+    if (auto* timers = dynamic_cast<shell::TimerManager*>(TimerManager.Get())) timers->Dispose();
     vexa::platform::Tweens::CancelAll();
     if (Injector)
     {

@@ -1,0 +1,96 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+namespace vexa::game::home::shell
+{
+
+// The home screen; equal to the navigation tab index and to the pager's page index.
+enum class HomeScreens : std::int32_t
+{
+    Shop = 0,
+    Collection = 1,
+    Main = 2,
+    Garage = 3,
+    Team = 4,
+};
+
+// The names of the home object pools.
+enum class HomeElement : std::int32_t
+{
+    CollectionCardItem = 0,
+    LockedCollectionCardItem = 1,
+    PowerUpDonationCardItem = 2,
+    PerkCollectionCardItem = 3,
+    PerkDonationCardItem = 4,
+};
+
+// The template of each home pool in asset bundle 0, indexed by HomeElement.
+struct HomeElementNames
+{
+    static constexpr std::array<std::string_view, 5> Names{
+        "PowerupCollectionCardItem", "LockedCollectionCardItem", "PowerUpDonationCardItem",
+        "PerkCollectionCardItem", "PerkDonationCardItem"};
+    static constexpr std::string_view NameOf(HomeElement element)
+    {
+        return Names[static_cast<std::size_t>(element)];
+    }
+};
+
+// The elements of the home menus that the navigation hint can point at.
+enum class HintableElementKey : std::int32_t
+{
+    None = 0,
+    ShopScreenButton = 1,
+    CollectionScreenButton = 2,
+    MainScreenButton = 3,
+    LeaderboardScreenButton = 4,
+    TeamScreenButton = 5,
+    QuestDialogButton = 6,
+};
+
+// Which purchase failed.
+enum class ShopOfferType : std::int32_t
+{
+    Premium = 0,
+    Special = 1,
+};
+
+// The tutorial steps still to show, as bits of the tutorial row's progress (the numbered steps within one
+// tutorial race are the race's own and no bits).
+enum class TutorialSteps : std::int32_t
+{
+    None = 0,
+    Race1 = 1,
+    Home1 = 2,
+    Home2 = 4,
+    Race2 = 8,
+    Home3 = 16,
+    Home4 = 32,
+    Race3 = 64,
+    Race4 = 128,
+    Congratulations = 256,
+    ChooseName = 512,
+    Garage = 1024,
+    Upgrade = 2048,
+    Loadout = 4096,
+    Social = 8192,
+    QuestOnboardingOpensQuestSystem = 16384,
+    QuestOnboardingAfterFirstRaceQuestWon = 32768,
+    QuestOnboardingAfterFirstRaceQuestLose = 65536,
+    QuestOnboardingAfterWonRace = 262144,
+    QuestOnboardingTrophiesReached = 524288,
+    QuestOnboardingNewReachedLeague2 = 1048576,
+    Perks = 2097152,
+    SignalHorn = 4194304,
+};
+
+// True when `progress` still holds `step`.
+constexpr bool HasStep(std::int32_t progress, TutorialSteps step)
+{
+    return (progress & static_cast<std::int32_t>(step)) != 0;
+}
+
+}  // namespace vexa::game::home::shell

@@ -1,0 +1,53 @@
+#include "home/shell/HomeSignalBindings.h"
+
+#include "home/shell/HomeSignals.h"
+#include "platform/ioc/Injector.h"
+
+namespace vexa::game::home::shell
+{
+namespace
+{
+// A signal whose command the scan bound already has its instance; binding it again would replace it.
+template <typename... TSignals>
+void BindUnbound(vexa::platform::Injector& injector)
+{
+    ((injector.HasBinding<TSignals>() ? void() : void(injector.Bind<TSignals>().ToSingleton())), ...);
+}
+}  // namespace
+
+void HomeSignalBindings::Bind(vexa::platform::Injector& injector)
+{
+    BindUnbound<ChangeScreenSignal, DeliverFoundTeamsSignal, DeliverFoundUserSignal, DeliverFriendListSignal,
+                DeliverShopOffersSignal, DeliverSpecialShopOfferSignal, DeliverTeamInfoSignal,
+                DeliverTeamStreamSignal, DeliverUserInfoSignal, DeliverMatchHistorySignal,
+                DeliverUserTrophiesLeaderboardSignal, DeliverTeamTrophiesLeaderboardSignal, EquipCardSignal,
+                StartEquipCardSignal, FinishEquipCardSignal, ResetCardDeckSignal, ResetPerkDeckSignal,
+                PerkDeckSlotPurchasedSignal, ScreenChangedSignal, PurchaseFailedSignal,
+                OpenToolboxRequestCompleteSignal, RaceButtonInteractableSignal, RunningChallengeUpdatedSignal,
+                ChallengeFinishedSignal, ChangeCarSignal, ProfileChangeCarSignal, ApplyCustomizationSignal,
+                BoughtCustomizationSignal, LeagueSummaryCardInfoSignal, InitRacerViewerSignal,
+                SlideShowSlideToSignal, TeamMemberPerformanceSignal>(injector);
+    BindUnbound<
+        ChangeDisplayNameSignal, RequestFriendlyRaceSignal, AcceptFriendlyRaceRequestSignal,
+        CancelFriendlyRaceRequestSignal, DeclineFriendlyRaceRequestSignal, StartMatchmakingSignal,
+        CancelMatchmakingSignal, StartPveMatchmakingSignal, SaveCardDeckSignal, SetActiveCardDeckSignal,
+        LevelUpCardSignal, SavePerkDeckSignal, SetActivePerkDeckSignal, LevelUpPerkSignal,
+        PurchasePerkDeckSlotSignal, OpenToolboxSignal, UnlockToolboxSignal, AcceptFriendlyTeamBattleSignal,
+        CreateTeamSignal, DonateCardSignal, EditTeamSignal, GetTeamStreamSignal, GetTeamSuggestionsSignal,
+        InviteToTeamSignal, JoinTeamSignal, SendJoinRequestSignal, AcceptJoinRequestSignal,
+        DeclineJoinRequestSignal, LeaveTeamSignal, SearchTeamSignal, SearchUserSignal, RequestCardSignal,
+        WriteMessageSignal, DemoteTeamMemberSignal, PromoteTeamMemberSignal, AddFriendSignal,
+        RemoveFriendSignal, TeamStreamUpToDateSignal, GetUserTrophiesLeaderboardSignal,
+        GetTeamTrophiesLeaderboardSignal, AcceptMessageActionSignal, CollectAchievementActionSignal,
+        DeclineMessageActionSignal, GetTeamInfoSignal, GetTeamMemberPerformanceSignal, GetUserInfoSignal,
+        GetMatchHistorySignal, InboxOpenedSignal, ProgressTutorialSignal, ShowAdSaleVideoSignal,
+        GetSeasonRewardSignal, GetShopOffersSignal, PurchaseCardOfferSignal, PurchaseDailyOfferSignal,
+        PurchasePremiumOfferSignal, PurchaseShopOfferSignal, PurchaseSpecialShopOfferSignal,
+        ActivateBoosterSignal, SpecialShopOfferPopupShownSignal, UpdateCarSignal, BuyCustomizationSignal,
+        LevelUpCarCardSignal, GetFriendListSignal, SendAppInviteSignal, SetUserLanguageSignal,
+        SetUserRegionSignal, SetReceiveInviteMessagesSignal, GetRunningChallengeSignal, StartChallengeSignal,
+        CollectChallengeRewardSignal, CheckChallengeTimerSignal, CollectQuestRewardSignal,
+        CollectSubQuestRewardSignal, ReplaceQuestSignal>(injector);
+}
+
+}  // namespace vexa::game::home::shell

@@ -1,0 +1,83 @@
+#include "home/shell/SlideShowMediator.h"
+
+#include "data/RemoteCommand.h"
+#include "home/shell/HomeSignals.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/RectTransform.h"
+#include "platform/ioc/DeclarationRegistry.h"
+#include "platform/ioc/Declarations.h"
+
+#include <memory>
+
+namespace vexa::game::home::shell
+{
+
+void SlideShowMediator::OnRegister()
+{
+    SlideShow* view = View.Get();
+    if (view == nullptr) return;
+    _slideChanged = view->OnSlideChanged.AddListener([this](SlideVo page) { OnSlideChanged(page); });
+    view->Init();
+}
+
+void SlideShowMediator::OnRemove()
+{
+    if (SlideShow* view = View.Get()) view->OnSlideChanged.RemoveListener(_slideChanged);
+    while (_indicatorHolds > 0) HideIndicator();
+}
+
+void SlideShowMediator::OnSlideShowSlideTo(std::int32_t index, bool animate, bool dispatchEvent)
+{
+    if (SlideShow* view = View.Get()) view->SelectSlideAt(index, animate, dispatchEvent);
+}
+
+void SlideShowMediator::OnSlideChanged(const SlideVo& page)
+{
+    if (page.isLoaded || !SceneLoader) return;
+    auto* container = page.ScreenContainer.Get();
+    ShowIndicator();
+    std::weak_ptr<bool> life = _life;
+    vexa::platform::Handle<vexa::platform::RectTransform> parent = container;
+    SceneLoader->LoadSceneAsync(page.Scene, container ? &container->GetGameObject() : nullptr)
+        ->Then([this, life, parent](const contexts::SceneRoots& roots) {
+            if (life.expired()) return;
+            if (!roots.empty() && parent)
+                if (auto* first = roots.front().Get())
+                    if (auto* rect = first->GetComponent<vexa::platform::RectTransform>())
+                    {
+                        rect->SetAnchorMin({0.0f, 0.0f});
+                        rect->SetAnchorMax({1.0f, 1.0f});
+                        rect->SetOffsetMax({0.0f, 0.0f});
+                    }
+            HideIndicator();
+        })
+        .Fail([this, life](const std::string&) {
+            if (!life.expired()) HideIndicator();
+        });
+}
+
+void SlideShowMediator::ShowIndicator()
+{
+    if (RemoteCommand::NumOfCalls <= 0 && ShowActivityIndicatorSignal)
+        ShowActivityIndicatorSignal->Dispatch(true);
+    RemoteCommand::NumOfCalls += 1;
+    ++_indicatorHolds;
+}
+
+void SlideShowMediator::HideIndicator()
+{
+    if (_indicatorHolds <= 0) return;
+    --_indicatorHolds;
+    RemoteCommand::NumOfCalls -= 1;
+    if (RemoteCommand::NumOfCalls <= 0 && ShowActivityIndicatorSignal)
+        ShowActivityIndicatorSignal->Dispatch(false);
+}
+
+}  // namespace vexa::game::home::shell
+
+VEXA_IOC_DECLARE("VEXA.Game.Home.View")
+{
+    using namespace vexa::game::home::shell;
+    declare.Mediates<SlideShowMediator, SlideShow>();
+    declare.Listens<&SlideShowMediator::OnSlideShowSlideTo, SlideShowSlideToSignal>();
+}

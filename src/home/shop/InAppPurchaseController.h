@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/ioc/Injectable.h"
+
+namespace vexa::game::home::shop
+{
+
+// The store purchases of Home: one instance per Home context. It is initialised only once the platform
+// store has answered; the Home exit disposes it only then.
+class InAppPurchaseController final : public vexa::platform::Injectable
+{
+public:
+    bool Initialized() const { return _initialized; }
+    void Dispose();
+
+private:
+    bool _initialized = false;
+};
+
+}  // namespace vexa::game::home::shop
