@@ -2,6 +2,7 @@
 
 #include "app/login/LoginSignals.h"
 #include "app/login/LoginTokenStore.h"
+#include "app/main/RestartAppCommand.h"
 #include "data/AccountRows.h"
 #include "data/ApiCalls.h"
 #include "data/ApplicationState.h"
@@ -233,25 +234,9 @@ void InitCommand::ShowConnectionLost()
         return;
     }
     DialogManager->CloseAll();
-    ConfirmationDialogVo dialog;
-    dialog.Title = Translator::GetTranslation("label_connection_lost");
-    dialog.Message = Translator::GetTranslation("text_connection_lost");
-    dialog.PositiveButtonLabel = Translator::ToUpper(Translator::GetTranslation("label_retry"));
-    std::weak_ptr<vexa::game::RestartAppSignal> restart =
-        RestartAppSignal ? std::weak_ptr<vexa::game::RestartAppSignal>(RestartAppSignal.Shared())
-                         : std::weak_ptr<vexa::game::RestartAppSignal>();
-    DialogManager->Show(
-        Scenes::ConfirmationDialog, nullptr, std::any(std::move(dialog)),
-        [restart](const ModalResult& returnValue) {
-            // Only the button gives a result; closing the dialog otherwise does nothing.
-            if (!returnValue.has_value()) return;
-            if (auto signal = restart.lock())
-            {
-                ApplicationState::RestartAskedByPlayer = true;
-                signal->Dispatch();
-            }
-        },
-        vexa::platform::RenderMode::ScreenSpaceOverlay, false);
+    main::RestartAppCommand::ShowRetryDialog(
+        *DialogManager,
+        RestartAppSignal ? RestartAppSignal.Shared() : std::shared_ptr<vexa::game::RestartAppSignal>());
 }
 
 VEXA_IOC_DECLARE("VEXA.Game.Login.Config") { declare.Fires<InitSignal, InitCommand>(); }

@@ -52,14 +52,20 @@ bool RestartAppCommand::AskBeforeLoggingInAgain()
     if (dialogs == nullptr || !RestartAppSignal) return false;
     NLog::Log("the login failed: waiting for the player's retry");
     if (TickController) TickController->StopTicking();
+    ShowRetryDialog(*dialogs, RestartAppSignal.Shared());
+    return true;
+}
+
+void RestartAppCommand::ShowRetryDialog(IDialogManager& dialogs,
+                                        std::weak_ptr<vexa::game::RestartAppSignal> restart)
+{
     ConfirmationDialogVo dialog;
     dialog.Title = Translator::GetTranslation("label_connection_lost");
     dialog.Message = Translator::GetTranslation("text_connection_lost");
     dialog.PositiveButtonLabel = Translator::ToUpper(Translator::GetTranslation("label_retry"));
-    std::weak_ptr<vexa::game::RestartAppSignal> restart = RestartAppSignal.Shared();
-    dialogs->Show(
+    dialogs.Show(
         Scenes::ConfirmationDialog, nullptr, std::any(std::move(dialog)),
-        [restart](const ModalResult& returnValue) {
+        [restart = std::move(restart)](const ModalResult& returnValue) {
             // Only the button gives a result; closing the dialog otherwise does nothing.
             if (!returnValue.has_value()) return;
             if (auto signal = restart.lock())
@@ -69,7 +75,6 @@ bool RestartAppCommand::AskBeforeLoggingInAgain()
             }
         },
         vexa::platform::RenderMode::ScreenSpaceOverlay, false);
-    return true;
 }
 
 }  // namespace vexa::game::main

@@ -3,9 +3,12 @@
 #include "data/IRemoteService.h"
 #include "data/ITickController.h"
 #include "data/MainSignals.h"
+#include "framework/ModalManagers.h"
 #include "platform/ioc/Command.h"
 #include "platform/ioc/Inject.h"
 #include "platform/ioc/Injector.h"
+
+#include <memory>
 
 namespace vexa::game::main
 {
@@ -25,6 +28,9 @@ public:
     vexa::platform::Inject<vexa::platform::Injector> Injector{this};
 
     void Execute() override;
+
+    // The connection-lost dialog whose retry button restarts the login, as asked for by the player.
+    static void ShowRetryDialog(IDialogManager& dialogs, std::weak_ptr<vexa::game::RestartAppSignal> restart);
 
 private:
     // False when no dialog can be shown.
