@@ -2,10 +2,29 @@
 
 #include "platform/core/Log.h"
 
+#include <nlohmann/json.hpp>
+
 #include <chrono>
+#include <string_view>
 
 namespace vexa::runner
 {
+namespace
+{
+// Which identity a login presents, by the parameter's name; the value is a secret and never logged.
+void NarrateLogin(std::string_view url, const std::string& body)
+{
+    constexpr std::string_view LoginPath = "/account/init/";
+    if (url.size() < LoginPath.size() || url.substr(url.size() - LoginPath.size()) != LoginPath) return;
+    const auto envelope = nlohmann::json::parse(body, nullptr, false);
+    if (!envelope.is_object() || !envelope.contains("body") || !envelope["body"].is_object()) return;
+    const auto& params = envelope["body"].value("params", nlohmann::json::object());
+    if (params.contains("login_token"))
+        vexa::platform::Log::Info("login    with the stored login token");
+    else if (params.contains("device_id"))
+        vexa::platform::Log::Info("login    with the device id");
+}
+}  // namespace
 
 LoggingHttpClient::LoggingHttpClient(std::shared_ptr<vexa::platform::IHttpClient> inner)
     : _inner(std::move(inner))
@@ -18,6 +37,7 @@ vexa::platform::RequestId LoggingHttpClient::Post(std::string url, std::string b
     using Clock = std::chrono::steady_clock;
     const auto started = Clock::now();
     vexa::platform::Log::Info("request  POST {}", url);
+    NarrateLogin(url, body);
     return _inner->Post(
         url, std::move(body), std::move(headers),
         [url, started, onDone = std::move(onDone)](const vexa::platform::HttpResponse& response) {
