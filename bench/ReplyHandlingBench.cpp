@@ -42,7 +42,8 @@ namespace
 std::atomic<std::int64_t> LiveHeapBytes{0};
 }
 
-void* operator new(std::size_t size)
+// Not inlined: GCC would otherwise pair the malloc inside with a delete at the call site and warn.
+[[gnu::noinline]] void* operator new(std::size_t size)
 {
     void* memory = std::malloc(size == 0 ? 1 : size);
     if (memory == nullptr) throw std::bad_alloc();
@@ -62,7 +63,7 @@ void* operator new(std::size_t size, const std::nothrow_t&) noexcept
     }
 }
 void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept { return operator new(size, tag); }
-void operator delete(void* memory) noexcept
+[[gnu::noinline]] void operator delete(void* memory) noexcept
 {
     if (memory == nullptr) return;
     LiveHeapBytes.fetch_sub(static_cast<std::int64_t>(malloc_usable_size(memory)), std::memory_order_relaxed);

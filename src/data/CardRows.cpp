@@ -78,6 +78,51 @@ bool PowerUpEntity::IsTouchAreaSensitive() const
 VEXA_ROW_FIELDS(PropertiesEntity, VEXA_FIELD(acceleration) VEXA_FIELD(braking) VEXA_FIELD(top_speed)
                                       VEXA_FIELD(health) VEXA_FIELD(performance) VEXA_FIELD(energy))
 
+namespace
+{
+// A card's nested rows, allocated together: a card costs two allocations, not ten.
+struct CollectionCardKindRows
+{
+    CarEntity car;
+    CarEntity carNextLevel;
+    CardEntity card;
+    ComponentEntity component;
+    ComponentEntity componentNextLevel;
+    PerkEntity perk;
+    PerkEntity perkNextLevel;
+    PowerUpEntity powerUp;
+    PowerUpEntity powerUpNextLevel;
+};
+
+template <typename Row>
+bool SharesBlock(const std::shared_ptr<Row>& member, const std::shared_ptr<const void>& nested)
+{
+    return member != nullptr && !member.owner_before(nested) && !nested.owner_before(member);
+}
+}  // namespace
+
+CollectionCardEntity::CollectionCardEntity()
+{
+    const auto rows = std::make_shared<CollectionCardKindRows>();
+    v_car = std::shared_ptr<CarEntity>(rows, &rows->car);
+    v_car_next_level = std::shared_ptr<CarEntity>(rows, &rows->carNextLevel);
+    v_card = std::shared_ptr<CardEntity>(rows, &rows->card);
+    v_component = std::shared_ptr<ComponentEntity>(rows, &rows->component);
+    v_component_next_level = std::shared_ptr<ComponentEntity>(rows, &rows->componentNextLevel);
+    v_perk = std::shared_ptr<PerkEntity>(rows, &rows->perk);
+    v_perk_next_level = std::shared_ptr<PerkEntity>(rows, &rows->perkNextLevel);
+    v_power_up = std::shared_ptr<PowerUpEntity>(rows, &rows->powerUp);
+    v_power_up_next_level = std::shared_ptr<PowerUpEntity>(rows, &rows->powerUpNextLevel);
+}
+
+long CollectionCardEntity::NestedRowHolders(const std::shared_ptr<const void>& nested) const
+{
+    return SharesBlock(v_car, nested) + SharesBlock(v_car_next_level, nested) + SharesBlock(v_card, nested) +
+           SharesBlock(v_component, nested) + SharesBlock(v_component_next_level, nested) +
+           SharesBlock(v_perk, nested) + SharesBlock(v_perk_next_level, nested) +
+           SharesBlock(v_power_up, nested) + SharesBlock(v_power_up_next_level, nested);
+}
+
 VEXA_ROW_FIELDS(CollectionCardEntity,
                 VEXA_FIELD(amount) VEXA_FIELD(level) VEXA_FIELD(v_car) VEXA_FIELD(v_car_next_level)
                     VEXA_FIELD(v_card) VEXA_FIELD(v_card_upgrade_amount) VEXA_FIELD(v_card_upgrade_cost)

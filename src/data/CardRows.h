@@ -152,18 +152,26 @@ public:
 
     std::int32_t amount = 0;  // copies held
     std::int32_t level = 0;   // 0 while not found
-    std::shared_ptr<CarEntity> v_car = std::make_shared<CarEntity>();
-    std::shared_ptr<CarEntity> v_car_next_level = std::make_shared<CarEntity>();
-    std::shared_ptr<CardEntity> v_card = std::make_shared<CardEntity>();
+    // The nine rows below start out in one block of memory shared by them alone; a copy of the card shares
+    // them, as it would share rows held one by one.
+    std::shared_ptr<CarEntity> v_car;
+    std::shared_ptr<CarEntity> v_car_next_level;
+    std::shared_ptr<CardEntity> v_card;
     std::int32_t v_card_upgrade_amount = 0;  // copies needed for the next level
     std::int32_t v_card_upgrade_cost = 0;
-    std::shared_ptr<ComponentEntity> v_component = std::make_shared<ComponentEntity>();
-    std::shared_ptr<ComponentEntity> v_component_next_level = std::make_shared<ComponentEntity>();
-    std::shared_ptr<PerkEntity> v_perk = std::make_shared<PerkEntity>();
-    std::shared_ptr<PerkEntity> v_perk_next_level = std::make_shared<PerkEntity>();
-    std::shared_ptr<PowerUpEntity> v_power_up = std::make_shared<PowerUpEntity>();
-    std::shared_ptr<PowerUpEntity> v_power_up_next_level = std::make_shared<PowerUpEntity>();
+    std::shared_ptr<ComponentEntity> v_component;
+    std::shared_ptr<ComponentEntity> v_component_next_level;
+    std::shared_ptr<PerkEntity> v_perk;
+    std::shared_ptr<PerkEntity> v_perk_next_level;
+    std::shared_ptr<PowerUpEntity> v_power_up;
+    std::shared_ptr<PowerUpEntity> v_power_up_next_level;
     std::string type;
+
+    CollectionCardEntity();
+
+    // How many of this card's nested-row members share the memory block of `nested`: a nested row held by
+    // that many owners is seen by no one else and is read into in place.
+    long NestedRowHolders(const std::shared_ptr<const void>& nested) const;
 
     // Name, levels and icon look at power-up, perk, component, car in this order; empty or 0 when no kind
     // row is present.

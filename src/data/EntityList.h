@@ -5,6 +5,8 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 namespace vexa::game
@@ -23,11 +25,22 @@ public:
     {
     }
 
+    // The row as a T, or none. A final class is recognised by its type alone, without a cast's search.
+    template <typename T>
+    static std::shared_ptr<T> As(const EntityPtr& entity)
+    {
+        if constexpr (std::is_final_v<T>)
+            return entity != nullptr && typeid(*entity) == typeid(T) ? std::static_pointer_cast<T>(entity)
+                                                                     : nullptr;
+        else
+            return std::dynamic_pointer_cast<T>(entity);
+    }
+
     template <typename T>
     std::shared_ptr<T> GetElement() const
     {
         for (const auto& entity : *this)
-            if (auto typed = std::dynamic_pointer_cast<T>(entity)) return typed;
+            if (auto typed = As<T>(entity)) return typed;
         return nullptr;
     }
 
@@ -35,7 +48,7 @@ public:
     std::shared_ptr<T> GetElementById(std::uint32_t id) const
     {
         for (const auto& entity : *this)
-            if (auto typed = std::dynamic_pointer_cast<T>(entity); typed && typed->id == id) return typed;
+            if (auto typed = As<T>(entity); typed && typed->id == id) return typed;
         return nullptr;
     }
 
@@ -43,9 +56,7 @@ public:
     std::shared_ptr<T> GetElementById(std::uint32_t id, std::int32_t shard) const
     {
         for (const auto& entity : *this)
-            if (auto typed = std::dynamic_pointer_cast<T>(entity);
-                typed && typed->id == id && typed->shard == shard)
-                return typed;
+            if (auto typed = As<T>(entity); typed && typed->id == id && typed->shard == shard) return typed;
         return nullptr;
     }
 
@@ -53,9 +64,7 @@ public:
     std::shared_ptr<T> GetElementByProp(std::string_view key, const CompareValue& compareValue) const
     {
         for (const auto& entity : *this)
-            if (auto typed = std::dynamic_pointer_cast<T>(entity);
-                typed && Matches(*typed, key, compareValue))
-                return typed;
+            if (auto typed = As<T>(entity); typed && Matches(*typed, key, compareValue)) return typed;
         return nullptr;
     }
 
@@ -64,7 +73,7 @@ public:
     {
         EntityList found;
         for (const auto& entity : *this)
-            if (std::dynamic_pointer_cast<T>(entity)) found.push_back(entity);
+            if (As<T>(entity)) found.push_back(entity);
         return found;
     }
 
@@ -74,8 +83,7 @@ public:
     {
         EntityList found;
         for (const auto& entity : *this)
-            if (auto typed = std::dynamic_pointer_cast<T>(entity);
-                typed && Matches(*typed, key, compareValue))
+            if (auto typed = As<T>(entity); typed && Matches(*typed, key, compareValue))
                 found.push_back(entity);
         if (found.empty()) return std::nullopt;
         return found;
@@ -87,7 +95,7 @@ public:
     {
         std::vector<std::shared_ptr<T>> found;
         for (const auto& entity : *this)
-            if (auto typed = std::dynamic_pointer_cast<T>(entity)) found.push_back(std::move(typed));
+            if (auto typed = As<T>(entity)) found.push_back(std::move(typed));
         return found;
     }
 

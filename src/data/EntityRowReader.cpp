@@ -17,12 +17,15 @@ EntityList EntityRowReader::ReadTables(simdjson::dom::object tables)
         if (table.value.get_object().get(tableObject) != simdjson::SUCCESS) continue;
         simdjson::dom::array rows;
         if (tableObject["rows"].get_array().get(rows) != simdjson::SUCCESS) continue;
-        if (EntityTypeMapper::GetEntityTypeByName(table.key) == nullptr) continue;
+        // Looked up once for the table, not for each of its rows.
+        const auto factory = EntityTypeMapper::GetEntityTypeByName(table.key);
+        if (factory == nullptr) continue;
+        result.reserve(result.size() + rows.size());
         for (auto element : rows)
         {
             simdjson::dom::object row;
             if (element.get_object().get(row) != simdjson::SUCCESS) continue;
-            if (EntityPtr entity = ReadRow(table.key, row)) result.push_back(std::move(entity));
+            if (EntityPtr entity = Read(factory, row)) result.push_back(std::move(entity));
         }
     }
     return result;
@@ -32,6 +35,11 @@ EntityPtr EntityRowReader::ReadRow(std::string_view tableName, simdjson::dom::ob
 {
     const auto factory = EntityTypeMapper::GetEntityTypeByName(tableName);
     if (factory == nullptr) return nullptr;
+    return Read(factory, row);
+}
+
+EntityPtr EntityRowReader::Read(EntityTypeMapper::Factory factory, simdjson::dom::object row)
+{
     EntityPtr entity = factory();
     std::string error;
     try

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/EntityList.h"
+#include "data/EntityTypeMapper.h"
 
 #include <simdjson.h>
 
@@ -16,6 +17,9 @@ public:
     static EntityList ReadTables(simdjson::dom::object tables);
     // One row of a known table, or none when it cannot be read (logged).
     static EntityPtr ReadRow(std::string_view tableName, simdjson::dom::object row);
+
+private:
+    static EntityPtr Read(EntityTypeMapper::Factory factory, simdjson::dom::object row);
 };
 
 }  // namespace vexa::game

@@ -155,6 +155,8 @@ void HandleNotificationCommand::Execute()
     const AnimationBlock block(UiAnimationController.Shared());
     _foundCards = false;
     _inbox = false;
+    _handlerType = nullptr;
+    _handler = nullptr;
 
     for (const EntityPtr& row : *Entities)
     {
@@ -292,13 +294,18 @@ HandleNotificationCommand::RowHandler HandleNotificationCommand::FindHandler(std
 
 void HandleNotificationCommand::ApplyRow(const EntityPtr& row)
 {
-    if (const RowHandler handler = FindHandler(row->GetTableName())) handler(*this, row);
+    if (&typeid(*row) != _handlerType)
+    {
+        _handler = FindHandler(row->GetTableName());
+        _handlerType = &typeid(*row);
+    }
+    if (_handler != nullptr) _handler(*this, row);
 }
 
 template <typename TRow>
 std::shared_ptr<TRow> HandleNotificationCommand::RowAs(const EntityPtr& row) const
 {
-    auto typed = std::dynamic_pointer_cast<TRow>(row);
+    auto typed = EntityList::As<TRow>(row);
     if (typed == nullptr) RejectRow(*row, std::string("not a row of class ") + std::string(TRow::TableName));
     return typed;
 }

@@ -18,6 +18,7 @@
 #include "platform/ioc/Payload.h"
 
 #include <string_view>
+#include <typeinfo>
 
 namespace vexa::game
 {
@@ -132,6 +133,9 @@ private:
 
     bool _foundCards = false;
     bool _inbox = false;
+    // Rows arrive table by table: the handler is looked up again only when the row class changes.
+    const std::type_info* _handlerType = nullptr;
+    RowHandler _handler = nullptr;
 };
 
 }  // namespace vexa::game

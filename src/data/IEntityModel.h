@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/EntityIndex.h"
 #include "data/EntityList.h"
 
 #include <algorithm>
@@ -7,7 +8,7 @@
 #include <optional>
 #include <typeindex>
 #include <type_traits>
-#include <unordered_map>
+#include <typeinfo>
 
 namespace vexa::game
 {
@@ -142,73 +143,58 @@ public:
     void Clear()
     {
         Entities().clear();
-        _index.clear();
-        _idIndex.clear();
+        _index.Clear();
         _indexedSize = 0;
     }
 
 private:
-    struct Key
+    // Whether the list still holds a row of exactly this class and id at this position.
+    static bool Holds(const EntityList& entities, std::uint32_t position, const std::type_info& type,
+                      std::uint32_t id)
     {
-        const std::type_info* type;
-        std::uint32_t id;
-        std::int32_t shard;
-        bool operator==(const Key&) const = default;
-    };
-    struct KeyHash
-    {
-        std::size_t operator()(const Key& key) const
-        {
-            // By the type's address: hash_code() would hash the type's name on every look-up.
-            return std::hash<const void*>{}(key.type) ^
-                   (std::hash<std::uint64_t>{}((static_cast<std::uint64_t>(key.id) << 32) ^
-                                               static_cast<std::uint32_t>(key.shard)) *
-                    31);
-        }
-    };
-
-    static Key KeyOf(const Entity& entity) { return Key{&typeid(entity), entity.id, entity.shard}; }
+        if (position >= entities.size() || !entities[position]) return false;
+        const Entity& row = *entities[position];
+        return row.id == id && typeid(row) == type;
+    }
 
     // The stored row of exactly this class with these keys. A list that changed behind the index (another
     // length, or a slot that no longer holds the row) is indexed again first.
     EntityPtr* FindExact(const std::type_info& type, std::uint32_t id, std::int32_t shard)
     {
-        auto& entities = Entities();
-        if (_indexedSize > entities.size()) Reindex();
-        IndexTail();
-        const Key key{&type, id, shard};
-        auto found = _index.find(key);
-        if (found == _index.end()) return nullptr;
-        if (found->second < entities.size() && entities[found->second] &&
-            KeyOf(*entities[found->second]) == key)
-            return &entities[found->second];
-        Reindex();
-        found = _index.find(key);
-        return found == _index.end() ? nullptr : &entities[found->second];
+        return Find(type, id, [shard](const Entity& row) { return row.shard == shard; });
     }
     // The first stored row of exactly this class with this id, whatever its shard.
     EntityPtr* FindFirstById(const std::type_info& type, std::uint32_t id)
     {
+        return Find(type, id, [](const Entity&) { return true; });
+    }
+    template <typename Accept>
+    EntityPtr* Find(const std::type_info& type, std::uint32_t id, Accept accept)
+    {
         auto& entities = Entities();
         if (_indexedSize > entities.size()) Reindex();
         IndexTail();
-        const Key key{&type, id, 0};
-        auto found = _idIndex.find(key);
-        if (found == _idIndex.end()) return nullptr;
-        const std::size_t position = found->second;
-        if (position < entities.size() && entities[position])
+        for (int attempt = 0; attempt < 2; ++attempt)
         {
-            const Entity& row = *entities[position];
-            if (typeid(row) == type && row.id == id) return &entities[position];
+            bool stale = false;
+            for (std::uint32_t position = _index.First(type, id); position != EntityIndex::None;
+                 position = _index.Next(position))
+            {
+                if (!Holds(entities, position, type, id))
+                {
+                    stale = true;
+                    break;
+                }
+                if (accept(*entities[position])) return &entities[position];
+            }
+            if (!stale) return nullptr;
+            Reindex();
         }
-        Reindex();
-        found = _idIndex.find(key);
-        return found == _idIndex.end() ? nullptr : &entities[found->second];
+        return nullptr;
     }
     void Reindex()
     {
-        _idIndex.clear();
-        _index.clear();
+        _index.Clear();
         _indexedSize = 0;
         IndexTail();
     }
@@ -216,23 +202,12 @@ private:
     void IndexTail()
     {
         auto& entities = Entities();
-        if (_indexedSize == 0)
-        {
-            _index.clear();
-            _idIndex.clear();
-        }
-        for (std::size_t i = _indexedSize; i < entities.size(); ++i)
-            if (entities[i])
-            {
-                _index.emplace(KeyOf(*entities[i]), i);
-                const Entity& row = *entities[i];
-                _idIndex.emplace(Key{&typeid(row), row.id, 0}, i);
-            }
+        if (_indexedSize == 0) _index.Clear();
+        if (_indexedSize < entities.size()) _index.Append(entities, _indexedSize);
         _indexedSize = entities.size();
     }
 
-    std::unordered_map<Key, std::size_t, KeyHash> _index;
-    std::unordered_map<Key, std::size_t, KeyHash> _idIndex;
+    EntityIndex _index;
     std::size_t _indexedSize = 0;
 };
 

@@ -71,14 +71,20 @@ bool Read(Element element, E& out, std::string& error)
 template <RowRecord R>
 bool Read(Element element, R& out, std::string& error);
 
+// A nested row is never missing after reading: a null gives a row of defaults, id 0. A nested row that
+// nobody outside its row holds (the member's initial value) is read into as it is.
+template <RowRecord R>
+bool ReadNested(Element element, std::shared_ptr<R>& out, bool heldByRowAlone, std::string& error)
+{
+    if (!out || !heldByRowAlone) out = std::make_shared<R>();
+    if (element.is_null()) return true;
+    return Read(element, *out, error);
+}
+
 template <RowRecord R>
 bool Read(Element element, std::shared_ptr<R>& out, std::string& error)
 {
-    // A nested row is never missing after reading: a null gives a row of defaults, id 0. A row of
-    // defaults that nobody else holds yet (the member's initial value) is read into as it is.
-    if (!out || out.use_count() != 1) out = std::make_shared<R>();
-    if (element.is_null()) return true;
-    return Read(element, *out, error);
+    return ReadNested(element, out, out.use_count() == 1, error);
 }
 
 template <typename T>
@@ -124,14 +130,21 @@ public:
     template <typename T, typename Base>
     requires std::is_base_of_v<Base, Owner> RowFields& Add(std::string name, T Base::*member)
     {
-        _fields.push_back(Field{std::move(name),
-                                [member](Owner& owner, simdjson::dom::element element, std::string& error) {
-                                    return row_reading::Read(element, static_cast<Base&>(owner).*member,
-                                                             error);
-                                },
-                                [member](const Owner& owner) {
-                                    return row_reading::Value(static_cast<const Base&>(owner).*member);
-                                }});
+        _fields.push_back(Field{
+            std::move(name),
+            [member](Owner& owner, simdjson::dom::element element, std::string& error) {
+                T& target = static_cast<Base&>(owner).*member;
+                // A row whose nested rows share one block counts its own holders.
+                if constexpr (requires { owner.NestedRowHolders(target); })
+                    return row_reading::ReadNested(
+                        element, target,
+                        target != nullptr && target.use_count() == owner.NestedRowHolders(target), error);
+                else
+                    return row_reading::Read(element, target, error);
+            },
+            [member](const Owner& owner) {
+                return row_reading::Value(static_cast<const Base&>(owner).*member);
+            }});
         Place();
         return *this;
     }

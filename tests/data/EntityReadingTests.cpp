@@ -1,4 +1,5 @@
 #include "data/AccountRows.h"
+#include "data/CardRows.h"
 #include "data/EntityRowReader.h"
 #include "data/EntityTypeMapper.h"
 #include "data/HomeShellRows.h"
@@ -9,6 +10,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <typeindex>
 
 namespace vexa::game
@@ -302,6 +304,57 @@ TEST(EntityModelTest, IndexedUpdatesMatchTheLinearRuleAfterRemovalsAndClears)
     model.Clear();
     model.AddOrUpdate(user(5, -1, "after clear"));
     EXPECT_EQ(model.Entities().size(), 1u);
+}
+TEST(EntityModelTest, ShardsOfOneIdAndAListChangedBehindTheIndexFollowTheLinearRule)
+{
+    AccountModel model;
+    auto user = [](std::uint32_t id, std::int32_t shard, std::string name) {
+        auto row = std::make_shared<UserEntity>();
+        row->id = id;
+        row->shard = shard;
+        row->name = std::move(name);
+        return row;
+    };
+    auto nameAt = [&](std::size_t position) {
+        return std::static_pointer_cast<UserEntity>(model.Entities()[position])->name;
+    };
+    model.AddOrUpdate(user(1, -1, "other"));
+    for (std::int32_t shard : {3, 1, 2}) model.AddOrUpdate(user(9, shard, "shard " + std::to_string(shard)));
+    model.AddOrUpdate(user(9, 1, "shard 1 again"));
+    ASSERT_EQ(model.Entities().size(), 4u);
+    EXPECT_EQ(nameAt(2), "shard 1 again");
+    EXPECT_EQ(model.GetElementById<UserEntity>(9)->shard, 3) << "the first row of the id, whatever its shard";
+
+    // Rows moved by hand: the index notices and the look-ups still find what a search from the front finds.
+    auto& rows = model.Entities();
+    std::rotate(rows.rbegin(), rows.rbegin() + 1, rows.rend());
+    EXPECT_EQ(model.GetElementById<UserEntity>(9)->shard, 2);
+    model.AddOrUpdate(user(9, 3, "moved"));
+    ASSERT_EQ(model.Entities().size(), 4u);
+    EXPECT_EQ(nameAt(2), "moved");
+}
+
+TEST(CollectionCardReadingTest, ReadsIntoItsOwnNestedRowsButNotIntoOnesItShares)
+{
+    const std::string_view json = R"({"id": 4, "v_power_up": {"id": 12, "name": "missile"}})";
+    simdjson::dom::parser parser;
+    const simdjson::dom::object row = parser.parse(json.data(), json.size()).get_object().value();
+    std::string error;
+
+    CollectionCardEntity fresh;
+    const PowerUpEntity* const ownRow = fresh.v_power_up.get();
+    ASSERT_TRUE(fresh.ReadRow(row, error)) << error;
+    EXPECT_EQ(fresh.v_power_up.get(), ownRow) << "a nested row held by its card alone is read in place";
+    EXPECT_EQ(fresh.v_power_up->name, "missile");
+
+    CollectionCardEntity original;
+    const CollectionCardEntity copy = original;  // shares every nested row
+    const auto notNamed = original.v_card;
+    ASSERT_TRUE(original.ReadRow(row, error)) << error;
+    EXPECT_EQ(original.v_power_up->name, "missile");
+    EXPECT_NE(original.v_power_up, copy.v_power_up) << "a shared nested row is replaced, not changed";
+    EXPECT_TRUE(copy.v_power_up->name.empty());
+    EXPECT_EQ(original.v_card, notNamed) << "a member the row does not name is left as it is";
 }
 }  // namespace
 }  // namespace vexa::game
