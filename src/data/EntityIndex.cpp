@@ -46,7 +46,8 @@ void EntityIndex::Append(const EntityList& entities, std::size_t from)
         if (!entities[i]) continue;
         // At most half the slots are used, so a probe ends soon.
         if ((_used + 1) * 2 > _slots.size()) Grow();
-        const std::type_info* type = &typeid(*entities[i]);
+        const Entity& row = *entities[i];
+        const std::type_info* type = &typeid(row);
         Slot& slot = SlotFor(type, entities[i]->id);
         const auto position = static_cast<std::uint32_t>(i);
         if (slot.type == nullptr)

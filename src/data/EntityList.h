@@ -30,10 +30,15 @@ public:
     static std::shared_ptr<T> As(const EntityPtr& entity)
     {
         if constexpr (std::is_final_v<T>)
-            return entity != nullptr && typeid(*entity) == typeid(T) ? std::static_pointer_cast<T>(entity)
-                                                                     : nullptr;
+        {
+            if (entity == nullptr) return nullptr;
+            const Entity& row = *entity;
+            return typeid(row) == typeid(T) ? std::static_pointer_cast<T>(entity) : nullptr;
+        }
         else
+        {
             return std::dynamic_pointer_cast<T>(entity);
+        }
     }
 
     template <typename T>

@@ -294,10 +294,11 @@ HandleNotificationCommand::RowHandler HandleNotificationCommand::FindHandler(std
 
 void HandleNotificationCommand::ApplyRow(const EntityPtr& row)
 {
-    if (&typeid(*row) != _handlerType)
+    const Entity& entity = *row;
+    if (&typeid(entity) != _handlerType)
     {
         _handler = FindHandler(row->GetTableName());
-        _handlerType = &typeid(*row);
+        _handlerType = &typeid(entity);
     }
     if (_handler != nullptr) _handler(*this, row);
 }
