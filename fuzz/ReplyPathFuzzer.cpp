@@ -183,9 +183,13 @@ Outcomes CallWithReply(std::string body)
         platform::Injector& injector = context->GetInjector();
 
         BindSignals<RestartAppSignal, TriggerMaintenanceSignal, OutdatedClientSignal>(injector);
-        injector.Get<RestartAppSignal>()->AddListener([&outcomes] { ++outcomes.TakenOver; });
-        injector.Get<TriggerMaintenanceSignal>()->AddListener([&outcomes] { ++outcomes.TakenOver; });
-        injector.Get<OutdatedClientSignal>()->AddListener([&outcomes] { ++outcomes.TakenOver; });
+        // Kept until the reply has been handled: dropping a connection takes its listener off the signal.
+        const platform::SignalConnection restart =
+            injector.Get<RestartAppSignal>()->AddListener([&outcomes] { ++outcomes.TakenOver; });
+        const platform::SignalConnection maintenance =
+            injector.Get<TriggerMaintenanceSignal>()->AddListener([&outcomes] { ++outcomes.TakenOver; });
+        const platform::SignalConnection outdated =
+            injector.Get<OutdatedClientSignal>()->AddListener([&outcomes] { ++outcomes.TakenOver; });
         BindSignals<
             ShowFloatingInfoSignal, ShowActivityIndicatorSignal, AccountingNotificationSignal,
             AchievementNotificationSignal, ActiveBoosterNotificationSignal, AdSalesNotificationSignal,

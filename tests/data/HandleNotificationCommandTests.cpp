@@ -191,10 +191,10 @@ protected:
             journal.push_back("tick reset cancelled");
         });
         ON_CALL(*dialogs, Show)
-            .WillByDefault([this](std::int32_t sceneId, GameObject* contextView, std::any data,
+            .WillByDefault([this](std::int32_t sceneId, GameObject* contextView, const std::any* data,
                                   ModalCloseCallback onClose, vexa::platform::RenderMode mode,
                                   bool onlyAlone) {
-                const auto* dialog = std::any_cast<ConfirmationDialogVo>(&data);
+                const auto* dialog = std::any_cast<ConfirmationDialogVo>(data);
                 journal.push_back("dialog " + std::to_string(sceneId) + " " +
                                   (dialog
                                        ? dialog->Title + " | " + dialog->Message + " | " +
@@ -207,9 +207,9 @@ protected:
             });
         ON_CALL(*overlays, Show)
             .WillByDefault([this](std::int32_t sceneId, GameObject* contextView, bool hideMainView,
-                                  std::any data, std::function<void()> onFinish) {
+                                  const std::any* data, std::function<void()> onFinish) {
                 journal.push_back("overlay " + std::to_string(sceneId) +
-                                  (contextView == nullptr && hideMainView && !data.has_value() && !onFinish
+                                  (contextView == nullptr && hideMainView && !data->has_value() && !onFinish
                                        ? ""
                                        : " (unexpected options)"));
             });

@@ -225,8 +225,8 @@ TEST_F(RemoteServiceTest, TheBannedAndAdminDialogsShowTheBodyAsPlainText)
     const std::string body = "<b>banned</b> until <color=#ff0000>never</color> <size=90>";
     CallRecorded(ApiCalls::Init);
     std::string message;
-    EXPECT_CALL(*dialogs, Show).WillOnce([&](auto, auto, std::any data, auto, auto, auto) {
-        message = std::any_cast<ConfirmationDialogVo>(data).Message;
+    EXPECT_CALL(*dialogs, Show).WillOnce([&](auto, auto, const std::any* data, auto, auto, auto) {
+        message = std::any_cast<ConfirmationDialogVo>(*data).Message;
     });
     Reply(406, body);
 

@@ -25,26 +25,38 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <functional>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace vexa::game::testing
 {
 
+// gMock cannot match a std::any argument, by value or by reference, under clang with libstdc++: a
+// Matcher<std::any> makes std::any's converting constructor ask whether the matcher itself is copyable
+// while the matcher is still incomplete. So each method that takes a std::any hands it on by pointer to a
+// mocked method of the same name.
 class MockDialogManager : public IDialogManager
 {
 public:
     MOCK_METHOD(int, Count, (), (const, override));
+    void Show(std::int32_t sceneId, vexa::platform::GameObject* contextView, std::any data,
+              ModalCloseCallback onCloseCallback, vexa::platform::RenderMode renderMode,
+              bool doNotShowWhenOtherIsOpen) override
+    {
+        Show(sceneId, contextView, &data, std::move(onCloseCallback), renderMode, doNotShowWhenOtherIsOpen);
+    }
     MOCK_METHOD(void, Show,
-                (std::int32_t, vexa::platform::GameObject*, std::any, ModalCloseCallback,
-                 vexa::platform::RenderMode, bool),
-                (override));
+                (std::int32_t, vexa::platform::GameObject*, const std::any*, ModalCloseCallback,
+                 vexa::platform::RenderMode, bool));
     MOCK_METHOD(std::any, RetrieveDataForId, (std::int32_t), (const, override));
-    MOCK_METHOD(void, Close, (const ModalResult&, bool), (override));
+    void Close(const ModalResult& returnValue, bool closeAll) override { Close(&returnValue, closeAll); }
+    MOCK_METHOD(void, Close, (const ModalResult*, bool));
     MOCK_METHOD(void, CloseAll, (), (override));
     MOCK_METHOD(void, HideAll, (), (override));
     MOCK_METHOD(void, ShowAll, (), (override));
@@ -54,23 +66,34 @@ public:
 class MockOverlayManager : public IOverlayManager
 {
 public:
+    void Show(std::int32_t sceneId, vexa::platform::GameObject* contextView, bool hideMainView, std::any data,
+              std::function<void()> finishCallback) override
+    {
+        Show(sceneId, contextView, hideMainView, &data, std::move(finishCallback));
+    }
     MOCK_METHOD(void, Show,
-                (std::int32_t, vexa::platform::GameObject*, bool, std::any, std::function<void()>),
-                (override));
+                (std::int32_t, vexa::platform::GameObject*, bool, const std::any*, std::function<void()>));
     MOCK_METHOD(std::any, RetrieveDataForId, (std::int32_t), (const, override));
     MOCK_METHOD(void, CloseAll, (), (override));
-    MOCK_METHOD(void, Close, (const ModalResult&), (override));
+    void Close(const ModalResult& returnValue) override { Close(&returnValue); }
+    MOCK_METHOD(void, Close, (const ModalResult*));
     MOCK_METHOD(void, OnSwitchContext, (std::int32_t), (override));
 };
 
 class MockPopupManager : public IPopupManager
 {
 public:
+    void Show(std::int32_t sceneId, vexa::platform::GameObject* contextView,
+              vexa::platform::GameObject* contextElement, std::any data,
+              ModalCloseCallback onCloseCallback) override
+    {
+        Show(sceneId, contextView, contextElement, &data, std::move(onCloseCallback));
+    }
     MOCK_METHOD(void, Show,
-                (std::int32_t, vexa::platform::GameObject*, vexa::platform::GameObject*, std::any,
-                 ModalCloseCallback),
-                (override));
-    MOCK_METHOD(void, Close, (const ModalResult&), (override));
+                (std::int32_t, vexa::platform::GameObject*, vexa::platform::GameObject*, const std::any*,
+                 ModalCloseCallback));
+    void Close(const ModalResult& returnValue) override { Close(&returnValue); }
+    MOCK_METHOD(void, Close, (const ModalResult*));
     MOCK_METHOD(vexa::platform::Vector3, GetContextPosition, (), (const, override));
     MOCK_METHOD(std::any, RetrieveData, (), (const, override));
     MOCK_METHOD(void, Hide, (), (override));
@@ -242,10 +265,10 @@ protected:
         deviceInfo->AppVersion = "2.5.1";
 
         ON_CALL(*dialogs, Show)
-            .WillByDefault([this](std::int32_t sceneId, vexa::platform::GameObject*, std::any data,
+            .WillByDefault([this](std::int32_t sceneId, vexa::platform::GameObject*, const std::any* data,
                                   ModalCloseCallback onClose, vexa::platform::RenderMode mode,
                                   bool onlyAlone) {
-                const auto* dialog = std::any_cast<ConfirmationDialogVo>(&data);
+                const auto* dialog = std::any_cast<ConfirmationDialogVo>(data);
                 journal.push_back(
                     "dialog " + std::to_string(sceneId) + " " +
                     (dialog ? dialog->Title + " | " + dialog->Message + " | " + dialog->PositiveButtonLabel +
@@ -257,7 +280,7 @@ protected:
             });
         ON_CALL(*dialogs, CloseAll).WillByDefault([this] { journal.push_back("close dialogs"); });
         ON_CALL(*overlays, CloseAll).WillByDefault([this] { journal.push_back("close overlays"); });
-        ON_CALL(*popups, Close).WillByDefault([this](const ModalResult&) {
+        ON_CALL(*popups, Close).WillByDefault([this](const ModalResult*) {
             journal.push_back("close popup");
         });
         ON_CALL(*tick, StopTicking).WillByDefault([this] { journal.push_back("stop ticking"); });
