@@ -1,8 +1,7 @@
 #include "runner/ClientScenes.h"
 
 #include "home/shell/HomeBootstrap.h"
-#include "home/shell/MainScreen.h"
-#include "home/shell/ViewController.h"
+#include "home/shell/HomeScenes.h"
 #include "app/login/LoginBootstrap.h"
 #include "app/main/MainBootstrap.h"
 #include "app/modals/ModalScenes.h"
@@ -47,20 +46,18 @@ void ClientScenes::Register(vexa::platform::SceneManager& scenes,
                              game::modals::ModalScenes::BuildMainViews(*main);
                              if (extendMainScene) extendMainScene(*main);
                          });
-    // The Home main view and, in it, the main screen, under the Home context's view.
-    scenes.RegisterScene(
-        game::Scenes::Home, std::string(game::Scenes::NameOf(game::Scenes::Home)), [](Scene& scene) {
-            GameObject* home = GameObject::CreateInScene(HomeObjectName, scene);
-            home->AddComponent<game::home::shell::HomeBootstrap>();
-            GameObject* mainView = GameObject::Create("ViewController", home);
-            mainView->AddComponent<game::home::shell::ViewController>();
-            GameObject::Create(std::string(game::Scenes::NameOf(game::Scenes::MainScreen)), mainView)
-                ->AddComponent<game::home::shell::MainScreen>();
-        });
+    // The Home main view, under which the home view and its screens load.
+    scenes.RegisterScene(game::Scenes::Home, std::string(game::Scenes::NameOf(game::Scenes::Home)),
+                         [](Scene& scene) {
+                             GameObject* home = GameObject::CreateInScene(HomeObjectName, scene);
+                             home->AddComponent<game::home::shell::HomeBootstrap>();
+                             game::home::shell::HomeScenes::BuildHomePlaceholder(*home);
+                         });
     scenes.RegisterScene(game::Scenes::Login, std::string(game::Scenes::NameOf(game::Scenes::Login)),
                          BootstrapScene<game::login::LoginBootstrap>(LoginObjectName));
     // Scene 3 (Maintenance) is built empty until its context exists.
     game::modals::ModalScenes::RegisterDialogScenes(scenes);
+    game::home::shell::HomeScenes::Register(scenes);
 }
 
 }  // namespace vexa::runner

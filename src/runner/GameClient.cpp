@@ -3,6 +3,7 @@
 #include "runner/ClientScenes.h"
 #include "app/main/MainBootstrap.h"
 #include "app/main/MainConstants.h"
+#include "home/shell/HomeConstants.h"
 #include "data/IRemoteService.h"
 #include "framework/CarVisualAssets.h"
 #include "framework/NLog.h"
@@ -74,6 +75,12 @@ GameClient::GameClient(vexa::platform::Engine& engine, GameClientOptions options
     // The clips the run plays; a name that is not registered plays nothing and warns.
     sound->RegisterClip(std::string(game::main::MainConstants::SplashScreenSound),
                         game::main::MainConstants::SplashScreenSoundSeconds);
+    using game::home::shell::HomeConstants;
+    sound->RegisterClip(std::string(HomeConstants::SwipeSound), HomeConstants::SwipeSoundSeconds);
+    sound->RegisterClip(std::string(HomeConstants::RaceStartButtonSound),
+                        HomeConstants::RaceStartButtonSoundSeconds);
+    sound->RegisterClip(std::string(HomeConstants::LookingForOpponentSound),
+                        HomeConstants::LookingForOpponentSoundSeconds);
     services.SoundManager = sound;
 
     // The outside services answer on their own, one frame later, as an SDK would.

@@ -1,0 +1,24 @@
+#include "home/shell/CancelMatchmakingCommand.h"
+
+#include "data/ApiCalls.h"
+#include "home/shell/HomeSignals.h"
+#include "platform/ioc/DeclarationRegistry.h"
+#include "platform/ioc/Declarations.h"
+
+namespace vexa::game::home::shell
+{
+
+void CancelMatchmakingCommand::Execute()
+{
+    if (OverlayManager) OverlayManager->Close({});
+    if (SocketService) SocketService->Disconnect();
+    Call(ApiCalls::CancelMatchmaking);
+}
+
+}  // namespace vexa::game::home::shell
+
+VEXA_IOC_DECLARE("VEXA.Game.Home.Config")
+{
+    using namespace vexa::game::home::shell;
+    declare.Fires<CancelMatchmakingSignal, CancelMatchmakingCommand>();
+}

@@ -1,0 +1,171 @@
+#include "home/shell/HomeScenes.h"
+
+#include "framework/Scenes.h"
+#include "home/shell/HomeEnums.h"
+#include "home/shell/HomeView.h"
+#include "home/shell/MainScreen.h"
+#include "home/shell/SelectableButton.h"
+#include "home/shell/SlideShow.h"
+#include "home/shell/ViewController.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/RectTransform.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneManager.h"
+#include "platform/math/Color.h"
+#include "platform/math/Vector2.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+#include <string>
+
+namespace vexa::game::home::shell
+{
+namespace
+{
+using vexa::platform::Color;
+using vexa::platform::GameObject;
+using vexa::platform::RectTransform;
+using vexa::platform::Vector2;
+
+constexpr float ScreenWidth = 1080.0f;
+constexpr float ScreenHeight = 1920.0f;
+constexpr float TabWidth = ScreenWidth / 5.0f;
+constexpr float TabHeight = 200.0f;
+const Color TabColor{0.16f, 0.2f, 0.3f, 1.0f};
+const Color CurrentTabColor{0.95f, 0.6f, 0.1f, 1.0f};
+
+RectTransform& Rect(GameObject& object, Vector2 position, Vector2 size)
+{
+    auto& rect = object.AddComponent<RectTransform>();
+    rect.SetSizeDelta(size);
+    rect.SetAnchoredPosition(position);
+    return rect;
+}
+
+RectTransform& Stretch(GameObject& object)
+{
+    auto& rect = object.AddComponent<RectTransform>();
+    rect.SetAnchorMin({0.0f, 0.0f});
+    rect.SetAnchorMax({1.0f, 1.0f});
+    rect.SetSizeDelta({0.0f, 0.0f});
+    rect.SetAnchoredPosition({0.0f, 0.0f});
+    return rect;
+}
+
+GameObject& Child(GameObject& parent, std::string_view name)
+{
+    return *GameObject::Create(std::string(name), &parent);
+}
+
+void BuildPager(GameObject& root)
+{
+    GameObject& pager = Child(root, "SlideShow");
+    // The pages are filled in before the pager wakes.
+    pager.SetActive(false);
+    Rect(pager, {0.0f, 0.0f}, {ScreenWidth, ScreenHeight});
+    Rect(Child(pager, SlideShow::SlidesContainerName), {0.0f, 0.0f}, {ScreenWidth, ScreenHeight});
+    auto& show = pager.AddComponent<SlideShow>();
+    for (int index = 0; index < 5; ++index)
+    {
+        GameObject& page = Child(pager, "Page" + std::to_string(index));
+        SlideVo slide;
+        slide.Scene = Scenes::ShopScreen + index;
+        slide.ScreenContainer = &page.AddComponent<RectTransform>();
+        slide.PageCanvas = &page.AddComponent<vexa::platform::CanvasGroup>();
+        show.Slides.push_back(slide);
+    }
+    pager.SetActive(true);
+}
+
+void BuildTab(GameObject& bar, std::string_view name, int index)
+{
+    GameObject& tab = Child(bar, name);
+    tab.SetActive(false);
+    Rect(tab, {TabWidth * (static_cast<float>(index) - 2.0f), 0.0f}, {TabWidth, TabHeight});
+    auto& background = tab.AddComponent<vexa::platform::Image>();
+    GameObject& iconObject = Child(tab, "Icon");
+    Rect(iconObject, {0.0f, SelectableButton::OrdinaryIconY}, {96.0f, 96.0f});
+    auto& icon = iconObject.AddComponent<vexa::platform::Image>();
+    icon.SetRaycastTarget(false);
+    GameObject& labelObject = Child(tab, "Label");
+    Rect(labelObject, {0.0f, -60.0f}, {TabWidth, 50.0f});
+    auto& label = labelObject.AddComponent<vexa::platform::Text>();
+    label.SetRaycastTarget(false);
+    GameObject& highlightObject = Child(tab, "Highlight");
+    Stretch(highlightObject);
+    auto& highlight = highlightObject.AddComponent<vexa::platform::Image>();
+    highlight.SetRaycastTarget(false);
+    auto& button = tab.AddComponent<SelectableButton>();
+    button.SetParts(&background, &icon, &label, &highlight);
+    button.SetColors(TabColor, CurrentTabColor);
+    tab.SetActive(true);
+}
+}  // namespace
+
+void HomeScenes::BuildHomeView(vexa::platform::Scene& scene)
+{
+    GameObject& root = *GameObject::CreateInScene(std::string(Scenes::NameOf(scene.BuildIndex())), scene);
+    root.SetActive(false);
+    Stretch(root);
+    root.AddComponent<vexa::platform::Canvas>();
+    root.AddComponent<vexa::platform::CanvasGroup>();
+    // The home background has no behaviour of its own.
+    GameObject& background = Child(root, "BackgroundScroll");
+    Stretch(background);
+    background.AddComponent<vexa::platform::Image>().SetRaycastTarget(false);
+    BuildPager(root);
+
+    GameObject& bar = Child(root, "NavigationBar");
+    Rect(bar, {0.0f, -(ScreenHeight - TabHeight) / 2.0f}, {ScreenWidth, TabHeight});
+    for (int index = 0; index < static_cast<int>(HomeView::TabNames.size()); ++index)
+        BuildTab(bar, HomeView::TabNames[static_cast<std::size_t>(index)], index);
+    GameObject& hint = Child(root, HomeView::NavigationHintName);
+    Rect(hint, {0.0f, HomeView::HintRestY}, {80.0f, 80.0f});
+    hint.AddComponent<vexa::platform::Image>().SetRaycastTarget(false);
+
+    auto& view = root.AddComponent<HomeView>();
+    auto tabRect = [&bar](HomeScreens screen) {
+        GameObject* tab = bar.FindChild(HomeView::TabNames[static_cast<std::size_t>(screen)]);
+        return vexa::platform::Handle<RectTransform>(tab ? tab->GetComponent<RectTransform>() : nullptr);
+    };
+    view.SetHintableElements(
+        {{HintableElementKey::MainScreenButton, tabRect(HomeScreens::Main)},
+         {HintableElementKey::CollectionScreenButton, tabRect(HomeScreens::Collection)}});
+    root.SetActive(true);
+}
+
+void HomeScenes::BuildEmptyScreen(vexa::platform::Scene& scene)
+{
+    GameObject& root = *GameObject::CreateInScene(std::string(Scenes::NameOf(scene.BuildIndex())), scene);
+    Stretch(root);
+}
+
+void HomeScenes::BuildMainScreen(vexa::platform::Scene& scene)
+{
+    GameObject& root = *GameObject::CreateInScene(std::string(Scenes::NameOf(scene.BuildIndex())), scene);
+    Stretch(root);
+    root.AddComponent<MainScreen>();
+}
+
+void HomeScenes::BuildHomePlaceholder(GameObject& homeContextView)
+{
+    GameObject& placeholder = Child(homeContextView, "ViewController");
+    Stretch(placeholder);
+    placeholder.AddComponent<ViewController>();
+}
+
+void HomeScenes::Register(vexa::platform::SceneManager& scenes)
+{
+    const auto name = [](std::int32_t id) { return std::string(Scenes::NameOf(id)); };
+    for (std::int32_t id :
+         {Scenes::ShopScreen, Scenes::CollectionScreen, Scenes::GarageScreen, Scenes::TeamScreen})
+        scenes.RegisterScene(id, name(id), &HomeScenes::BuildEmptyScreen);
+    scenes.RegisterScene(Scenes::MainScreen, name(Scenes::MainScreen), &HomeScenes::BuildMainScreen);
+    // The rematch view's own controls are not part of this build: it opens on the same navigation.
+    scenes.RegisterScene(Scenes::HomeView, name(Scenes::HomeView), &HomeScenes::BuildHomeView);
+    scenes.RegisterScene(Scenes::RematchView, name(Scenes::RematchView), &HomeScenes::BuildHomeView);
+}
+
+}  // namespace vexa::game::home::shell

@@ -1,0 +1,181 @@
+// The client as shipped against the local game server: after the login the home view loads, the tabs move
+// the pager and each screen scene loads once.
+
+#include "app/AppTestSupport.h"
+
+#include "runner/ClientNarrator.h"
+#include "runner/GameClient.h"
+#include "data/ApplicationState.h"
+#include "data/GameRemoteService.h"
+#include "data/RemoteCommand.h"
+#include "framework/Scenes.h"
+#include "framework/Translator.h"
+#include "home/shell/HomeView.h"
+#include "home/shell/ViewController.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Scene.h"
+#include "platform/ui/UiDriver.h"
+#include "testserver/TestServer.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace vexa::game
+{
+namespace
+{
+using testing::TemporaryFolder;
+
+constexpr std::chrono::seconds WallClockLimit{20};
+
+class HomeShellEndToEndTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        _previousSink =
+            vexa::platform::Log::SetSink([this](vexa::platform::LogLevel level, std::string_view line) {
+                const std::lock_guard lock(_padlock);
+                _lines.emplace_back(line);
+                if (level >= vexa::platform::LogLevel::Warning) _warnings.emplace_back(line);
+            });
+        server.Start();
+        server.LoadScenarioFile(testing::SourceFolder() / "testserver/scenarios/home_shell.json");
+    }
+    void TearDown() override
+    {
+        driver.reset();
+        client.reset();
+        narrator.reset();
+        engine.reset();
+        Translator::ResetForTests();
+        server.Stop();
+        vexa::platform::Log::SetSink(std::move(_previousSink));
+    }
+
+    void StartClient()
+    {
+        ApplicationState::ResetForTests();
+        RemoteCommand::ResetForTests();
+        GameRemoteService::ResetRequestCounterForTests();
+        engine = std::make_unique<vexa::platform::Engine>();
+        // The run log names each scene as it loads.
+        narrator = std::make_unique<runner::ClientNarrator>(*engine);
+        runner::GameClientOptions options;
+        options.GatewayHost = server.Host();
+        options.CaFile = server.CaFile();
+        options.DataFolder = data.Path();
+        options.ReadOnlyDataFolder = testing::SourceFolder() / "assets";
+        client = std::make_unique<runner::GameClient>(*engine, options);
+        ASSERT_TRUE(client->Start()) << client->StartupError();
+        driver = std::make_unique<vexa::platform::UiDriver>(*engine);
+    }
+
+    bool RunUntil(const std::function<bool()>& condition)
+    {
+        return client->RunUntil(condition, WallClockLimit);
+    }
+    bool RunFor(double seconds)
+    {
+        const double until = engine->GetTimeState().time + seconds;
+        return RunUntil([&] { return engine->GetTimeState().time >= until; });
+    }
+    // Login, Home and the home view with the main screen loaded.
+    bool RunUntilHomeView()
+    {
+        return RunUntil([this] {
+            return ApplicationState::ActiveContext == ContextType::Home &&
+                   engine->FindObjectOfType<home::shell::HomeView>() != nullptr &&
+                   LogLinesContaining("scene    loaded MainScreen (7)") == 1;
+        });
+    }
+
+    std::size_t LogLinesContaining(std::string_view text)
+    {
+        const std::lock_guard lock(_padlock);
+        return static_cast<std::size_t>(
+            std::count_if(_lines.begin(), _lines.end(),
+                          [&](const std::string& line) { return line.find(text) != std::string::npos; }));
+    }
+    std::vector<std::string> SceneLines()
+    {
+        const std::lock_guard lock(_padlock);
+        std::vector<std::string> found;
+        for (const auto& line : _lines)
+            if (line.find("scene") != std::string::npos) found.push_back(line);
+        return found;
+    }
+    std::vector<std::string> Warnings()
+    {
+        const std::lock_guard lock(_padlock);
+        return _warnings;
+    }
+    std::size_t RequestsTo(const std::string& path) const
+    {
+        const auto requests = server.Requests();
+        return static_cast<std::size_t>(std::count_if(
+            requests.begin(), requests.end(), [&](const auto& request) { return request.path == path; }));
+    }
+
+    bool TapTab(home::shell::HomeScreens screen)
+    {
+        auto* view = engine->FindObjectOfType<home::shell::HomeView>();
+        if (view == nullptr || view->Tab(static_cast<int>(screen)) == nullptr) return false;
+        return driver->Tap(view->Tab(static_cast<int>(screen))->GetGameObject().Path());
+    }
+
+    TemporaryFolder certificates{"home-certificates"};
+    TemporaryFolder data{"home-data"};
+    vexa::testserver::TestServer server{{certificates.Path(), {}, 0}};
+    std::unique_ptr<vexa::platform::Engine> engine;
+    std::unique_ptr<runner::ClientNarrator> narrator;
+    std::unique_ptr<runner::GameClient> client;
+    std::unique_ptr<vexa::platform::UiDriver> driver;
+
+private:
+    vexa::platform::Log::Sink _previousSink;
+    std::mutex _padlock;
+    std::vector<std::string> _lines;
+    std::vector<std::string> _warnings;
+};
+
+TEST_F(HomeShellEndToEndTest, TheLoginLeadsToTheHomeViewAndTheTabsLoadEachScreenOnce)
+{
+    StartClient();
+    ASSERT_TRUE(RunUntilHomeView()) << ::testing::PrintToString(SceneLines());
+    auto* placeholder = engine->FindObjectOfType<home::shell::ViewController>();
+    ASSERT_NE(placeholder, nullptr);
+    EXPECT_NE(placeholder->GetGameObject().FindChild(Scenes::NameOf(Scenes::HomeView)), nullptr);
+
+    using home::shell::HomeScreens;
+    for (HomeScreens screen : {HomeScreens::Shop, HomeScreens::Collection, HomeScreens::Garage,
+                               HomeScreens::Team, HomeScreens::Main, HomeScreens::Shop, HomeScreens::Team})
+    {
+        SCOPED_TRACE(static_cast<int>(screen));
+        ASSERT_TRUE(TapTab(screen));
+        ASSERT_TRUE(RunFor(1.0));
+        EXPECT_FALSE(engine->FindObjectOfType<home::shell::HomeView>()
+                         ->Tab(static_cast<int>(screen))
+                         ->IsInteractable())
+            << "the tapped tab is the current one";
+    }
+    for (int scene = Scenes::ShopScreen; scene <= Scenes::TeamScreen; ++scene)
+        EXPECT_EQ(LogLinesContaining("scene    loaded " + std::string(Scenes::NameOf(scene)) + " (" +
+                                     std::to_string(scene) + ")"),
+                  1u)
+            << Scenes::NameOf(scene);
+    EXPECT_EQ(LogLinesContaining("scene    loaded HomeView (10)"), 1u);
+    EXPECT_TRUE(Warnings().empty()) << ::testing::PrintToString(Warnings());
+}
+
+}  // namespace
+}  // namespace vexa::game
