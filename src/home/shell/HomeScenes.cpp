@@ -4,6 +4,7 @@
 #include "home/shell/HomeEnums.h"
 #include "home/shell/HomeView.h"
 #include "home/shell/MainScreen.h"
+#include "home/shell/MatchmakingOverlay.h"
 #include "home/shell/SelectableButton.h"
 #include "home/shell/SlideShow.h"
 #include "home/shell/ViewController.h"
@@ -14,6 +15,7 @@
 #include "platform/math/Color.h"
 #include "platform/math/Vector2.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -35,6 +37,9 @@ constexpr float TabWidth = ScreenWidth / 5.0f;
 constexpr float TabHeight = 200.0f;
 const Color TabColor{0.16f, 0.2f, 0.3f, 1.0f};
 const Color CurrentTabColor{0.95f, 0.6f, 0.1f, 1.0f};
+const Color Backdrop{0.05f, 0.07f, 0.12f, 0.95f};
+// Above the home view, below the loading overlay and the shared dialogs.
+constexpr int OverlayOrder = 500;
 
 RectTransform& Rect(GameObject& object, Vector2 position, Vector2 size)
 {
@@ -57,6 +62,24 @@ RectTransform& Stretch(GameObject& object)
 GameObject& Child(GameObject& parent, std::string_view name)
 {
     return *GameObject::Create(std::string(name), &parent);
+}
+
+vexa::platform::Text& AddText(GameObject& parent, std::string_view name, Vector2 position, Vector2 size)
+{
+    GameObject& object = Child(parent, name);
+    Rect(object, position, size);
+    auto& text = object.AddComponent<vexa::platform::Text>();
+    text.SetRaycastTarget(false);
+    return text;
+}
+
+void AddButton(GameObject& parent, std::string_view name, Vector2 position, Vector2 size)
+{
+    GameObject& object = Child(parent, name);
+    Rect(object, position, size);
+    object.AddComponent<vexa::platform::Image>().SetColor(CurrentTabColor);
+    object.AddComponent<vexa::platform::Button>();
+    AddText(object, "Text", {0.0f, 0.0f}, size);
 }
 
 void BuildPager(GameObject& root)
@@ -149,6 +172,24 @@ void HomeScenes::BuildMainScreen(vexa::platform::Scene& scene)
     root.AddComponent<MainScreen>();
 }
 
+void HomeScenes::BuildMatchmakingOverlay(vexa::platform::Scene& scene)
+{
+    GameObject& root = *GameObject::CreateInScene(std::string(Scenes::NameOf(scene.BuildIndex())), scene);
+    Stretch(root);
+    root.AddComponent<vexa::platform::Canvas>().SetSortingOrder(OverlayOrder);
+    root.AddComponent<vexa::platform::CanvasGroup>();
+    root.AddComponent<vexa::platform::Image>().SetColor(Backdrop);
+    GameObject& loading = Child(root, "ImgLoading");
+    Rect(loading, {0.0f, 300.0f}, {300.0f, 300.0f});
+    loading.AddComponent<vexa::platform::Image>().SetRaycastTarget(false);
+    AddText(root, "TxtInfo", {0.0f, 0.0f}, {900.0f, 80.0f});
+    AddText(root, "TxtTips", {0.0f, -150.0f}, {900.0f, 200.0f});
+    AddButton(root, "BtnPve", {0.0f, -450.0f}, {600.0f, 140.0f});
+    AddText(*root.FindChild("BtnPve"), "TxtPveTrophies", {0.0f, -100.0f}, {600.0f, 60.0f});
+    AddButton(root, "BtnCancel", {0.0f, -700.0f}, {600.0f, 140.0f});
+    root.AddComponent<MatchmakingOverlay>();
+}
+
 void HomeScenes::BuildHomePlaceholder(GameObject& homeContextView)
 {
     GameObject& placeholder = Child(homeContextView, "ViewController");
@@ -163,6 +204,8 @@ void HomeScenes::Register(vexa::platform::SceneManager& scenes)
          {Scenes::ShopScreen, Scenes::CollectionScreen, Scenes::GarageScreen, Scenes::TeamScreen})
         scenes.RegisterScene(id, name(id), &HomeScenes::BuildEmptyScreen);
     scenes.RegisterScene(Scenes::MainScreen, name(Scenes::MainScreen), &HomeScenes::BuildMainScreen);
+    scenes.RegisterScene(Scenes::MatchmakingOverlay, name(Scenes::MatchmakingOverlay),
+                         &HomeScenes::BuildMatchmakingOverlay);
     // The rematch view's own controls are not part of this build: it opens on the same navigation.
     scenes.RegisterScene(Scenes::HomeView, name(Scenes::HomeView), &HomeScenes::BuildHomeView);
     scenes.RegisterScene(Scenes::RematchView, name(Scenes::RematchView), &HomeScenes::BuildHomeView);

@@ -21,9 +21,11 @@ public:
     static void BuildEmptyScreen(vexa::platform::Scene& scene);
     // Scene 7.
     static void BuildMainScreen(vexa::platform::Scene& scene);
+    // Scene 59.
+    static void BuildMatchmakingOverlay(vexa::platform::Scene& scene);
     // The placeholder of the Home scene, under the Home context's object.
     static void BuildHomePlaceholder(vexa::platform::GameObject& homeContextView);
-    // Registers scenes 5 to 11 under their ids and names.
+    // Registers scenes 5 to 11 and 59 under their ids and names.
     static void Register(vexa::platform::SceneManager& scenes);
 };
 
