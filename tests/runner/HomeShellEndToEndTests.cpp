@@ -11,6 +11,8 @@
 #include "framework/Scenes.h"
 #include "framework/Translator.h"
 #include "home/shell/HomeView.h"
+#include "home/shell/MainScreen.h"
+#include "home/shell/MatchmakingOverlay.h"
 #include "home/shell/ViewController.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -175,6 +177,44 @@ TEST_F(HomeShellEndToEndTest, TheLoginLeadsToTheHomeViewAndTheTabsLoadEachScreen
             << Scenes::NameOf(scene);
     EXPECT_EQ(LogLinesContaining("scene    loaded HomeView (10)"), 1u);
     EXPECT_TRUE(Warnings().empty()) << ::testing::PrintToString(Warnings());
+}
+
+TEST_F(HomeShellEndToEndTest, TheRaceButtonStartsMatchmakingAndCancelEndsItAfterItsLock)
+{
+    StartClient();
+    ASSERT_TRUE(RunUntilHomeView());
+    auto* screen = engine->FindObjectOfType<home::shell::MainScreen>();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(driver->Tap(screen->BattleButton()->GetGameObject().Path()));
+    ASSERT_TRUE(RunUntil([this] { return RequestsTo("/race/startMatchmaking/") == 1; }));
+    home::shell::MatchmakingOverlay* overlay = nullptr;
+    ASSERT_TRUE(RunUntil(
+        [&] { return (overlay = engine->FindObjectOfType<home::shell::MatchmakingOverlay>()) != nullptr; }));
+    const vexa::platform::Handle<vexa::platform::GameObject> overlayObject(&overlay->GetGameObject());
+    const std::string cancel = overlay->CancelButton()->GetGameObject().Path();
+    ASSERT_TRUE(driver->Tap(cancel));
+    ASSERT_TRUE(RunFor(0.5));
+    EXPECT_EQ(RequestsTo("/race/cancelMatchmaking/"), 0u) << "cancel is locked for 1.5 s";
+    ASSERT_TRUE(RunFor(1.2));
+    ASSERT_TRUE(driver->Tap(cancel));
+    ASSERT_TRUE(RunUntil([this] { return RequestsTo("/race/cancelMatchmaking/") == 1; }));
+    ASSERT_TRUE(RunUntil([&] { return !overlayObject; })) << "the overlay closes";
+    EXPECT_TRUE(screen->BattleButton()->IsInteractable()) << "the race button is back";
+    EXPECT_TRUE(Warnings().empty()) << ::testing::PrintToString(Warnings());
+}
+
+TEST_F(HomeShellEndToEndTest, ARefusedMatchmakingClosesTheOverlayAndGivesTheRaceButtonBack)
+{
+    server.LoadScenarioFile(testing::SourceFolder() / "testserver/scenarios/home_matchmaking_refused.json");
+    StartClient();
+    ASSERT_TRUE(RunUntilHomeView());
+    auto* screen = engine->FindObjectOfType<home::shell::MainScreen>();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(driver->Tap(screen->BattleButton()->GetGameObject().Path()));
+    ASSERT_TRUE(RunUntil([this] { return RequestsTo("/race/startMatchmaking/") == 1; }));
+    ASSERT_TRUE(RunUntil([&] { return screen->BattleButton()->IsInteractable(); }));
+    ASSERT_TRUE(RunFor(1.0));
+    EXPECT_EQ(engine->FindObjectOfType<home::shell::MatchmakingOverlay>(), nullptr);
 }
 
 }  // namespace

@@ -11,7 +11,7 @@ namespace vexa::game::home::shell
 void CancelMatchmakingCommand::Execute()
 {
     if (OverlayManager) OverlayManager->Close({});
-    if (SocketService) SocketService->Disconnect();
+    if (auto socket = Injector ? Injector->TryGet<ISocketService>() : nullptr) socket->Disconnect();
     Call(ApiCalls::CancelMatchmaking);
 }
 

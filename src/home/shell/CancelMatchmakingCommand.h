@@ -4,17 +4,19 @@
 #include "data/RemoteCommand.h"
 #include "framework/ModalManagers.h"
 #include "platform/ioc/Inject.h"
+#include "platform/ioc/Injector.h"
 
 namespace vexa::game::home::shell
 {
 
 // Ends the search at once, without waiting for the server: the overlay closes and the game socket with it,
-// then the server is told. A failed cancel call changes nothing on the client.
+// then the server is told. A failed cancel call changes nothing on the client. The socket service is looked
+// up, not required: there is none to close before the race flow binds one.
 class CancelMatchmakingCommand : public RemoteCommand
 {
 public:
     vexa::platform::Inject<IOverlayManager> OverlayManager{this};
-    vexa::platform::Inject<ISocketService> SocketService{this};
+    vexa::platform::Inject<vexa::platform::Injector> Injector{this};
 
     void Execute() override;
 };

@@ -169,6 +169,25 @@ void HomeScenes::BuildMainScreen(vexa::platform::Scene& scene)
 {
     GameObject& root = *GameObject::CreateInScene(std::string(Scenes::NameOf(scene.BuildIndex())), scene);
     Stretch(root);
+    AddText(root, "TxtUserName", {0.0f, 700.0f}, {800.0f, 80.0f});
+    AddText(root, "TxtTeamName", {0.0f, 620.0f}, {800.0f, 60.0f});
+    AddButton(root, "BtnUser", {-400.0f, 700.0f}, {160.0f, 160.0f});
+    AddButton(root, "BtnBattle", {0.0f, -300.0f}, {600.0f, 240.0f});
+    GameObject& secondary = Child(root, "SecondaryUi");
+    Stretch(secondary);
+    secondary.AddComponent<vexa::platform::CanvasGroup>();
+    AddButton(secondary, "BtnNews", {-400.0f, 300.0f}, {160.0f, 160.0f});
+    AddButton(secondary, "BtnChallenge", {400.0f, 300.0f}, {160.0f, 160.0f});
+    AddButton(secondary, "BtnLeaderBoard", {400.0f, 100.0f}, {160.0f, 160.0f});
+    GameObject& badge = Child(root, "NotificationBadge");
+    Rect(badge, {-330.0f, 780.0f}, {60.0f, 60.0f});
+    badge.AddComponent<vexa::platform::CanvasGroup>();
+    badge.AddComponent<vexa::platform::Image>().SetRaycastTarget(false);
+    AddText(badge, "TxtLabel", {0.0f, 0.0f}, {60.0f, 60.0f});
+    GameObject& hint = Child(root, "Hint");
+    Rect(hint, {0.0f, -100.0f}, {80.0f, 80.0f});
+    hint.AddComponent<vexa::platform::Image>().SetRaycastTarget(false);
+    hint.SetActive(false);
     root.AddComponent<MainScreen>();
 }
 

@@ -1,14 +1,254 @@
 #include "home/shell/MainScreenMediator.h"
 
+#include "data/AccountRows.h"
+#include "data/ServerConfigRows.h"
+#include "data/TeamRows.h"
+#include "data/ToolboxQuestRows.h"
+#include "framework/Scenes.h"
+#include "framework/Translator.h"
+#include "home/shell/RaceDecision.h"
 #include "platform/ioc/DeclarationRegistry.h"
 #include "platform/ioc/Declarations.h"
 
+#include <algorithm>
+#include <cctype>
+
 namespace vexa::game::home::shell
 {
+namespace
+{
+constexpr std::int32_t HomeSteps = 0x36;    // Home1, Home2, Home3, Home4
+constexpr std::int32_t EarlyRaceSteps = 9;  // Race1, Race2
+
+std::string Upper(std::string text)
+{
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return text;
+}
+
+bool IsUpdateState(const std::string& state)
+{
+    return state == "before_update" || state == "maintenance_dev";
+}
+}  // namespace
+
+bool MainScreenMediator::IsOpenableNewsLink(std::string_view url)
+{
+    const auto startsWith = [url](std::string_view prefix) {
+        if (url.size() <= prefix.size()) return false;
+        for (std::size_t i = 0; i < prefix.size(); ++i)
+            if (std::tolower(static_cast<unsigned char>(url[i])) != prefix[i]) return false;
+        return true;
+    };
+    if (!startsWith("https://") && !startsWith("http://")) return false;
+    return std::none_of(url.begin(), url.end(),
+                        [](char c) { return static_cast<unsigned char>(c) <= 0x20 || c == 0x7f; });
+}
 
 void MainScreenMediator::OnRegister()
 {
+    MainScreen* view = View.Get();
+    if (view == nullptr) return;
+    view->Init();
+    auto user = AccountModel ? AccountModel->GetElement<UserEntity>() : nullptr;
+    if (user) view->UpdateUserName(user->name);
+    auto team = TeamModel ? TeamModel->GetElement<TeamEntity>() : nullptr;
+    if (user && user->HasTeam() && team)
+        OnTeamChanged(team);
+    else
+        view->ResetLogo();
+    if (auto status = AccountModel ? AccountModel->GetElement<ZentravoxEntity>() : nullptr)
+        OnServerStatus(status);
+    view->OnBattle.AddListener([this] { OnBattle(); });
+    view->OnNewsClick.AddListener([this] { OnNews(); });
+    view->OnUserInfoClick.AddListener([this] {
+        if (DialogManager)
+            DialogManager->Show(Scenes::OwnUserProfileDialog, ContextView.Get(), {}, nullptr,
+                                vexa::platform::RenderMode::ScreenSpaceCamera, false);
+    });
+    view->OnChallengeClick.AddListener([this] {
+        if (DialogManager)
+            DialogManager->Show(Scenes::ChallengeDialog, ContextView.Get(), std::any(true), nullptr,
+                                vexa::platform::RenderMode::ScreenSpaceCamera, false);
+    });
+    view->OnLeaderBoardClick.AddListener([this] {
+        if (DialogManager)
+            DialogManager->Show(Scenes::LeaderBoardDialog, ContextView.Get(), {}, nullptr,
+                                vexa::platform::RenderMode::ScreenSpaceCamera, false);
+    });
+    RecountBadge();
     if (ShowLoadingOverlaySignal) ShowLoadingOverlaySignal->Dispatch(false);
+    auto offer = AccountModel ? AccountModel->GetElement<SpecialShopOfferSlotEntity>() : nullptr;
+    if (offer && offer->special_shop_offer_id > 0 && ServerModel &&
+        offer->ExpiresDateTime > ServerModel->GetTime() && offer->show_in_popup && DialogManager)
+        DialogManager->Show(Scenes::SpecialOfferInfoDialog, ContextView.Get(), {}, nullptr,
+                            vexa::platform::RenderMode::ScreenSpaceCamera, true);
+    if (auto tutorial = AccountModel ? AccountModel->GetElement<TutorialEntity>() : nullptr)
+        OnTutorialChanged(tutorial);
+    auto progression = AccountModel ? AccountModel->GetElement<ProgressionEntity>() : nullptr;
+    if (progression && progression->reward_level == 0 && ProgressionNotificationSignal)
+    {
+        view->HideSecondaryUi();
+        _progressionListener =
+            ProgressionNotificationSignal->AddListener([this](std::shared_ptr<ProgressionEntity> row) {
+                if (row == nullptr || row->reward_level <= 0) return;
+                if (auto* screen = View.Get()) screen->ShowSecondaryUi();
+                _progressionListener.Disconnect();
+            });
+    }
+}
+
+void MainScreenMediator::OnRemove()
+{
+    if (MainScreen* view = View.Get())
+    {
+        view->HideHint();
+        view->OnBattle.RemoveAllListeners();
+        view->OnNewsClick.RemoveAllListeners();
+        view->OnUserInfoClick.RemoveAllListeners();
+        view->OnChallengeClick.RemoveAllListeners();
+        view->OnLeaderBoardClick.RemoveAllListeners();
+    }
+    _progressionListener.Disconnect();
+}
+
+void MainScreenMediator::OnBattle()
+{
+    auto status = AccountModel ? AccountModel->GetElement<ZentravoxEntity>() : nullptr;
+    auto progression = AccountModel ? AccountModel->GetElement<ProgressionEntity>() : nullptr;
+    auto config = GameDataModel ? GameDataModel->GetElement<GeneralConfigEntity>() : nullptr;
+    const auto slots = AccountModel ? AccountModel->Entities().OfType<ToolboxSlotEntity>()
+                                    : std::vector<std::shared_ptr<ToolboxSlotEntity>>{};
+    const RaceDecision decision = RaceDecision::Decide(status.get(), progression.get(), config.get(), slots,
+                                                       Settings ? Settings->ShowRaceRewardLimitations : true);
+    switch (decision.Choice)
+    {
+        case RaceDecision::Road::RacesDeactivated:
+        {
+            const LanguageAsset& texts = Translator::GetTranslation();
+            ConfirmationDialogVo vo{texts.label_races_deactivated, texts.text_races_deactivated,
+                                    Upper(texts.label_ok), ""};
+            // The notice closes the road: the button comes back with it.
+            std::weak_ptr<vexa::platform::Injectable> life = weak_from_this();
+            if (DialogManager)
+                DialogManager->Show(
+                    Scenes::ConfirmationDialog, nullptr, std::any(vo),
+                    [this, life](const ModalResult&) {
+                        if (life.lock() && RaceButtonInteractableSignal)
+                            RaceButtonInteractableSignal->Dispatch(true);
+                    },
+                    vexa::platform::RenderMode::ScreenSpaceCamera, false);
+            return;
+        }
+        case RaceDecision::Road::RewardLimitation:
+            if (DialogManager)
+                DialogManager->Show(Scenes::RaceRewardLimitationsInfoDialog, ContextView.Get(),
+                                    std::any(decision.Limitations), nullptr,
+                                    vexa::platform::RenderMode::ScreenSpaceCamera, false);
+            return;
+        case RaceDecision::Road::Matchmaking:
+            if (StartMatchmakingSignal) StartMatchmakingSignal->Dispatch();
+            return;
+        case RaceDecision::Road::TrainingRace:
+            if (StartTrainingRaceSignal) StartTrainingRaceSignal->Dispatch(0);
+            return;
+    }
+}
+
+void MainScreenMediator::OnNews()
+{
+    auto urls = GameDataModel ? GameDataModel->GetElement<UrlConfigEntity>() : nullptr;
+    if (urls == nullptr || !UrlOpener || !IsOpenableNewsLink(urls->news)) return;
+    UrlOpener->OpenUrl(urls->news);
+}
+
+void MainScreenMediator::RecountBadge()
+{
+    MainScreen* view = View.Get();
+    if (view == nullptr || !AccountModel) return;
+    int unread = 0;
+    for (const auto& message : AccountModel->Entities().OfType<MessageEntity>())
+        unread += message->opened ? 0 : 1;
+    int fulfilled = 0;
+    for (const auto& slot : AccountModel->Entities().OfType<AchievementSlotEntity>())
+        fulfilled += slot->fulfilled ? 1 : 0;
+    view->UpdateNotificationBadgeForInbox(unread);
+    view->UpdateNotificationBadgeForAchievements(fulfilled);
+}
+
+void MainScreenMediator::OnInboxChanged()
+{
+    MainScreen* view = View.Get();
+    if (view == nullptr || !AccountModel) return;
+    int unread = 0;
+    for (const auto& message : AccountModel->Entities().OfType<MessageEntity>())
+        unread += message->opened ? 0 : 1;
+    view->UpdateNotificationBadgeForInbox(unread);
+}
+
+void MainScreenMediator::OnAchievementChanged(std::shared_ptr<AchievementSlotEntity>)
+{
+    MainScreen* view = View.Get();
+    if (view == nullptr || !AccountModel) return;
+    int fulfilled = 0;
+    for (const auto& slot : AccountModel->Entities().OfType<AchievementSlotEntity>())
+        fulfilled += slot->fulfilled ? 1 : 0;
+    view->UpdateNotificationBadgeForAchievements(fulfilled);
+}
+
+void MainScreenMediator::OnRaceButtonInteractable(bool interactable)
+{
+    if (MainScreen* view = View.Get()) view->SetRaceButtonInteractable(interactable);
+}
+
+void MainScreenMediator::OnServerStatus(std::shared_ptr<ZentravoxEntity> status)
+{
+    MainScreen* view = View.Get();
+    if (view == nullptr || status == nullptr) return;
+    view->SetRaceButtonPosition(IsUpdateState(status->state) ? UpdateNoticeOffset : 0.0f);
+    if (status->show_news_button)
+        view->ShowNews();
+    else
+        view->HideNews();
+    if (status->challenges_active)
+        view->ShowChallenges();
+    else
+        view->HideChallenges();
+}
+
+void MainScreenMediator::OnTeamChanged(std::shared_ptr<TeamEntity> team)
+{
+    MainScreen* view = View.Get();
+    if (view == nullptr || team == nullptr) return;
+    view->SetHasTeam(true);
+    view->UpdateTeamName(team->name);
+}
+
+void MainScreenMediator::OnLeftTeam()
+{
+    if (MainScreen* view = View.Get()) view->ResetLogo();
+}
+
+void MainScreenMediator::OnTutorialChanged(std::shared_ptr<TutorialEntity> tutorial)
+{
+    MainScreen* view = View.Get();
+    if (view == nullptr || tutorial == nullptr) return;
+    if ((tutorial->progress & HomeSteps) != 0)
+    {
+        view->DisableBattle();
+        return;
+    }
+    auto progression = AccountModel ? AccountModel->GetElement<ProgressionEntity>() : nullptr;
+    if (progression && progression->reward_level != 0)
+    {
+        view->HideHint();
+        return;
+    }
+    if ((tutorial->progress & EarlyRaceSteps) != 0 ||
+        (tutorial->progress & static_cast<std::int32_t>(TutorialSteps::Upgrade)) == 0)
+        view->ShowHint();
+    view->EnableBattle();
 }
 
 }  // namespace vexa::game::home::shell
@@ -16,5 +256,13 @@ void MainScreenMediator::OnRegister()
 VEXA_IOC_DECLARE("VEXA.Game.Home.View")
 {
     using namespace vexa::game;
-    declare.Mediates<home::shell::MainScreenMediator, home::shell::MainScreen>();
+    using namespace vexa::game::home::shell;
+    declare.Mediates<MainScreenMediator, MainScreen>();
+    declare.Listens<&MainScreenMediator::OnInboxChanged, InboxNotificationSignal>();
+    declare.Listens<&MainScreenMediator::OnAchievementChanged, AchievementNotificationSignal>();
+    declare.Listens<&MainScreenMediator::OnRaceButtonInteractable, RaceButtonInteractableSignal>();
+    declare.Listens<&MainScreenMediator::OnServerStatus, ServerStatusNotificationSignal>();
+    declare.Listens<&MainScreenMediator::OnTeamChanged, TeamNotificationSignal>();
+    declare.Listens<&MainScreenMediator::OnLeftTeam, LeftTeamNotificationSignal>();
+    declare.Listens<&MainScreenMediator::OnTutorialChanged, TutorialNotificationSignal>();
 }

@@ -1,20 +1,67 @@
 #pragma once
 
-#include "home/shell/MainScreen.h"
+#include "data/IEntityModel.h"
+#include "data/ITeamModel.h"
 #include "data/MainSignals.h"
+#include "data/MainValueObjects.h"
+#include "data/ServerModel.h"
+#include "framework/ModalManagers.h"
+#include "home/shell/HomeSignals.h"
+#include "home/shell/MainScreen.h"
+#include "platform/device/IUrlOpener.h"
+#include "platform/ioc/BindingName.h"
 #include "platform/ioc/Inject.h"
 #include "platform/ioc/Mediator.h"
+#include "platform/ioc/SignalBase.h"
+
+#include <string_view>
 
 namespace vexa::game::home::shell
 {
 
-// Hides the loading overlay, up since start-up or the last context switch, once the main screen is there.
+// Fills the main screen, hides the loading overlay once it is there and decides what the race button leads
+// to. The news address comes from the server: it is opened only through the platform's opener and only for
+// the https and http schemes.
 class MainScreenMediator : public vexa::platform::Mediator<MainScreen>
 {
 public:
+    static constexpr float UpdateNoticeOffset = -80.0f;
+
+    vexa::platform::Inject<IEntityModel> AccountModel{this, ModelTypes::Account};
+    vexa::platform::Inject<IEntityModel> GameDataModel{this, ModelTypes::GameData};
+    vexa::platform::Inject<ITeamModel> TeamModel{this, ModelTypes::Team};
+    vexa::platform::Inject<IServerModel> ServerModel{this};
+    vexa::platform::Inject<IDialogManager> DialogManager{this};
+    vexa::platform::Inject<SettingsVo> Settings{this};
+    vexa::platform::Inject<vexa::platform::IUrlOpener> UrlOpener{this};
+    vexa::platform::Inject<vexa::platform::GameObject> ContextView{this,
+                                                                   vexa::platform::ContextKeys::ContextView};
+    vexa::platform::Inject<::vexa::game::ProgressionNotificationSignal> ProgressionNotificationSignal{this};
+    vexa::platform::Inject<shell::StartMatchmakingSignal> StartMatchmakingSignal{this};
+    vexa::platform::Inject<::vexa::game::StartTrainingRaceSignal> StartTrainingRaceSignal{this};
     vexa::platform::Inject<::vexa::game::ShowLoadingOverlaySignal> ShowLoadingOverlaySignal{this};
+    vexa::platform::Inject<shell::RaceButtonInteractableSignal> RaceButtonInteractableSignal{this};
 
     void OnRegister() override;
+    void OnRemove() override;
+
+    void OnInboxChanged();
+    void OnAchievementChanged(std::shared_ptr<AchievementSlotEntity> slot);
+    void OnRaceButtonInteractable(bool interactable);
+    void OnServerStatus(std::shared_ptr<ZentravoxEntity> status);
+    void OnTeamChanged(std::shared_ptr<TeamEntity> team);
+    void OnLeftTeam();
+    void OnTutorialChanged(std::shared_ptr<TutorialEntity> tutorial);
+
+    // Only an absolute http or https address is handed to the opener.
+    static bool IsOpenableNewsLink(std::string_view url);
+
+private:
+    void OnBattle();
+    void OnNews();
+    void RecountBadge();
+
+    vexa::platform::SignalConnection _progressionListener;
 };
 
 }  // namespace vexa::game::home::shell

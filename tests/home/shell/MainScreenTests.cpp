@@ -1,0 +1,226 @@
+#include "home/shell/HomeTestContext.h"
+
+#include "app/LoginTestContext.h"
+#include "data/AccountRows.h"
+#include "data/ServerConfigRows.h"
+#include "data/ToolboxQuestRows.h"
+#include "home/shell/HomeScenes.h"
+#include "home/shell/HomeSignals.h"
+#include "home/shell/MainScreen.h"
+#include "home/shell/MainScreenMediator.h"
+#include "home/shell/RaceDecision.h"
+#include "platform/core/Transform.h"
+#include "platform/ui/PointerEventData.h"
+
+#include <gmock/gmock.h>
+
+namespace vexa::game::home::testing
+{
+namespace
+{
+using shell::RaceDecision;
+using Road = RaceDecision::Road;
+
+std::shared_ptr<ToolboxSlotEntity> Slot(std::uint32_t id, const char* type, const char* state)
+{
+    auto slot = std::make_shared<ToolboxSlotEntity>();
+    slot->id = id;
+    slot->type = type;
+    slot->state = state;
+    return slot;
+}
+
+TEST(RaceDecisionTest, TheRaceButtonsRoadFollowsTheRules)
+{
+    struct Case
+    {
+        const char* name;
+        bool racesActive;
+        int dailyVictories;
+        int rewardLevel;
+        std::vector<std::shared_ptr<ToolboxSlotEntity>> slots;
+        bool showLimitations;
+        Road road;
+        std::int32_t flags;
+    };
+    const auto withEmpty = std::vector{Slot(1, "normal", "full"), Slot(2, "normal", "empty")};
+    const auto allFull = std::vector{Slot(1, "normal", "full"), Slot(2, "free", "empty")};
+    const std::vector<Case> cases{
+        {"races off", false, 0, 3, withEmpty, true, Road::RacesDeactivated, 0},
+        {"races off beats limits", false, 9, 3, allFull, true, Road::RacesDeactivated, 0},
+        {"ranked", true, 0, 3, withEmpty, true, Road::Matchmaking, 0},
+        {"no league", true, 0, 0, withEmpty, true, Road::TrainingRace, 0},
+        {"credits limit at equality", true, 5, 3, withEmpty, true, Road::RewardLimitation, 2},
+        {"slots full", true, 0, 3, allFull, true, Road::RewardLimitation, 1},
+        {"no normal slot", true, 0, 3, {}, true, Road::RewardLimitation, 1},
+        {"both, no league: notice first", true, 7, 0, allFull, true, Road::RewardLimitation, 3},
+        {"limits ignored", true, 7, 3, allFull, false, Road::Matchmaking, 3},
+        {"limits ignored, no league", true, 7, 0, allFull, false, Road::TrainingRace, 3},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        ZentravoxEntity status;
+        status.races_active = c.racesActive;
+        ProgressionEntity progression;
+        progression.daily_victories = c.dailyVictories;
+        progression.reward_level = c.rewardLevel;
+        GeneralConfigEntity config;
+        config.max_victory_money_rewards_per_day = 5;
+        const RaceDecision decision =
+            RaceDecision::Decide(&status, &progression, &config, c.slots, c.showLimitations);
+        EXPECT_EQ(decision.Choice, c.road);
+        if (c.road != Road::RacesDeactivated)
+        {
+            EXPECT_EQ(decision.Limitations, c.flags);
+        }
+    }
+}
+
+TEST(NewsLinkTest, OnlyAbsoluteHttpAndHttpsAddressesAreOpened)
+{
+    const std::vector<std::pair<std::string, bool>> cases{
+        {"https://news.example/today", true},
+        {"HTTP://news.example/", true},
+        {"javascript:alert(1)", false},
+        {"file:///etc/passwd", false},
+        {"intent://x#Intent;end", false},
+        {"https://", false},
+        {"https://a b", false},
+        {"", false},
+        {"//news.example", false},
+    };
+    for (const auto& [url, openable] : cases)
+    {
+        SCOPED_TRACE(url);
+        EXPECT_EQ(shell::MainScreenMediator::IsOpenableNewsLink(url), openable);
+    }
+}
+
+class MainScreenTest : public HomeFixture
+{
+protected:
+    void SetUp() override
+    {
+        MainStandInContext::Extend = [this](vexa::platform::Injector& injector) {
+            injector.Bind<IEntityModel>().ToValue(account).ToName(ModelTypes::Account).CrossContext();
+            injector.Bind<IEntityModel>().ToValue(gameData).ToName(ModelTypes::GameData).CrossContext();
+            injector.Bind<StartTrainingRaceSignal>().ToSingleton().CrossContext();
+            injector.Bind<ProgressionNotificationSignal>().ToSingleton().CrossContext();
+            injector.Bind<ServerStatusNotificationSignal>().ToSingleton().CrossContext();
+            injector.Bind<IRemoteService>().ToValue(remote).CrossContext();
+            injector.Bind<OutdatedClientSignal>().ToSingleton().CrossContext();
+            injector.Bind<RestartAppSignal>().ToSingleton().CrossContext();
+            injector.Bind<TriggerMaintenanceSignal>().ToSingleton().CrossContext();
+        };
+        status->id = 1;
+        status->races_active = true;
+        account->AddOrUpdate(status);
+        progression->id = 42;
+        progression->reward_level = 2;
+        account->AddOrUpdate(progression);
+        account->AddOrUpdate(Slot(1, "normal", "empty"));
+        StartMain();
+        engine.Scenes().RegisterScene(Scenes::MainScreen, "MainScreen", &shell::HomeScenes::BuildMainScreen);
+        StartHome();
+        connections.push_back(
+            Home().Get<shell::StartMatchmakingSignal>()->AddListener([] { Journal::Add("matchmaking"); }));
+        connections.push_back(Root().Get<StartTrainingRaceSignal>()->AddListener(
+            [](std::int32_t track) { Journal::Add("training " + std::to_string(track)); }));
+    }
+
+    shell::MainScreen& Open()
+    {
+        engine.Scenes().LoadSceneAsync(Scenes::MainScreen, vexa::platform::LoadSceneMode::Additive);
+        engine.StepFrames(3);
+        screen = engine.FindObjectOfType<shell::MainScreen>();
+        EXPECT_NE(screen, nullptr);
+        return *screen;
+    }
+    void Press()
+    {
+        vexa::platform::PointerEventData data;
+        screen->BattleButton()->OnPointerClick(data);
+    }
+
+    std::shared_ptr<vexa::game::testing::FakeRemoteService> remote =
+        std::make_shared<vexa::game::testing::FakeRemoteService>();
+    std::shared_ptr<EntityModel> account = std::make_shared<EntityModel>();
+    std::shared_ptr<EntityModel> gameData = std::make_shared<EntityModel>();
+    std::shared_ptr<ZentravoxEntity> status = std::make_shared<ZentravoxEntity>();
+    std::shared_ptr<ProgressionEntity> progression = std::make_shared<ProgressionEntity>();
+    shell::MainScreen* screen = nullptr;
+};
+
+TEST_F(MainScreenTest, ThePressLocksTheButtonAndStartsMatchmakingOrATrainingRace)
+{
+    Open();
+    Press();
+    EXPECT_EQ(Journal::Lines, (std::vector<std::string>{"overlay Show 59 hiding", "matchmaking"}));
+    EXPECT_FALSE(screen->BattleButton()->IsInteractable());
+    Press();
+    EXPECT_EQ(Journal::Count("matchmaking"), 1) << "locked until the button is given back";
+    ASSERT_EQ(remote->Calls.size(), 1u);
+    remote->Fail(0);
+    EXPECT_TRUE(screen->BattleButton()->IsInteractable()) << "a failed matchmaking call gives it back";
+
+    progression->reward_level = 0;
+    Journal::Lines.clear();
+    Press();
+    EXPECT_EQ(Journal::Lines, (std::vector<std::string>{"training 0"}));
+}
+
+TEST_F(MainScreenTest, TheRacesOffNoticeGivesTheButtonBackWhenItCloses)
+{
+    status->races_active = false;
+    Open();
+    Press();
+    ASSERT_EQ(dialogs->Requests.size(), 1u);
+    EXPECT_EQ(dialogs->Requests[0].SceneId, Scenes::ConfirmationDialog);
+    EXPECT_TRUE(Journal::Lines.empty()) << "neither matchmaking nor a training race";
+    EXPECT_FALSE(screen->BattleButton()->IsInteractable());
+    ASSERT_TRUE(dialogs->Requests[0].OnClose);
+    dialogs->Requests[0].OnClose(ModalResult{});
+    EXPECT_TRUE(screen->BattleButton()->IsInteractable());
+}
+
+TEST_F(MainScreenTest, AnUpdateNoticeMovesTheRaceButtonDownAndBackAndLeavesTheLoadingOverlay)
+{
+    connections.push_back(Root().Get<ShowLoadingOverlaySignal>()->AddListener(
+        [](bool show) { Journal::Add(show ? "loading shown" : "loading hidden"); }));
+    status->state = "before_update";
+    Open();
+    EXPECT_TRUE(Journal::Contains("loading hidden"));
+    auto& battle = screen->BattleButton()->GetGameObject().GetTransform();
+    const float shifted = battle.LocalPosition().y;
+    auto live = std::make_shared<ZentravoxEntity>(*status);
+    live->state = "live";
+    Root().Get<ServerStatusNotificationSignal>()->Dispatch(live);
+    EXPECT_FLOAT_EQ(battle.LocalPosition().y - shifted, 80.0f);
+}
+
+TEST_F(MainScreenTest, ANewInboxCountRestartsTheOneBlinkCycleAndStoppingEndsIt)
+{
+    Open();
+    auto& badge = *screen->Badge();
+    screen->UpdateNotificationBadgeForInbox(1);
+    engine.AdvanceSeconds(0.1);
+    screen->UpdateNotificationBadgeForInbox(2);
+    EXPECT_EQ(screen->BadgeLabel(), "2");
+    screen->UpdateNotificationBadgeForAchievements(2);
+    EXPECT_EQ(screen->BadgeLabel(), "4");
+    screen->UpdateNotificationBadgeForInbox(0);
+    EXPECT_TRUE(screen->IsBadgeShown()) << "achievements keep it";
+    EXPECT_EQ(screen->BadgeLabel(), "2");
+    screen->UpdateNotificationBadgeForAchievements(0);
+    screen->UpdateNotificationBadgeForInbox(0);
+    EXPECT_FALSE(screen->IsBadgeShown());
+    for (int step = 0; step < 60; ++step)
+    {
+        engine.AdvanceSeconds(0.1);
+        ASSERT_FLOAT_EQ(badge.GetTransform().LocalScale().x, 1.0f) << "no cycle runs on at step " << step;
+    }
+}
+
+}  // namespace
+}  // namespace vexa::game::home::testing
