@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/AccountRows.h"
+
 #include <array>
 #include <cstdint>
 #include <string_view>
@@ -58,36 +60,7 @@ enum class ShopOfferType : std::int32_t
     Special = 1,
 };
 
-// The tutorial steps still to show, as bits of the tutorial row's progress (the numbered steps within one
-// tutorial race are the race's own and no bits).
-enum class TutorialSteps : std::int32_t
-{
-    None = 0,
-    Race1 = 1,
-    Home1 = 2,
-    Home2 = 4,
-    Race2 = 8,
-    Home3 = 16,
-    Home4 = 32,
-    Race3 = 64,
-    Race4 = 128,
-    Congratulations = 256,
-    ChooseName = 512,
-    Garage = 1024,
-    Upgrade = 2048,
-    Loadout = 4096,
-    Social = 8192,
-    QuestOnboardingOpensQuestSystem = 16384,
-    QuestOnboardingAfterFirstRaceQuestWon = 32768,
-    QuestOnboardingAfterFirstRaceQuestLose = 65536,
-    QuestOnboardingAfterWonRace = 262144,
-    QuestOnboardingTrophiesReached = 524288,
-    QuestOnboardingNewReachedLeague2 = 1048576,
-    Perks = 2097152,
-    SignalHorn = 4194304,
-};
-
-// True when `progress` still holds `step`.
+// True when `progress` (the tutorial row's bits) still holds `step`.
 constexpr bool HasStep(std::int32_t progress, TutorialSteps step)
 {
     return (progress & static_cast<std::int32_t>(step)) != 0;

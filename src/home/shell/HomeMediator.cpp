@@ -19,10 +19,6 @@ constexpr std::int32_t Bits(std::initializer_list<TutorialSteps> steps)
     for (TutorialSteps step : steps) mask |= static_cast<std::int32_t>(step);
     return mask;
 }
-constexpr bool Has(std::int32_t progress, TutorialSteps step)
-{
-    return (progress & static_cast<std::int32_t>(step)) != 0;
-}
 bool HasId(const std::shared_ptr<UserEntity>& user) { return user != nullptr && user->id != 0; }
 
 void RemoveAll(std::string& text, std::string_view part)
@@ -147,19 +143,19 @@ void HomeMediator::OnUserConfigChanged(std::shared_ptr<UserConfigEntity> row)
 
 std::int32_t HomeMediator::TutorialOverlayFor(std::int32_t progress, HomeScreens screen)
 {
-    if (Has(progress, TutorialSteps::Home2)) return Scenes::TutorialHomeStepTwoOverlay;
-    if (Has(progress, TutorialSteps::Congratulations)) return Scenes::TutorialCompleteOverlay;
-    if (Has(progress, TutorialSteps::ChooseName)) return Scenes::TutorialChangeDisplayNameOverlay;
+    if (HasStep(progress, TutorialSteps::Home2)) return Scenes::TutorialHomeStepTwoOverlay;
+    if (HasStep(progress, TutorialSteps::Congratulations)) return Scenes::TutorialCompleteOverlay;
+    if (HasStep(progress, TutorialSteps::ChooseName)) return Scenes::TutorialChangeDisplayNameOverlay;
     if (screen != HomeScreens::Main) return 0;
-    if (Has(progress, TutorialSteps::QuestOnboardingNewReachedLeague2))
+    if (HasStep(progress, TutorialSteps::QuestOnboardingNewReachedLeague2))
         return Scenes::TutorialQuestOnBoardingReachedLeague2;
-    if (Has(progress, TutorialSteps::QuestOnboardingTrophiesReached))
+    if (HasStep(progress, TutorialSteps::QuestOnboardingTrophiesReached))
         return Scenes::TutorialQuestOnBoardingTrophiesReached;
-    if (Has(progress, TutorialSteps::QuestOnboardingAfterWonRace))
+    if (HasStep(progress, TutorialSteps::QuestOnboardingAfterWonRace))
         return Scenes::TutorialQuestOnboardingAfterWonRace;
-    if (Has(progress, TutorialSteps::QuestOnboardingAfterFirstRaceQuestWon))
+    if (HasStep(progress, TutorialSteps::QuestOnboardingAfterFirstRaceQuestWon))
         return Scenes::TutorialQuestOnboardingAfterFirstRaceWon;
-    if (Has(progress, TutorialSteps::QuestOnboardingAfterFirstRaceQuestLose))
+    if (HasStep(progress, TutorialSteps::QuestOnboardingAfterFirstRaceQuestLose))
         return Scenes::TutorialQuestOnboardingAfterFirstRaceLose;
     return 0;
 }
@@ -192,13 +188,13 @@ void HomeMediator::CheckNavigationHinting(std::int32_t progress)
     else
     {
         constexpr std::int32_t home = Bits({Home1, Home2, Race2, Home3, Home4});
-        if ((progress & home) != 0 || (Has(progress, Race3) && !Has(progress, Upgrade)))
+        if ((progress & home) != 0 || (HasStep(progress, Race3) && !HasStep(progress, Upgrade)))
         {
             view->HintScreenButton(HintableElementKey::MainScreenButton);
             return;
         }
     }
-    if (Has(progress, Upgrade) && _currentScreen != HomeScreens::Collection)
+    if (HasStep(progress, Upgrade) && _currentScreen != HomeScreens::Collection)
         view->HintScreenButton(HintableElementKey::CollectionScreenButton);
     else
         view->HintScreenButton(HintableElementKey::None);
