@@ -6,6 +6,7 @@
 #include "runner/ClientNarrator.h"
 #include "runner/GameClient.h"
 #include "data/ApplicationState.h"
+#include "data/ServerConfigRows.h"
 #include "data/GameRemoteService.h"
 #include "data/RemoteCommand.h"
 #include "framework/Scenes.h"
@@ -13,6 +14,7 @@
 #include "home/shell/HomeView.h"
 #include "home/shell/MainScreen.h"
 #include "home/shell/MatchmakingOverlay.h"
+#include "home/shell/ServerUpdateInfoView.h"
 #include "home/shell/ViewController.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -215,6 +217,22 @@ TEST_F(HomeShellEndToEndTest, ARefusedMatchmakingClosesTheOverlayAndGivesTheRace
     ASSERT_TRUE(RunUntil([&] { return screen->BattleButton()->IsInteractable(); }));
     ASSERT_TRUE(RunFor(1.0));
     EXPECT_EQ(engine->FindObjectOfType<home::shell::MatchmakingOverlay>(), nullptr);
+}
+
+TEST_F(HomeShellEndToEndTest, ABeforeUpdateStatusShowsTheServerNoticeWithItsTime)
+{
+    server.LoadScenarioFile(testing::SourceFolder() / "testserver/scenarios/home_update_notice.json");
+    StartClient();
+    ASSERT_TRUE(RunUntilHomeView());
+    auto* notice = engine->FindObjectOfType<home::shell::ServerUpdateInfoView>();
+    ASSERT_NE(notice, nullptr);
+    EXPECT_TRUE(notice->IsVisible());
+    EXPECT_EQ(notice->InfoText(),
+              "A server update is planned for 5/1/2026 at 2:05 PM. The game will be unavailable for "
+              "about 45 minutes.");
+
+    server.QueueNotification({{"Zentravox", {{{"id", 1}, {"state", "live"}, {"races_active", true}}}}});
+    ASSERT_TRUE(RunUntil([&] { return !notice->IsVisible(); })) << "a live state hides it at once";
 }
 
 }  // namespace

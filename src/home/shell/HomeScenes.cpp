@@ -6,6 +6,7 @@
 #include "home/shell/MainScreen.h"
 #include "home/shell/MatchmakingOverlay.h"
 #include "home/shell/SelectableButton.h"
+#include "home/shell/ServerUpdateInfoView.h"
 #include "home/shell/SlideShow.h"
 #include "home/shell/ViewController.h"
 #include "platform/core/GameObject.h"
@@ -188,6 +189,12 @@ void HomeScenes::BuildMainScreen(vexa::platform::Scene& scene)
     Rect(hint, {0.0f, -100.0f}, {80.0f, 80.0f});
     hint.AddComponent<vexa::platform::Image>().SetRaycastTarget(false);
     hint.SetActive(false);
+    GameObject& notice = Child(root, "ServerUpdateInfo");
+    Rect(notice, {0.0f, 100.0f}, {900.0f, 200.0f});
+    notice.AddComponent<vexa::platform::Image>().SetRaycastTarget(false);
+    AddText(notice, "TxtTitle", {0.0f, 60.0f}, {860.0f, 60.0f});
+    AddText(notice, "TxtInfo", {0.0f, -20.0f}, {860.0f, 120.0f});
+    notice.AddComponent<ServerUpdateInfoView>();
     root.AddComponent<MainScreen>();
 }
 
