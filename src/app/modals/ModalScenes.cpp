@@ -10,6 +10,7 @@
 #include "app/modals/SeasonStartInfoDialog.h"
 #include "framework/AssetTemplates.h"
 #include "framework/Scenes.h"
+#include "framework/UiBuilder.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/RectTransform.h"
 #include "platform/core/Scene.h"
@@ -46,37 +47,6 @@ constexpr int FloatingInfoOrder = 1200;
 const Color Backdrop{0.0f, 0.0f, 0.0f, 0.6f};
 const Color Frame{0.12f, 0.14f, 0.2f, 1.0f};
 const Color ButtonColor{0.95f, 0.6f, 0.1f, 1.0f};
-
-RectTransform& Rect(GameObject& object, Vector2 position, Vector2 size)
-{
-    auto& rect = object.AddComponent<RectTransform>();
-    rect.SetSizeDelta(size);
-    rect.SetAnchoredPosition(position);
-    return rect;
-}
-
-RectTransform& Stretch(GameObject& object)
-{
-    auto& rect = object.AddComponent<RectTransform>();
-    rect.SetAnchorMin({0.0f, 0.0f});
-    rect.SetAnchorMax({1.0f, 1.0f});
-    rect.SetSizeDelta({0.0f, 0.0f});
-    rect.SetAnchoredPosition({0.0f, 0.0f});
-    return rect;
-}
-
-GameObject& Child(GameObject& parent, const char* name) { return *GameObject::Create(name, &parent); }
-
-vexa::platform::Text& AddText(GameObject& parent, const char* name, Vector2 position, Vector2 size,
-                              float fontSize)
-{
-    GameObject& object = Child(parent, name);
-    Rect(object, position, size);
-    auto& text = object.AddComponent<vexa::platform::Text>();
-    text.SetFontSize(fontSize);
-    text.SetRaycastTarget(false);
-    return text;
-}
 
 vexa::platform::Button& AddButton(GameObject& parent, const char* name, Vector2 position, Vector2 size)
 {

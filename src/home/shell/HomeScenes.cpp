@@ -1,6 +1,7 @@
 #include "home/shell/HomeScenes.h"
 
 #include "framework/Scenes.h"
+#include "framework/UiBuilder.h"
 #include "home/shell/HomeEnums.h"
 #include "home/shell/HomeView.h"
 #include "home/shell/MainScreen.h"
@@ -41,38 +42,6 @@ const Color CurrentTabColor{0.95f, 0.6f, 0.1f, 1.0f};
 const Color Backdrop{0.05f, 0.07f, 0.12f, 0.95f};
 // Above the home view, below the loading overlay and the shared dialogs.
 constexpr int OverlayOrder = 500;
-
-RectTransform& Rect(GameObject& object, Vector2 position, Vector2 size)
-{
-    auto& rect = object.AddComponent<RectTransform>();
-    rect.SetSizeDelta(size);
-    rect.SetAnchoredPosition(position);
-    return rect;
-}
-
-RectTransform& Stretch(GameObject& object)
-{
-    auto& rect = object.AddComponent<RectTransform>();
-    rect.SetAnchorMin({0.0f, 0.0f});
-    rect.SetAnchorMax({1.0f, 1.0f});
-    rect.SetSizeDelta({0.0f, 0.0f});
-    rect.SetAnchoredPosition({0.0f, 0.0f});
-    return rect;
-}
-
-GameObject& Child(GameObject& parent, std::string_view name)
-{
-    return *GameObject::Create(std::string(name), &parent);
-}
-
-vexa::platform::Text& AddText(GameObject& parent, std::string_view name, Vector2 position, Vector2 size)
-{
-    GameObject& object = Child(parent, name);
-    Rect(object, position, size);
-    auto& text = object.AddComponent<vexa::platform::Text>();
-    text.SetRaycastTarget(false);
-    return text;
-}
 
 void AddButton(GameObject& parent, std::string_view name, Vector2 position, Vector2 size)
 {

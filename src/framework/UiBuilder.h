@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/core/GameObject.h"
+#include "platform/core/RectTransform.h"
+#include "platform/math/Vector2.h"
+#include "platform/ui/Text.h"
+
+#include <optional>
+#include <string_view>
+
+namespace vexa::game
+{
+
+// The pieces every scene built in code is made of: an object's rectangle, a named child, a label.
+
+// A rectangle of `size` centred `position` away from its parent's centre.
+vexa::platform::RectTransform& Rect(vexa::platform::GameObject& object, vexa::platform::Vector2 position,
+                                    vexa::platform::Vector2 size);
+// A rectangle that fills its parent.
+vexa::platform::RectTransform& Stretch(vexa::platform::GameObject& object);
+vexa::platform::GameObject& Child(vexa::platform::GameObject& parent, std::string_view name);
+// A label that never takes a touch; without a size it keeps the text's default one.
+vexa::platform::Text& AddText(vexa::platform::GameObject& parent, std::string_view name,
+                              vexa::platform::Vector2 position, vexa::platform::Vector2 size,
+                              std::optional<float> fontSize = std::nullopt);
+
+}  // namespace vexa::game
