@@ -3,6 +3,8 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Object.h"
 
+#include <string_view>
+
 namespace vexa::game
 {
 
@@ -22,6 +24,15 @@ struct ComponentCache
     {
         for (T* component : object.GetComponents<T>())
             if (!component->IsDestroying()) return component;
+        return nullptr;
+    }
+
+    // The first component of the type, active or not, on the descendant of `root` with this name.
+    template <typename T>
+    static T* FindNamed(const vexa::platform::GameObject& root, std::string_view name)
+    {
+        for (T* found : root.GetComponentsInChildren<T>(true))
+            if (found->GetGameObject().Name() == name) return found;
         return nullptr;
     }
 };

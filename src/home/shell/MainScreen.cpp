@@ -1,5 +1,6 @@
 #include "home/shell/MainScreen.h"
 
+#include "framework/ComponentCache.h"
 #include "framework/Translator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/RectTransform.h"
@@ -7,7 +8,6 @@
 #include "platform/tween/Easing.h"
 #include "platform/tween/Tweens.h"
 
-#include <algorithm>
 #include <cctype>
 
 namespace vexa::game::home::shell
@@ -17,9 +17,7 @@ namespace
 template <typename T>
 vexa::platform::Handle<T> Part(vexa::platform::GameObject& root, std::string_view name)
 {
-    for (T* found : root.GetComponentsInChildren<T>(true))
-        if (found->GetGameObject().Name() == name) return found;
-    return nullptr;
+    return ComponentCache::FindNamed<T>(root, name);
 }
 
 vexa::platform::GameObject* ObjectPart(vexa::platform::GameObject& root, std::string_view name)
@@ -92,10 +90,7 @@ void MainScreen::OnDestroy()
 void MainScreen::UpdateLocalization()
 {
     const LanguageAsset& texts = Translator::GetTranslation();
-    std::string race = texts.label_race;
-    std::transform(race.begin(), race.end(), race.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    SetLabel(_btnBattle.Get(), race);
+    SetLabel(_btnBattle.Get(), Translator::ToUpper(texts.label_race));
     SetLabel(_btnLeaderBoard.Get(), texts.label_leaderboard);
     if (!_hasTeam)
         if (auto* team = _txtTeamName.Get()) team->SetText(texts.label_no_team);

@@ -10,7 +10,6 @@
 #include "platform/ioc/DeclarationRegistry.h"
 #include "platform/ioc/Declarations.h"
 
-#include <algorithm>
 #include <cctype>
 
 namespace vexa::game::home::shell
@@ -19,13 +18,6 @@ namespace
 {
 constexpr std::int32_t HomeSteps = 0x36;    // Home1, Home2, Home3, Home4
 constexpr std::int32_t EarlyRaceSteps = 9;  // Race1, Race2
-
-std::string Upper(std::string text)
-{
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return text;
-}
 
 bool IsUpdateState(const std::string& state)
 {
@@ -128,7 +120,7 @@ void MainScreenMediator::OnBattle()
         {
             const LanguageAsset& texts = Translator::GetTranslation();
             ConfirmationDialogVo vo{texts.label_races_deactivated, texts.text_races_deactivated,
-                                    Upper(texts.label_ok), ""};
+                                    Translator::ToUpper(texts.label_ok), ""};
             // The notice closes the road: the button comes back with it.
             std::weak_ptr<vexa::platform::Injectable> life = weak_from_this();
             if (DialogManager)

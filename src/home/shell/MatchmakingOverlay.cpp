@@ -1,13 +1,13 @@
 #include "home/shell/MatchmakingOverlay.h"
 
 #include "framework/StringUtils.h"
+#include "framework/ComponentCache.h"
 #include "framework/Translator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/tween/Easing.h"
 #include "platform/tween/Tweens.h"
 
-#include <algorithm>
 #include <cctype>
 
 namespace vexa::game::home::shell
@@ -17,16 +17,7 @@ namespace
 template <typename T>
 vexa::platform::Handle<T> Part(vexa::platform::GameObject& root, std::string_view name)
 {
-    for (T* found : root.GetComponentsInChildren<T>(true))
-        if (found->GetGameObject().Name() == name) return found;
-    return nullptr;
-}
-
-std::string Upper(std::string text)
-{
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return text;
+    return ComponentCache::FindNamed<T>(root, name);
 }
 
 void SetLabel(vexa::platform::Button* button, std::string text)
@@ -56,10 +47,10 @@ void MatchmakingOverlay::Awake()
     _txtPveTrophies = Part<vexa::platform::Text>(root, "TxtPveTrophies");
     const LanguageAsset& texts = Translator::GetTranslation();
 
-    SetLabel(_btnCancel.Get(), Upper(texts.label_cancel));
+    SetLabel(_btnCancel.Get(), Translator::ToUpper(texts.label_cancel));
     if (auto* cancel = _btnCancel.Get()) cancel->SetInteractable(false);
     UnlockCancelAfter(CancelLockSeconds);
-    SetLabel(_btnPve.Get(), Upper(texts.label_race_against_bot));
+    SetLabel(_btnPve.Get(), Translator::ToUpper(texts.label_race_against_bot));
     if (auto* pve = _btnPve.Get()) pve->GetGameObject().SetActive(false);
     if (auto* loading = _imgLoading.Get())
     {
