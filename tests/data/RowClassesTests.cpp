@@ -6,6 +6,7 @@
 #include "data/MainValueObjects.h"
 #include "data/RaceRows.h"
 #include "data/ServerConfigRows.h"
+#include "data/ServerModel.h"
 #include "data/ShopRows.h"
 #include "data/TeamRows.h"
 #include "data/ToolboxQuestRows.h"
@@ -15,7 +16,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <ctime>
 #include <functional>
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -257,6 +261,10 @@ TEST_F(RowClassesTest, StampsAreParsedIntoTheirDateTimeFields)
         {"TeamStreamMemberChange", "stamp_created", get(&TeamStreamEntity::CreatedDateTime)},
         {"TeamStreamRoleChange", "stamp_created", get(&TeamStreamEntity::CreatedDateTime)},
         {"ResultTeamMemberPerformance", "joined_stamp", get(&ResultTeamMemberPerformanceEntity::JoinedStamp)},
+        {"ResultTeamMemberPerformance", "stamp_last_role_change",
+         get(&ResultTeamMemberPerformanceEntity::StampLastRoleChange)},
+        {"ResultTeamMemberPerformance", "stamp_last_active",
+         get(&ResultTeamMemberPerformanceEntity::StampLastActive)},
         {"SpecialShopOfferSlot", "stamp_expires", get(&SpecialShopOfferSlotEntity::ExpiresDateTime)},
         {"OfferSlot", "stamp_expires", get(&OfferSlotEntity::ExpiresDateTime)},
         {"CardOfferSlot", "stamp_expires", get(&CardOfferSlotEntity::ExpiresDateTime)},
@@ -625,6 +633,11 @@ TEST_F(RowClassesTest, ToolboxSlotUnlockRule)
         {"purchased", "unlocked", "2026-12-25T00:00:00Z", false},
         {"season", "unlocked", "", false},
         {"quest", "unlocked", "2026-12-25T00:00:00Z", false},
+        // A stamp with an offset is the same instant in UTC.
+        {"normal", "unlocking", "2026-12-26T13:00:01+01:00", false},
+        {"normal", "unlocking", "2026-12-26T13:00:00+01:00", true},
+        {"free", "locked", "2026-12-26T07:00:00-05:00", true},
+        {"free", "locked", "2026-12-26T07:00:00.001-05:00", false},
     };
     for (const auto& c : cases)
     {
@@ -688,7 +701,10 @@ TEST_F(RowClassesTest, TeamLogoAndDonationLimits)
                                            {0, 0, 0, 0},
                                            {1023 + 1023 * 1024 + 1023 * 1048576, 1023, 1023, 1023},
                                            {-1, 1023, 1023, 1023},
-                                           {(1 << 30) + 3 * 1048576 + 2, 2, 0, 3}})
+                                           {(1 << 30) + 3 * 1048576 + 2, 2, 0, 3},
+                                           {std::numeric_limits<std::int32_t>::min(), 0, 0, 0},
+                                           {std::numeric_limits<std::int32_t>::min() + 6 * 1024, 0, 6, 0},
+                                           {std::numeric_limits<std::int32_t>::max(), 1023, 1023, 1023}})
     {
         SCOPED_TRACE(c.logo);
         auto team =
@@ -699,6 +715,9 @@ TEST_F(RowClassesTest, TeamLogoAndDonationLimits)
         EXPECT_EQ(team->ForegroundColorIndex, c.foreground);
         EXPECT_EQ(team->LogoOverrideIndex, 4);
     }
+    // A logo beyond 32 bits is refused with its row rather than wrapped into other indices.
+    for (const char* logo : {"2147483648", "4294967296", "-2147483649"})
+        EXPECT_EQ(ReadRow("Team", std::string(R"({"id": 1, "logo": )") + logo + "}"), nullptr) << logo;
 
     auto donate =
         Read<CardDonateAmountEntity>(R"({"id": 1, "reward_level": 3, "common": 10, "rare": 2, "epic": 1})");
@@ -775,6 +794,96 @@ TEST_F(RowClassesTest, ShopRows)
     auto boost = Read<BoostEntity>(R"({"id": 1, "type": "toolbox_unlocking", "value": 0.5, "lifetime": 24})");
     EXPECT_EQ(boost->type, BoostEntity::BOOST_TYPE_TOOLBOX_UNLOCKING);
     EXPECT_FLOAT_EQ(boost->value, 0.5f);
+}
+
+// Members the client fills itself are never taken from a reply, even when a reply names them.
+TEST_F(RowClassesTest, ClientSetMembersAreNotRead)
+{
+    auto offer = Read<ShopOfferEntity>(
+        R"({"id": 1, "name": "pack", "BillingProduct": {"Id": "pack", "Price": "1"}, "soft": 5})");
+    EXPECT_FALSE(offer->BillingProduct.has_value());
+    EXPECT_EQ(offer->soft, 5);
+
+    auto toolbox = Read<ResultOpenToolboxEntity>(
+        R"({"id": 1, "cards": [{"collection_card_id": 3, "Icon": "powerup_mine", "unlocked": false}]})");
+    ASSERT_EQ(toolbox->cards.size(), 1u);
+    EXPECT_FALSE(toolbox->cards[0].Icon.has_value());
+    EXPECT_FALSE(toolbox->cards[0].unlocked);
+
+    auto team = Read<TeamEntity>(R"({"id": 1, "logo": 3, "LogoIndex": 9, "LogoOverrideIndex": 8})");
+    EXPECT_EQ(team->LogoIndex, 3);
+    EXPECT_EQ(team->LogoOverrideIndex, 0);
+}
+
+// The expiry stamps are instants in UTC, whatever offset they were written with and whatever the device's
+// zone, so comparing them with the server clock tells whether an offer or a boost still runs.
+TEST_F(RowClassesTest, ExpiryStampsCompareWithTheServerClockInUtc)
+{
+    class FixedServerClock final : public IServerModel
+    {
+    public:
+        TimeSpan ServerSyncOffset() const override { return {}; }
+        void SetServerSyncOffset(TimeSpan) override {}
+        void Update(DateTime) override {}
+        DateTime GetTime() const override { return Utc("2026-12-26T12:00:00Z"); }
+    };
+    const FixedServerClock server;
+
+    const char* previousZone = std::getenv("TZ");
+    const std::string restoreZone = previousZone ? previousZone : "";
+    ::setenv("TZ", "Pacific/Kiritimati", 1);
+    ::tzset();
+
+    struct Table
+    {
+        std::string name;
+        std::string member;
+        std::function<DateTime(const Entity&)> expires;
+    };
+    const auto get = []<typename Row>(DateTime Row::*member) {
+        return std::function<DateTime(const Entity&)>(
+            [member](const Entity& row) { return dynamic_cast<const Row&>(row).*member; });
+    };
+    const std::vector<Table> tables = {
+        {"SpecialShopOfferSlot", "stamp_expires", get(&SpecialShopOfferSlotEntity::ExpiresDateTime)},
+        {"OfferSlot", "stamp_expires", get(&OfferSlotEntity::ExpiresDateTime)},
+        {"CardOfferSlot", "stamp_expires", get(&CardOfferSlotEntity::ExpiresDateTime)},
+        {"ActiveBoost", "stamp_expired", get(&ActiveBoostEntity::ExpiresDateTime)},
+    };
+    struct Stamp
+    {
+        const char* text;  // nullptr: not sent
+        bool runs;
+    };
+    const std::vector<Stamp> stamps = {
+        {"2026-12-26T12:00:01Z", true},
+        {"2026-12-26T11:59:59Z", false},
+        {"2026-12-26T12:00:00Z", false},
+        {"2026-12-26T12:00:00.001Z", true},
+        {"2026-12-26T14:00:01+02:00", true},
+        {"2026-12-26T13:59:59+02:00", false},
+        {"2026-12-26T06:30:01-05:30", true},
+        {"2026-12-27T01:00:00+14:00", false},
+        {"2026-12-25T22:00:01-14:00", true},
+        {"", false},
+        {nullptr, false},
+    };
+    for (const Table& table : tables)
+        for (const Stamp& stamp : stamps)
+        {
+            SCOPED_TRACE(table.name + " " + (stamp.text ? stamp.text : "(none)"));
+            std::string row = R"({"id": 1)";
+            if (stamp.text) row += R"(, ")" + table.member + R"(": ")" + stamp.text + "\"";
+            EntityPtr read = ReadRow(table.name, row + "}");
+            ASSERT_NE(read, nullptr);
+            EXPECT_EQ(table.expires(*read) > server.GetTime(), stamp.runs);
+        }
+
+    if (previousZone)
+        ::setenv("TZ", restoreZone.c_str(), 1);
+    else
+        ::unsetenv("TZ");
+    ::tzset();
 }
 
 TEST(MainValueObjectsTest, CreationDefaults)
