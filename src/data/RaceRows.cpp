@@ -1,5 +1,11 @@
 #include "data/RaceRows.h"
 
+#include "framework/ValueConstants.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
 namespace vexa::game
 {
 
@@ -15,6 +21,13 @@ VEXA_ROW_FIELDS(RaceConfigEntity,
                                         VEXA_FIELD(optional_pve_active_for_reward_level)
                                             VEXA_FIELD(pve_trophies) VEXA_FIELD(hp_factor_in_destruction_mode)
                                                 VEXA_FIELD(leading_car_repair_in_destruction_mode))
+
+void RaceConfigEntity::AfterRead()
+{
+    if (sections_per_segment < 1)
+        throw std::invalid_argument(": sections_per_segment must be at least 1, is " +
+                                    std::to_string(sections_per_segment));
+}
 
 VEXA_ROW_FIELDS(RacetrackEntity, VEXA_FIELD(direction))
 
@@ -39,6 +52,20 @@ VEXA_ROW_FIELDS(RacetrackSegmentEntity,
                     VEXA_FIELD(t_sec_0) VEXA_FIELD(t_sec_10) VEXA_FIELD(t_sec_20) VEXA_FIELD(t_sec_30)
                         VEXA_FIELD(t_sec_40) VEXA_FIELD(t_sec_50) VEXA_FIELD(t_sec_60) VEXA_FIELD(t_sec_70)
                             VEXA_FIELD(t_sec_80) VEXA_FIELD(t_sec_90))
+
+bool RacetrackSegmentEntity::HasFlag(std::int32_t flag) const
+{
+    const auto words = GetSectionFlags();
+    return std::any_of(words.begin(), words.end(),
+                       [flag](std::int32_t word) { return CheckUtils::ContainsFlag(word, flag); });
+}
+
+std::array<std::int32_t, RacetrackSegmentEntity::SectionWordCount> RacetrackSegmentEntity::GetSectionFlags()
+    const
+{
+    return {t_sec_0,  t_sec_10, t_sec_20, t_sec_30, t_sec_40,
+            t_sec_50, t_sec_60, t_sec_70, t_sec_80, t_sec_90};
+}
 
 VEXA_ROW_FIELDS(RaceSubscriptionEntity, VEXA_FIELD(car) VEXA_FIELD(user) VEXA_FIELD(team))
 

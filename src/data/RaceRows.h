@@ -4,6 +4,7 @@
 #include "data/Entity.h"
 #include "data/TeamRows.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -48,6 +49,9 @@ public:
 
     // Not sent: the race setup sets it to 1 / sections_per_segment.
     float SectionStepSize = 0.0f;
+
+    // Refuses a row with fewer than one section per segment: every track position is divided by it.
+    void AfterRead() override;
 };
 
 class RacetrackEntity final : public Entity
@@ -82,6 +86,13 @@ public:
     std::int32_t t_sec_70 = 0;
     std::int32_t t_sec_80 = 0;
     std::int32_t t_sec_90 = 0;
+
+    static constexpr std::size_t SectionWordCount = 10;
+
+    // Bit `flag` (modulo 32) is set in any of the ten section words.
+    bool HasFlag(std::int32_t flag) const;
+    // The ten section words, t_sec_0 first.
+    std::array<std::int32_t, SectionWordCount> GetSectionFlags() const;
 };
 
 // A participant of a race.

@@ -611,6 +611,58 @@ TEST_F(RowClassesTest, RaceRows)
     EXPECT_EQ(reward->soft, 40);
 }
 
+TEST_F(RowClassesTest, ARaceConfigurationWithoutSectionsIsRefused)
+{
+    // Every track position is divided by the sections per segment: a row below 1 never reaches a store,
+    // and the rest of the reply is read as usual.
+    for (const char* row : {R"({"id": 1, "sections_per_segment": 0})",
+                            R"({"id": 1, "sections_per_segment": -4})", R"({"id": 1, "laps_per_race": 3})"})
+    {
+        SCOPED_TRACE(row);
+        errors.clear();
+        EntityList rows = ReadTables(std::string(R"({"RaceConfig": {"rows": [)") + row +
+                                     R"(]}, "Race": {"rows": [{"id": 2}]}})");
+        ASSERT_EQ(rows.size(), 1u);
+        EXPECT_NE(rows.GetElement<RaceEntity>(), nullptr);
+        EXPECT_THAT(errors, ElementsAre(::testing::AllOf(::testing::HasSubstr("RaceConfigEntity"),
+                                                         ::testing::HasSubstr("sections_per_segment"))));
+    }
+    errors.clear();
+    EXPECT_EQ(Read<RaceConfigEntity>(R"({"id": 1, "sections_per_segment": 1})")->sections_per_segment, 1);
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(RowClassesTest, SegmentSectionFlags)
+{
+    auto segment = Read<RacetrackSegmentEntity>(
+        R"({"id": 1, "t_sec_0": 1, "t_sec_10": 2, "t_sec_20": 3, "t_sec_30": 4, "t_sec_40": 5, "t_sec_50": 6,
+            "t_sec_60": 7, "t_sec_70": 8, "t_sec_80": 9, "t_sec_90": -2147483648})");
+    EXPECT_THAT(segment->GetSectionFlags(), ElementsAre(1, 2, 3, 4, 5, 6, 7, 8, 9, -2147483647 - 1));
+
+    struct Case
+    {
+        const char* words;
+        std::int32_t flag;
+        bool has;
+    };
+    const std::vector<Case> cases = {
+        {R"("t_sec_0": 1)", 0, true},
+        {R"("t_sec_0": 1)", 1, false},
+        {R"("t_sec_90": 1024)", 10, true},
+        {R"("t_sec_50": 1024)", 10, true},
+        {R"("t_sec_50": 1023)", 10, false},
+        {R"("t_sec_40": 2)", 33, true},  // bit numbers count modulo 32
+        {R"("t_sec_80": -2147483648)", 31, true},
+        {"", 0, false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.words << " flag " << c.flag);
+        const std::string row = std::string(R"({"id": 1)") + (*c.words ? ", " : "") + c.words + "}";
+        EXPECT_EQ(Read<RacetrackSegmentEntity>(row)->HasFlag(c.flag), c.has);
+    }
+}
+
 TEST_F(RowClassesTest, ToolboxSlotUnlockRule)
 {
     const DateTime now = Utc("2026-12-26T12:00:00Z");
