@@ -13,6 +13,8 @@ MaskUI::MaskUI(const MaskUI& other)
     , _color(other._color)
     , _color2(other._color2)
 {
+    // The original's material copy stays the original's.
+    SetMaterial({});
 }
 
 std::shared_ptr<Material> MaskUI::GetMaterial()

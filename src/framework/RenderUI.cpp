@@ -39,6 +39,8 @@ RenderUI::RenderUI(const RenderUI& other)
     , _x(other._x)
     , _y(other._y)
 {
+    // The original's material stays the original's.
+    SetMaterial({});
 }
 
 void RenderUI::SetCamera(Camera* camera)
