@@ -125,16 +125,19 @@ void RacerPrefab::MakeTrail(GameObject& fxObject, const ChassisAsset& chassis)
 {
     TrailAsset& trailAsset = *_template->trail();
     if (!trailAsset.trailTemplate) return;
+    // Without the asset's own material the car could only share the template's, and its colours would
+    // show on every other car's trail: no trail then (the missing material was logged).
+    const std::shared_ptr<vexa::platform::Material> trailMaterial = trailAsset.material();
+    if (!trailMaterial) return;
     GameObject* made = GameObject::Instantiate(*trailAsset.trailTemplate, &fxObject);
     made->SetName(std::string(TrailName));
     made->GetTransform().SetLocalPosition(chassis.Trail_Position);
     made->SetActive(_showTrail);
-    const std::shared_ptr<vexa::platform::Material> trailMaterial = trailAsset.material();
     for (vexa::platform::TrailRenderer* renderer :
          made->GetComponentsInChildren<vexa::platform::TrailRenderer>(true))
     {
         renderer->SetWidthMultiplier(chassis.Trail_Thickness);
-        if (trailMaterial) renderer->SetMaterials({trailMaterial});
+        renderer->SetMaterials({trailMaterial});
     }
     trail = made;
 }

@@ -220,5 +220,29 @@ TEST_F(CarVisualAssetsTest, WithoutAChassisTheCarHasNoMeshNoTrailAndKeepsItsScal
     EXPECT_EQ(prefab.trail.Get(), nullptr);
 }
 
+TEST_F(CarVisualAssetsTest, SettingTheTrailAgainReplacesTheCarsCopy)
+{
+    auto asset = Car(RacerAsset::Quality::Low);
+    std::weak_ptr<TrailAsset> firstCopy = asset->trail();
+    std::weak_ptr<Material> firstMaterial = asset->trail()->material();
+    asset->SetTrail(trailAsset);
+    EXPECT_TRUE(firstCopy.expired());
+    EXPECT_TRUE(firstMaterial.expired());
+    asset->SetTrail(nullptr);
+    EXPECT_EQ(asset->trail(), nullptr);
+}
+
+TEST_F(CarVisualAssetsTest, TrailTemplateWithoutAMaterialGivesNoTrail)
+{
+    auto bare = GameObject::CreateTemplate("trail_bare");
+    GameObject::Create("Ribbon", bare.get())->AddComponent<TrailRenderer>();
+    trailAsset->trailTemplate = std::move(bare);
+    GameObject* car = Car(RacerAsset::Quality::High)->Spawn();
+    engine.StepFrames(1);
+    EXPECT_FALSE(PrefabOf(car).isDirty);
+    EXPECT_EQ(PrefabOf(car).trail.Get(), nullptr);
+    EXPECT_EQ(PrefabOf(car).fx->FindChild(std::string(RacerPrefab::TrailName)), nullptr);
+}
+
 }  // namespace
 }  // namespace vexa::game

@@ -7,11 +7,19 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 namespace vexa::platform
 {
 namespace
 {
+// The live sound managers in the order they were made; main thread only, as the engine is.
+std::vector<SoundManager*>& LiveManagers()
+{
+    static std::vector<SoundManager*> managers;
+    return managers;
+}
+
 // Slow enough to hear, never standing still: a one-shot always ends.
 constexpr double MinimumPlaybackSpeed = 0.01;
 
@@ -51,11 +59,21 @@ SoundManager::SoundManager(Engine& engine)
 {
     _hook = _engine.AddFrameHook(FramePhase::LateUpdate,
                                  [this] { Step(_engine.GetTimeState().unscaledDeltaTime); });
+    LiveManagers().push_back(this);
 }
 
 SoundManager::~SoundManager()
 {
+    std::erase(LiveManagers(), this);
     if (Engine::TryCurrent() == &_engine) _engine.RemoveFrameHook(_hook);
+}
+
+SoundManager* SoundManager::Find(const Engine& engine)
+{
+    const std::vector<SoundManager*>& managers = LiveManagers();
+    for (auto it = managers.rbegin(); it != managers.rend(); ++it)
+        if (&(*it)->_engine == &engine) return *it;
+    return nullptr;
 }
 
 void SoundManager::RegisterClip(std::string name, float lengthSeconds)

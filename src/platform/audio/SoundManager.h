@@ -51,6 +51,10 @@ public:
     SoundManager(const SoundManager&) = delete;
     SoundManager& operator=(const SoundManager&) = delete;
 
+    // The sound manager made last for `engine` that is still alive, or null: how scene widgets that have
+    // no context to inject them (the standard button's tap) reach the sound of their engine.
+    static SoundManager* Find(const Engine& engine);
+
     // The clips that can be played, by name with their length in seconds; a known name is updated.
     void RegisterClip(std::string name, float lengthSeconds);
     bool HasClip(std::string_view name) const;
