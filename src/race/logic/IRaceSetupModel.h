@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+namespace vexa::game
+{
+class PowerUpEntity;
+}  // namespace vexa::game
+
+namespace vexa::game::race::logic
+{
+
+// What the race logic reads of the race being entered: the player's car and the race's power-up catalogue.
+class IRaceSetupModel
+{
+public:
+    virtual ~IRaceSetupModel() = default;
+
+    // The 0-based position of the player's car in the race.
+    virtual std::int32_t PlayerCarId() const = 0;
+    // The catalogue's power-up of that id (1000 + id for an effect); null when the race has none.
+    virtual std::shared_ptr<PowerUpEntity> GetUniquePowerUpByPowerUpId(std::uint32_t powerUpId) const = 0;
+};
+
+}  // namespace vexa::game::race::logic
