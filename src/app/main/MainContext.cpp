@@ -17,8 +17,10 @@
 #include "data/IRemoteService.h"
 #include "data/IServiceLocator.h"
 #include "data/ITeamModel.h"
+#include "data/ILatencyTrackingService.h"
 #include "data/ITickController.h"
 #include "data/IUiAnimationController.h"
+#include "data/LatencyTrackingService.h"
 #include "data/MainSignals.h"
 #include "data/MainValueObjects.h"
 #include "data/ServerModel.h"
@@ -96,7 +98,7 @@ void MainContext::MapBindings()
 
     // The table of the Main bindings, in its order. Rows whose classes this build does not have yet are left
     // out: the game logger, the socket state controller, the application-state listener, the social-network,
-    // ad, notification, socket, tracking and latency services and the race setup model.
+    // ad, notification, socket and tracking services and the race setup model.
     if (vexa::platform::GameObject* view = ContextViewObject())
     {
         auto& timers = view->AddComponent<tick::TimerController>();
@@ -120,6 +122,7 @@ void MainContext::MapBindings()
     injector.Bind<IRoutineRunner>().To<RoutineRunner>().ToSingleton().CrossContext();
     injector.Bind<contexts::ISceneLoader>().To<contexts::SceneLoader>().ToSingleton().CrossContext();
     injector.Bind<IRemoteService>().To<GameRemoteService>().ToSingleton().CrossContext();
+    injector.Bind<ILatencyTrackingService>().To<LatencyTrackingService>().ToSingleton().CrossContext();
     injector.Bind<IEntityModel>().To<AccountModel>().ToSingleton().ToName(ModelTypes::Account).CrossContext();
     injector.Bind<IEntityModel>()
         .To<GameDataModel>()
