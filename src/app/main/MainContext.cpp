@@ -11,7 +11,9 @@
 #include "app/tick/TickController.h"
 #include "app/tick/TimerController.h"
 #include "app/main/UiAnimationController.h"
+#include "data/AdService.h"
 #include "data/ApiResponse.h"
+#include "data/FacebookService.h"
 #include "data/GameRemoteService.h"
 #include "data/IEntityModel.h"
 #include "data/IRemoteService.h"
@@ -21,11 +23,13 @@
 #include "data/ITickController.h"
 #include "data/IUiAnimationController.h"
 #include "data/LatencyTrackingService.h"
+#include "data/NotificationService.h"
 #include "data/MainSignals.h"
 #include "data/MainValueObjects.h"
 #include "data/ServerModel.h"
 #include "data/ServiceLocator.h"
 #include "data/TeamModel.h"
+#include "data/TrackingService.h"
 #include "framework/AssetManager.h"
 #include "framework/IAssetManager.h"
 #include "framework/NLog.h"
@@ -97,8 +101,8 @@ void MainContext::MapBindings()
     auto& injector = GetInjector();
 
     // The table of the Main bindings, in its order. Rows whose classes this build does not have yet are left
-    // out: the game logger, the socket state controller, the application-state listener, the social-network,
-    // ad, notification, socket and tracking services and the race setup model.
+    // out: the game logger, the socket state controller, the application-state listener, the socket service
+    // and the race setup model.
     if (vexa::platform::GameObject* view = ContextViewObject())
     {
         auto& timers = view->AddComponent<tick::TimerController>();
@@ -121,7 +125,11 @@ void MainContext::MapBindings()
     injector.Bind<ITickController>().ToValue(_tickController).CrossContext();
     injector.Bind<IRoutineRunner>().To<RoutineRunner>().ToSingleton().CrossContext();
     injector.Bind<contexts::ISceneLoader>().To<contexts::SceneLoader>().ToSingleton().CrossContext();
+    injector.Bind<IFacebookService>().To<FacebookService>().ToSingleton().CrossContext();
+    injector.Bind<IAdService>().To<AdService>().ToSingleton().CrossContext();
     injector.Bind<IRemoteService>().To<GameRemoteService>().ToSingleton().CrossContext();
+    injector.Bind<INotificationService>().To<NotificationService>().ToSingleton().CrossContext();
+    injector.Bind<ITrackingService>().To<TrackingService>().ToSingleton().CrossContext();
     injector.Bind<ILatencyTrackingService>().To<LatencyTrackingService>().ToSingleton().CrossContext();
     injector.Bind<IEntityModel>().To<AccountModel>().ToSingleton().ToName(ModelTypes::Account).CrossContext();
     injector.Bind<IEntityModel>()
@@ -188,6 +196,7 @@ void MainContext::BindHostServices()
     BindShared(injector, services.ShareSheet);
     BindShared(injector, services.UrlOpener);
     BindShared(injector, services.RemoteSettings);
+    BindShared(injector, services.SocialNetworkOptions);
 }
 
 void MainContext::PostBindings()
