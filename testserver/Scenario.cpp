@@ -1,6 +1,7 @@
 #include "testserver/Scenario.h"
 
 #include <fmt/format.h>
+#include <openssl/evp.h>
 
 #include <algorithm>
 #include <initializer_list>
@@ -195,12 +196,33 @@ ScenarioFrame ReadSocketFrame(const Json& entry, const std::string& where)
     return result;
 }
 
+// Standard Base64 with its padding; the decoder of OpenSSL counts the padding as zero bytes.
+std::string DecodePicture(const Json& value, const std::string& where)
+{
+    const std::string text = value.is_string() ? value.get<std::string>() : std::string();
+    if (text.empty() || text.size() % 4 != 0)
+    {
+        Reject(where, "must be the picture's bytes as a non-empty Base64 text");
+    }
+    std::string bytes(text.size() / 4 * 3, '\0');
+    const int length =
+        EVP_DecodeBlock(reinterpret_cast<unsigned char*>(bytes.data()),
+                        reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()));
+    if (length < 0)
+    {
+        Reject(where, "is not Base64");
+    }
+    const std::size_t padding = text.size() - text.find_last_not_of('=') - 1;
+    bytes.resize(static_cast<std::size_t>(length) - std::min<std::size_t>(padding, 2));
+    return bytes;
+}
+
 }  // namespace
 
 Scenario Scenario::FromJson(const Json& scenario)
 {
     RequireObject(scenario, "root");
-    RequireKnownMembers(scenario, {"replies", "fallback", "notifications", "socket"}, "root");
+    RequireKnownMembers(scenario, {"replies", "fallback", "notifications", "socket", "pictures"}, "root");
     Scenario result;
     if (scenario.contains("replies"))
     {
@@ -244,6 +266,20 @@ Scenario Scenario::FromJson(const Json& scenario)
             result._socketFrames.push_back(ReadSocketFrame(socket[index], fmt::format("socket[{}]", index)));
         }
     }
+    if (scenario.contains("pictures"))
+    {
+        const Json& pictures = scenario.at("pictures");
+        RequireObject(pictures, "pictures");
+        for (const auto& [userId, picture] : pictures.items())
+        {
+            const bool plainId = !userId.empty() && userId.find_first_of("/?#%") == std::string::npos;
+            if (!plainId)
+            {
+                Reject(fmt::format("pictures.\"{}\"", userId), "user ids are plain path segments");
+            }
+            result._pictures[userId] = DecodePicture(picture, fmt::format("pictures.\"{}\"", userId));
+        }
+    }
     return result;
 }
 
@@ -275,6 +311,16 @@ Json Scenario::NormaliseTables(const Json& tables, const std::string& where)
         result[name] = table.is_array() ? Json{{"rows", table}} : table;
     }
     return result;
+}
+
+std::optional<std::string> Scenario::PictureFor(std::string_view userId) const
+{
+    const auto found = _pictures.find(userId);
+    if (found == _pictures.end())
+    {
+        return std::nullopt;
+    }
+    return found->second;
 }
 
 const ScenarioReply& Scenario::ReplyFor(const std::string& path, std::size_t index) const

@@ -73,12 +73,16 @@ public:
     const ScenarioReply& ReplyFor(const std::string& path, std::size_t index) const;
     const std::vector<ScenarioNotification>& Notifications() const { return _notifications; }
     const std::vector<ScenarioFrame>& SocketFrames() const { return _socketFrames; }
+    // The image bytes served at GET "/<userId>/picture", as the social network's graph host would; none for
+    // a user the scenario has no picture of.
+    std::optional<std::string> PictureFor(std::string_view userId) const;
 
 private:
     std::map<std::string, std::vector<ScenarioReply>> _replies;
     ScenarioReply _fallback;
     std::vector<ScenarioNotification> _notifications;
     std::vector<ScenarioFrame> _socketFrames;
+    std::map<std::string, std::string, std::less<>> _pictures;
 };
 
 }  // namespace vexa::testserver

@@ -111,11 +111,17 @@ void ServerCore::QueueNotification(ScenarioNotification notification)
 
 PlannedReply ServerCore::AnswerRequest(RecordedRequest request)
 {
-    const std::string problem = EnvelopeValidator::Problem(request);
+    // A GET is a download from the graph host this server also plays; everything else is the game API.
+    const bool download = request.method == "GET";
+    const std::string problem = download ? std::string() : EnvelopeValidator::Problem(request);
     PlannedReply reply;
     {
         const std::lock_guard lock(_mutex);
-        if (!problem.empty())
+        if (download)
+        {
+            reply = PictureReply(Scenario::NormalisePath(request.path));
+        }
+        else if (!problem.empty())
         {
             reply.Status = 400;
             reply.ContentType = "text/plain";
@@ -134,6 +140,33 @@ PlannedReply ServerCore::AnswerRequest(RecordedRequest request)
         _requests.push_back(std::move(request));
     }
     _recorded.notify_all();
+    return reply;
+}
+
+PlannedReply ServerCore::PictureReply(const std::string& path) const
+{
+    // "/<user id>/picture" and nothing else.
+    constexpr std::string_view Suffix = "/picture";
+    PlannedReply reply;
+    reply.Status = 404;
+    reply.ContentType = "text/plain";
+    reply.Body = "no such picture";
+    if (path.size() <= Suffix.size() + 1 ||
+        path.compare(path.size() - Suffix.size(), Suffix.size(), Suffix) != 0)
+    {
+        return reply;
+    }
+    const std::string userId = path.substr(1, path.size() - Suffix.size() - 1);
+    if (userId.find('/') != std::string::npos)
+    {
+        return reply;
+    }
+    if (std::optional<std::string> picture = _scenario.PictureFor(userId))
+    {
+        reply.Status = 200;
+        reply.ContentType = "image/png";
+        reply.Body = std::move(*picture);
+    }
     return reply;
 }
 

@@ -57,6 +57,7 @@ public:
 
 private:
     PlannedReply BuildReply(const std::string& path);
+    PlannedReply PictureReply(const std::string& path) const;
     void AddQueuedNotifications(const std::string& path, nlohmann::ordered_json& notification);
     nlohmann::ordered_json Expand(const nlohmann::ordered_json& value) const;
     std::vector<PlannedFrame> Plan(SocketTrigger trigger, std::int64_t firstElement) const;

@@ -112,6 +112,8 @@ GameClient::GameClient(vexa::platform::Engine& engine, GameClientOptions options
     auto remote = std::make_shared<game::RemoteServiceSettings>();
     if (!_options.GatewayHost.empty()) remote->DefaultGameUrl = _options.GatewayHost;
     services.RemoteSettings = remote;
+    services.SocialNetworkOptions =
+        std::make_shared<game::SocialNetworkSettings>(game::SocialNetworkSettings{_options.GraphHost});
 
     services.OnStartupFailed = [this](const std::string& reason) {
         _startupError = reason;

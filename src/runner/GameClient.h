@@ -24,6 +24,8 @@ struct GameClientOptions
 {
     // The API host before the gateway names one ("host" or "host:port"); empty keeps the build default.
     std::string GatewayHost;
+    // The social network's graph host for profile pictures ("host" or "host:port"); empty downloads none.
+    std::string GraphHost;
     // Trusted certificate authorities (PEM); empty means the system store.
     std::filesystem::path CaFile;
     // The persistent-data folder: settings, preferences, credentials, the device id.

@@ -24,6 +24,22 @@ void NarrateLogin(std::string_view url, const std::string& body)
     else if (params.contains("device_id"))
         vexa::platform::Log::Info("login    with the device id");
 }
+// The completion, after a line with the outcome and how long it took.
+vexa::platform::IHttpClient::Completion Narrated(const std::string& url,
+                                                 vexa::platform::IHttpClient::Completion onDone)
+{
+    using Clock = std::chrono::steady_clock;
+    return [url, started = Clock::now(),
+            onDone = std::move(onDone)](const vexa::platform::HttpResponse& response) {
+        const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - started);
+        if (response.Error == vexa::platform::HttpError::None)
+            vexa::platform::Log::Info("response {} {} ({} ms)", response.Status, url, took.count());
+        else
+            vexa::platform::Log::Info("response failed {}: {} ({} ms)", url, response.ErrorText,
+                                      took.count());
+        if (onDone) onDone(response);
+    };
+}
 }  // namespace
 
 LoggingHttpClient::LoggingHttpClient(std::shared_ptr<vexa::platform::IHttpClient> inner)
@@ -34,21 +50,16 @@ LoggingHttpClient::LoggingHttpClient(std::shared_ptr<vexa::platform::IHttpClient
 vexa::platform::RequestId LoggingHttpClient::Post(std::string url, std::string body,
                                                   vexa::platform::HttpHeaders headers, Completion onDone)
 {
-    using Clock = std::chrono::steady_clock;
-    const auto started = Clock::now();
     vexa::platform::Log::Info("request  POST {}", url);
     NarrateLogin(url, body);
-    return _inner->Post(
-        url, std::move(body), std::move(headers),
-        [url, started, onDone = std::move(onDone)](const vexa::platform::HttpResponse& response) {
-            const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - started);
-            if (response.Error == vexa::platform::HttpError::None)
-                vexa::platform::Log::Info("response {} {} ({} ms)", response.Status, url, took.count());
-            else
-                vexa::platform::Log::Info("response failed {}: {} ({} ms)", url, response.ErrorText,
-                                          took.count());
-            if (onDone) onDone(response);
-        });
+    return _inner->Post(url, std::move(body), std::move(headers), Narrated(url, std::move(onDone)));
+}
+
+vexa::platform::RequestId LoggingHttpClient::Get(std::string url, vexa::platform::HttpHeaders headers,
+                                                 Completion onDone)
+{
+    vexa::platform::Log::Info("request  GET {}", url);
+    return _inner->Get(url, std::move(headers), Narrated(url, std::move(onDone)));
 }
 
 }  // namespace vexa::runner

@@ -16,6 +16,8 @@ public:
 
     vexa::platform::RequestId Post(std::string url, std::string body, vexa::platform::HttpHeaders headers,
                                    Completion onDone) override;
+    vexa::platform::RequestId Get(std::string url, vexa::platform::HttpHeaders headers,
+                                  Completion onDone) override;
     void Abort(vexa::platform::RequestId id) override { _inner->Abort(id); }
     void AbortAll() override { _inner->AbortAll(); }
     void ClearCookies() override { _inner->ClearCookies(); }

@@ -116,6 +116,9 @@ int main(int argc, char** argv)
     {
         vexa::runner::GameClientOptions clientOptions;
         clientOptions.GatewayHost = options.host;
+        // The host the client is pointed at plays the social network's graph host as well (the local test
+        // server does); without one no profile picture is downloaded.
+        clientOptions.GraphHost = options.host;
         clientOptions.CaFile = options.caFile;
         clientOptions.DataFolder = options.dataFolder;
         clientOptions.ReadOnlyDataFolder = options.assetsFolder;

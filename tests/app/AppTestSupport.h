@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/IServiceLocator.h"
 #include "framework/ModalManagers.h"
 #include "platform/core/Component.h"
 #include "platform/core/Engine.h"
@@ -138,6 +139,29 @@ public:
 };
 
 // A folder of its own for one test, removed afterwards.
+// A configuration bundle holding the given assets, {"<ClassName>": {...}}; a test may change them.
+class ConfigurationAssets final : public IServiceLocator
+{
+public:
+    explicit ConfigurationAssets(nlohmann::json assets = nlohmann::json::object())
+        : Assets(std::move(assets))
+    {
+    }
+    const nlohmann::json* FindAsset(std::string_view name) const override
+    {
+        const auto found = Assets.find(name);
+        return found == Assets.end() ? nullptr : &*found;
+    }
+
+    nlohmann::json Assets;
+
+protected:
+    void ReportUnreadable(std::string_view, std::string_view) const override {}
+};
+
+// A hashing asset whose hashes the tests know: salt "salt", 2 iterations.
+inline nlohmann::json TestCryptoAsset() { return {{"_hashSalt", "c2FsdA=="}, {"_iterations", 2}}; }
+
 class TemporaryFolder
 {
 public:

@@ -141,6 +141,11 @@ public:
         if (FailPosts) throw std::runtime_error("the transport is gone");
         return Fake.Post(std::move(url), std::move(body), std::move(headers), std::move(onDone));
     }
+    vexa::platform::RequestId Get(std::string url, vexa::platform::HttpHeaders headers,
+                                  Completion onDone) override
+    {
+        return Fake.Get(std::move(url), std::move(headers), std::move(onDone));
+    }
     void Abort(vexa::platform::RequestId id) override { Fake.Abort(id); }
     void AbortAll() override { Fake.AbortAll(); }
     void ClearCookies() override { Fake.ClearCookies(); }

@@ -230,6 +230,8 @@ TEST_F(TestServerTest, MalformedScenariosAreRejectedByName)
         {R"({"socket": [{"on": "close", "frame": [1]}]})", "socket[0].on"},
         {R"({"socket": [{"frame": 1}]})", "socket[0].frame"},
         {R"({"replies": )", "not valid JSON"},
+        {R"({"pictures": {"42": "not base64!"}})", "pictures.\"42\""},
+        {R"({"pictures": {"4/2": "iVBORw=="}})", "plain path segments"},
     };
     for (const auto& [text, expected] : cases)
     {
@@ -243,6 +245,35 @@ TEST_F(TestServerTest, MalformedScenariosAreRejectedByName)
         {
             EXPECT_THAT(error.what(), ::testing::HasSubstr(expected));
         }
+    }
+}
+
+TEST_F(TestServerTest, PicturesAreServedByGetAsTheGraphHostWould)
+{
+    // A 2 x 3 PNG.
+    const std::string picture =
+        "iVBORw0KGgoAAAANSUhEUgAAAAIAAAADCAIAAAA2iEnWAAAAEElEQVR4nGP4z8AARAwoFABE0AX7pM/"
+        "egAAAAABJRU5ErkJggg==";
+    Server->LoadScenarioText(R"({"pictures": {"1001": ")" + picture + R"("}})");
+    const auto client = Connect();
+
+    const TestClient::Reply found = client->Post("/1001/picture?type=small", "", {}, "GET");
+    ASSERT_FALSE(found.Error) << found.Error.message();
+    EXPECT_EQ(found.Status, 200);
+    ASSERT_GE(found.Body.size(), 24u);
+    EXPECT_EQ(found.Body.substr(1, 3), "PNG");
+    EXPECT_EQ(static_cast<unsigned char>(found.Body[19]), 2u);
+    EXPECT_EQ(static_cast<unsigned char>(found.Body[23]), 3u);
+    EXPECT_EQ(Server->Requests().back().method, "GET");
+    EXPECT_EQ(Server->Requests().back().status, 200);
+
+    for (const std::string target :
+         {"/1002/picture?type=small", "/1001/cover", "/a/1001/picture", "/picture"})
+    {
+        SCOPED_TRACE(target);
+        const TestClient::Reply missing = client->Post(target, "", {}, "GET");
+        ASSERT_FALSE(missing.Error) << missing.Error.message();
+        EXPECT_EQ(missing.Status, 404);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "data/AccountRows.h"
 #include "data/ApiCalls.h"
 #include "data/ApplicationState.h"
+#include "data/CryptoService.h"
 #include "data/CardRows.h"
 #include "data/EntityParamKeys.h"
 #include "data/INotificationService.h"
@@ -71,8 +72,16 @@ CallParameters InitCommand::BuildParameters(const ::vexa::game::login::InitVo& i
     const auto key = [](std::string_view name) { return std::string(name); };
     if (!initVo.LoginToken.empty()) parameters[key(EntityParamKeys::LoginToken)] = initVo.LoginToken;
     if (!initVo.DisplayName.empty()) parameters[key(EntityParamKeys::DisplayName)] = initVo.DisplayName;
-    // The game-service player id leaves the device only hashed, and the hash comes with the account linking;
-    // until then the id stays on the device.
+    // The game-service player id leaves the device only hashed; without a usable hash it stays on the device.
+    if (!initVo.PlayerIdentifier.empty())
+    {
+        const auto crypto = ServiceLocator ? ServiceLocator->Get<CryptoService>() : nullptr;
+        const std::optional<std::string> hash = crypto ? crypto->Hash(initVo.PlayerIdentifier) : std::nullopt;
+        if (hash)
+            parameters[key(EntityParamKeys::GooglePlayPlayerId)] = *hash;
+        else
+            NLog::LogError("The login goes without the game-service player id: it cannot be hashed.");
+    }
     if (!initVo.DeviceIdentifier.empty())
     {
         parameters[key(EntityParamKeys::DeviceId)] = initVo.DeviceIdentifier;
@@ -141,7 +150,7 @@ void InitCommand::OnCompleted(const EntityList& entities)
 
     StoreConfiguration(entities);
     ScheduleReminders();
-    SendAnalyticsEvent("Login");
+    StartTrackingAndAds(entities);
     ChooseDestination(entities);
     RemoteCommand::OnCompleted(entities);
 }
@@ -188,6 +197,15 @@ void InitCommand::ScheduleReminders()
     if (AccountModel->GetElement<ProgressionEntity>()->reward_level <= 1)
         notifications->ScheduleLocalNotification(title, message, SecondLoginReminderTag,
                                                  TimeSpan::FromHours(24));
+}
+
+void InitCommand::StartTrackingAndAds(const EntityList& payload)
+{
+    if (TrackingService)
+        TrackingService->Init(AccountModel->GetElement<UserEntity>()->id,
+                              payload.GetElement<MarketingConfigEntity>());
+    SendAnalyticsEvent("Login");
+    if (AdService) AdService->Init();
 }
 
 void InitCommand::ChooseDestination(const EntityList& payload)

@@ -2,7 +2,10 @@
 
 #include "app/login/InitVo.h"
 #include "app/tick/TickController.h"
+#include "data/IAdService.h"
 #include "data/IEntityModel.h"
+#include "data/IServiceLocator.h"
+#include "data/ITrackingService.h"
 #include "data/MainSignals.h"
 #include "data/RemoteCommand.h"
 #include "framework/ModalManagers.h"
@@ -42,6 +45,9 @@ public:
     vexa::platform::Inject<vexa::platform::DeviceInfo> DeviceInfo{this};
     vexa::platform::Inject<vexa::platform::IProtectedStorage> ProtectedStorage{this};
     vexa::platform::Inject<vexa::platform::IPreferences> Preferences{this};
+    vexa::platform::Inject<IServiceLocator> ServiceLocator{this};
+    vexa::platform::Inject<IAdService> AdService{this};
+    vexa::platform::Inject<ITrackingService> TrackingService{this};
     // The race and social-network signals and the notification service are looked up when needed: they
     // come with the race, linking and reminder code, and a build without a race goes to Home instead.
     vexa::platform::Inject<vexa::platform::Injector> Injector{this};
@@ -61,6 +67,7 @@ protected:
 private:
     void StoreConfiguration(const EntityList& payload);
     void ScheduleReminders();
+    void StartTrackingAndAds(const EntityList& payload);
     void ChooseDestination(const EntityList& payload);
     // Nothing when no analytics are bound.
     void SendAnalyticsEvent(std::string_view name);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/RemoteServiceSettings.h"
+#include "data/SocialNetworkSettings.h"
 
 #include <functional>
 #include <memory>
@@ -53,6 +54,7 @@ struct ClientServices
     std::shared_ptr<vexa::platform::IShareSheet> ShareSheet;
     std::shared_ptr<vexa::platform::IUrlOpener> UrlOpener;
     std::shared_ptr<RemoteServiceSettings> RemoteSettings;
+    std::shared_ptr<vexa::game::SocialNetworkSettings> SocialNetworkOptions;
 
     // Called when the start-up cannot go on (an asset bundle that does not open), with the reason; the run
     // is over then. Without it the engine is asked to quit.

@@ -11,14 +11,19 @@
 #include "app/tick/TickController.h"
 #include "app/tick/TimerController.h"
 #include "app/main/UiAnimationController.h"
+#include "data/AdService.h"
 #include "data/ApiResponse.h"
+#include "data/FacebookService.h"
 #include "data/GameRemoteService.h"
 #include "data/IEntityModel.h"
 #include "data/IRemoteService.h"
 #include "data/IServiceLocator.h"
 #include "data/ITeamModel.h"
+#include "data/ILatencyTrackingService.h"
 #include "data/ITickController.h"
 #include "data/IUiAnimationController.h"
+#include "data/LatencyTrackingService.h"
+#include "data/NotificationService.h"
 #include "data/MainSignals.h"
 #include "data/MainValueObjects.h"
 #include "data/ServerModel.h"
@@ -26,6 +31,7 @@
 #include "data/SocketService.h"
 #include "data/SocketStateController.h"
 #include "data/TeamModel.h"
+#include "data/TrackingService.h"
 #include "framework/AssetManager.h"
 #include "framework/IAssetManager.h"
 #include "framework/NLog.h"
@@ -97,8 +103,7 @@ void MainContext::MapBindings()
     auto& injector = GetInjector();
 
     // The table of the Main bindings, in its order. Rows whose classes this build does not have yet are left
-    // out: the game logger, the application-state listener, the social-network, ad, notification, tracking
-    // and latency services and the race setup model.
+    // out: the game logger, the application-state listener and the race setup model.
     if (vexa::platform::GameObject* view = ContextViewObject())
     {
         auto& timers = view->AddComponent<tick::TimerController>();
@@ -122,7 +127,12 @@ void MainContext::MapBindings()
     injector.Bind<ITickController>().ToValue(_tickController).CrossContext();
     injector.Bind<IRoutineRunner>().To<RoutineRunner>().ToSingleton().CrossContext();
     injector.Bind<contexts::ISceneLoader>().To<contexts::SceneLoader>().ToSingleton().CrossContext();
+    injector.Bind<IFacebookService>().To<FacebookService>().ToSingleton().CrossContext();
+    injector.Bind<IAdService>().To<AdService>().ToSingleton().CrossContext();
     injector.Bind<IRemoteService>().To<GameRemoteService>().ToSingleton().CrossContext();
+    injector.Bind<INotificationService>().To<NotificationService>().ToSingleton().CrossContext();
+    injector.Bind<ITrackingService>().To<TrackingService>().ToSingleton().CrossContext();
+    injector.Bind<ILatencyTrackingService>().To<LatencyTrackingService>().ToSingleton().CrossContext();
     injector.Bind<IEntityModel>().To<AccountModel>().ToSingleton().ToName(ModelTypes::Account).CrossContext();
     injector.Bind<IEntityModel>()
         .To<GameDataModel>()
@@ -189,6 +199,7 @@ void MainContext::BindHostServices()
     BindShared(injector, services.ShareSheet);
     BindShared(injector, services.UrlOpener);
     BindShared(injector, services.RemoteSettings);
+    BindShared(injector, services.SocialNetworkOptions);
 }
 
 void MainContext::PostBindings()

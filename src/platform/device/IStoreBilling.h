@@ -29,6 +29,7 @@ struct StoreProduct
     std::string LocalizedPriceText;  // for display, "€1,99"
     std::string PriceText;           // a number in the device's format, "1,99"
     std::string PriceCurrencyCode;   // "EUR"
+    std::optional<double> Price;     // the store's own number, 1.99; none when the store gave none
 };
 
 enum class StoreTransactionState

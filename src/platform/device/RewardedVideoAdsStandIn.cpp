@@ -21,6 +21,11 @@ void RewardedVideoAdsStandIn::SetAvailabilityHandler(std::function<void(bool ava
     _availabilityHandler = std::move(handler);
 }
 
+void RewardedVideoAdsStandIn::SetPlaybackHandler(std::function<void(AdPlayback)> handler)
+{
+    _playbackHandler = std::move(handler);
+}
+
 void RewardedVideoAdsStandIn::ShowRewardedVideo(std::string_view placementName,
                                                 std::function<void(AdResult)> onFinished)
 {
@@ -30,6 +35,9 @@ void RewardedVideoAdsStandIn::ShowRewardedVideo(std::string_view placementName,
         Finish(std::move(onFinished), AdResult::Failed);
         return;
     }
+    _delivery.Deliver([this] {
+        if (_playbackHandler) _playbackHandler(AdPlayback::Started);
+    });
     if (_automaticOutcome)
     {
         Finish(std::move(onFinished), *_automaticOutcome);
@@ -65,6 +73,10 @@ bool RewardedVideoAdsStandIn::ResolvePendingShow(AdResult result)
 
 void RewardedVideoAdsStandIn::Finish(std::function<void(AdResult)> onFinished, AdResult result)
 {
+    if (result == AdResult::Completed)
+        _delivery.Deliver([this] {
+            if (_playbackHandler) _playbackHandler(AdPlayback::Ended);
+        });
     if (onFinished) _delivery.Deliver([onFinished = std::move(onFinished), result] { onFinished(result); });
 }
 

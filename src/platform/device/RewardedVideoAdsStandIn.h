@@ -10,8 +10,9 @@
 namespace vexa::platform
 {
 
-// The ads SDK played by a test. A shown video stays open until `ResolvePendingShow`, unless an automatic
-// outcome is set. Showing while no video is available, or while one is open, fails.
+// The ads SDK played by a test. A shown video starts at once and stays open until `ResolvePendingShow`,
+// unless an automatic outcome is set; a completed video reports its end before its outcome, a skipped one
+// only its outcome. Showing while no video is available, or while one is open, fails.
 class RewardedVideoAdsStandIn final : public IRewardedVideoAds
 {
 public:
@@ -22,6 +23,7 @@ public:
 
     void Init(std::string_view appKey, std::function<void()> onInitialized) override;
     void SetAvailabilityHandler(std::function<void(bool available)> handler) override;
+    void SetPlaybackHandler(std::function<void(AdPlayback)> handler) override;
     bool IsRewardedVideoAvailable() const override { return _available; }
     void ShowRewardedVideo(std::string_view placementName, std::function<void(AdResult)> onFinished) override;
     void SetPaused(bool paused) override;
@@ -42,6 +44,7 @@ private:
 
     StandInDelivery _delivery;
     std::function<void(bool)> _availabilityHandler;
+    std::function<void(AdPlayback)> _playbackHandler;
     std::function<void(AdResult)> _pendingShow;
     std::optional<AdResult> _automaticOutcome;
     std::vector<std::string> _calls;

@@ -98,6 +98,11 @@ void SocialNetworkStandIn::GraphRequest(std::string_view query,
 SocialGraphResult SocialNetworkStandIn::Answer(std::string_view query) const
 {
     SocialGraphResult result;
+    if (_graphCancelled)
+    {
+        result.Cancelled = true;
+        return result;
+    }
     if (!_graphError.empty())
     {
         result.Error = _graphError;

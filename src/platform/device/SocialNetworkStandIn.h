@@ -46,6 +46,8 @@ public:
     void SetProfilePicture(std::string userId, std::string imageBytes);
     // While not empty every graph query fails with this text.
     void SetGraphError(std::string error) { _graphError = std::move(error); }
+    // While set every graph query is answered as cancelled.
+    void SetGraphCancelled(bool cancelled) { _graphCancelled = cancelled; }
 
     void SetAutomaticLoginOutcome(std::optional<SocialLoginStatus> status)
     {
@@ -72,6 +74,7 @@ private:
     std::optional<std::string> _email;
     std::map<std::string, std::string, std::less<>> _pictures;
     std::string _graphError;
+    bool _graphCancelled = false;
     std::optional<SocialLoginStatus> _automaticLoginOutcome;
     std::vector<std::string> _pendingPermissions;
     std::function<void(const SocialLoginResult&)> _pendingLogin;

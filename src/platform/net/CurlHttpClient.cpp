@@ -167,6 +167,7 @@ public:
         std::string Url;
         std::string Body;
         HttpHeaders Headers;
+        bool IsGet = false;
     };
 
     Worker(NetSettings settings, FinishedHandler onFinished)
@@ -346,9 +347,17 @@ private:
         curl_easy_setopt(easy, CURLOPT_PRIVATE, transfer.get());
         curl_easy_setopt(easy, CURLOPT_URL, command.Url.c_str());
         curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "https");
-        curl_easy_setopt(easy, CURLOPT_POST, 1L);
-        curl_easy_setopt(easy, CURLOPT_POSTFIELDS, transfer->Body.data());
-        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(transfer->Body.size()));
+        if (command.IsGet)
+        {
+            curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
+        }
+        else
+        {
+            curl_easy_setopt(easy, CURLOPT_POST, 1L);
+            curl_easy_setopt(easy, CURLOPT_POSTFIELDS, transfer->Body.data());
+            curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE,
+                             static_cast<curl_off_t>(transfer->Body.size()));
+        }
         curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer->HeaderList);
         transfer->MaxReplyBytes = _settings.MaxReplyBytes;
         curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &TakeReplyPiece);
@@ -486,6 +495,13 @@ RequestId CurlHttpClient::Post(std::string url, std::string body, HttpHeaders he
 {
     const RequestId id = _registry->Add(std::move(onDone));
     _worker->Enqueue({Worker::Command::Kind::Add, id, std::move(url), std::move(body), std::move(headers)});
+    return id;
+}
+
+RequestId CurlHttpClient::Get(std::string url, HttpHeaders headers, Completion onDone)
+{
+    const RequestId id = _registry->Add(std::move(onDone));
+    _worker->Enqueue({Worker::Command::Kind::Add, id, std::move(url), {}, std::move(headers), true});
     return id;
 }
 

@@ -26,6 +26,7 @@ public:
     CurlHttpClient& operator=(const CurlHttpClient&) = delete;
 
     RequestId Post(std::string url, std::string body, HttpHeaders headers, Completion onDone) override;
+    RequestId Get(std::string url, HttpHeaders headers, Completion onDone) override;
     void Abort(RequestId id) override;
     void AbortAll() override;
     void ClearCookies() override;

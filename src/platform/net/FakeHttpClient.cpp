@@ -13,6 +13,13 @@ RequestId FakeHttpClient::Post(std::string url, std::string body, HttpHeaders he
     return id;
 }
 
+RequestId FakeHttpClient::Get(std::string url, HttpHeaders headers, Completion onDone)
+{
+    const RequestId id = Post(std::move(url), {}, std::move(headers), std::move(onDone));
+    _requests.back().IsGet = true;
+    return id;
+}
+
 void FakeHttpClient::Abort(RequestId id)
 {
     PostedRequest* request = Find(id);

@@ -9,9 +9,9 @@
 namespace vexa::platform
 {
 
-// In-process IHttpClient for unit tests: records every post and completes it when the test says so.
-// Completions run inside Complete or DeliverAborted, which stand for the frame that drains the dispatcher;
-// like the real client, Post and Abort never call a completion themselves.
+// In-process IHttpClient for unit tests: records every post and get (as requests without a body) and
+// completes it when the test says so. Completions run inside Complete or DeliverAborted, which stand for the
+// frame that drains the dispatcher; like the real client, Post and Abort never call a completion themselves.
 class FakeHttpClient final : public IHttpClient
 {
 public:
@@ -23,9 +23,11 @@ public:
         HttpHeaders Headers;
         bool AbortRequested = false;
         bool Finished = false;
+        bool IsGet = false;
     };
 
     RequestId Post(std::string url, std::string body, HttpHeaders headers, Completion onDone) override;
+    RequestId Get(std::string url, HttpHeaders headers, Completion onDone) override;
     void Abort(RequestId id) override;
     void AbortAll() override;
     void ClearCookies() override;

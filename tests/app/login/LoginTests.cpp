@@ -8,6 +8,7 @@
 #include "app/login/RandomUuid.h"
 #include "app/tick/TickController.h"
 #include "data/AccountRows.h"
+#include "data/AdService.h"
 #include "data/ApiCalls.h"
 #include "data/CardRows.h"
 #include "data/INotificationService.h"
@@ -17,6 +18,7 @@
 #include "data/ServerConfigRows.h"
 #include "data/TeamModel.h"
 #include "data/TeamRows.h"
+#include "data/TrackingService.h"
 #include "data/ToolboxQuestRows.h"
 #include "framework/Scenes.h"
 #include "framework/Translator.h"
@@ -25,6 +27,7 @@
 #include "platform/device/GameServiceSignInStandIn.h"
 #include "platform/device/MemoryPreferences.h"
 #include "platform/device/MemoryProtectedStorage.h"
+#include "platform/device/RewardedVideoAdsStandIn.h"
 #include "platform/net/FakeHttpClient.h"
 #include "platform/tween/Tweens.h"
 
@@ -133,6 +136,7 @@ protected:
         injector.Bind<vexa::platform::IProtectedStorage>().ToValue(storage);
         injector.Bind<vexa::platform::DeviceInfo>().ToValue(device);
         injector.Bind<vexa::platform::IGameServiceSignIn>().ToValue(signIn);
+        injector.Bind<IServiceLocator>().ToValue(assets);
         injector.Bind<TickSignal>().ToSingleton();
         injector.Bind<tick::TickController>().ToSingleton();
         Bind<TeamStreamItemAddedSignal>();
@@ -229,6 +233,8 @@ protected:
     std::shared_ptr<vexa::platform::DeviceInfo> device = std::make_shared<vexa::platform::DeviceInfo>();
     std::shared_ptr<vexa::platform::GameServiceSignInStandIn> signIn =
         std::make_shared<vexa::platform::GameServiceSignInStandIn>();
+    std::shared_ptr<testing::ConfigurationAssets> assets = std::make_shared<testing::ConfigurationAssets>(
+        nlohmann::json{{"CryptoService", testing::TestCryptoAsset()}});
 };
 
 TEST_F(LoginTest, TheInitCallCarriesWhatTheDeviceHolds)
@@ -258,11 +264,11 @@ TEST_F(LoginTest, TheInitCallCarriesWhatTheDeviceHolds)
          [this] { preferences->SetString("uid", "device-7"); },
          deviceKeys,
          {{"device_id", "device-7"}}},
-        {"a signed-in game-service player adds the display name",
+        {"a signed-in game-service player adds the display name and the hashed id",
          [this] { signIn->SetSignedIn(true); },
-         {"display_name", "device_id", "device_model", "reg_code", "lang_code", "platform", "app_version",
-          "build_number"},
-         {{"display_name", "Alias"}}},
+         {"display_name", "google_play_player_id", "device_id", "device_model", "reg_code", "lang_code",
+          "platform", "app_version", "build_number"},
+         {{"display_name", "Alias"}, {"google_play_player_id", "rL3hrvnhcaBfy0WfIfqNMXX0PyA="}}},
         {"a stored token stands alone, with the platform unset",
          [this] {
              storage->Set("ltok", "token-1");
@@ -299,6 +305,26 @@ TEST_F(LoginTest, TheInitCallCarriesWhatTheDeviceHolds)
                 << "the id sent is the one stored";
         }
         EXPECT_FALSE(preferences->HasKey("ltok")) << "no token stays in the preferences";
+        remote->Fail(remote->Calls.size() - 1);
+    }
+}
+
+TEST_F(LoginTest, WithoutAUsableHashTheGameServiceIdStaysOnTheDevice)
+{
+    const std::vector<std::pair<std::string, nlohmann::json>> cases = {
+        {"no asset", nlohmann::json::object()},
+        {"a salt that is not Base64", {{"CryptoService", {{"_hashSalt", "sa lt"}, {"_iterations", 2}}}}},
+        {"no iterations", {{"CryptoService", {{"_hashSalt", "c2FsdA=="}, {"_iterations", 0}}}}},
+    };
+    signIn->SetSignedIn(true);
+    for (const auto& [why, bundle] : cases)
+    {
+        SCOPED_TRACE(why);
+        assets->Assets = bundle;
+        const CallParameters parameters = Login();
+        EXPECT_FALSE(parameters.contains("google_play_player_id"));
+        for (const auto& item : parameters.items()) EXPECT_NE(item.value(), "g-42") << item.key();
+        EXPECT_EQ(parameters.value("display_name", ""), "Alias");
         remote->Fail(remote->Calls.size() - 1);
     }
 }
@@ -575,6 +601,27 @@ TEST_F(LoginTest, RemindersAreSetAfterEveryLogin)
         expected.push_back("switch 1");
         EXPECT_EQ(journal, expected);
     }
+}
+
+TEST_F(LoginTest, ALoginStartsTheLimitedTrackingAndTheAds)
+{
+    auto analytics = std::make_shared<vexa::platform::AnalyticsStandIn>();
+    auto ads = std::make_shared<vexa::platform::RewardedVideoAdsStandIn>();
+    assets->Assets["RewardedVideoConfig"] = {{"appKey", "0a1b2c3d4"}};
+    Injector().Bind<vexa::platform::IAnalytics>().ToValue(analytics);
+    Injector().Bind<vexa::platform::IRewardedVideoAds>().ToValue(ads);
+    Injector().Bind<ITrackingService>().To<TrackingService>().ToSingleton();
+    Injector().Bind<IAdService>().To<AdService>().ToSingleton();
+
+    Login();
+    FillAccount();
+    const EntityList payload = ConfigurationPayload();
+    CompleteInit(payload);
+    EXPECT_TRUE(analytics->LimitUserTracking());
+    const auto tracking = std::dynamic_pointer_cast<TrackingService>(Injector().Get<ITrackingService>());
+    ASSERT_NE(tracking, nullptr);
+    EXPECT_EQ(tracking->MarketingConfig(), payload.GetElement<MarketingConfigEntity>());
+    EXPECT_EQ(ads->Calls(), std::vector<std::string>{"Init(0a1b2c3d4)"});
 }
 
 TEST(LoginTokenStoreTest, TheTokenLivesOnlyInTheProtectedStorage)

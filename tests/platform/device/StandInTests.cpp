@@ -92,7 +92,7 @@ TEST(SocialNetworkStandInTest, LoginWaitsAndGrantsWhatWasAskedFor)
 TEST(StoreBillingStandInTest, PurchaseWaitsThenReportsAReceiptThatStaysOpenUntilVerified)
 {
     StoreBillingStandIn store;
-    store.SetCatalog({{"", "com.vexa.gems1", "€1,99", "1,99", "EUR"}});
+    store.SetCatalog({{"", "com.vexa.gems1", "€1,99", "1,99", "EUR", 1.99}});
     std::vector<StoreTransaction> reported;
     store.SetTransactionHandler([&](const std::vector<StoreTransaction>& transactions) {
         reported.insert(reported.end(), transactions.begin(), transactions.end());

@@ -1,0 +1,63 @@
+#include "app/linking/ConnectToFacebookCommand.h"
+
+#include "data/AccountRows.h"
+#include "data/MainValueObjects.h"
+#include "framework/NLog.h"
+#include "platform/ioc/CommandOptions.h"
+#include "platform/ioc/DeclarationRegistry.h"
+
+#include <memory>
+
+namespace vexa::game::linking
+{
+
+void ConnectToFacebookCommand::Execute()
+{
+    if (!FacebookService)
+    {
+        NLog::LogError("The social network cannot be connected: no social-network service is bound.");
+        return;
+    }
+    Retain();
+    std::weak_ptr<ConnectToFacebookCommand> weak = SharedFromThis<ConnectToFacebookCommand>();
+    _onConnected =
+        FacebookService->OnConnected().AddListener([weak](bool success, const std::string& userId) {
+            if (const auto self = weak.lock()) self->OnConnected(success, userId);
+        });
+    FacebookService->Connect();
+}
+
+void ConnectToFacebookCommand::OnConnected(bool success, const std::string& userId)
+{
+    if (!IsRetained()) return;
+    const auto accounting = AccountModel ? AccountModel->GetElement<AccountingEntity>() : nullptr;
+    const bool linked = accounting != nullptr && accounting->v_facebook;
+    if (SetFacebookIdSignal)
+    {
+        if (success && !linked)
+        {
+            auto link = std::make_shared<SetGameServicePlayerIdVo>();
+            link->PlayerId = userId;
+            SetFacebookIdSignal->Dispatch(link);
+        }
+        else if (!success && linked)
+        {
+            SetFacebookIdSignal->Dispatch(std::make_shared<SetGameServicePlayerIdVo>());
+        }
+    }
+    Release();
+}
+
+void ConnectToFacebookCommand::Release()
+{
+    _onConnected.Disconnect();
+    GameCommand::Release();
+}
+
+VEXA_IOC_DECLARE("VEXA.Game.Main.Linking")
+{
+    declare.Fires<ConnectToFacebookSignal, ConnectToFacebookCommand>(
+        vexa::platform::CommandOptions::CrossContext);
+}
+
+}  // namespace vexa::game::linking

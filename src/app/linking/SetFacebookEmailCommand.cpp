@@ -1,0 +1,51 @@
+#include "app/linking/SetFacebookEmailCommand.h"
+
+#include "data/ApiCalls.h"
+#include "data/EntityParamKeys.h"
+#include "platform/ioc/CommandOptions.h"
+#include "platform/ioc/DeclarationRegistry.h"
+
+#include <memory>
+#include <string>
+
+namespace vexa::game::linking
+{
+
+void SetFacebookEmailCommand::Execute()
+{
+    const auto profile = FacebookService ? FacebookService->GetProfile() : nullptr;
+    if (profile == nullptr) return;
+    Retain();
+    std::weak_ptr<SetFacebookEmailCommand> weak = SharedFromThis<SetFacebookEmailCommand>();
+    profile
+        ->Then([weak](const nlohmann::json& result) {
+            if (const auto self = weak.lock()) self->OnProfile(result);
+        })
+        .Fail([weak](const std::string&) {
+            if (const auto self = weak.lock(); self != nullptr && self->IsRetained()) self->Release();
+        });
+}
+
+void SetFacebookEmailCommand::OnProfile(const nlohmann::json& profile)
+{
+    if (!IsRetained()) return;
+    const auto email = profile.is_object() ? profile.find("email") : profile.end();
+    if (email != profile.end() && email->is_string() && !email->get<std::string>().empty())
+    {
+        BlockInput = false;
+        CallParameters parameters = CallParameters::object();
+        parameters[std::string(EntityParamKeys::FacebookEmail)] = email->get<std::string>();
+        // The call keeps the command until its reply.
+        Call(ApiCalls::SetFacebookEmail, parameters);
+        return;
+    }
+    Release();
+}
+
+VEXA_IOC_DECLARE("VEXA.Game.Main.Linking")
+{
+    declare.Fires<SetFacebookEmailSignal, SetFacebookEmailCommand>(
+        vexa::platform::CommandOptions::CrossContext);
+}
+
+}  // namespace vexa::game::linking
