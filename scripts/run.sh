@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Sets up the machine, builds the client and the local game server, starts the server with a scenario
 # (SCENARIO=<name of a file in testserver/scenarios>, a login into Home by default), runs the client
-# against it and stops the server again. Extra arguments go to the client (e.g. --script FILE).
+# against it and stops the server again. Extra arguments go to the client (e.g. --script FILE). Without a
+# scenario and arguments the client logs into Home (home_shell) and plays scripts/home_tour.script: a tab
+# change, a matchmaking search and its cancel.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -27,6 +29,11 @@ cleanup() {
 }
 trap cleanup EXIT
 
+tour=false
+if [ -z "${SCENARIO:-}" ] && [ "$#" -eq 0 ]; then
+  tour=true
+  SCENARIO=home_shell
+fi
 scenario="testserver/scenarios/${SCENARIO:-login_home}.json"
 ./build/release/testserver/vexa_testserver --scenario "$scenario" \
   --cert-dir "$work/certs" --port-file "$work/port" >"$work/server.log" 2>&1 &
@@ -41,5 +48,9 @@ if [ ! -s "$work/port" ]; then
   exit 1
 fi
 
+client_args=(--seconds 10)
+if [ "$tour" = true ]; then
+  client_args=(--seconds 30 --script scripts/home_tour.script)
+fi
 ./build/release/src/vexa_client --host "localhost:$(cat "$work/port")" --ca-file "$work/certs/ca.pem" \
-  --data-dir "$work/data" --seconds 10 "$@"
+  --data-dir "$work/data" "${client_args[@]}" "$@"

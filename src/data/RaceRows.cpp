@@ -1,6 +1,7 @@
 #include "data/RaceRows.h"
 
 #include "framework/ValueConstants.h"
+#include "platform/core/Log.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -24,9 +25,13 @@ VEXA_ROW_FIELDS(RaceConfigEntity,
 
 void RaceConfigEntity::AfterRead()
 {
+    // Every track position is divided by the sections per segment. The row is kept, because the login
+    // cannot do without it and Home needs no track; the race setup refuses to start a race with it.
     if (sections_per_segment < 1)
-        throw std::invalid_argument(": sections_per_segment must be at least 1, is " +
-                                    std::to_string(sections_per_segment));
+        vexa::platform::Log::Error(
+            "RaceConfigEntity {}: sections_per_segment must be at least 1, is {}; races "
+            "cannot start",
+            id, sections_per_segment);
 }
 
 VEXA_ROW_FIELDS(RacetrackEntity, VEXA_FIELD(direction))

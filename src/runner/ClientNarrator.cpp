@@ -2,6 +2,8 @@
 
 #include "app/modals/DialogView.h"
 #include "data/MainSignals.h"
+#include "home/shell/HomeEnums.h"
+#include "home/shell/HomeSignals.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -56,6 +58,20 @@ std::string PathOf(const vexa::platform::GameObject& object)
     for (const vexa::platform::GameObject* node = object.Parent(); node != nullptr; node = node->Parent())
         path = node->Name() + "/" + path;
     return path;
+}
+
+std::string_view NameOf(game::home::shell::HomeScreens screen)
+{
+    using game::home::shell::HomeScreens;
+    switch (screen)
+    {
+        case HomeScreens::Shop: return "Shop";
+        case HomeScreens::Collection: return "Collection";
+        case HomeScreens::Main: return "Main";
+        case HomeScreens::Garage: return "Garage";
+        case HomeScreens::Team: return "Team";
+    }
+    return "?";
 }
 
 bool Exists(const vexa::platform::Handle<vexa::platform::GameObject>& handle)
@@ -123,9 +139,25 @@ void ClientNarrator::HookMainSignals()
             [](const bool& show) { Log::Info("loading  overlay {}", show ? "shown" : "hidden"); });
 }
 
+void ClientNarrator::HookHomeSignals()
+{
+    if (ApplicationState::ActiveContext != ContextType::Home) return;
+    vexa::platform::GameObject* home = vexa::platform::GameObject::Find("Home");
+    auto* view = home != nullptr ? home->GetComponent<vexa::platform::ContextView>() : nullptr;
+    if (view == nullptr || _hookedHome.Get() == view) return;
+    vexa::platform::Context* context = view->GetContext();
+    if (context == nullptr || !context->IsReady()) return;
+    _hookedHome = view;
+    if (auto screens = context->GetInjector().TryGet<game::home::shell::ScreenChangedSignal>())
+        _onScreenChanged = screens->AddListener([](const game::home::shell::HomeScreens& screen) {
+            Log::Info("screen   {} shown", NameOf(screen));
+        });
+}
+
 void ClientNarrator::Observe()
 {
     HookMainSignals();
+    HookHomeSignals();
     std::map<vexa::platform::SceneInstanceId, vexa::platform::Scene*> loaded;
     for (vexa::platform::Scene* scene : _engine.Scenes().LoadedScenes()) loaded[scene->InstanceId()] = scene;
     for (const auto& [id, scene] : loaded)

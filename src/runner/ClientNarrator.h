@@ -14,6 +14,7 @@
 
 namespace vexa::platform
 {
+class ContextView;
 class Engine;
 class GameObject;
 }  // namespace vexa::platform
@@ -50,6 +51,8 @@ private:
     static void OnClicked(vexa::platform::GameObject& clicked);
     // Listens to the loading overlay's signals once the Main context is up.
     void HookMainSignals();
+    // Listens to the screen changes of each Home context as it comes up.
+    void HookHomeSignals();
 
     vexa::platform::Engine& _engine;
     std::uint64_t _hook = 0;
@@ -62,6 +65,8 @@ private:
     bool _hookedMain = false;
     vexa::platform::SignalConnection _onLoadingProgress;
     vexa::platform::SignalConnection _onLoadingOverlay;
+    vexa::platform::Handle<vexa::platform::ContextView> _hookedHome;
+    vexa::platform::SignalConnection _onScreenChanged;
 };
 
 }  // namespace vexa::runner

@@ -2,6 +2,7 @@
 
 #include "home/shell/HomeBootstrap.h"
 #include "home/shell/HomeScenes.h"
+#include "home/shop/ShopBindings.h"
 #include "app/login/LoginBootstrap.h"
 #include "app/main/MainBootstrap.h"
 #include "app/modals/ModalScenes.h"
@@ -47,12 +48,12 @@ void ClientScenes::Register(vexa::platform::SceneManager& scenes,
                              if (extendMainScene) extendMainScene(*main);
                          });
     // The Home main view, under which the home view and its screens load.
-    scenes.RegisterScene(game::Scenes::Home, std::string(game::Scenes::NameOf(game::Scenes::Home)),
-                         [](Scene& scene) {
-                             GameObject* home = GameObject::CreateInScene(HomeObjectName, scene);
-                             home->AddComponent<game::home::shell::HomeBootstrap>();
-                             game::home::shell::HomeScenes::BuildHomePlaceholder(*home);
-                         });
+    scenes.RegisterScene(
+        game::Scenes::Home, std::string(game::Scenes::NameOf(game::Scenes::Home)), [](Scene& scene) {
+            GameObject* home = GameObject::CreateInScene(HomeObjectName, scene);
+            home->AddComponent<game::home::shell::HomeBootstrap>(&game::home::shop::ShopBindings::Bind);
+            game::home::shell::HomeScenes::BuildHomePlaceholder(*home);
+        });
     scenes.RegisterScene(game::Scenes::Login, std::string(game::Scenes::NameOf(game::Scenes::Login)),
                          BootstrapScene<game::login::LoginBootstrap>(LoginObjectName));
     // Scene 3 (Maintenance) is built empty until its context exists.

@@ -611,10 +611,10 @@ TEST_F(RowClassesTest, RaceRows)
     EXPECT_EQ(reward->soft, 40);
 }
 
-TEST_F(RowClassesTest, ARaceConfigurationWithoutSectionsIsRefused)
+TEST_F(RowClassesTest, ARaceConfigurationWithoutSectionsIsKeptWithAnError)
 {
-    // Every track position is divided by the sections per segment: a row below 1 never reaches a store,
-    // and the rest of the reply is read as usual.
+    // Every track position is divided by the sections per segment: a row below 1 is named in the log and
+    // kept for the login (the race setup refuses it), and the rest of the reply is read as usual.
     for (const char* row : {R"({"id": 1, "sections_per_segment": 0})",
                             R"({"id": 1, "sections_per_segment": -4})", R"({"id": 1, "laps_per_race": 3})"})
     {
@@ -622,8 +622,9 @@ TEST_F(RowClassesTest, ARaceConfigurationWithoutSectionsIsRefused)
         errors.clear();
         EntityList rows = ReadTables(std::string(R"({"RaceConfig": {"rows": [)") + row +
                                      R"(]}, "Race": {"rows": [{"id": 2}]}})");
-        ASSERT_EQ(rows.size(), 1u);
+        ASSERT_EQ(rows.size(), 2u);
         EXPECT_NE(rows.GetElement<RaceEntity>(), nullptr);
+        EXPECT_NE(rows.GetElement<RaceConfigEntity>(), nullptr);
         EXPECT_THAT(errors, ElementsAre(::testing::AllOf(::testing::HasSubstr("RaceConfigEntity"),
                                                          ::testing::HasSubstr("sections_per_segment"))));
     }

@@ -24,6 +24,7 @@
 #include "testserver/TestServer.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <chrono>
@@ -216,6 +217,33 @@ TEST_F(HomeShellEndToEndTest, ARefusedMatchmakingClosesTheOverlayAndGivesTheRace
     ASSERT_TRUE(RunUntil([this] { return RequestsTo("/race/startMatchmaking/") == 1; }));
     ASSERT_TRUE(RunUntil([&] { return screen->BattleButton()->IsInteractable(); }));
     ASSERT_TRUE(RunFor(1.0));
+    EXPECT_EQ(engine->FindObjectOfType<home::shell::MatchmakingOverlay>(), nullptr);
+}
+
+TEST_F(HomeShellEndToEndTest, AtRewardLevelZeroTheRaceButtonAsksForATrainingRaceAndARefusalGivesItBack)
+{
+    server.LoadScenarioFile(testing::SourceFolder() / "testserver/scenarios/home_training_race.json");
+    StartClient();
+    ASSERT_TRUE(RunUntilHomeView());
+    auto* screen = engine->FindObjectOfType<home::shell::MainScreen>();
+    ASSERT_NE(screen, nullptr);
+    const std::string battle = screen->BattleButton()->GetGameObject().Path();
+    ASSERT_TRUE(driver->Tap(battle));
+    ASSERT_TRUE(RunUntil([this] { return RequestsTo("/race/startTrainingRace/") == 1; }));
+    ASSERT_TRUE(RunUntil([&] { return screen->BattleButton()->IsInteractable(); }))
+        << "the refused request gives the button back";
+
+    ASSERT_TRUE(driver->Tap(battle));
+    ASSERT_TRUE(RunUntil([this] { return RequestsTo("/race/startTrainingRace/") == 2; }));
+    ASSERT_TRUE(RunFor(1.0));
+    EXPECT_FALSE(screen->BattleButton()->IsInteractable()) << "an accepted request waits for its race";
+    for (const auto& request : server.Requests())
+    {
+        if (request.path != "/race/startTrainingRace/") continue;
+        EXPECT_EQ(nlohmann::json::parse(request.body)["body"],
+                  (nlohmann::json{{"params", {{"racetrack_id", 0}}}}));
+    }
+    EXPECT_EQ(RequestsTo("/race/startMatchmaking/"), 0u) << "no matchmaking without a league";
     EXPECT_EQ(engine->FindObjectOfType<home::shell::MatchmakingOverlay>(), nullptr);
 }
 

@@ -4,6 +4,7 @@
 #include "app/modals/DialogManager.h"
 #include "app/tick/ITimerController.h"
 #include "app/main/MainConstants.h"
+#include "app/main/StartTrainingRaceFailedSignal.h"
 #include "app/modals/OverlayManager.h"
 #include "app/modals/PopupManager.h"
 #include "app/contexts/SceneLoader.h"
@@ -145,6 +146,7 @@ void MainContext::MapBindings()
     injector.Bind<ISocketService>().To<SocketService>().ToSingleton().CrossContext();
     injector.Bind<IUiAnimationController>().To<UiAnimationController>().ToSingleton().CrossContext();
     BindSharedSignals();
+    injector.Bind<StartTrainingRaceFailedSignal>().ToSingleton().CrossContext();
     BindUnlessScanned<StartupSignal, SuspendSignal, HandleNotificationSignal, AskForAccountOverrideSignal,
                       AskForFacebookAccountOverrideSignal, AskForNotificationsSignal, AskForReviewSignal>(
         injector, false);

@@ -1,6 +1,7 @@
 #include "home/shell/ExitHomeContextCommand.h"
 
 #include "framework/ModalManagers.h"
+#include "home/shell/IInAppPurchaseController.h"
 #include "home/shell/TimerManager.h"
 #include "platform/tween/Tweens.h"
 
@@ -12,7 +13,8 @@ namespace vexa::game::home::shell
 void ExitHomeContextCommand::DoExecute()
 {
     if (BackButtonController) BackButtonController->Dispose();
-    if (InAppPurchaseController && InAppPurchaseController->Initialized()) InAppPurchaseController->Dispose();
+    if (auto purchases = Injector ? Injector->TryGet<IInAppPurchaseController>() : nullptr)
+        if (purchases->Initialized()) purchases->Dispose();
     if (auto* timers = dynamic_cast<shell::TimerManager*>(TimerManager.Get())) timers->Dispose();
     vexa::platform::Tweens::CancelAll();
     if (Injector)

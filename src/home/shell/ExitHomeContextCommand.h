@@ -3,7 +3,6 @@
 #include "app/contexts/ExitContextCommand.h"
 #include "home/shell/BackButtonController.h"
 #include "home/shell/ITimerManager.h"
-#include "home/shop/InAppPurchaseController.h"
 #include "platform/ioc/Inject.h"
 #include "platform/ioc/Injector.h"
 
@@ -17,9 +16,9 @@ class ExitHomeContextCommand : public contexts::ExitContextCommand
 {
 public:
     vexa::platform::Inject<shell::BackButtonController> BackButtonController{this};
-    vexa::platform::Inject<shop::InAppPurchaseController> InAppPurchaseController{this};
     vexa::platform::Inject<ITimerManager> TimerManager{this};
-    // The modal managers are looked up here: a build without them still exits.
+    // The purchases (bound by the shop area) and the modal managers are looked up here: a build without
+    // them still exits.
     vexa::platform::Inject<vexa::platform::Injector> Injector{this};
 
 protected:

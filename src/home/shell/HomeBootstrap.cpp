@@ -1,10 +1,8 @@
 #include "home/shell/HomeBootstrap.h"
 
-#include "home/shell/HomeContext.h"
-
 namespace vexa::game::home::shell
 {
 
-void HomeBootstrap::Start() { StartContext<HomeContext>(); }
+void HomeBootstrap::Start() { StartContext<HomeContext>(_areaBindings); }
 
 }  // namespace vexa::game::home::shell

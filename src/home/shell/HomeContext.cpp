@@ -15,7 +15,6 @@
 #include "home/shell/HomeSignalBindings.h"
 #include "home/shell/ITimerManager.h"
 #include "home/shell/TimerManager.h"
-#include "home/shop/InAppPurchaseController.h"
 #include "platform/core/Time.h"
 #include "platform/device/IPreferences.h"
 #include "platform/ioc/IPool.h"
@@ -37,6 +36,12 @@ constexpr std::array<HomeElement, 5> PoolOrder{
     HomeElement::PerkDonationCardItem};
 }  // namespace
 
+HomeContext::HomeContext(vexa::platform::ContextView& contextView, AreaBindings areaBindings)
+    : Context(contextView)
+    , _areaBindings(std::move(areaBindings))
+{
+}
+
 void HomeContext::MapBindings()
 {
     auto& injector = GetInjector();
@@ -45,7 +50,6 @@ void HomeContext::MapBindings()
     Commands().Bind<ExitContextSignal, ExitHomeContextCommand>();
 
     injector.Bind<BackButtonController>().ToSingleton();
-    injector.Bind<shop::InAppPurchaseController>().ToSingleton();
     injector.Bind<ITimerManager>().To<TimerManager>().ToSingleton();
 
     HomeSignalBindings::Bind(injector);
@@ -54,6 +58,7 @@ void HomeContext::MapBindings()
 
     for (HomeElement element : PoolOrder)
         injector.Bind<GameObjectPool>().To<UiPool>().ToSingleton().ToName(element);
+    if (_areaBindings) _areaBindings(injector);
 }
 
 void HomeContext::BindModalDescriptors()

@@ -2,12 +2,15 @@
 
 #include "platform/ioc/Context.h"
 
+#include <functional>
+
 namespace vexa::game::home::shell
 {
 
 // The context of the Home scene: the menus between races. It binds only what belongs to them (its enter
-// and exit commands, the back button, the purchases and the timers, the Home signals, the named modal
-// descriptors, the shop section and the card-tile pools); everything else it sees of the Main context.
+// and exit commands, the back button and the timers, the Home signals, the named modal descriptors, the
+// shop section and the card-tile pools); everything else it sees of the Main context. The Home areas above
+// the shell (the shop's purchases) add their bindings through the area bindings the assembly hands in.
 class HomeContext : public vexa::platform::Context
 {
 public:
@@ -16,7 +19,10 @@ public:
     static constexpr int FrameRate = 60;
     static constexpr int BatterySafeFrameRate = 30;
 
-    using Context::Context;
+    // Called at the end of MapBindings with this context's injector.
+    using AreaBindings = std::function<void(vexa::platform::Injector&)>;
+
+    explicit HomeContext(vexa::platform::ContextView& contextView, AreaBindings areaBindings = {});
 
 protected:
     void MapBindings() override;
@@ -25,6 +31,8 @@ protected:
 
 private:
     void BindModalDescriptors();
+
+    AreaBindings _areaBindings;
 };
 
 }  // namespace vexa::game::home::shell

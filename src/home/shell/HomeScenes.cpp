@@ -1,11 +1,14 @@
 #include "home/shell/HomeScenes.h"
 
 #include "framework/Scenes.h"
+#include "framework/TeamLogo.h"
 #include "framework/UiBuilder.h"
 #include "home/shell/HomeEnums.h"
 #include "home/shell/HomeView.h"
 #include "home/shell/MainScreen.h"
 #include "home/shell/MatchmakingOverlay.h"
+#include "home/shell/NotificationBadge.h"
+#include "home/shell/NotificationWidget.h"
 #include "home/shell/SelectableButton.h"
 #include "home/shell/ServerUpdateInfoView.h"
 #include "home/shell/SlideShow.h"
@@ -95,6 +98,31 @@ void BuildTab(GameObject& bar, std::string_view name, int index)
     button.SetColors(TabColor, CurrentTabColor);
     tab.SetActive(true);
 }
+
+void AddBadge(GameObject& parent, std::string_view name, Vector2 position)
+{
+    GameObject& badge = Child(parent, name);
+    Rect(badge, position, {60.0f, 60.0f});
+    badge.AddComponent<vexa::platform::CanvasGroup>();
+    badge.AddComponent<vexa::platform::Image>().SetRaycastTarget(false);
+    AddText(badge, "TxtLabel", {0.0f, 0.0f}, {60.0f, 60.0f});
+    badge.AddComponent<NotificationBadge>();
+}
+
+// The badges sit at the upper right corners of the shop, collection and team tabs.
+void BuildNavigationBadges(GameObject& bar)
+{
+    GameObject& widget = Child(bar, "NotificationWidget");
+    Stretch(widget);
+    const auto corner = [](HomeScreens screen) {
+        return Vector2{TabWidth * (static_cast<float>(screen) - 2.0f) + TabWidth / 2.0f - 30.0f,
+                       TabHeight / 2.0f - 30.0f};
+    };
+    AddBadge(widget, NotificationWidget::SpecialOfferBadgeName, corner(HomeScreens::Shop));
+    AddBadge(widget, NotificationWidget::CardUpgradesBadgeName, corner(HomeScreens::Collection));
+    AddBadge(widget, NotificationWidget::DonatableBadgeName, corner(HomeScreens::Team));
+    widget.AddComponent<NotificationWidget>();
+}
 }  // namespace
 
 void HomeScenes::BuildHomeView(vexa::platform::Scene& scene)
@@ -114,6 +142,7 @@ void HomeScenes::BuildHomeView(vexa::platform::Scene& scene)
     Rect(bar, {0.0f, -(ScreenHeight - TabHeight) / 2.0f}, {ScreenWidth, TabHeight});
     for (int index = 0; index < static_cast<int>(HomeView::TabNames.size()); ++index)
         BuildTab(bar, HomeView::TabNames[static_cast<std::size_t>(index)], index);
+    BuildNavigationBadges(bar);
     GameObject& hint = Child(root, HomeView::NavigationHintName);
     Rect(hint, {0.0f, HomeView::HintRestY}, {80.0f, 80.0f});
     hint.AddComponent<vexa::platform::Image>().SetRaycastTarget(false);
@@ -143,6 +172,24 @@ void HomeScenes::BuildMainScreen(vexa::platform::Scene& scene)
     AddText(root, "TxtTeamName", {0.0f, 620.0f}, {800.0f, 60.0f});
     AddButton(root, "BtnUser", {-400.0f, 700.0f}, {160.0f, 160.0f});
     AddButton(root, "BtnBattle", {0.0f, -300.0f}, {600.0f, 240.0f});
+    GameObject& battle = *root.FindChild("BtnBattle");
+    GameObject& ring = Child(battle, "BtnBattleRing");
+    Rect(ring, {0.0f, 0.0f}, {600.0f, 0.0f});
+    ring.AddComponent<vexa::platform::Image>().SetRaycastTarget(false);
+    GameObject& glow = Child(battle, "BtnBattleHover");
+    Stretch(glow);
+    auto& glowImage = glow.AddComponent<vexa::platform::Image>();
+    glowImage.SetRaycastTarget(false);
+    glowImage.SetColor({1.0f, 1.0f, 1.0f, 0.0f});
+    GameObject& logo = Child(root, "TeamLogo");
+    Rect(logo, {-330.0f, 620.0f}, {80.0f, 80.0f});
+    for (const char* layer : {"ImgBg", "ImgIconL1", "ImgIconL2"})
+    {
+        GameObject& image = Child(logo, layer);
+        Stretch(image);
+        image.AddComponent<vexa::platform::Image>().SetRaycastTarget(false);
+    }
+    logo.AddComponent<TeamLogo>();
     GameObject& secondary = Child(root, "SecondaryUi");
     Stretch(secondary);
     secondary.AddComponent<vexa::platform::CanvasGroup>();

@@ -46,6 +46,9 @@ void MainScreen::Awake()
     _btnNews = Part<vexa::platform::Button>(root, "BtnNews");
     _btnChallenge = Part<vexa::platform::Button>(root, "BtnChallenge");
     _btnLeaderBoard = Part<vexa::platform::Button>(root, "BtnLeaderBoard");
+    _btnBattleHover = Part<vexa::platform::Image>(root, "BtnBattleHover");
+    _btnBattleRing = Part<vexa::platform::RectTransform>(root, "BtnBattleRing");
+    _teamLogo = Part<TeamLogo>(root, "TeamLogo");
     _txtUserName = Part<vexa::platform::Text>(root, "TxtUserName");
     _txtTeamName = Part<vexa::platform::Text>(root, "TxtTeamName");
     _secondaryUi = Part<vexa::platform::CanvasGroup>(root, "SecondaryUi");
@@ -104,10 +107,19 @@ void MainScreen::UpdateTeamName(const std::string& teamName)
 {
     if (auto* text = _txtTeamName.Get()) text->SetText(teamName);
 }
-void MainScreen::SetHasTeam(bool hasTeam) { _hasTeam = hasTeam; }
+void MainScreen::UpdateLogo(std::optional<vexa::platform::Sprite> logoL1,
+                            std::optional<vexa::platform::Sprite> logoL2, int backgroundColorIndex,
+                            int foregroundColorIndex, std::optional<vexa::platform::Sprite> overrideIcon)
+{
+    _hasTeam = true;
+    if (auto* logo = _teamLogo.Get())
+        logo->SetData(std::move(logoL1), std::move(logoL2), backgroundColorIndex, foregroundColorIndex,
+                      std::move(overrideIcon));
+}
 void MainScreen::ResetLogo()
 {
     _hasTeam = false;
+    if (auto* logo = _teamLogo.Get()) logo->Reset();
     UpdateLocalization();
 }
 void MainScreen::EnableBattle() { SetActive(_btnBattle.Get(), true); }
@@ -177,6 +189,38 @@ void MainScreen::SetRaceButtonPosition(float yOffset)
 void MainScreen::OnBattleClicked()
 {
     SetRaceButtonInteractable(false);
+    if (auto* ring = _btnBattleRing.Get())
+    {
+        vexa::platform::Handle<vexa::platform::RectTransform> ringHandle = ring;
+        const auto setHeight = [ringHandle](float height) {
+            if (auto* live = ringHandle.Get())
+                live->SetSizeWithCurrentAnchors(vexa::platform::RectTransform::Axis::Vertical, height);
+        };
+        vexa::platform::Tweens::Value(&GetGameObject(), ring->Height(), RingHeight, RingSeconds, setHeight)
+            .SetOnComplete([setHeight] { setHeight(0.0f); });
+    }
+    if (auto* glow = _btnBattleHover.Get())
+    {
+        vexa::platform::Handle<vexa::platform::Image> glowHandle = glow;
+        vexa::platform::Tweens::Alpha(
+            &GetGameObject(),
+            [glowHandle] {
+                auto* live = glowHandle.Get();
+                return live != nullptr ? live->GetColor().a : 0.0f;
+            },
+            [glowHandle](float alpha) {
+                if (auto* live = glowHandle.Get())
+                {
+                    vexa::platform::Color color = live->GetColor();
+                    color.a = alpha;
+                    live->SetColor(color);
+                }
+            },
+            1.0f, GlowSeconds)
+            .SetOnComplete([glowHandle] {
+                if (auto* live = glowHandle.Get()) live->SetColor({0.0f, 0.0f, 0.0f, 0.0f});
+            });
+    }
     OnBattle.Invoke();
 }
 

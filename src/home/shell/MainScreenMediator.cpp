@@ -6,6 +6,7 @@
 #include "data/ToolboxQuestRows.h"
 #include "framework/Scenes.h"
 #include "framework/Translator.h"
+#include "home/shell/HomeConstants.h"
 #include "home/shell/RaceDecision.h"
 #include "platform/ioc/DeclarationRegistry.h"
 #include "platform/ioc/Declarations.h"
@@ -107,6 +108,7 @@ void MainScreenMediator::OnRemove()
 
 void MainScreenMediator::OnBattle()
 {
+    if (SoundManager) SoundManager->PlayEffect(HomeConstants::RaceStartButtonSound);
     auto status = AccountModel ? AccountModel->GetElement<ZentravoxEntity>() : nullptr;
     auto progression = AccountModel ? AccountModel->GetElement<ProgressionEntity>() : nullptr;
     auto config = GameDataModel ? GameDataModel->GetElement<GeneralConfigEntity>() : nullptr;
@@ -213,8 +215,23 @@ void MainScreenMediator::OnTeamChanged(std::shared_ptr<TeamEntity> team)
 {
     MainScreen* view = View.Get();
     if (view == nullptr || team == nullptr) return;
-    view->SetHasTeam(true);
     view->UpdateTeamName(team->name);
+    std::optional<vexa::platform::Sprite> layer1;
+    std::optional<vexa::platform::Sprite> layer2;
+    std::optional<vexa::platform::Sprite> overrideIcon;
+    if (AssetManager)
+    {
+        layer1 = AssetManager->GetTeamLogoL1(team->LogoIndex);
+        layer2 = AssetManager->GetTeamLogoL2(team->LogoIndex);
+        overrideIcon = AssetManager->GetTeamLogoOverride(team->LogoOverrideIndex);
+    }
+    view->UpdateLogo(std::move(layer1), std::move(layer2), team->BackgroundColorIndex,
+                     team->ForegroundColorIndex, std::move(overrideIcon));
+}
+
+void MainScreenMediator::OnTrainingRaceFailed()
+{
+    if (RaceButtonInteractableSignal) RaceButtonInteractableSignal->Dispatch(true);
 }
 
 void MainScreenMediator::OnLeftTeam()
@@ -257,4 +274,5 @@ VEXA_IOC_DECLARE("VEXA.Game.Home.View")
     declare.Listens<&MainScreenMediator::OnTeamChanged, TeamNotificationSignal>();
     declare.Listens<&MainScreenMediator::OnLeftTeam, LeftTeamNotificationSignal>();
     declare.Listens<&MainScreenMediator::OnTutorialChanged, TutorialNotificationSignal>();
+    declare.Listens<&MainScreenMediator::OnTrainingRaceFailed, main::StartTrainingRaceFailedSignal>();
 }

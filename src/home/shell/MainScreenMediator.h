@@ -1,13 +1,16 @@
 #pragma once
 
+#include "app/main/StartTrainingRaceFailedSignal.h"
 #include "data/IEntityModel.h"
 #include "data/ITeamModel.h"
 #include "data/MainSignals.h"
 #include "data/MainValueObjects.h"
 #include "data/ServerModel.h"
+#include "framework/IAssetManager.h"
 #include "framework/ModalManagers.h"
 #include "home/shell/HomeSignals.h"
 #include "home/shell/MainScreen.h"
+#include "platform/audio/ISoundManager.h"
 #include "platform/device/IUrlOpener.h"
 #include "platform/ioc/BindingName.h"
 #include "platform/ioc/Inject.h"
@@ -32,6 +35,8 @@ public:
     vexa::platform::Inject<ITeamModel> TeamModel{this, ModelTypes::Team};
     vexa::platform::Inject<IServerModel> ServerModel{this};
     vexa::platform::Inject<IDialogManager> DialogManager{this};
+    vexa::platform::Inject<IAssetManager> AssetManager{this};
+    vexa::platform::Inject<vexa::platform::ISoundManager> SoundManager{this};
     vexa::platform::Inject<SettingsVo> Settings{this};
     vexa::platform::Inject<vexa::platform::IUrlOpener> UrlOpener{this};
     vexa::platform::Inject<vexa::platform::GameObject> ContextView{this,
@@ -41,6 +46,7 @@ public:
     vexa::platform::Inject<::vexa::game::StartTrainingRaceSignal> StartTrainingRaceSignal{this};
     vexa::platform::Inject<::vexa::game::ShowLoadingOverlaySignal> ShowLoadingOverlaySignal{this};
     vexa::platform::Inject<shell::RaceButtonInteractableSignal> RaceButtonInteractableSignal{this};
+    vexa::platform::Inject<main::StartTrainingRaceFailedSignal> StartTrainingRaceFailedSignal{this};
 
     void OnRegister() override;
     void OnRemove() override;
@@ -52,6 +58,8 @@ public:
     void OnTeamChanged(std::shared_ptr<TeamEntity> team);
     void OnLeftTeam();
     void OnTutorialChanged(std::shared_ptr<TutorialEntity> tutorial);
+    // No training race follows a refused request: the button comes back.
+    void OnTrainingRaceFailed();
 
     // Only an absolute http or https address is handed to the opener.
     static bool IsOpenableNewsLink(std::string_view url);

@@ -3,8 +3,10 @@
 #include "data/ApplicationState.h"
 #include "data/MainValueObjects.h"
 #include "home/shell/BackButtonController.h"
+#include "home/shell/HomeBootstrap.h"
 #include "home/shell/HomeConstants.h"
 #include "home/shell/HomeSignals.h"
+#include "home/shell/IInAppPurchaseController.h"
 #include "home/shell/ITimerManager.h"
 #include "platform/core/Log.h"
 
@@ -80,6 +82,39 @@ TEST_F(HomeContextTest, EnterLogsInAndExitStopsTheBackKeyAndTheTimers)
     EXPECT_FALSE(Journal::Contains("overlays CloseAll"));
     engine.AdvanceSeconds(3.0);
     EXPECT_EQ(updates, 1) << "the exit disposed the timers";
+}
+
+class StartedPurchases final : public shell::IInAppPurchaseController
+{
+public:
+    bool Initialized() const override { return true; }
+    void Dispose() override { Journal::Add("purchases disposed"); }
+};
+
+// The Home scene as the assembly builds it: the areas above the shell hand their bindings to the bootstrap.
+class HomeAreaBindingsTest : public HomeFixture
+{
+protected:
+    void SetUp() override
+    {
+        StartMain();
+        engine.Scenes().RegisterScene(Scenes::Home, "Home", [](vexa::platform::Scene& scene) {
+            vexa::platform::GameObject::CreateInScene("Home", scene)
+                ->AddComponent<shell::HomeBootstrap>([](vexa::platform::Injector& injector) {
+                    injector.Bind<shell::IInAppPurchaseController>().ToValue(
+                        std::make_shared<StartedPurchases>());
+                });
+        });
+        StartHome();
+    }
+};
+
+TEST_F(HomeAreaBindingsTest, TheAreasBindingsJoinTheHomeContextAndTheExitDisposesStartedPurchases)
+{
+    EXPECT_NE(Home().TryGet<shell::IInAppPurchaseController>(), nullptr);
+    EXPECT_FALSE(Root().HasBinding<shell::IInAppPurchaseController>()) << "one controller per Home context";
+    Root().Get<ExitContextSignal>()->Dispatch(Scenes::Race);
+    EXPECT_TRUE(Journal::Contains("purchases disposed"));
 }
 
 }  // namespace

@@ -1,14 +1,21 @@
 #include "home/shell/HomeTestContext.h"
 
 #include "app/LoginTestContext.h"
+#include "app/main/StartTrainingRaceCommand.h"
+#include "app/main/StartTrainingRaceFailedSignal.h"
 #include "data/AccountRows.h"
 #include "data/ServerConfigRows.h"
+#include "data/TeamModel.h"
+#include "data/TeamRows.h"
+#include "framework/ColorConstants.h"
+#include "framework/TeamLogo.h"
 #include "data/ToolboxQuestRows.h"
 #include "home/shell/HomeScenes.h"
 #include "home/shell/HomeSignals.h"
 #include "home/shell/MainScreen.h"
 #include "home/shell/MainScreenMediator.h"
 #include "home/shell/RaceDecision.h"
+#include "platform/audio/SoundManager.h"
 #include "platform/core/Transform.h"
 #include "platform/ui/PointerEventData.h"
 
@@ -112,6 +119,11 @@ protected:
             injector.Bind<OutdatedClientSignal>().ToSingleton().CrossContext();
             injector.Bind<RestartAppSignal>().ToSingleton().CrossContext();
             injector.Bind<TriggerMaintenanceSignal>().ToSingleton().CrossContext();
+            injector.Bind<main::StartTrainingRaceFailedSignal>().ToSingleton().CrossContext();
+            injector.Bind<ITeamModel>().ToValue(team).ToName(ModelTypes::Team).CrossContext();
+            injector.Bind<TeamNotificationSignal>().ToSingleton().CrossContext();
+            injector.Bind<LeftTeamNotificationSignal>().ToSingleton().CrossContext();
+            injector.Bind<vexa::platform::ISoundManager>().ToValue(sound).CrossContext();
         };
         status->id = 1;
         status->races_active = true;
@@ -121,6 +133,9 @@ protected:
         account->AddOrUpdate(progression);
         account->AddOrUpdate(Slot(1, "normal", "empty"));
         StartMain();
+        // The training race request is the Main context's own command.
+        root->Commands().Bind<StartTrainingRaceSignal, main::StartTrainingRaceCommand>(
+            vexa::platform::CommandOptions::CrossContext);
         engine.Scenes().RegisterScene(Scenes::MainScreen, "MainScreen", &shell::HomeScenes::BuildMainScreen);
         StartHome();
         connections.push_back(
@@ -128,6 +143,9 @@ protected:
         connections.push_back(Root().Get<StartTrainingRaceSignal>()->AddListener(
             [](std::int32_t track) { Journal::Add("training " + std::to_string(track)); }));
     }
+
+    // A command whose call is still waiting keeps itself alive: every call ends with the test.
+    void TearDown() override { remote->AbortAll(); }
 
     shell::MainScreen& Open()
     {
@@ -147,6 +165,9 @@ protected:
         std::make_shared<vexa::game::testing::FakeRemoteService>();
     std::shared_ptr<EntityModel> account = std::make_shared<EntityModel>();
     std::shared_ptr<EntityModel> gameData = std::make_shared<EntityModel>();
+    std::shared_ptr<TeamModel> team = std::make_shared<TeamModel>();
+    std::shared_ptr<vexa::platform::SoundManager> sound =
+        std::make_shared<vexa::platform::SoundManager>(engine);
     std::shared_ptr<ZentravoxEntity> status = std::make_shared<ZentravoxEntity>();
     std::shared_ptr<ProgressionEntity> progression = std::make_shared<ProgressionEntity>();
     shell::MainScreen* screen = nullptr;
@@ -168,6 +189,70 @@ TEST_F(MainScreenTest, ThePressLocksTheButtonAndStartsMatchmakingOrATrainingRace
     Journal::Lines.clear();
     Press();
     EXPECT_EQ(Journal::Lines, (std::vector<std::string>{"training 0"}));
+}
+
+TEST_F(MainScreenTest, AtRewardLevelZeroThePressAsksForTheTrainingRaceAndARefusalGivesTheButtonBack)
+{
+    progression->reward_level = 0;
+    Open();
+    Press();
+    ASSERT_EQ(remote->Calls.size(), 1u);
+    EXPECT_EQ(remote->Calls[0].Path, "/race/startTrainingRace");
+    EXPECT_EQ(remote->Calls[0].Parameters, CallParameters({{"racetrack_id", 0}}));
+    EXPECT_FALSE(Journal::Contains("matchmaking"));
+    EXPECT_FALSE(screen->BattleButton()->IsInteractable()) << "locked while the request waits";
+    remote->Fail(0);
+    EXPECT_TRUE(screen->BattleButton()->IsInteractable()) << "no race follows a refusal";
+
+    Press();
+    ASSERT_EQ(remote->Calls.size(), 2u);
+    remote->Complete(1);
+    EXPECT_FALSE(screen->BattleButton()->IsInteractable()) << "on the way into the race it stays locked";
+}
+
+TEST_F(MainScreenTest, ThePressGrowsTheRingFlashesTheGlowAndPlaysTheStartSound)
+{
+    Open();
+    auto* ring = screen->BattleRing();
+    auto* glow = screen->BattleHover();
+    ASSERT_NE(ring, nullptr);
+    ASSERT_NE(glow, nullptr);
+    sound->RegisterClip("sfx_ui_race_start_button", 0.8f);
+    Press();
+    EXPECT_TRUE(std::any_of(sound->Events().begin(), sound->Events().end(),
+                            [](const auto& event) { return event.Name == "sfx_ui_race_start_button"; }));
+    engine.AdvanceSeconds(0.1);
+    EXPECT_GT(ring->Height(), 0.0f);
+    EXPECT_GT(glow->GetColor().a, 0.0f);
+    engine.AdvanceSeconds(0.5);
+    EXPECT_FLOAT_EQ(ring->Height(), 0.0f) << "the ring collapses when it has grown";
+    EXPECT_EQ(glow->GetColor(), (vexa::platform::Color{0.0f, 0.0f, 0.0f, 0.0f}));
+}
+
+TEST_F(MainScreenTest, TheTeamsLogoShowsItsPaletteColoursAndLeavingResetsIt)
+{
+    auto user = std::make_shared<UserEntity>();
+    user->id = 42;
+    user->team_id = 3;
+    account->AddOrUpdate(user);
+    auto row = std::make_shared<TeamEntity>();
+    row->id = 3;
+    row->name = "Pit Crew";
+    row->BackgroundColorIndex = 40;
+    row->ForegroundColorIndex = 99;
+    team->AddOrUpdate(row);
+    Open();
+    TeamLogo* logo = screen->Logo();
+    ASSERT_NE(logo, nullptr);
+    EXPECT_EQ(logo->Background()->GetColor(), ColorConstants::TeamLogoBG);
+    EXPECT_EQ(logo->IconL1()->GetColor(), ColorConstants::GetTeamLogoColorForIndex(40));
+    EXPECT_EQ(logo->IconL2()->GetColor(), ColorConstants::Black) << "an index outside the palette";
+    EXPECT_EQ(logo->IconL1()->GetSprite()->Name, TeamLogo::NoneSpriteName) << "no sprite: the none sprite";
+
+    Root().Get<LeftTeamNotificationSignal>()->Dispatch();
+    EXPECT_EQ(logo->Background()->GetColor(), ColorConstants::PowerUpIcons);
+    EXPECT_FALSE(logo->IconL2()->GetSprite().has_value());
+    EXPECT_EQ(logo->IconL2()->GetColor().a, 0.0f);
 }
 
 TEST_F(MainScreenTest, TheRacesOffNoticeGivesTheButtonBackWhenItCloses)

@@ -1,0 +1,34 @@
+#include "app/main/StartTrainingRaceCommand.h"
+
+#include "data/ApiCalls.h"
+#include "data/EntityParamKeys.h"
+#include "data/MainSignals.h"
+#include "platform/ioc/DeclarationRegistry.h"
+#include "platform/ioc/Declarations.h"
+
+#include <string>
+
+namespace vexa::game::main
+{
+
+void StartTrainingRaceCommand::Execute()
+{
+    CallParameters parameters = CallParameters::object();
+    parameters[std::string(EntityParamKeys::RacetrackId)] = *TrackId;
+    Call(ApiCalls::StartTrainingRace, parameters);
+}
+
+void StartTrainingRaceCommand::OnFailed(const EntityList* entities)
+{
+    if (StartTrainingRaceFailedSignal) StartTrainingRaceFailedSignal->Dispatch();
+    RemoteCommand::OnFailed(entities);
+}
+
+}  // namespace vexa::game::main
+
+VEXA_IOC_DECLARE("VEXA.Game.Main.Config")
+{
+    using namespace vexa::game;
+    declare.Fires<StartTrainingRaceSignal, main::StartTrainingRaceCommand>(
+        vexa::platform::CommandOptions::CrossContext);
+}

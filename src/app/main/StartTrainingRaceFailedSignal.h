@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/ioc/Signal.h"
+
+namespace vexa::game::main
+{
+
+// The server refused or never answered a training race request: no race follows, so whoever locked a race
+// control for it gives it back.
+class StartTrainingRaceFailedSignal : public vexa::platform::Signal<>
+{
+};
+
+}  // namespace vexa::game::main

@@ -1,0 +1,18 @@
+#pragma once
+
+namespace vexa::platform
+{
+class Injector;
+}
+
+namespace vexa::game::home::shop
+{
+
+// What the shop area adds to each Home context: the purchase controller behind the shell's interface.
+class ShopBindings
+{
+public:
+    static void Bind(vexa::platform::Injector& injector);
+};
+
+}  // namespace vexa::game::home::shop
