@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets up the machine, builds the client and the local game server, starts the server with a scenario
 # (SCENARIO=<name of a file in testserver/scenarios>, a login into Home by default), runs the client
-# against it and stops the server again. Extra arguments go to the client (e.g. --script FILE).
+# against it and stops the server again. Extra arguments go to the client; without a --script of their own
+# the client plays scripts/run.script (Home, then a pause and a resume).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -41,5 +42,9 @@ if [ ! -s "$work/port" ]; then
   exit 1
 fi
 
+script=(--script scripts/run.script --seconds 30)
+for argument in "$@"; do
+  if [ "$argument" = "--script" ]; then script=(--seconds 10); fi
+done
 ./build/release/src/vexa_client --host "localhost:$(cat "$work/port")" --ca-file "$work/certs/ca.pem" \
-  --data-dir "$work/data" --seconds 10 "$@"
+  --data-dir "$work/data" "${script[@]}" "$@"

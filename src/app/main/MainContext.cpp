@@ -3,6 +3,8 @@
 #include "app/contexts/ContextController.h"
 #include "app/modals/DialogManager.h"
 #include "app/tick/ITimerController.h"
+#include "app/main/GameApplicationStateListener.h"
+#include "app/main/GameLogger.h"
 #include "app/main/MainConstants.h"
 #include "app/modals/OverlayManager.h"
 #include "app/modals/PopupManager.h"
@@ -95,8 +97,8 @@ void MainContext::MapBindings()
     auto& injector = GetInjector();
 
     // The table of the Main bindings, in its order. Rows whose classes this build does not have yet are left
-    // out: the game logger, the socket state controller, the application-state listener, the social-network,
-    // ad, notification, socket, tracking and latency services and the race setup model.
+    // out: the socket state controller, the social-network, ad, notification, socket, tracking and latency
+    // services and the race setup model.
     if (vexa::platform::GameObject* view = ContextViewObject())
     {
         auto& timers = view->AddComponent<tick::TimerController>();
@@ -105,6 +107,8 @@ void MainContext::MapBindings()
             .CrossContext();
     }
     BindSignals<EnterContextSignal, ExitContextSignal, FinishedExitContextSignal>(injector);
+    injector.Bind<GameLogger>().ToSingleton();
+    injector.Bind<GameApplicationStateListener>().ToSingleton();
     injector.Bind<ApiResponse>();
     injector.Bind<contexts::ContextController>().ToSingleton();
     injector.Bind<IAssetManager>().To<AssetManager>().ToSingleton().CrossContext();
@@ -207,7 +211,10 @@ void MainContext::PostBindings()
     }
 
     injector.InjectInto(*_tickController);
-    // Created now so that their own set-up runs before anything else happens.
+    // Created now so that their own set-up runs before anything else happens: the logger hears the log from
+    // here on, the listener hears the application's pauses.
+    injector.Get<GameLogger>();
+    injector.Get<GameApplicationStateListener>();
     injector.Get<IRemoteService>();
     injector.Get<IDialogManager>();
     injector.Get<IOverlayManager>();
