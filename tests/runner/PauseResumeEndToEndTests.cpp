@@ -25,6 +25,7 @@
 #include "platform/device/StoreBillingStandIn.h"
 #include "platform/device/UrlOpenerStandIn.h"
 #include "platform/ioc/Context.h"
+#include "platform/tween/Tweens.h"
 #include "platform/ui/InputScript.h"
 #include "platform/ui/UiDriver.h"
 #include "runner/ClientNarrator.h"
@@ -291,6 +292,8 @@ TEST_F(PauseResumeEndToEndTest, AnOutdatedClientIsHeldOnTheUpdateDialogThatOpens
         SCOPED_TRACE(close);
         ASSERT_TRUE(driver.Tap(ConfirmButton()->Path()));
         ASSERT_TRUE(RunUntil([] { return ConfirmButton() == nullptr; }));
+        // Start-up, login and leaving Home cancel every tween: the dialog's return must not be one.
+        vexa::platform::Tweens::CancelAll();
         ASSERT_EQ(opener->Opened().size(), static_cast<std::size_t>(close));
         EXPECT_EQ(opener->Opened().back(), "market://details?id=com.vexa.client");
         ASSERT_TRUE(RunUntil([] { return ConfirmButton() != nullptr; })) << "the dialog comes back";
