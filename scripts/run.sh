@@ -3,7 +3,7 @@
 # (SCENARIO=<name of a file in testserver/scenarios>, a login into Home by default), runs the client
 # against it and stops the server again. Extra arguments go to the client (e.g. --script FILE). Without a
 # scenario and arguments the client logs into Home (home_shell) and plays scripts/home_tour.script: a tab
-# change, a matchmaking search and its cancel.
+# change, a matchmaking search and its cancel, then the app sent to the background and brought back.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -50,7 +50,7 @@ fi
 
 client_args=(--seconds 10)
 if [ "$tour" = true ]; then
-  client_args=(--seconds 30 --script scripts/home_tour.script)
+  client_args=(--seconds 40 --script scripts/home_tour.script)
 fi
 ./build/release/src/vexa_client --host "localhost:$(cat "$work/port")" --ca-file "$work/certs/ca.pem" \
   --data-dir "$work/data" "${client_args[@]}" "$@"

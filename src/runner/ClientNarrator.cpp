@@ -189,6 +189,11 @@ void ClientNarrator::Observe()
         _activeScene = activeName;
         Log::Info("scene    active {}", activeName);
     }
+    if (_engine.IsPaused() != _paused)
+    {
+        _paused = _engine.IsPaused();
+        Log::Info("app      {}", _paused ? "paused" : "resumed");
+    }
     if (ApplicationState::ActiveContext != _context)
     {
         _context = ApplicationState::ActiveContext;

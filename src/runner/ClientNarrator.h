@@ -23,9 +23,9 @@ namespace vexa::runner
 {
 
 // Writes the readable run log of the headless client: scenes loaded and unloaded, the dialogs opened, the
-// buttons tapped, the active scene, the context entered and the login state, as they change from frame to
-// frame. A modal scene's objects move under a context view and outlive the scene that brought them: the
-// scene counts as unloaded once those objects are gone too.
+// buttons tapped, the active scene, the context entered, the login state and the application's pause, as
+// they change from frame to frame. A modal scene's objects move under a context view and outlive the scene
+// that brought them: the scene counts as unloaded once those objects are gone too.
 class ClientNarrator
 {
 public:
@@ -63,6 +63,7 @@ private:
     game::ContextType _context = game::ContextType::Main;
     game::LoginState _loginState = game::LoginState::LoggingIn;
     bool _hookedMain = false;
+    bool _paused = false;
     vexa::platform::SignalConnection _onLoadingProgress;
     vexa::platform::SignalConnection _onLoadingOverlay;
     vexa::platform::Handle<vexa::platform::ContextView> _hookedHome;

@@ -4,6 +4,7 @@
 #include "home/shell/HomeScenes.h"
 #include "home/shop/ShopBindings.h"
 #include "app/login/LoginBootstrap.h"
+#include "app/maintenance/MaintenanceScene.h"
 #include "app/main/MainBootstrap.h"
 #include "app/modals/ModalScenes.h"
 #include "framework/Scenes.h"
@@ -56,7 +57,9 @@ void ClientScenes::Register(vexa::platform::SceneManager& scenes,
         });
     scenes.RegisterScene(game::Scenes::Login, std::string(game::Scenes::NameOf(game::Scenes::Login)),
                          BootstrapScene<game::login::LoginBootstrap>(LoginObjectName));
-    // Scene 3 (Maintenance) is built empty until its context exists.
+    scenes.RegisterScene(game::Scenes::Maintenance,
+                         std::string(game::Scenes::NameOf(game::Scenes::Maintenance)),
+                         &game::maintenance::MaintenanceScene::Build);
     game::modals::ModalScenes::RegisterDialogScenes(scenes);
     game::home::shell::HomeScenes::Register(scenes);
 }

@@ -1,9 +1,10 @@
 // The headless client: runs the game's frame loop against a game server until quit, a limit, or the end of
-// its input script.
+// its input script. SIGUSR1 pauses the application and SIGUSR2 resumes it.
 
 #include "runner/ClientNarrator.h"
 #include "runner/GameClient.h"
 #include "runner/LoggingHttpClient.h"
+#include "platform/core/ApplicationPauseSignals.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/ui/InputScript.h"
@@ -131,6 +132,8 @@ int main(int argc, char** argv)
             engine.Quit();
         };
         vexa::runner::ClientNarrator narrator(engine);
+        // SIGUSR1 and SIGUSR2 send the client to the background and bring it back, as the phone would.
+        ApplicationPauseSignals pauseSignals(engine);
 
         Log::Info("client   starting against {}",
                   options.host.empty() ? "the production host" : options.host);

@@ -196,8 +196,8 @@ inline std::filesystem::path SourceFolder()
     return folder != nullptr ? std::filesystem::path(folder) : std::filesystem::current_path();
 }
 
-// A read-only data folder: the shipped language bundle, and an empty manifest for every content bundle
-// the asset manager opens (the start-up needs them open, not filled).
+// A read-only data folder: the shipped language and configuration bundles, and an empty manifest for every
+// content bundle the asset manager opens (the start-up needs them open, not filled).
 inline void WriteReadOnlyData(const std::filesystem::path& folder)
 {
     static const char* const ContentBundles[] = {
@@ -218,9 +218,9 @@ inline void WriteReadOnlyData(const std::filesystem::path& folder)
         std::filesystem::create_directories((folder / bundle).parent_path());
         std::ofstream(folder / bundle, std::ios::trunc) << "{}";
     }
-    std::filesystem::copy_file(SourceFolder() / "assets/AssetBundles/language",
-                               folder / "AssetBundles/language",
-                               std::filesystem::copy_options::overwrite_existing);
+    for (const char* bundle : {"AssetBundles/language", "AssetBundles/config"})
+        std::filesystem::copy_file(SourceFolder() / "assets" / bundle, folder / bundle,
+                                   std::filesystem::copy_options::overwrite_existing);
 }
 
 }  // namespace vexa::game::testing

@@ -146,6 +146,57 @@ TEST_F(ApiResponseTest, ARestartDuringNotificationHandlingTakesTheCallOver)
     EXPECT_THAT(journal, ElementsAre("notification 1", "restart")) << "neither callback after the restart";
 }
 
+// Whatever ends the traffic while a reply takes effect, the call being handled gets at most one callback,
+// and none when a restart, an outdated client or maintenance takes it over; a call that was still waiting
+// ends once, failed by an abort or answered by its own reply.
+TEST_F(ApiResponseTest, EveryAbortRoadDuringNotificationHandlingEndsEachCallOnce)
+{
+    struct Case
+    {
+        const char* Road;
+        std::function<void()> Raise;
+        std::vector<std::string> Expected;
+    };
+    const std::vector<Case> cases{
+        {"pause: the open requests fail",
+         [this] { Service()->AbortAll(); },
+         {"notification 1", "failed 0", "completed 0"}},
+        {"outdated client",
+         [this] { Injector().Get<OutdatedClientSignal>()->Dispatch(); },
+         {"notification 1", "outdated", "completed 0"}},
+        {"maintenance while the Maintenance scene is active",
+         [this] { Injector().Get<TriggerMaintenanceSignal>()->Dispatch(); },
+         {"notification 1", "maintenance", "completed 0"}},
+        {"restart",
+         [this] {
+             Injector().Get<RestartAppSignal>()->Dispatch();
+             Service()->AbortAll();
+         },
+         {"notification 1", "restart", "failed 0"}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.Road);
+        journal.clear();
+        bool raised = false;
+        const vexa::platform::SignalConnection onNotification =
+            Injector().Get<HandleNotificationSignal>()->AddListener([&](const EntityList&) {
+                if (raised) return;
+                raised = true;
+                c.Raise();
+            });
+        CallRecorded(ApiCalls::Suspend);
+        const auto waiting = http->Fake.Requests().back().Id;
+        Answer(R"({"success": true, "notification": {"Bank": {"rows": [{"id": 1}]}}})");
+        const auto handled = http->Fake.Requests().back().Id;
+        // Late replies to both requests, as a slow server would send them.
+        http->Fake.Complete(waiting, Answered(200, R"({"success": true})"));
+        http->Fake.Complete(handled, Answered(200, R"({"success": true})"));
+        EXPECT_THAT(journal, ElementsAreArray(c.Expected));
+        Service()->AbortAll();
+    }
+}
+
 TEST_F(ApiResponseTest, AMalformedReplyFailsLogsAndLosesTheConnection)
 {
     struct Case

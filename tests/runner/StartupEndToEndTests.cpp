@@ -180,11 +180,20 @@ TEST_F(StartupEndToEndTest, StartsUpThroughTheGatewayOverVerifiedTlsAndEntersLog
     EXPECT_EQ(engine.Scenes().GetActiveScene()->Name(), "Login");
 }
 
-TEST_F(StartupEndToEndTest, MaintenanceAnswerEndsInOneSwitchToLogin)
+// The maintenance answer takes over from the login that a failed gateway call leads to: the client waits in
+// the Maintenance scene, on the default host.
+TEST_F(StartupEndToEndTest, MaintenanceAnswerEndsInTheMaintenanceScene)
 {
     StartClient("startup_maintenance.json");
-    ExpectOneSwitchToLoginOnTheDefaultHost();
+    ASSERT_TRUE(client->RunUntil([] { return ApplicationState::ActiveContext == ContextType::Maintenance; },
+                                 WallClockLimit));
+    client->Step(60);
+    EXPECT_THAT(switches, ElementsAre(Scenes::Maintenance));
+    EXPECT_EQ(root->GetInjector().Get<IRemoteService>()->Host(), AddressHost());
+    EXPECT_EQ(RequestsTo("/gateway/").size(), 1u);
     EXPECT_EQ(RequestsTo("/gateway/").front().status, 503);
+    EXPECT_TRUE(RequestsTo("/account/init/").empty());
+    EXPECT_EQ(engine.Scenes().GetActiveScene()->Name(), "Maintenance");
 }
 
 TEST_F(StartupEndToEndTest, TimedOutGatewayEndsInOneSwitchToLogin)

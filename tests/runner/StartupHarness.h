@@ -16,6 +16,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
+#include "platform/device/RewardedVideoAdsStandIn.h"
 #include "platform/device/AnalyticsStandIn.h"
 #include "platform/device/ApplicationPaths.h"
 #include "platform/device/DeviceInfo.h"
@@ -76,6 +77,7 @@ public:
         services->GameServiceSignIn = signIn;
         services->LocalNotifications = std::make_shared<vexa::platform::LocalNotificationsStandIn>();
         services->Analytics = std::make_shared<vexa::platform::AnalyticsStandIn>();
+        services->RewardedVideoAds = std::make_shared<vexa::platform::RewardedVideoAdsStandIn>();
         services->RemoteSettings = std::make_shared<RemoteServiceSettings>();
         services->RemoteSettings->DefaultGameUrl = DefaultHost;
         services->OnStartupFailed = [this](const std::string& reason) { startupError = reason; };

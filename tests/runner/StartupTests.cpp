@@ -124,6 +124,8 @@ TEST(StartupTest, EveryGatewayOutcomeEndsInExactlyOneSwitchToLoginOnTheDefaultHo
         HttpResponse response;
         // The connection-lost dialog: the switch waits for its retry.
         bool asksThePlayer;
+        // Maintenance takes over from the switch to Login that the failed start-up would make.
+        bool endsInMaintenance = false;
     };
     const auto status = [](long code) {
         HttpResponse response;
@@ -145,7 +147,7 @@ TEST(StartupTest, EveryGatewayOutcomeEndsInExactlyOneSwitchToLoginOnTheDefaultHo
     const std::vector<Case> cases = {
         {"a reply without a Gateway row", StartupHarness::Reply(nlohmann::json::object()), false},
         {"a refused call", body(R"({"success":false,"payload":{}})"), false},
-        {"maintenance (503)", status(503), false},
+        {"maintenance (503)", status(503), false, true},
         {"a server error (500)", status(500), true},
         {"no connection", transport(HttpError::ConnectionFailed), true},
         {"a time-out", transport(HttpError::Timeout), true},
@@ -169,9 +171,18 @@ TEST(StartupTest, EveryGatewayOutcomeEndsInExactlyOneSwitchToLoginOnTheDefaultHo
             ASSERT_TRUE(driver.Tap(retry->Path()));
             run.engine.StepFrames(3);
         }
-        ASSERT_TRUE(run.RunUntilLogin());
-        run.engine.StepFrames(30);
-        EXPECT_THAT(run.switches, ElementsAre(Scenes::Login));
+        if (c.endsInMaintenance)
+        {
+            run.engine.StepFrames(60);
+            EXPECT_EQ(ApplicationState::ActiveContext, ContextType::Maintenance);
+            EXPECT_THAT(run.switches, ElementsAre(Scenes::Maintenance));
+        }
+        else
+        {
+            ASSERT_TRUE(run.RunUntilLogin());
+            run.engine.StepFrames(30);
+            EXPECT_THAT(run.switches, ElementsAre(Scenes::Login));
+        }
         EXPECT_EQ(run.RemoteService()->Host(), StartupHarness::DefaultHost);
         EXPECT_EQ(run.RequestsTo("/gateway").size(), 1u);
     }
@@ -297,7 +308,10 @@ TEST(StartupTest, ABundleThatDoesNotOpenFailsTheStartUpWithAClearError)
     EXPECT_LT(run.startupAt, 0.0);
     EXPECT_NE(run.startupError.find("asset bundles"), std::string::npos) << run.startupError;
     EXPECT_TRUE(errors.Contains("start-up failed"));
-    EXPECT_TRUE(run.http->Requests().empty());
+    // Only the error's own report goes out.
+    EXPECT_TRUE(run.RequestsTo("/gateway").empty());
+    EXPECT_EQ(run.RequestsTo("/general/logClientError").size(), run.http->Requests().size());
+    run.RemoteService()->AbortAll();
 }
 
 // A switch on the login road that never completes ends in the connection-lost dialog, whose retry logs in

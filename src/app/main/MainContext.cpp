@@ -3,6 +3,8 @@
 #include "app/contexts/ContextController.h"
 #include "app/modals/DialogManager.h"
 #include "app/tick/ITimerController.h"
+#include "app/main/GameApplicationStateListener.h"
+#include "app/main/GameLogger.h"
 #include "app/main/MainConstants.h"
 #include "app/main/StartTrainingRaceFailedSignal.h"
 #include "app/modals/OverlayManager.h"
@@ -103,8 +105,8 @@ void MainContext::MapBindings()
     Scan("VEXA.Game.Main");
     auto& injector = GetInjector();
 
-    // The table of the Main bindings, in its order. Rows whose classes this build does not have yet are left
-    // out: the game logger, the application-state listener and the race setup model.
+    // The table of the Main bindings, in its order. The race setup model, whose area lies above this one, is
+    // bound by the assembly.
     if (vexa::platform::GameObject* view = ContextViewObject())
     {
         auto& timers = view->AddComponent<tick::TimerController>();
@@ -113,6 +115,8 @@ void MainContext::MapBindings()
             .CrossContext();
     }
     BindSignals<EnterContextSignal, ExitContextSignal, FinishedExitContextSignal>(injector);
+    injector.Bind<GameLogger>().ToSingleton();
+    injector.Bind<GameApplicationStateListener>().ToSingleton();
     injector.Bind<ApiResponse>();
     injector.Bind<contexts::ContextController>().ToSingleton();
     injector.Bind<SocketStateController>().ToSingleton();
@@ -224,7 +228,10 @@ void MainContext::PostBindings()
     }
 
     injector.InjectInto(*_tickController);
-    // Created now so that their own set-up runs before anything else happens.
+    // Created now so that their own set-up runs before anything else happens: the logger hears the log from
+    // here on, the listener hears the application's pauses.
+    injector.Get<GameLogger>();
+    injector.Get<GameApplicationStateListener>();
     injector.Get<IRemoteService>();
     injector.Get<IDialogManager>();
     injector.Get<IOverlayManager>();

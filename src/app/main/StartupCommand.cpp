@@ -112,7 +112,14 @@ void StartupCommand::OnFailed(const EntityList* entities)
     if (!_switched && dialogs != nullptr && runner != nullptr && SwitchContextSignal)
     {
         _switched = true;
-        runner->StartRoutine(SwitchToLoginOnceAnswered(dialogs, SwitchContextSignal.Shared()));
+        // A maintenance answer, whose handling comes right after this callback, switches to the Maintenance
+        // scene instead: the late switch to Login must not override it.
+        auto maintenance = std::make_shared<bool>(false);
+        vexa::platform::SignalConnection onMaintenance;
+        if (TriggerMaintenanceSignal)
+            onMaintenance = TriggerMaintenanceSignal->AddListener([maintenance] { *maintenance = true; });
+        runner->StartRoutine(SwitchToLoginOnceAnswered(dialogs, SwitchContextSignal.Shared(), maintenance,
+                                                       std::move(onMaintenance)));
     }
     else
         SwitchToLogin();
@@ -120,13 +127,16 @@ void StartupCommand::OnFailed(const EntityList* entities)
 }
 
 vexa::platform::Routine StartupCommand::SwitchToLoginOnceAnswered(
-    std::weak_ptr<IDialogManager> dialogs, std::weak_ptr<::vexa::game::SwitchContextSignal> switchContext)
+    std::weak_ptr<IDialogManager> dialogs, std::weak_ptr<::vexa::game::SwitchContextSignal> switchContext,
+    std::shared_ptr<const bool> maintenance, vexa::platform::SignalConnection onMaintenance)
 {
     // Logging in would close the dialog before the player could answer it.
     co_await vexa::platform::WaitUntil{[&dialogs] {
         const std::shared_ptr<IDialogManager> manager = dialogs.lock();
         return manager == nullptr || manager->Count() == 0;
     }};
+    onMaintenance.Disconnect();
+    if (*maintenance) co_return;
     if (const auto signal = switchContext.lock()) signal->Dispatch(Scenes::Login);
 }
 

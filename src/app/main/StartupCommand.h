@@ -48,11 +48,11 @@ private:
     void OnSignInStatus(const vexa::platform::GameServiceStatusEvent& statusEvent);
     void CallGateway();
     void SwitchToLogin();
-    // Switches to Login once no dialog waits for the player's answer. Independent of the command, which the
-    // dialog's retry ends.
+    // Switches to Login once no dialog waits for the player's answer, unless maintenance took over in the
+    // meantime. Independent of the command, which the dialog's retry ends.
     static vexa::platform::Routine SwitchToLoginOnceAnswered(
-        std::weak_ptr<IDialogManager> dialogs,
-        std::weak_ptr<::vexa::game::SwitchContextSignal> switchContext);
+        std::weak_ptr<IDialogManager> dialogs, std::weak_ptr<::vexa::game::SwitchContextSignal> switchContext,
+        std::shared_ptr<const bool> maintenance, vexa::platform::SignalConnection onMaintenance);
     void StopListeningToSignIn();
 
     bool _authenticated = false;

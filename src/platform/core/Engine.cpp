@@ -4,16 +4,57 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 
+#include <cxxabi.h>
+
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
+#include <exception>
+#include <memory>
+#include <string>
 #include <thread>
+#include <typeinfo>
 
 namespace vexa::platform
 {
 namespace
 {
 Engine* g_current = nullptr;
+
+std::string TypeNameOf(const Component& component)
+{
+    const char* mangled = typeid(component).name();
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> readable(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
+                                                    std::free);
+    return status == 0 && readable != nullptr ? std::string(readable.get()) : std::string(mangled);
 }
+
+// The engine's stack text of a step: the component's type, the step and the object it lives on.
+std::string StepOf(const Component& component, std::string_view step)
+{
+    return fmt::format("{}.{}() on {}", TypeNameOf(component), step, component.GetGameObject().Path());
+}
+
+// An exception escaping one step of the frame ends that step only: it goes to the log as an exception and
+// the frame goes on with the next component or hook.
+template <typename TStep, typename TWhere>
+void RunGuarded(TStep&& step, TWhere&& where)
+{
+    try
+    {
+        step();
+    }
+    catch (const std::exception& error)
+    {
+        Log::Exception(error.what(), where());
+    }
+    catch (...)
+    {
+        Log::Exception("unknown exception", where());
+    }
+}
+}  // namespace
 
 Engine::Engine()
     : _previous(g_current)
@@ -59,7 +100,9 @@ void Engine::Tick(double unscaledDeltaSeconds)
     for (std::size_t i = 0; i < _components.size(); ++i)
     {
         Component* component = _components[i];
-        if (component != nullptr && !component->_started && IsLive(*component)) component->RunStartIfNeeded();
+        if (component != nullptr && !component->_started && IsLive(*component))
+            RunGuarded([component] { component->RunStartIfNeeded(); },
+                       [component] { return StepOf(*component, "Start"); });
     }
     RunHooks(FramePhase::Start);
 
@@ -68,7 +111,9 @@ void Engine::Tick(double unscaledDeltaSeconds)
     for (std::size_t i = 0; i < updateCount; ++i)
     {
         Component* component = _components[i];
-        if (component != nullptr && component->_started && IsLive(*component)) component->RunUpdate();
+        if (component != nullptr && component->_started && IsLive(*component))
+            RunGuarded([component] { component->RunUpdate(); },
+                       [component] { return StepOf(*component, "Update"); });
     }
     RunHooks(FramePhase::Update);
     _routines.Step(_time.frameCount);
@@ -78,7 +123,9 @@ void Engine::Tick(double unscaledDeltaSeconds)
     for (std::size_t i = 0; i < lateCount; ++i)
     {
         Component* component = _components[i];
-        if (component != nullptr && component->_started && IsLive(*component)) component->RunLateUpdate();
+        if (component != nullptr && component->_started && IsLive(*component))
+            RunGuarded([component] { component->RunLateUpdate(); },
+                       [component] { return StepOf(*component, "LateUpdate"); });
     }
     RunHooks(FramePhase::LateUpdate);
     RunHooks(FramePhase::PreCull);
@@ -149,7 +196,7 @@ void Engine::RunHooks(FramePhase phase)
     {
         if (_hooks[i].phase != phase || !_hooks[i].run) continue;
         auto run = _hooks[i].run;  // the hook may remove itself while running
-        run();
+        RunGuarded(run, [phase] { return fmt::format("frame hook of phase {}", static_cast<int>(phase)); });
     }
 }
 

@@ -29,7 +29,7 @@ std::size_t MainThreadQueue::Drain()
         }
         catch (const std::exception& error)
         {
-            Log::Error("main-thread work threw: {}", error.what());
+            Log::Exception(error.what(), "main-thread work");
         }
     }
     return batch.size();

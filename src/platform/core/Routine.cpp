@@ -36,11 +36,11 @@ void Routine::promise_type::unhandled_exception()
     }
     catch (const std::exception& error)
     {
-        Log::Error("routine stopped by an exception: {}", error.what());
+        Log::Exception(error.what(), "a routine");
     }
     catch (...)
     {
-        Log::Error("routine stopped by an unknown exception");
+        Log::Exception("unknown exception", "a routine");
     }
     if (auto locked = state.lock()) locked->failed = true;
 }

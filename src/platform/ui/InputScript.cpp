@@ -160,10 +160,13 @@ void InputScript::Parse(std::string_view text)
                 rest = rest.substr(1, rest.size() - 2);
             command.text = std::string(rest);
         }
-        else if (verb == "back" || verb == "quit")
+        else if (verb == "back" || verb == "quit" || verb == "pause" || verb == "resume")
         {
             if (!expect(0, 0)) return;
-            command.verb = verb == "back" ? Verb::Back : Verb::Quit;
+            command.verb = verb == "back"    ? Verb::Back
+                           : verb == "quit"  ? Verb::Quit
+                           : verb == "pause" ? Verb::Pause
+                                             : Verb::Resume;
         }
         else if (verb == "key")
         {
@@ -263,6 +266,11 @@ bool InputScript::Advance(const Command& command, bool first)
                                        fmt::format("{}", command.seconds) + " s");
             return false;
         case Verb::Wait: return elapsed + 1e-9 >= command.seconds;
+        case Verb::Pause:
+        case Verb::Resume:
+            // Delivered here, on the main thread, as the phone's foreground change would be.
+            _engine->SetApplicationPaused(command.verb == Verb::Pause);
+            return true;
         case Verb::Quit:
             _engine->Quit();
             _next = _commands.size() - 1;

@@ -38,6 +38,8 @@ struct InputScriptFailure
 //   type <path> <text>                the text is the rest of the line
 //   back                              the device back key
 //   key <name>                        a key by name (see KeyCodeFromName)
+//   pause                             resume
+//                                     the application leaves and regains the foreground
 //   wait <seconds>                    quit
 //
 // Blank lines and lines starting with '#' are skipped; a path with spaces is written in double quotes.
@@ -81,6 +83,8 @@ private:
         Key,
         Wait,
         Quit,
+        Pause,
+        Resume,
     };
     struct Command
     {

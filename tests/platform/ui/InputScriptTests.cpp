@@ -35,6 +35,19 @@ protected:
     }
 };
 
+// Records the application's pause changes with the frame they came in.
+class PauseWatcher : public Component
+{
+public:
+    std::vector<std::string> seen;
+
+protected:
+    void OnApplicationPause(bool paused) override
+    {
+        seen.push_back(std::string(paused ? "paused " : "resumed ") + std::to_string(Time::FrameCount()));
+    }
+};
+
 class InputScriptTest : public UiTestScene
 {
 public:
@@ -88,6 +101,22 @@ TEST_F(InputScriptTest, PlaysTapWaitAndBackLineByLine)
     EXPECT_TRUE(errors.empty());
 }
 
+TEST_F(InputScriptTest, PauseAndResumeReachTheComponentsInTheFramesTheyArePlayed)
+{
+    auto& pauses = canvasObject->AddComponent<PauseWatcher>();
+    InputScript script("pause\nwait 1\nresume\n");
+    script.Start(engine);
+    engine.StepFrames(1);
+    EXPECT_TRUE(engine.IsPaused());
+    RunUntilEnd(script);
+    EXPECT_EQ(script.Status(), InputScriptStatus::Finished);
+    EXPECT_FALSE(engine.IsPaused());
+    ASSERT_EQ(pauses.seen.size(), 2u);
+    EXPECT_EQ(pauses.seen[0], "paused 1");
+    EXPECT_GE(std::stoll(pauses.seen[1].substr(8)), 60) << "one second later at 60 frames a second";
+    EXPECT_TRUE(errors.empty());
+}
+
 TEST_F(InputScriptTest, FailsWithTheLineNumberWhenAWaitTimesOut)
 {
     InputScript script(
@@ -117,6 +146,7 @@ TEST_F(InputScriptTest, RejectsMalformedLinesBeforeRunning)
         {"wait -1\n", 1},
         {"jump Canvas/Play\n", 1},
         {"tap \"Canvas/Play\n", 1},
+        {"pause now\n", 1},
     };
     for (const auto& [text, line] : cases)
     {

@@ -1,0 +1,84 @@
+#include "app/main/GameApplicationStateListener.h"
+
+#include "data/ApplicationState.h"
+#include "data/IAdService.h"
+#include "data/INotificationService.h"
+#include "data/ISocketService.h"
+#include "data/ToolboxQuestRows.h"
+#include "framework/NLog.h"
+#include "framework/Scenes.h"
+#include "framework/Translator.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Scene.h"
+
+#include <algorithm>
+
+namespace vexa::game::main
+{
+
+void GameApplicationStateListener::OnPause()
+{
+    if (ApplicationState::CurrentLoginState != LoginState::LoggedIn) return;
+    NLog::Log("paused: the heartbeat, the requests and the socket stop");
+    if (TickController) TickController->StopTicking();
+    if (RemoteService) RemoteService->AbortAll();
+    if (auto socket = Injector ? Injector->TryGet<ISocketService>() : nullptr) socket->Disconnect();
+    auto ads = Injector ? Injector->TryGet<IAdService>() : nullptr;
+    if (ads) ads->OnPause();
+    // The store's and the ad's own screens put the app in the background: the player has not left.
+    if (!ApplicationState::IsPurchasing && !ApplicationState::IsWatchingAd && SuspendSignal)
+        SuspendSignal->Dispatch();
+    ScheduleMissedUnlockReminder();
+}
+
+void GameApplicationStateListener::ScheduleMissedUnlockReminder()
+{
+    auto notifications = Injector ? Injector->TryGet<INotificationService>() : nullptr;
+    if (notifications == nullptr) return;
+    notifications->CancelLocalNotification(MissedUnlockTag);
+    if (!AccountModel) return;
+    std::vector<std::shared_ptr<ToolboxSlotEntity>> normal;
+    for (const auto& slot : AccountModel->GetElements<ToolboxSlotEntity>().OfType<ToolboxSlotEntity>())
+        if (slot->type == ToolboxSlotEntity::NormalSlotType) normal.push_back(slot);
+    if (normal.empty()) return;
+    const auto inState = [&](std::string_view state) {
+        return std::any_of(normal.begin(), normal.end(),
+                           [&](const auto& slot) { return slot->state == state; });
+    };
+    // Only a toolbox waiting while nothing unlocks is worth a reminder.
+    if (inState(ToolboxSlotEntity::UnlockingState) || !inState(ToolboxSlotEntity::LockedState)) return;
+    notifications->ScheduleLocalNotification(DeviceInfo ? DeviceInfo->ProductName : std::string(),
+                                             Translator::GetTranslation("text_notification_missed_unlock"),
+                                             MissedUnlockTag,
+                                             TimeSpan::FromMinutes(MissedUnlockDelayMinutes));
+}
+
+void GameApplicationStateListener::OnResume()
+{
+    if (auto notifications = Injector ? Injector->TryGet<INotificationService>() : nullptr)
+        notifications->DiscardReceivedNotifications();
+    if (IsRaceSceneLoaded())
+    {
+        NLog::Log("resumed during a race: logging in again");
+        if (RestartAppSignal) RestartAppSignal->Dispatch();
+        return;
+    }
+    if (ApplicationState::CurrentLoginState != LoginState::LoggedIn) return;
+    NLog::Log("resumed: ticking at once");
+    if (TickSignal) TickSignal->Dispatch(true);
+    if (TickController) TickController->StartTicking();
+    if (auto ads = Injector ? Injector->TryGet<IAdService>() : nullptr) ads->OnResume();
+}
+
+bool GameApplicationStateListener::IsRaceSceneLoaded() const
+{
+    auto* engine = vexa::platform::Engine::TryCurrent();
+    if (engine == nullptr) return false;
+    const std::vector<vexa::platform::Scene*> scenes = engine->Scenes().LoadedScenes();
+    // Scene 0 (Main) is always the first; the race scene can only come after it.
+    return std::any_of(
+        scenes.begin() + std::min<std::size_t>(1, scenes.size()), scenes.end(),
+        [](const vexa::platform::Scene* scene) { return scene->BuildIndex() == Scenes::Race; });
+}
+
+}  // namespace vexa::game::main

@@ -1,0 +1,92 @@
+#include "app/main/OutdatedClientCommand.h"
+
+#include "data/MainSignals.h"
+#include "data/MainValueObjects.h"
+#include "framework/NLog.h"
+#include "framework/Scenes.h"
+#include "framework/Translator.h"
+#include "platform/core/GameObject.h"
+#include "platform/ioc/CommandOptions.h"
+#include "platform/ioc/Context.h"
+#include "platform/ioc/DeclarationRegistry.h"
+#include "platform/ioc/Declarations.h"
+#include "platform/ui/Canvas.h"
+
+#include <algorithm>
+#include <any>
+
+namespace vexa::game::main
+{
+
+void OutdatedClientCommand::Execute()
+{
+    if (TickController) TickController->StopTicking();
+    const std::shared_ptr<vexa::platform::Context> root = vexa::platform::Context::Root();
+    vexa::platform::GameObject* host = root != nullptr ? root->ContextViewObject() : nullptr;
+    if (host == nullptr) return;
+    // One dialog loop per run.
+    if (host->GetComponent<Hold>() != nullptr) return;
+    Retain();
+    host->AddComponent<Hold>().Command = SharedFromThis<OutdatedClientCommand>();
+    NLog::Log("the client is outdated: holding the player on the update dialog");
+    ShowDialog();
+}
+
+std::string OutdatedClientCommand::StoreUrl(std::string_view applicationId)
+{
+    const bool plain =
+        !applicationId.empty() && std::all_of(applicationId.begin(), applicationId.end(), [](char c) {
+            return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+                   c == '.';
+        });
+    return plain ? Translator::Format(StoreUrlFormat, std::string(applicationId)) : std::string();
+}
+
+void OutdatedClientCommand::ShowDialog()
+{
+    if (HasEnded() || !DialogManager) return;
+    ConfirmationDialogVo dialog;
+    dialog.Title = Translator::GetTranslation("label_update_available");
+    dialog.Message = Translator::GetTranslation("text_update_available");
+    dialog.PositiveButtonLabel = Translator::ToUpper(Translator::GetTranslation("label_update"));
+    const std::weak_ptr<OutdatedClientCommand> self = SharedFromThis<OutdatedClientCommand>();
+    DialogManager->Show(
+        Scenes::ConfirmationDialog, nullptr, std::any(std::move(dialog)),
+        [self](const ModalResult&) {
+            if (auto command = self.lock()) command->OnDialogClosed();
+        },
+        vexa::platform::RenderMode::ScreenSpaceCamera, false);
+}
+
+void OutdatedClientCommand::OnDialogClosed()
+{
+    if (HasEnded()) return;
+    const std::string url = StoreUrl(DeviceInfo ? DeviceInfo->ApplicationId : std::string());
+    if (url.empty())
+        NLog::LogError("The store page cannot be opened: the application id is not a package name.");
+    else if (UrlOpener)
+        UrlOpener->OpenUrl(url);
+    if (!TimerController) return;
+    const std::weak_ptr<OutdatedClientCommand> self = SharedFromThis<OutdatedClientCommand>();
+    TimerController->AddTimer(
+        tick::Time::FromSeconds(ShowAgainDelaySeconds),
+        [self] {
+            if (auto command = self.lock()) command->ShowDialog();
+        },
+        false);
+}
+
+void OutdatedClientCommand::Hold::OnDestroy()
+{
+    if (Command != nullptr && Command->IsRetained()) Command->Release();
+    Command.reset();
+}
+
+}  // namespace vexa::game::main
+
+VEXA_IOC_DECLARE("VEXA.Game.Main.Config")
+{
+    using namespace vexa::game;
+    declare.Fires<OutdatedClientSignal, main::OutdatedClientCommand>(
+        vexa::platform::CommandOptions::CrossContext);
+}

@@ -1,0 +1,117 @@
+// The Maintenance context on the real Main context with a fake transport: the estimate of the end, read on
+// the server clock, and the texts it starts with.
+
+#include "runner/StartupHarness.h"
+
+#include "app/maintenance/MaintenanceView.h"
+#include "data/IEntityModel.h"
+#include "data/ServerConfigRows.h"
+#include "data/ServerModel.h"
+#include "platform/core/Engine.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <ctime>
+#include <string>
+#include <vector>
+
+namespace vexa::game::testing
+{
+namespace
+{
+
+// Sets the process's time zone for one test.
+class TimeZone
+{
+public:
+    explicit TimeZone(const char* zone)
+    {
+        if (const char* previous = std::getenv("TZ")) _previous = previous;
+        setenv("TZ", zone, 1);
+        tzset();
+    }
+    ~TimeZone()
+    {
+        if (_previous.empty())
+            unsetenv("TZ");
+        else
+            setenv("TZ", _previous.c_str(), 1);
+        tzset();
+    }
+
+private:
+    std::string _previous;
+};
+
+TEST(MaintenanceViewTest, TheEndIsShownInTheDevicesZoneAndCulture)
+{
+    const DateTime end = *DateTime::ParseIso8601("2026-05-01T12:05:00Z");
+    struct Case
+    {
+        const char* Zone;
+        const char* Culture;
+        const char* Expected;
+    };
+    // POSIX zones count west of UTC as positive: "UTC-2" is two hours ahead.
+    for (const Case& c : std::vector<Case>{{"UTC0", "en-US", "12:05 PM"},
+                                           {"UTC-2", "en-US", "2:05 PM"},
+                                           {"UTC-2", "de-DE", "14:05"},
+                                           {"UTC+5", "fr-FR", "07:05"}})
+    {
+        SCOPED_TRACE(std::string(c.Zone) + " " + c.Culture);
+        const TimeZone zone(c.Zone);
+        EXPECT_EQ(maintenance::MaintenanceView::ShortTime(end, c.Culture), c.Expected);
+    }
+}
+
+TEST(MaintenanceContextTest, TheEstimateComparesTheEndWithTheServerClock)
+{
+    struct Case
+    {
+        const char* Name;
+        // The end relative to the device's clock, and how far the server clock runs ahead of it.
+        TimeSpan EndFromDeviceNow;
+        TimeSpan ServerAhead;
+        bool ShowsEstimate;
+    };
+    const std::vector<Case> cases{
+        {"ahead on the device, past on the server", TimeSpan::FromMinutes(10), TimeSpan::FromMinutes(60),
+         false},
+        {"past on the device, ahead on the server", TimeSpan::FromMinutes(-10), TimeSpan::FromMinutes(-60),
+         true},
+        {"ahead on both", TimeSpan::FromMinutes(30), TimeSpan{}, true},
+    };
+    const TimeZone zone("UTC0");
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.Name);
+        StartupHarness harness;
+        harness.LaunchUntilStartup();
+        ASSERT_NE(harness.root, nullptr);
+        auto& injector = harness.root->GetInjector();
+        auto status = std::make_shared<ZentravoxEntity>();
+        status->id = 1;
+        status->state = "maintenance";
+        status->UpdateEnd = SystemClock::UtcNow() + c.EndFromDeviceNow;
+        injector.Get<IEntityModel>(ModelTypes::Account)->AddOrUpdate<ZentravoxEntity>(status);
+        injector.Get<IServerModel>()->SetServerSyncOffset(c.ServerAhead);
+
+        injector.Get<SwitchContextSignal>()->Dispatch(Scenes::Maintenance);
+        for (int frame = 0; frame < 120 && ApplicationState::ActiveContext != ContextType::Maintenance;
+             ++frame)
+            harness.engine.StepFrames(1);
+        ASSERT_EQ(ApplicationState::ActiveContext, ContextType::Maintenance);
+        EXPECT_EQ(ApplicationState::CurrentLoginState, LoginState::LoggedIn);
+        auto* view = harness.engine.FindObjectOfType<maintenance::MaintenanceView>();
+        ASSERT_NE(view, nullptr);
+        const std::string estimate = Translator::Format(
+            Translator::GetTranslation("text_maintenance_estimate"),
+            maintenance::MaintenanceView::ShortTime(status->UpdateEnd, Translator::Culture().Name));
+        EXPECT_EQ(view->InfoText(),
+                  c.ShowsEstimate ? estimate : Translator::GetTranslation("text_maintenance"));
+    }
+}
+
+}  // namespace
+}  // namespace vexa::game::testing

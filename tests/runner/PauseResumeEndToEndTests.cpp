@@ -1,0 +1,358 @@
+// The client as shipped against the local game server when it leaves and regains the foreground, when the
+// server restarts its login, holds an outdated client, goes into maintenance and comes back, and when the
+// client reports its own errors.
+
+#include "app/AppTestSupport.h"
+
+#include "app/main/GameLogger.h"
+#include "app/maintenance/MaintenanceView.h"
+#include "app/tick/TickController.h"
+#include "data/ApplicationState.h"
+#include "data/GameRemoteService.h"
+#include "data/ISocketService.h"
+#include "data/MainSignals.h"
+#include "data/RemoteCommand.h"
+#include "framework/NLog.h"
+#include "framework/Scenes.h"
+#include "framework/Translator.h"
+#include "home/shell/HomeBootstrap.h"
+#include "home/shell/HomeView.h"
+#include "home/shop/PurchasePremiumOfferSignal.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Scene.h"
+#include "platform/device/StoreBillingStandIn.h"
+#include "platform/device/UrlOpenerStandIn.h"
+#include "platform/ioc/Context.h"
+#include "platform/tween/Tweens.h"
+#include "platform/ui/InputScript.h"
+#include "platform/ui/UiDriver.h"
+#include "runner/ClientNarrator.h"
+#include "runner/GameClient.h"
+#include "testserver/TestServer.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace vexa::game
+{
+namespace
+{
+using ::testing::HasSubstr;
+using ::testing::Not;
+using testing::TemporaryFolder;
+
+constexpr std::chrono::seconds WallClockLimit{20};
+
+// The game socket as far as the pause cares: it counts the closes.
+class CountingSocket final : public ISocketService
+{
+public:
+    ConnectionEvent& OnClosed() override { return _closed; }
+    ConnectionEvent& OnError() override { return _error; }
+    ConnectionEvent& OnOpen() override { return _open; }
+    UpdateEvent& OnUpdate() override { return _update; }
+    std::int32_t Latency() const override { return 0; }
+    void Connect() override {}
+    void Disconnect() override { ++disconnects; }
+    void Send(Bytes) override {}
+
+    int disconnects = 0;
+
+private:
+    ConnectionEvent _closed, _error, _open;
+    UpdateEvent _update;
+};
+
+// Throws once from its Update after being armed: an exception of a frame step.
+class FaultyStep : public vexa::platform::Component
+{
+public:
+    static inline bool Armed = false;
+
+protected:
+    void Update() override
+    {
+        if (!Armed) return;
+        Armed = false;
+        throw std::runtime_error("the race camera lost its target");
+    }
+};
+
+class PauseResumeEndToEndTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        _previousSink = vexa::platform::Log::SetSink([this](vexa::platform::LogLevel, std::string_view line) {
+            const std::lock_guard lock(_padlock);
+            _lines.emplace_back(line);
+        });
+        server.Start();
+    }
+    void TearDown() override
+    {
+        client.reset();
+        narrator.reset();
+        engine.reset();
+        Translator::ResetForTests();
+        server.Stop();
+        FaultyStep::Armed = false;
+        vexa::platform::Log::SetSink(std::move(_previousSink));
+    }
+
+    void StartClient(const std::string& scenario)
+    {
+        server.LoadScenarioFile(testing::SourceFolder() / "testserver/scenarios" / scenario);
+        ApplicationState::ResetForTests();
+        RemoteCommand::ResetForTests();
+        GameRemoteService::ResetRequestCounterForTests();
+        engine = std::make_unique<vexa::platform::Engine>();
+        narrator = std::make_unique<runner::ClientNarrator>(*engine);
+        runner::GameClientOptions options;
+        options.GatewayHost = server.Host();
+        options.CaFile = server.CaFile();
+        options.DataFolder = data.Path();
+        options.ReadOnlyDataFolder = testing::SourceFolder() / "assets";
+        options.ExtendMainScene = [](vexa::platform::GameObject& main) { main.AddComponent<FaultyStep>(); };
+        client = std::make_unique<runner::GameClient>(*engine, options);
+        // A purchase stays open until the test answers it.
+        store = std::make_shared<vexa::platform::StoreBillingStandIn>(&engine->Dispatcher());
+        client->Services().StoreBilling = store;
+        ASSERT_TRUE(client->Start()) << client->StartupError();
+        client->Step(1);
+        root = vexa::platform::Context::Root();
+        ASSERT_NE(root, nullptr);
+        root->GetInjector().Bind<ISocketService>().ToValue(socket).CrossContext();
+        connections.push_back(root->GetInjector().Get<SwitchContextSignal>()->AddListener(
+            [this](std::int32_t id) { switches.push_back(id); }));
+    }
+
+    bool RunUntil(const std::function<bool()>& condition)
+    {
+        return client->RunUntil(condition, WallClockLimit);
+    }
+    bool RunFor(double seconds)
+    {
+        const double until = engine->GetTimeState().unscaledTime + seconds;
+        return RunUntil([&] { return engine->GetTimeState().unscaledTime >= until; });
+    }
+    bool RunUntilHome()
+    {
+        return RunUntil([this] {
+            return ApplicationState::ActiveContext == ContextType::Home &&
+                   engine->FindObjectOfType<home::shell::HomeView>() != nullptr;
+        });
+    }
+
+    std::vector<vexa::testserver::RecordedRequest> RequestsTo(const std::string& path) const
+    {
+        std::vector<vexa::testserver::RecordedRequest> found;
+        for (const auto& request : server.Requests())
+            if (request.path == path) found.push_back(request);
+        return found;
+    }
+    std::size_t CountOf(const std::string& path) const { return RequestsTo(path).size(); }
+    std::size_t LogLinesContaining(std::string_view text)
+    {
+        const std::lock_guard lock(_padlock);
+        return static_cast<std::size_t>(
+            std::count_if(_lines.begin(), _lines.end(),
+                          [&](const std::string& line) { return line.find(text) != std::string::npos; }));
+    }
+    std::shared_ptr<tick::TickController> Tick() { return root->GetInjector().Get<tick::TickController>(); }
+    vexa::platform::Injector& HomeInjector()
+    {
+        return engine->FindObjectOfType<home::shell::HomeBootstrap>()->GetContext()->GetInjector();
+    }
+    static vexa::platform::GameObject* ConfirmButton()
+    {
+        return vexa::platform::GameObject::Find("BtnConfirm");
+    }
+
+    TemporaryFolder certificates{"pause-certificates"};
+    TemporaryFolder data{"pause-data"};
+    vexa::testserver::TestServer server{{certificates.Path(), {}, 0}};
+    std::unique_ptr<vexa::platform::Engine> engine;
+    std::unique_ptr<runner::ClientNarrator> narrator;
+    std::unique_ptr<runner::GameClient> client;
+    std::shared_ptr<vexa::platform::StoreBillingStandIn> store;
+    std::shared_ptr<CountingSocket> socket = std::make_shared<CountingSocket>();
+    std::shared_ptr<vexa::platform::Context> root;
+    std::vector<std::int32_t> switches;
+    std::vector<vexa::platform::SignalConnection> connections;
+
+private:
+    vexa::platform::Log::Sink _previousSink;
+    std::mutex _padlock;
+    std::vector<std::string> _lines;
+};
+
+TEST_F(PauseResumeEndToEndTest, PauseAtHomeSuspendsAndStopsTheHeartbeatAndResumeTicksAtOnce)
+{
+    StartClient("home_shell.json");
+    ASSERT_TRUE(RunUntilHome());
+    ASSERT_TRUE(Tick()->IsTicking());
+    // The heartbeat as the client dispatches it: true for a tick with the activity indicator.
+    std::vector<bool> ticks;
+    const vexa::platform::SignalConnection onTick = root->GetInjector().Get<TickSignal>()->AddListener(
+        [&](bool exclusive) { ticks.push_back(exclusive); });
+    vexa::platform::InputScript script("pause\nwait 10\nresume\n");
+    script.Start(*engine);
+    ASSERT_TRUE(RunUntil([this] { return CountOf("/general/suspend/") == 1; }));
+    EXPECT_FALSE(Tick()->IsTicking());
+    EXPECT_EQ(socket->disconnects, 1);
+    ASSERT_TRUE(RunUntil([&] { return !engine->IsPaused(); }));
+    ASSERT_FALSE(ticks.empty());
+    EXPECT_TRUE(ticks.front()) << "no heartbeat in the background, and a tick with the indicator at once";
+    EXPECT_EQ(ticks.size(), 1u);
+    EXPECT_TRUE(Tick()->IsTicking());
+    EXPECT_EQ(script.Status(), vexa::platform::InputScriptStatus::Finished);
+    const std::size_t ticksAfterResume = CountOf("/general/tick/");
+    ASSERT_TRUE(RunUntil([&] { return ticks.size() == 2 && CountOf("/general/tick/") > ticksAfterResume; }))
+        << "the heartbeat goes on";
+    EXPECT_FALSE(ticks.back());
+    EXPECT_EQ(LogLinesContaining("app      paused"), 1u);
+    EXPECT_EQ(LogLinesContaining("app      resumed"), 1u);
+    EXPECT_EQ(CountOf("/general/suspend/"), 1u);
+}
+
+TEST_F(PauseResumeEndToEndTest, PauseDuringAStorePurchaseSendsNoSuspendUntilTheStoreHasAnswered)
+{
+    StartClient("home_shell.json");
+    ASSERT_TRUE(RunUntilHome());
+    vexa::platform::StoreProduct product;
+    product.Id = "antimatter_pack_1";
+    product.PlatformId = "com.vexa.client.antimatter_pack_1";
+    store->SetCatalog({product});
+    store->Initialize({{product.Id, product.PlatformId, vexa::platform::StoreProductType::Consumable}},
+                      [](const vexa::platform::StoreInitResult&) {});
+    ASSERT_TRUE(RunFor(0.1));
+    HomeInjector().Get<home::shop::PurchasePremiumOfferSignal>()->Dispatch(product);
+    ASSERT_TRUE(ApplicationState::IsPurchasing);
+    ASSERT_TRUE(store->HasPendingPurchase());
+
+    engine->SetApplicationPaused(true);
+    ASSERT_TRUE(RunFor(1.0));
+    EXPECT_FALSE(Tick()->IsTicking());
+    EXPECT_EQ(socket->disconnects, 1);
+    EXPECT_EQ(CountOf("/general/suspend/"), 0u) << "the store's screen is not the player leaving";
+    engine->SetApplicationPaused(false);
+    ASSERT_TRUE(store->ResolvePendingPurchase(vexa::platform::PurchaseOutcome::Cancelled));
+    ASSERT_TRUE(RunUntil([] { return !ApplicationState::IsPurchasing; }));
+
+    engine->SetApplicationPaused(true);
+    ASSERT_TRUE(RunUntil([this] { return CountOf("/general/suspend/") == 1; }));
+}
+
+TEST_F(PauseResumeEndToEndTest, AMaintenanceRowSwitchesToMaintenanceOnceAndALiveRowLogsInAgain)
+{
+    StartClient("home_maintenance.json");
+    ASSERT_TRUE(RunUntilHome());
+    ASSERT_TRUE(RunUntil([] { return ApplicationState::ActiveContext == ContextType::Maintenance; }));
+    auto* view = engine->FindObjectOfType<maintenance::MaintenanceView>();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->InfoText(), Translator::GetTranslation("text_maintenance"))
+        << "no end announced before the maintenance started";
+    ASSERT_TRUE(RunUntil([this] { return CountOf("/general/tick/") >= 3; }));
+    EXPECT_EQ(RequestsTo("/general/tick/")[2].status, 503);
+    EXPECT_EQ(ApplicationState::ActiveContext, ContextType::Maintenance);
+
+    ASSERT_TRUE(RunUntil([this] { return CountOf("/account/init/") == 2; })) << "the live row logs in again";
+    ASSERT_TRUE(RunUntilHome());
+    EXPECT_EQ(LogLinesContaining("scene    loaded Maintenance (3)"), 1u)
+        << "the 503 replies did not reload it";
+    EXPECT_EQ(std::count(switches.begin(), switches.end(), Scenes::Maintenance), 1);
+}
+
+TEST_F(PauseResumeEndToEndTest, AnOutdatedClientIsHeldOnTheUpdateDialogThatOpensTheStorePage)
+{
+    StartClient("home_outdated_client.json");
+    ASSERT_TRUE(RunUntilHome());
+    ASSERT_TRUE(RunUntil([] { return ConfirmButton() != nullptr; })) << "the update dialog did not open";
+    EXPECT_FALSE(Tick()->IsTicking());
+    EXPECT_EQ(CountOf("/general/tick/"), 1u);
+    auto opener = std::dynamic_pointer_cast<vexa::platform::UrlOpenerStandIn>(client->Services().UrlOpener);
+    ASSERT_NE(opener, nullptr);
+
+    vexa::platform::UiDriver driver(*engine);
+    for (int close = 1; close <= 2; ++close)
+    {
+        SCOPED_TRACE(close);
+        ASSERT_TRUE(driver.Tap(ConfirmButton()->Path()));
+        ASSERT_TRUE(RunUntil([] { return ConfirmButton() == nullptr; }));
+        // Start-up, login and leaving Home cancel every tween: the dialog's return must not be one.
+        vexa::platform::Tweens::CancelAll();
+        ASSERT_EQ(opener->Opened().size(), static_cast<std::size_t>(close));
+        EXPECT_EQ(opener->Opened().back(), "market://details?id=com.vexa.client");
+        ASSERT_TRUE(RunUntil([] { return ConfirmButton() != nullptr; })) << "the dialog comes back";
+    }
+    EXPECT_EQ(CountOf("/general/tick/"), 1u);
+}
+
+TEST_F(PauseResumeEndToEndTest, TwoRestartsInARowLogInOnce)
+{
+    StartClient("home_shell.json");
+    ASSERT_TRUE(RunUntilHome());
+    auto restart = root->GetInjector().Get<RestartAppSignal>();
+    restart->Dispatch();
+    restart->Dispatch();
+    ASSERT_TRUE(RunUntil([this] { return CountOf("/account/init/") == 2; }));
+    ASSERT_TRUE(RunUntilHome());
+    ASSERT_TRUE(RunFor(2.0));
+    EXPECT_EQ(CountOf("/account/init/"), 2u);
+    EXPECT_EQ(std::count(switches.begin(), switches.end(), Scenes::Login), 2) << "start-up and one restart";
+}
+
+TEST_F(PauseResumeEndToEndTest, AFrameExceptionAndAnErrorLineAreEachReportedOnceWithTheDevice)
+{
+    StartClient("home_shell.json");
+    ASSERT_TRUE(RunUntilHome());
+    ASSERT_EQ(CountOf("/general/logClientError/"), 0u) << "a clean run reports nothing";
+
+    // Both in one frame: the second waits for the first report.
+    FaultyStep::Armed = true;
+    NLog::LogError("the garage lost car e2e-token-first");
+    ASSERT_TRUE(RunUntil([this] { return CountOf("/general/logClientError/") == 2; }));
+    // The same again changes nothing.
+    ASSERT_TRUE(RunFor(1.0));
+    FaultyStep::Armed = true;
+    NLog::LogError("the garage lost car e2e-token-first");
+    ASSERT_TRUE(RunFor(2.0));
+    ASSERT_EQ(CountOf("/general/logClientError/"), 2u);
+
+    std::vector<nlohmann::json> reports;
+    for (const auto& request : RequestsTo("/general/logClientError/"))
+        reports.push_back(nlohmann::json::parse(request.body).at("body").at("params"));
+    const auto exception = std::find_if(reports.begin(), reports.end(), [](const nlohmann::json& report) {
+        return report.at("message") == "the race camera lost its target";
+    });
+    ASSERT_NE(exception, reports.end());
+    EXPECT_THAT(exception->at("stack_trace").get<std::string>(), HasSubstr("FaultyStep.Update()"));
+    for (const nlohmann::json& report : reports)
+    {
+        SCOPED_TRACE(report.dump());
+        EXPECT_EQ(report.at("app_version"), "1.0.0 (b0)");
+        EXPECT_EQ(report.at("platform"), "Android");
+        EXPECT_EQ(report.at("device_language"), "English");
+        EXPECT_EQ(report.at("device_model"), "Headless");
+        EXPECT_TRUE(report.contains("unity_version"));
+    }
+    for (const auto& request : RequestsTo("/general/logClientError/"))
+        EXPECT_THAT(request.body, Not(HasSubstr("e2e-token-first")))
+            << "the login token never leaves in a report";
+}
+
+}  // namespace
+}  // namespace vexa::game
