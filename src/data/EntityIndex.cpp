@@ -30,10 +30,14 @@ EntityIndex::Slot& EntityIndex::SlotFor(const std::type_info* type, std::uint32_
     }
 }
 
-void EntityIndex::Grow()
+void EntityIndex::Grow(std::size_t keys)
 {
+    // At most half the slots are used, so a probe ends soon.
+    std::size_t size = _slots.empty() ? 64 : _slots.size();
+    while (keys * 2 > size) size *= 2;
+    if (size == _slots.size()) return;
     std::vector<Slot> old = std::move(_slots);
-    _slots.assign(old.empty() ? 64 : old.size() * 2, Slot{});
+    _slots.assign(size, Slot{});
     for (const Slot& slot : old)
         if (slot.type != nullptr) SlotFor(slot.type, slot.id) = slot;
 }
@@ -41,11 +45,11 @@ void EntityIndex::Grow()
 void EntityIndex::Append(const EntityList& entities, std::size_t from)
 {
     _next.resize(entities.size(), None);
+    // Sized once for the most keys the new rows can add, rather than doubled again and again.
+    if (from < entities.size()) Grow(_used + (entities.size() - from));
     for (std::size_t i = from; i < entities.size(); ++i)
     {
         if (!entities[i]) continue;
-        // At most half the slots are used, so a probe ends soon.
-        if ((_used + 1) * 2 > _slots.size()) Grow();
         const Entity& row = *entities[i];
         const std::type_info* type = &typeid(row);
         Slot& slot = SlotFor(type, entities[i]->id);

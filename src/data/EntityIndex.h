@@ -41,7 +41,8 @@ private:
 
     static std::size_t Hash(const std::type_info* type, std::uint32_t id);
     Slot& SlotFor(const std::type_info* type, std::uint32_t id);
-    void Grow();
+    // Makes room for this many keys.
+    void Grow(std::size_t keys);
 
     std::vector<Slot> _slots;
     std::vector<std::uint32_t> _next;

@@ -3,6 +3,7 @@
 #include <simdjson.h>
 
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -207,39 +208,92 @@ public:
     const std::vector<Field>& All() const { return _fields; }
 
 private:
-    // Every row member is looked up, so the names are placed in a table where each has a slot of its own:
-    // one hash and one comparison per member.
-    static std::uint64_t Hash(std::string_view name, std::uint64_t seed)
+    // A name as its length and the words that cover its first and last bytes: names of up to 16 bytes, almost
+    // all of them, compare equal exactly when these three do; longer ones are compared in full as well.
+    struct NameKey
     {
-        std::uint64_t hash = 14695981039346656037ull ^ seed;
-        for (const char c : name) hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
-        return hash ^ (hash >> 29);
+        std::uint64_t head = 0;
+        std::uint64_t tail = 0;
+        std::size_t size = 0;
+
+        bool operator==(const NameKey&) const = default;
+    };
+    static std::uint64_t Load(const char* bytes, std::size_t count)
+    {
+        std::uint64_t word = 0;
+        std::memcpy(&word, bytes, count);
+        return word;
     }
-    std::size_t Slot(std::string_view name) const { return Hash(name, _seed) & (_slots.size() - 1); }
+    // Never reads outside the name: a caller's name may end at the edge of its memory.
+    static NameKey KeyOf(std::string_view name)
+    {
+        const char* bytes = name.data();
+        const std::size_t size = name.size();
+        if (size == 0) return NameKey{};
+        if (size > 16)
+        {
+            // The bytes between the two words still tell long names apart in the slot table.
+            std::uint64_t middle = Load(bytes + size - 8, 8);
+            for (std::size_t i = 8; i < size - 8; ++i)
+                middle = (middle ^ static_cast<unsigned char>(bytes[i])) * 1099511628211ull;
+            return NameKey{Load(bytes, 8), middle, size};
+        }
+        if (size >= 8) return NameKey{Load(bytes, 8), Load(bytes + size - 8, 8), size};
+        if (size >= 4) return NameKey{Load(bytes, 4), Load(bytes + size - 4, 4), size};
+        return NameKey{Load(bytes, size), 0, size};
+    }
+    // Every row member is looked up, so the names are placed in a table where each has a slot of its own:
+    // one hash of two words and one comparison per member.
+    static std::uint64_t Hash(const NameKey& key, std::uint64_t seed)
+    {
+        std::uint64_t hash = (key.head ^ (seed * 0x9e3779b97f4a7c15ull)) * 0xff51afd7ed558ccdull;
+        hash ^= (key.tail + key.size) * 0xc4ceb9fe1a85ec53ull;
+        return hash ^ (hash >> 29) ^ (hash >> 41);
+    }
+    std::size_t Slot(const NameKey& key) const { return Hash(key, _seed) & (_slots.size() - 1); }
 
     const Field* Find(std::string_view name) const
     {
+        if (_linear)
+        {
+            for (const Field& field : _fields)
+                if (field.name == name) return &field;
+            return nullptr;
+        }
         if (_slots.empty()) return nullptr;
-        const std::int32_t index = _slots[Slot(name)];
+        const NameKey key = KeyOf(name);
+        const std::int32_t index = _slots[Slot(key)];
         if (index < 0) return nullptr;
-        const Field& field = _fields[static_cast<std::size_t>(index)];
-        return field.name == name ? &field : nullptr;
+        const auto position = static_cast<std::size_t>(index);
+        if (!(_keys[position] == key)) return nullptr;
+        const Field& field = _fields[position];
+        return key.size <= 16 || field.name == name ? &field : nullptr;
     }
 
     // A later field of a name already listed takes no slot: the first one wins, as a search from the front
     // would find it.
     void Place()
     {
+        _keys.clear();
+        for (const Field& field : _fields) _keys.push_back(KeyOf(field.name));
+        _linear = false;
         for (std::size_t size = 4;; size *= 2)
         {
             if (size < _fields.size() * 2) continue;
+            // Two long names with equal keys never get slots of their own: they are searched for instead.
+            if (size > 64 * _fields.size())
+            {
+                _slots.clear();
+                _linear = true;
+                return;
+            }
             for (std::uint64_t seed = 0; seed < 64; ++seed)
             {
                 std::vector<std::int32_t> slots(size, -1);
                 bool placed = true;
                 for (std::size_t i = 0; i < _fields.size() && placed; ++i)
                 {
-                    const std::size_t slot = Hash(_fields[i].name, seed) & (size - 1);
+                    const std::size_t slot = Hash(_keys[i], seed) & (size - 1);
                     if (slots[slot] < 0)
                         slots[slot] = static_cast<std::int32_t>(i);
                     else
@@ -256,8 +310,10 @@ private:
     }
 
     std::vector<Field> _fields;
+    std::vector<NameKey> _keys;
     std::vector<std::int32_t> _slots;
     std::uint64_t _seed = 0;
+    bool _linear = false;
 };
 
 namespace row_reading

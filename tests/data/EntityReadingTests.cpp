@@ -206,6 +206,70 @@ TEST(EntityListTest, LookUpsByFieldFollowTheComparisonRules)
     EXPECT_FALSE(IsEqualTo(FieldValue{std::int32_t{1}}, CompareValue{true}));
 }
 
+// Names of every length around the word sizes the look-up compares by, so that one differing byte
+// anywhere in a name is seen.
+struct NamedNumbers
+{
+    std::int32_t a = 0, abc = 0, abcd = 0, abcdefg = 0, abcdefgh = 0, abcdefghi = 0, abcdefghijkl = 0,
+                 abcdefghijklmnop = 0, abcdefghijklmnopq = 0, abcdefghijklmnopqrstuvwxyz = 0;
+
+    static const RowFields<NamedNumbers>& Fields()
+    {
+        static const RowFields<NamedNumbers> fields = [] {
+            RowFields<NamedNumbers> f;
+            f.Add("a", &NamedNumbers::a)
+                .Add("abc", &NamedNumbers::abc)
+                .Add("abcd", &NamedNumbers::abcd)
+                .Add("abcdefg", &NamedNumbers::abcdefg)
+                .Add("abcdefgh", &NamedNumbers::abcdefgh)
+                .Add("abcdefghi", &NamedNumbers::abcdefghi)
+                .Add("abcdefghijkl", &NamedNumbers::abcdefghijkl)
+                .Add("abcdefghijklmnop", &NamedNumbers::abcdefghijklmnop)
+                .Add("abcdefghijklmnopq", &NamedNumbers::abcdefghijklmnopq)
+                .Add("abcdefghijklmnopqrstuvwxyz", &NamedNumbers::abcdefghijklmnopqrstuvwxyz);
+            return f;
+        }();
+        return fields;
+    }
+};
+
+TEST(RowFieldsTest, AMemberReadsIntoTheFieldOfExactlyItsName)
+{
+    const auto& fields = NamedNumbers::Fields();
+    for (const auto& field : fields.All())
+    {
+        const std::string& name = field.name;
+        SCOPED_TRACE(name);
+        std::vector<std::string> nearMisses = {name + "x", name.substr(0, name.size() - 1) + "x", ""};
+        for (std::size_t i = 0; i < name.size(); ++i)
+        {
+            std::string changed = name;
+            changed[i] = 'X';
+            nearMisses.push_back(changed);
+        }
+        if (name.size() > 1) nearMisses.push_back(name.substr(1));
+
+        std::string json = "{\"" + name + "\": 7";
+        for (const std::string& miss : nearMisses)
+            if (!fields.Get(NamedNumbers{}, miss).has_value()) json += ", \"" + miss + "\": 9";
+        json += "}";
+        simdjson::dom::parser parser;
+        const simdjson::dom::object row = parser.parse(json.data(), json.size()).get_object().value();
+        NamedNumbers numbers;
+        std::string error;
+        ASSERT_TRUE(fields.Read(numbers, row, error)) << error;
+        for (const auto& other : fields.All())
+            EXPECT_EQ(std::get<std::int32_t>(*fields.Get(numbers, other.name)), other.name == name ? 7 : 0)
+                << other.name;
+        for (const std::string& miss : nearMisses)
+        {
+            const bool isField = std::any_of(fields.All().begin(), fields.All().end(),
+                                             [&](const auto& other) { return other.name == miss; });
+            EXPECT_EQ(fields.Get(numbers, miss).has_value(), isField) << "'" << miss << "'";
+        }
+    }
+}
+
 TEST(EntityMapperTest, ExactNamesOnly)
 {
     EXPECT_NE(EntityTypeMapper::GetEntityTypeByName("Zentravox"), nullptr);
