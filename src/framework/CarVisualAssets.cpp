@@ -55,9 +55,11 @@ std::shared_ptr<Material> TrailAsset::material()
             return nullptr;
         }
         _material = std::make_shared<Material>(*source);
-        // The copy looks its shader up again, so that it uses the client's registered one.
+        // The copy looks its shader up again, so that it uses the client's registered one; a shader the
+        // client does not know stays as the bundle gave it rather than leaving the trail without one.
         if (const auto& shader = source->GetShader())
-            _material->SetShader(vexa::platform::Shader::Find(shader->Name()));
+            if (auto registered = vexa::platform::Shader::Find(shader->Name()))
+                _material->SetShader(std::move(registered));
         _material->SetRenderQueue(MaterialRenderQueue);
         return _material;
     }

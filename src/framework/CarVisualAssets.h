@@ -25,6 +25,7 @@ namespace vexa::game
 class ChassisAsset : public ZentravoxAsset
 {
 public:
+    static constexpr std::string_view TypeName = "ChassisAsset";
     enum class EffectAnchor
     {
         Origin = 0,
@@ -59,6 +60,7 @@ public:
 class TextureAsset : public ZentravoxAsset
 {
 public:
+    static constexpr std::string_view TypeName = "TextureAsset";
     std::shared_ptr<vexa::platform::Texture2D> Low;
     std::shared_ptr<vexa::platform::Texture2D> High;
 };
@@ -67,6 +69,7 @@ public:
 class TrailAsset : public ZentravoxAsset
 {
 public:
+    static constexpr std::string_view TypeName = "TrailAsset";
     static constexpr int MaterialRenderQueue = 2999;
 
     TrailAsset() = default;
@@ -90,15 +93,23 @@ private:
 // Abilities, effects and storage travel with the car data but carry no behaviour.
 class AbilityAsset : public ZentravoxAsset
 {
+public:
+    static constexpr std::string_view TypeName = "AbilityAsset";
 };
 class Bunnyhop : public AbilityAsset
 {
+public:
+    static constexpr std::string_view TypeName = "Bunnyhop";
 };
 class FXEffect : public ZentravoxAsset
 {
+public:
+    static constexpr std::string_view TypeName = "FXEffect";
 };
 class StorageAsset : public ZentravoxAsset
 {
+public:
+    static constexpr std::string_view TypeName = "StorageAsset";
 };
 
 // One car's visual set-up: chassis, quality, pattern, trail and paint. It owns the paint material; the

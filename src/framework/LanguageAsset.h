@@ -16,6 +16,8 @@ namespace vexa::game
 class LanguageAsset : public ZentravoxAsset
 {
 public:
+    static constexpr std::string_view TypeName = "LanguageAsset";
+
 #define VEXA_LANGUAGE_FIELD(key) std::string key;
     VEXA_LANGUAGE_KEYS(VEXA_LANGUAGE_FIELD)
 #undef VEXA_LANGUAGE_FIELD
@@ -30,6 +32,8 @@ public:
 class LanguageAssetBundle : public ZentravoxAsset
 {
 public:
+    static constexpr std::string_view TypeName = "LanguageAssetBundle";
+
     LanguageAsset fallback;
     std::vector<LanguageAsset> assets;
 

@@ -169,27 +169,53 @@ TEST_F(CarVisualAssetsTest, ChangesThatRaiseOnUpdateRebuildTheCar)
 
 TEST_F(CarVisualAssetsTest, ColoursGoToThePaintAndToTheCarsOwnTrailCopy)
 {
+    // The garage may have used the shared trail's material before the race copies the trail.
+    for (const bool sharedMaterialMadeFirst : {false, true})
+    {
+        SCOPED_TRACE(sharedMaterialMadeFirst ? "shared trail material made first" : "not made yet");
+        if (sharedMaterialMadeFirst)
+        {
+            ASSERT_NE(trailAsset->material(), nullptr);
+        }
+        auto first = Car(RacerAsset::Quality::Low);
+        auto second = Car(RacerAsset::Quality::Low);
+        first->SetColor(colors);
+
+        const Material& trail = *first->trail()->material();
+        EXPECT_EQ(trail.GetColor("_Color_1"), colors[0]);
+        EXPECT_EQ(trail.GetColor("_Color_4"), colors[3]);
+        EXPECT_EQ(trail.GetColor("_Color_5"), colors[6]) << "tyres and cockpit are skipped";
+        EXPECT_NE(first->trail(), trailAsset);
+        EXPECT_NE(first->trail()->material(), second->trail()->material());
+        EXPECT_FALSE(second->trail()->material()->HasProperty("_Color_1"));
+        EXPECT_FALSE(trailAsset->material()->HasProperty("_Color_1"));
+        EXPECT_EQ(trail.GetShader(), Shader::Find(RacerAsset::TrailShaderName));
+        EXPECT_EQ(trail.RenderQueue(), 2999);
+    }
+
     auto first = Car(RacerAsset::Quality::Low);
-    auto second = Car(RacerAsset::Quality::Low);
     first->SetColor(colors);
 
     const Material& paint = *first->material();
-    EXPECT_EQ(paint.GetColor("_Primary_1"), colors[0]);
-    EXPECT_EQ(paint.GetColor("_Tires"), colors[4]);
-    EXPECT_EQ(paint.GetColor("_PatternColor"), colors[6]);
-    const Material& trail = *first->trail()->material();
-    EXPECT_EQ(trail.GetColor("_Color_4"), colors[3]);
-    EXPECT_EQ(trail.GetColor("_Color_5"), colors[6]) << "tyres and cockpit are skipped";
-    EXPECT_NE(first->trail(), trailAsset);
-    EXPECT_FALSE(second->trail()->material()->HasProperty("_Color_1"));
-    EXPECT_FALSE(trailAsset->material()->HasProperty("_Color_1"));
-    EXPECT_EQ(trail.GetShader(), Shader::Find(RacerAsset::TrailShaderName));
+    const std::array<const char*, 7> paintProperties = {
+        "_Primary_1", "_Primary_2", "_Secondary_1", "_Secondary_2", "_Tires", "_Cockpit", "_PatternColor",
+    };
+    for (std::size_t i = 0; i < paintProperties.size(); ++i)
+        EXPECT_EQ(paint.GetColor(paintProperties[i]), colors[i]) << paintProperties[i];
 
     auto pattern = std::make_shared<TextureAsset>();
     pattern->Low = Picture("stripes_low");
     pattern->High = Picture("stripes_high");
-    first->SetPattern(pattern);
-    EXPECT_EQ(paint.GetTexture("_Pattern"), pattern->Low);
+    for (const RacerAsset::Quality quality : {RacerAsset::Quality::Low, RacerAsset::Quality::High})
+    {
+        const bool high = quality == RacerAsset::Quality::High;
+        SCOPED_TRACE(high ? "high" : "low");
+        auto car = Car(quality);
+        car->SetPattern(nullptr);
+        EXPECT_FALSE(car->material()->HasProperty("_Pattern")) << "no pattern, nothing";
+        car->SetPattern(pattern);
+        EXPECT_EQ(car->material()->GetTexture("_Pattern"), high ? pattern->High : pattern->Low);
+    }
 }
 
 TEST_F(CarVisualAssetsTest, TrailSwitchedOffBeforeTheFirstBuildIsMadeInactive)
@@ -218,6 +244,64 @@ TEST_F(CarVisualAssetsTest, WithoutAChassisTheCarHasNoMeshNoTrailAndKeepsItsScal
     EXPECT_EQ(car->GetTransform().LocalScale(), Vector3(3.0f, 3.0f, 3.0f));
     EXPECT_EQ(prefab.fx->ChildCount(), 0u);
     EXPECT_EQ(prefab.trail.Get(), nullptr);
+    EXPECT_FALSE(asset->material()->HasProperty("_ToonRamp")) << "no chassis textures to refresh";
+}
+
+TEST_F(CarVisualAssetsTest, TheTrailCopyKeepsItsShaderWhenTheClientDoesNotKnowTheShadersName)
+{
+    struct Case
+    {
+        const char* what;
+        std::string shaderName;
+        bool registered;
+    };
+    const std::vector<Case> cases = {
+        {"registered name: the client's shader", std::string(RacerAsset::TrailShaderName), true},
+        {"unknown name: the bundle's own shader", "Bundle/Unlisted", false},
+    };
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(test.what);
+        // The bundle's material carries a shader object of its own under that name.
+        auto bundleShader = std::make_shared<Shader>(test.shaderName);
+        auto ribbonTemplate = GameObject::CreateTemplate("trail_bundle");
+        GameObject::Create("Ribbon", ribbonTemplate.get())
+            ->AddComponent<TrailRenderer>()
+            .SetSharedMaterial(std::make_shared<Material>(bundleShader));
+        TrailAsset bundled;
+        bundled.trailTemplate = std::move(ribbonTemplate);
+        const std::shared_ptr<Material> copy = bundled.material();
+        ASSERT_NE(copy, nullptr);
+        EXPECT_EQ(copy->GetShader(), test.registered ? Shader::Find(test.shaderName) : bundleShader);
+        EXPECT_EQ(copy->RenderQueue(), 2999);
+    }
+}
+
+TEST_F(CarVisualAssetsTest, RebuildsAndADestroyedCarLeaveNothingBehind)
+{
+    auto asset = Car(RacerAsset::Quality::High);
+    GameObject* car = asset->Spawn();
+    engine.StepFrames(1);
+    GameObject* shadow = PrefabOf(car).fx->FindChild("FX_Shadow");
+    ASSERT_NE(shadow, nullptr);
+    const std::weak_ptr<Material> firstShadowMaterial =
+        shadow->GetComponent<MeshRenderer>()->GetSharedMaterial();
+    const Handle<GameObject> firstTrail = PrefabOf(car).trail;
+
+    asset->SetQuality(RacerAsset::Quality::High);
+    engine.StepFrames(1);
+    EXPECT_TRUE(firstShadowMaterial.expired()) << "each rebuild's shadow material goes with its shadow";
+    EXPECT_TRUE(firstTrail.IsMissing());
+    EXPECT_EQ(PrefabOf(car).fx->ChildCount(), 2u);
+
+    const std::weak_ptr<RacerAsset> watched = asset;
+    GameObject::DestroyImmediate(car);
+    asset->SetQuality(RacerAsset::Quality::Low);
+    asset->SetChassis(chassis);
+    engine.StepFrames(1);
+    EXPECT_EQ(asset.use_count(), 1) << "the destroyed car let go of its asset";
+    asset.reset();
+    EXPECT_TRUE(watched.expired());
 }
 
 TEST_F(CarVisualAssetsTest, SettingTheTrailAgainReplacesTheCarsCopy)

@@ -7,6 +7,7 @@
 #include "data/IRemoteService.h"
 #include "data/MainSignals.h"
 #include "data/RemoteCommand.h"
+#include "framework/CarVisualAssets.h"
 #include "framework/Scenes.h"
 #include "framework/Translator.h"
 #include "platform/core/Engine.h"
@@ -15,6 +16,7 @@
 #include "platform/device/DeviceInfo.h"
 #include "platform/ioc/Context.h"
 #include "platform/net/NetSettings.h"
+#include "platform/render/Shader.h"
 #include "platform/ui/UiDriver.h"
 #include "testserver/TestServer.h"
 
@@ -178,6 +180,10 @@ TEST_F(StartupEndToEndTest, StartsUpThroughTheGatewayOverVerifiedTlsAndEntersLog
     EXPECT_THAT(switches, ElementsAre(Scenes::Login));
     EXPECT_THAT(LoadedSceneNames(), ElementsAre("Main", "Login"));
     EXPECT_EQ(engine.Scenes().GetActiveScene()->Name(), "Login");
+    // Every car built from here on finds its shaders by name.
+    for (std::string_view shader :
+         {RacerAsset::RacerShaderName, RacerAsset::ShadowShaderName, RacerAsset::TrailShaderName})
+        EXPECT_NE(vexa::platform::Shader::Find(shader), nullptr) << shader;
 }
 
 // The maintenance answer takes over from the login that a failed gateway call leads to: the client waits in
