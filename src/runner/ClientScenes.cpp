@@ -9,6 +9,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
+#include "race/view/RaceViewScenes.h"
 
 #include <string>
 
@@ -58,6 +59,7 @@ void ClientScenes::Register(vexa::platform::SceneManager& scenes,
     // Scene 3 (Maintenance) is built empty until its context exists.
     game::modals::ModalScenes::RegisterDialogScenes(scenes);
     game::home::shell::HomeScenes::Register(scenes);
+    game::race::view::RaceViewScenes::Register(scenes);
 }
 
 }  // namespace vexa::runner
