@@ -3,6 +3,7 @@
 #include "data/CardRows.h"
 #include "data/HomeShellRows.h"
 #include "data/RowFields.h"
+#include "data/SocketMessageVo.h"
 #include "platform/core/Object.h"
 #include "platform/ui/Sprite.h"
 
@@ -123,6 +124,25 @@ struct SettingsVo
 struct ShopScreenVo
 {
     ::vexa::game::ShopContentType ShopContentType = ::vexa::game::ShopContentType::None;
+};
+
+// What the server says of the game socket in its socket-state message.
+enum class SocketState : std::int32_t
+{
+    None = 0,
+    Matchmaking = 1,
+    Race = 2,
+};
+
+// The socket-state message [60, state, type]; `type` is not acted on.
+struct SocketStateVo : SocketMessageVo
+{
+    static constexpr SocketMessageType MessageType = SocketMessageType::SocketState;
+
+    std::int32_t state = 0;
+    std::string type;
+
+    VEXA_SOCKET_MEMBERS(SocketMessageVo, state, type)
 };
 
 }  // namespace vexa::game

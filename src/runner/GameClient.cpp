@@ -28,7 +28,7 @@
 #include "platform/device/StoreBillingStandIn.h"
 #include "platform/device/UrlOpenerStandIn.h"
 #include "platform/ioc/Context.h"
-#include "platform/net/BeastWebSocketClient.h"
+#include "platform/net/BeastWebSocketClientFactory.h"
 #include "platform/net/CurlHttpClient.h"
 
 #include <thread>
@@ -61,11 +61,11 @@ GameClient::GameClient(vexa::platform::Engine& engine, GameClientOptions options
     NetSettings net = _options.Net;
     net.CaFile = _options.CaFile.string();
     _httpClient = std::make_unique<CurlHttpClient>(engine.Dispatcher(), net);
-    _webSocketClient = std::make_unique<BeastWebSocketClient>(engine.Dispatcher(), net);
 
     game::main::ClientServices& services = *_services;
     services.HttpClient = Unowned<IHttpClient>(*_httpClient);
-    services.WebSocketClient = Unowned<IWebSocketClient>(*_webSocketClient);
+    // The socket service owns the clients this makes and ends them with the Main context.
+    services.WebSocketClientFactory = std::make_shared<BeastWebSocketClientFactory>(engine.Dispatcher(), net);
     services.Preferences = std::make_shared<Preferences>(_options.DataFolder);
     services.ProtectedStorage =
         std::make_shared<ProtectedStorage>(_options.DataFolder / CredentialsFolderName);
@@ -138,7 +138,6 @@ GameClient::~GameClient()
             if (auto remote = main->GetInjector().TryGet<game::IRemoteService>()) remote->AbortAll();
     _engine.Scenes().UnloadAllNow();
     _services.reset();
-    _webSocketClient.reset();
     _httpClient.reset();
 }
 

@@ -11,7 +11,6 @@
 
 namespace vexa::platform
 {
-class BeastWebSocketClient;
 class CurlHttpClient;
 class Engine;
 class GameObject;
@@ -74,7 +73,6 @@ private:
     // The transports run threads that post into the engine: they belong to the client alone and stop with
     // it, whatever else still refers to them.
     std::unique_ptr<vexa::platform::CurlHttpClient> _httpClient;
-    std::unique_ptr<vexa::platform::BeastWebSocketClient> _webSocketClient;
     std::string _startupError;
     bool _started = false;
 };

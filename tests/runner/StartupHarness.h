@@ -25,7 +25,7 @@
 #include "platform/device/MemoryProtectedStorage.h"
 #include "platform/ioc/Context.h"
 #include "platform/net/FakeHttpClient.h"
-#include "platform/net/FakeWebSocketClient.h"
+#include "platform/net/FakeWebSocketClientFactory.h"
 
 #include <nlohmann/json.hpp>
 
@@ -64,7 +64,7 @@ public:
         auto device = std::make_shared<vexa::platform::DeviceInfo>();
         device->AppVersion = AppVersion;
         services->HttpClient = http;
-        services->WebSocketClient = std::make_shared<vexa::platform::FakeWebSocketClient>();
+        services->WebSocketClientFactory = std::make_shared<vexa::platform::FakeWebSocketClientFactory>();
         services->Preferences = preferences;
         services->ProtectedStorage = std::make_shared<vexa::platform::MemoryProtectedStorage>();
         services->Device = device;

@@ -22,7 +22,7 @@ class ISocialNetwork;
 class ISoundManager;
 class IStoreBilling;
 class IUrlOpener;
-class IWebSocketClient;
+class IWebSocketClientFactory;
 class DeviceInfo;
 struct ApplicationPaths;
 }  // namespace vexa::platform
@@ -37,7 +37,8 @@ namespace vexa::game::main
 struct ClientServices
 {
     std::shared_ptr<vexa::platform::IHttpClient> HttpClient;
-    std::shared_ptr<vexa::platform::IWebSocketClient> WebSocketClient;
+    // Makes the game socket's client, one per connection.
+    std::shared_ptr<vexa::platform::IWebSocketClientFactory> WebSocketClientFactory;
     std::shared_ptr<vexa::platform::IPreferences> Preferences;
     std::shared_ptr<vexa::platform::IProtectedStorage> ProtectedStorage;
     std::shared_ptr<vexa::platform::DeviceInfo> Device;

@@ -23,6 +23,8 @@
 #include "data/MainValueObjects.h"
 #include "data/ServerModel.h"
 #include "data/ServiceLocator.h"
+#include "data/SocketService.h"
+#include "data/SocketStateController.h"
 #include "data/TeamModel.h"
 #include "framework/AssetManager.h"
 #include "framework/IAssetManager.h"
@@ -45,7 +47,7 @@
 #include "platform/device/IStoreBilling.h"
 #include "platform/device/IUrlOpener.h"
 #include "platform/net/IHttpClient.h"
-#include "platform/net/IWebSocketClient.h"
+#include "platform/net/IWebSocketClientFactory.h"
 
 namespace vexa::game::main
 {
@@ -95,8 +97,8 @@ void MainContext::MapBindings()
     auto& injector = GetInjector();
 
     // The table of the Main bindings, in its order. Rows whose classes this build does not have yet are left
-    // out: the game logger, the socket state controller, the application-state listener, the social-network,
-    // ad, notification, socket, tracking and latency services and the race setup model.
+    // out: the game logger, the application-state listener, the social-network, ad, notification, tracking
+    // and latency services and the race setup model.
     if (vexa::platform::GameObject* view = ContextViewObject())
     {
         auto& timers = view->AddComponent<tick::TimerController>();
@@ -107,6 +109,7 @@ void MainContext::MapBindings()
     BindSignals<EnterContextSignal, ExitContextSignal, FinishedExitContextSignal>(injector);
     injector.Bind<ApiResponse>();
     injector.Bind<contexts::ContextController>().ToSingleton();
+    injector.Bind<SocketStateController>().ToSingleton();
     injector.Bind<IAssetManager>().To<AssetManager>().ToSingleton().CrossContext();
     injector.Bind<IDialogManager>().To<modals::DialogManager>().ToSingleton().CrossContext();
     injector.Bind<IOverlayManager>().To<modals::OverlayManager>().ToSingleton().CrossContext();
@@ -129,6 +132,7 @@ void MainContext::MapBindings()
     injector.Bind<IEntityModel>().To<ShopModel>().ToSingleton().ToName(ModelTypes::Shop).CrossContext();
     injector.Bind<ITeamModel>().To<TeamModel>().ToSingleton().ToName(ModelTypes::Team).CrossContext();
     injector.Bind<IServerModel>().To<ServerModel>().ToSingleton().CrossContext();
+    injector.Bind<ISocketService>().To<SocketService>().ToSingleton().CrossContext();
     injector.Bind<IUiAnimationController>().To<UiAnimationController>().ToSingleton().CrossContext();
     BindSharedSignals();
     BindUnlessScanned<StartupSignal, SuspendSignal, HandleNotificationSignal, AskForAccountOverrideSignal,
@@ -170,7 +174,7 @@ void MainContext::BindHostServices()
     auto& injector = GetInjector();
     const ClientServices& services = *_services;
     BindShared(injector, services.HttpClient);
-    BindShared(injector, services.WebSocketClient);
+    BindShared(injector, services.WebSocketClientFactory);
     BindShared(injector, services.Preferences);
     BindShared(injector, services.ProtectedStorage);
     BindShared(injector, services.Device);
@@ -213,6 +217,7 @@ void MainContext::PostBindings()
     injector.Get<IDialogManager>();
     injector.Get<IOverlayManager>();
     injector.Get<IPopupManager>();
+    injector.Get<SocketStateController>();
 
     if (sound != nullptr) sound->PlayEffect(MainConstants::SplashScreenSound);
     Context::PostBindings();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "race/logic/AnimationTimeVos.h"
 #include "race/logic/RaceSignals.h"
 
 #include <cstdint>
@@ -8,8 +9,6 @@
 
 namespace vexa::game::race::logic
 {
-class AnimationTimeCarVo;
-
 // Plays the cars' timelines along the lanes when the race clock reaches each item's stamp.
 class IRaceAnimationController
 {

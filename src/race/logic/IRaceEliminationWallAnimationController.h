@@ -1,5 +1,6 @@
 #pragma once
 
+#include "race/logic/AnimationTimeVos.h"
 #include "race/logic/RaceSignals.h"
 
 #include <cstdint>
@@ -8,8 +9,6 @@
 
 namespace vexa::game::race::logic
 {
-class EliminationWallAnimationTimeVo;
-
 // Plays the elimination wall's timeline when the race clock reaches each item's stamp.
 class IRaceEliminationWallAnimationController
 {

@@ -14,6 +14,8 @@ namespace vexa::game::race::logic
 class RaceAnimationController : public IRaceAnimationController
 {
 public:
+    using Interface = IRaceAnimationController;
+
     void Init() override {}
     void Update() override {}
     void Reset() override

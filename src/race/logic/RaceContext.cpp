@@ -12,6 +12,7 @@
 #include "race/logic/LeaveRaceCommand.h"
 #include "race/logic/RaceAnimationController.h"
 #include "race/logic/RaceController.h"
+#include "race/logic/RaceModel.h"
 #include "race/logic/RaceEliminationWallAnimationController.h"
 #include "race/logic/RacePowerUpController.h"
 #include "race/logic/RaceSignals.h"
@@ -84,6 +85,7 @@ void RaceContext::MapBindings()
     Commands().Bind<ExitContextSignal, ExitRaceContextCommand>();
 
     if (_presentation) _presentation(injector);
+    injector.Bind<IRaceModel>().To<RaceModel>().ToSingleton();
     injector.Bind<IRaceController>().To<RaceController>().ToSingleton();
     injector.Bind<IRaceAnimationController>().To<RaceAnimationController>().ToSingleton();
     injector.Bind<IRaceEliminationWallAnimationController>()

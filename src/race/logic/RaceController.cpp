@@ -212,27 +212,33 @@ void RaceController::HandleMessage(std::int32_t code, const std::vector<std::uin
             if (StateAnimationController)
                 StateAnimationController->HandleCarStateAnimationData(code, message);
             break;
-        case Code::StateTimeSync: OnTimeSync(static_cast<float>(RaceFrame(message).Double(1))); break;
+        case Code::StateTimeSync: OnTimeSync(static_cast<float>(Read<TimeSyncStateVo>(message).time)); break;
         case Code::StateRaceStart: OnRaceStart(message); break;
-        case Code::StateCountdown: OnCountdown(RaceFrame(message).Int(1)); break;
+        case Code::StateCountdown:
+        {
+            const auto countdown = Read<RaceCountdownStateVo>(message);
+            OnCountdown(countdown.time);
+            if (RaceCountdownSignal) RaceCountdownSignal->Dispatch(countdown);
+            break;
+        }
         case Code::StatsStartPosition: OnStartPosition(message); break;
         case Code::StatePause:
         {
-            const RaceFrame frame(message);
-            OnPause(frame.Bool(1), static_cast<float>(frame.Double(2)));
+            const auto pause = Read<PauseStateVo>(message);
+            OnPause(pause.on, static_cast<float>(pause.time));
             break;
         }
         case Code::StateTutorial:
         {
-            const RaceFrame frame(message);
-            const auto step = static_cast<TutorialSteps>(frame.Int(1) * 10 + frame.Int(2));
+            const auto tutorial = Read<TutorialStateVo>(message);
+            const auto step = static_cast<TutorialSteps>(tutorial.race * 10 + tutorial.step);
             if (ShowRaceTutorialStepSignal) ShowRaceTutorialStepSignal->Dispatch(step, ContextView.Get());
             break;
         }
         case Code::StateRaceResult: OnRaceResult(); break;
         case Code::StateUsedPowerUpsIds:
             if (PrePoolUsedPowerUpsSignal)
-                PrePoolUsedPowerUpsSignal->Dispatch(RaceFrame(message).UIntArray(1));
+                PrePoolUsedPowerUpsSignal->Dispatch(Read<UsedPowerUpsIdsVo>(message).ids);
             break;
         default: break;
     }
@@ -298,8 +304,12 @@ void RaceController::OnRaceStart(const std::vector<std::uint8_t>& message)
         StateAnimationController->HandleCarStateAnimationData(Code::StateRaceStart, message);
 }
 
-void RaceController::OnStartPosition(const std::vector<std::uint8_t>&)
+void RaceController::OnStartPosition(const std::vector<std::uint8_t>& message)
 {
+    const auto start = Read<StartPositionStatsVo>(message);
+    if (RaceAnimationController)
+        RaceAnimationController->SetStartPosition(std::make_shared<StartPositionStatsVo>(start));
+    if (StartPositionSignal) StartPositionSignal->Dispatch(start);
     if (ShowLoadingOverlaySignal) ShowLoadingOverlaySignal->Dispatch(false);
     if (OverlayManager) OverlayManager->CloseAll();
 }

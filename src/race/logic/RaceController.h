@@ -2,6 +2,7 @@
 
 #include "data/IEntityModel.h"
 #include "data/ISocketService.h"
+#include "data/SocketFrameReader.h"
 #include "data/MainSignals.h"
 #include "framework/ModalManagers.h"
 #include "framework/RoutineRunner.h"
@@ -15,6 +16,7 @@
 #include "race/logic/ICameraController.h"
 #include "race/logic/IRaceAnimationController.h"
 #include "race/logic/IRaceController.h"
+#include "race/logic/IRaceModel.h"
 #include "race/logic/IRaceSetupModel.h"
 #include "race/logic/IRaceEliminationWallAnimationController.h"
 #include "race/logic/IRacePowerUpController.h"
@@ -52,6 +54,7 @@ public:
     vexa::platform::Inject<ISocketService> SocketService{this};
     vexa::platform::Inject<IOverlayManager> OverlayManager{this};
     vexa::platform::Inject<IRaceSetupModel> RaceSetupModel{this};
+    vexa::platform::Inject<IRaceModel> RaceModel{this};
     vexa::platform::Inject<vexa::platform::ISoundManager> SoundManager{this};
     vexa::platform::Inject<ICameraController> CameraController{this};
     vexa::platform::Inject<IRaceAnimationController> RaceAnimationController{this};
@@ -70,6 +73,13 @@ public:
     vexa::platform::Inject<::vexa::game::race::logic::ShowRaceTutorialStepSignal> ShowRaceTutorialStepSignal{
         this};
     vexa::platform::Inject<::vexa::game::race::logic::ShowRaceResultSignal> ShowRaceResultSignal{this};
+    vexa::platform::Inject<::vexa::game::race::logic::PitLaneChangedSignal> PitLaneChangedSignal{this};
+    vexa::platform::Inject<::vexa::game::race::logic::RaceCountdownSignal> RaceCountdownSignal{this};
+    vexa::platform::Inject<::vexa::game::race::logic::StartPositionSignal> StartPositionSignal{this};
+    vexa::platform::Inject<::vexa::game::race::logic::EmoticonSignal> EmoticonSignal{this};
+    vexa::platform::Inject<::vexa::game::race::logic::UserInfoSignal> UserInfoSignal{this};
+    vexa::platform::Inject<::vexa::game::race::logic::HonkSignal> HonkSignal{this};
+    vexa::platform::Inject<::vexa::game::race::logic::PerkSetupSignal> PerkSetupSignal{this};
     vexa::platform::Inject<::vexa::game::ShowLoadingOverlaySignal> ShowLoadingOverlaySignal{this};
 
     RaceController() = default;
@@ -104,6 +114,14 @@ private:
     void OnRaceResult();
     void OnStartPosition(const std::vector<std::uint8_t>& message);
 
+    // Reads each frame into the class of its code; a frame that does not fit throws.
+    template <typename T>
+    T Read(const std::vector<std::uint8_t>& message)
+    {
+        return _reader.Decode<T>(message);
+    }
+
+    SocketFrameReader _reader;
     bool _started = false;
     // The cars of the race, one per subscription; car ids index them.
     std::int32_t _carCount = 0;

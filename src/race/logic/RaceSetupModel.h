@@ -13,9 +13,13 @@ class RaceSetupModel final : public IRaceSetupModel, public vexa::platform::Inje
 public:
     EntityList& Entities() override { return _entities; }
     const EntityList& Entities() const override { return _entities; }
+    std::int32_t PlayerCarId() const override { return _playerCarId; }
+    void SetPlayerCarId(std::int32_t carId) override { _playerCarId = carId; }
+    std::shared_ptr<PowerUpEntity> GetUniquePowerUpByPowerUpId(std::uint32_t powerUpId) const override;
 
 private:
     EntityList _entities;
+    std::int32_t _playerCarId = -1;
 };
 
 }  // namespace vexa::game::race::logic

@@ -3,7 +3,11 @@
 #include "data/AccountRows.h"
 #include "data/CardRows.h"
 #include "platform/ioc/Signal.h"
+#include "race/logic/CarStatsVos.h"
+#include "race/logic/RaceAnimationVo.h"
 #include "race/logic/RaceEnums.h"
+#include "race/logic/RaceMessageEnums.h"
+#include "race/logic/RaceStateVos.h"
 
 #include <cstdint>
 #include <memory>
@@ -17,45 +21,6 @@ class GameObject;
 namespace vexa::game::race::logic
 {
 
-// The race messages that travel as payloads; each is read from its server frame.
-class BurrowedStatsVo;
-class CarDestroyedStatsVo;
-class DrivingLaneStatsVo;
-class EmoticonStatsVo;
-class EnergyChangedStatsVo;
-class EnergyPerSecondStatsVo;
-class EnergyRechargeRateStatsVo;
-class HpStatsVo;
-class LapTimeStatsVo;
-class LapTokenStatsVo;
-class LiftedStatsVo;
-class PerkSetupStatsVo;
-class PitLaneRepairStatsVo;
-class PitLaneStatsVo;
-class PitStopFlagStatsVo;
-class PositionStatsVo;
-class PowerUpActivationStatsVo;
-class PowerUpEffectDurationUpdateVo;
-class PowerUpEffectStatsVo;
-class PowerUpEnergyStatsVo;
-class PowerUpSegmentInfoStatsVo;
-class PowerUpSlotStatsVo;
-class RaceCountdownStateVo;
-class RaceEndStateVo;
-class RaceAnimationVo;
-class SignalHornStatsVo;
-class StartPositionStatsVo;
-class UserInfoStatsVo;
-
-// A power-up's quarter of the screen, as the player's touch reports it.
-enum class Area : std::int32_t
-{
-    Top = 0,
-    Right = 1,
-    Bottom = 2,
-    Left = 3,
-};
-
 template <typename T>
 using Shared = std::shared_ptr<T>;
 using vexa::platform::Signal;
@@ -67,11 +32,10 @@ class LeaveRaceSignal : public Signal<>
 class ShowRaceResultSignal : public Signal<>
 {
 };
-class PowerUpActivationSignal
-    : public Signal<bool, Shared<PowerUpEntity>, Shared<PowerUpActivationStatsVo>, float>
+class PowerUpActivationSignal : public Signal<bool, Shared<PowerUpEntity>, PowerUpActivationStatsVo, float>
 {
 };
-class PowerUpEffectSignal : public Signal<bool, Shared<PowerUpEntity>, Shared<PowerUpEffectStatsVo>>
+class PowerUpEffectSignal : public Signal<bool, Shared<PowerUpEntity>, PowerUpEffectStatsVo>
 {
 };
 class MuteOpponentSignal : public Signal<bool>
@@ -119,72 +83,70 @@ class DebugToggleCameraRotationSignal : public Signal<bool>
 };
 
 // Signals without a command, each a singleton of the Race context.
-class CarDestroyedSignal : public Signal<Shared<CarDestroyedStatsVo>>
+class CarDestroyedSignal : public Signal<CarDestroyedStatsVo>
 {
 };
-class DrivingLaneChangedSignal : public Signal<Shared<DrivingLaneStatsVo>>
+class DrivingLaneChangedSignal : public Signal<DrivingLaneStatsVo>
 {
 };
-class EnergyPerSecondChangedSignal : public Signal<Shared<EnergyPerSecondStatsVo>>
+class EnergyPerSecondChangedSignal : public Signal<EnergyPerSecondStatsVo>
 {
 };
-class EnergyRechargeRateChangedSignal : public Signal<Shared<EnergyRechargeRateStatsVo>>
+class EnergyRechargeRateChangedSignal : public Signal<EnergyRechargeRateStatsVo>
 {
 };
-class HpChangedSignal : public Signal<Shared<HpStatsVo>>
+class HpChangedSignal : public Signal<HpStatsVo>
 {
 };
-class EnergyChangedSignal : public Signal<Shared<EnergyChangedStatsVo>>
+class EnergyChangedSignal : public Signal<EnergyChangedStatsVo>
 {
 };
-class HonkSignal : public Signal<Shared<SignalHornStatsVo>>
+class HonkSignal : public Signal<SignalHornStatsVo>
 {
 };
-class LapTimeChangedSignal : public Signal<Shared<LapTimeStatsVo>>
+class LapTimeChangedSignal : public Signal<LapTimeStatsVo>
 {
 };
-class LapTokenChangedSignal : public Signal<Shared<LapTokenStatsVo>>
+class LapTokenChangedSignal : public Signal<LapTokenStatsVo>
 {
 };
-class LiftedChangedSignal : public Signal<bool, Shared<LiftedStatsVo>>
+class LiftedChangedSignal : public Signal<bool, LiftedStatsVo>
 {
 };
-class BurrowedChangedSignal : public Signal<bool, Shared<BurrowedStatsVo>>
+class BurrowedChangedSignal : public Signal<bool, BurrowedStatsVo>
 {
 };
-class PitStopFlagChangedSignal : public Signal<Shared<PitStopFlagStatsVo>>
+class PitStopFlagChangedSignal : public Signal<PitStopFlagStatsVo>
 {
 };
-class PitLaneChangedSignal : public Signal<Shared<PitLaneStatsVo>>
+class PitLaneChangedSignal : public Signal<PitLaneStatsVo>
 {
 };
-class EmoticonSignal : public Signal<Shared<EmoticonStatsVo>>
+class EmoticonSignal : public Signal<EmoticonStatsVo>
 {
 };
-class UserInfoSignal : public Signal<Shared<UserInfoStatsVo>>
+class UserInfoSignal : public Signal<UserInfoStatsVo>
 {
 };
-class PerkSetupSignal : public Signal<Shared<PerkSetupStatsVo>>
+class PerkSetupSignal : public Signal<PerkSetupStatsVo>
 {
 };
-class PitLaneRepairChangedSignal : public Signal<Shared<PitLaneRepairStatsVo>>
+class PitLaneRepairChangedSignal : public Signal<PitLaneRepairStatsVo>
 {
 };
-class PositionChangedSignal : public Signal<Shared<PositionStatsVo>>
+class PositionChangedSignal : public Signal<PositionStatsVo>
 {
 };
-class PowerUpEffectDurationUpdateSignal : public Signal<bool, Shared<PowerUpEffectDurationUpdateVo>>
+class PowerUpEffectDurationUpdateSignal : public Signal<bool, PowerUpEffectDurationUpdateVo>
 {
 };
-class PowerUpEnergyChangedSignal : public Signal<Shared<PowerUpEnergyStatsVo>>
+class PowerUpEnergyChangedSignal : public Signal<PowerUpEnergyStatsVo>
 {
 };
-class PowerUpSlotChangedSignal
-    : public Signal<std::int32_t, Shared<PowerUpEntity>, Shared<PowerUpSlotStatsVo>>
+class PowerUpSlotChangedSignal : public Signal<std::int32_t, Shared<PowerUpEntity>, PowerUpSlotStatsVo>
 {
 };
-class PowerUpSegmentInfoChangedSignal
-    : public Signal<Shared<PowerUpEntity>, Shared<PowerUpSegmentInfoStatsVo>>
+class PowerUpSegmentInfoChangedSignal : public Signal<Shared<PowerUpEntity>, PowerUpSegmentInfoStatsVo>
 {
 };
 class RaceResetSignal : public Signal<>
@@ -193,13 +155,13 @@ class RaceResetSignal : public Signal<>
 class RaceStartSignal : public Signal<>
 {
 };
-class EndRaceSignal : public Signal<Shared<RaceEndStateVo>>
+class EndRaceSignal : public Signal<RaceEndStateVo>
 {
 };
-class RaceCountdownSignal : public Signal<Shared<RaceCountdownStateVo>>
+class RaceCountdownSignal : public Signal<RaceCountdownStateVo>
 {
 };
-class StartPositionSignal : public Signal<Shared<StartPositionStatsVo>>
+class StartPositionSignal : public Signal<StartPositionStatsVo>
 {
 };
 class UpcomingPowerUpChangedSignal : public Signal<Shared<PowerUpEntity>>

@@ -62,6 +62,19 @@ void StartRaceCommand::OnCompleted(const EntityList& entities)
         for (const auto& row : entities.GetElements<VehicleEntity>())
             setup.AddOrUpdate(std::static_pointer_cast<VehicleEntity>(row));
         setup.AddOrUpdate(entities.GetElement<RacetrackEntity>());
+        for (const auto& row : entities.GetElements<PowerUpEntity>())
+            setup.AddOrUpdate(std::static_pointer_cast<PowerUpEntity>(row));
+        auto user = AccountModel ? AccountModel->GetElement<UserEntity>() : nullptr;
+        setup.SetPlayerCarId(-1);
+        for (const auto& row : entities.GetElements<RaceSubscriptionEntity>())
+        {
+            const auto& subscription = static_cast<const RaceSubscriptionEntity&>(*row);
+            if (user && subscription.user && subscription.user->id == user->id)
+            {
+                setup.SetPlayerCarId(subscription.car);
+                break;
+            }
+        }
     }
     if (StartedRaceSignal) StartedRaceSignal->Dispatch();
     if (OverlayManager)

@@ -13,6 +13,8 @@ namespace vexa::game::race::logic
 class StateAnimationController : public IStateAnimationController
 {
 public:
+    using Interface = IStateAnimationController;
+
     void Init() override {}
     void Update() override {}
     void Reset() override { Items.clear(); }

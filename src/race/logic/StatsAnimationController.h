@@ -13,6 +13,8 @@ namespace vexa::game::race::logic
 class StatsAnimationController : public IStatsAnimationController
 {
 public:
+    using Interface = IStatsAnimationController;
+
     void Init() override {}
     void Update() override {}
     void Reset() override { Items.clear(); }

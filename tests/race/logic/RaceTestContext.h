@@ -84,6 +84,14 @@ class RaceSetupStandIn final : public logic::IRaceSetupModel
 public:
     EntityList& Entities() override { return _entities; }
     const EntityList& Entities() const override { return _entities; }
+    std::int32_t PlayerCarId() const override { return PlayerCar; }
+    void SetPlayerCarId(std::int32_t carId) override { PlayerCar = carId; }
+    std::shared_ptr<PowerUpEntity> GetUniquePowerUpByPowerUpId(std::uint32_t) const override
+    {
+        return nullptr;
+    }
+
+    std::int32_t PlayerCar = 0;
 
 private:
     EntityList _entities;

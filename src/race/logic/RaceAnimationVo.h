@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/core/Object.h"
+#include "platform/core/Transform.h"
+#include "race/logic/AnimationTimeVos.h"
+
+#include <cstdint>
+#include <memory>
+
+namespace vexa::game::race::logic
+{
+
+class PathSpline;
+
+// The playback state of one moving race object (a car, a projectile or the elimination wall): the timeline
+// item it plays and where along its spline it stands.
+struct RaceAnimationVo
+{
+    vexa::platform::Handle<vexa::platform::Transform> ViewTransform;
+    std::int32_t Id = 0;
+    std::int32_t CarId = 0;
+    std::shared_ptr<AnimationTimeVo> CurrentTimeVo;
+    std::shared_ptr<PathSpline> SplinePath;
+    std::int32_t SegmentIndex = 0;
+    float CurrentT = 0;
+    float TimeProgress = 0;
+    bool IsPaused = true;
+};
+
+}  // namespace vexa::game::race::logic
