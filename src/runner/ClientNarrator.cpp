@@ -1,5 +1,8 @@
 #include "runner/ClientNarrator.h"
 
+#include "data/ISocketService.h"
+#include "race/logic/RaceFrame.h"
+
 #include "app/modals/DialogView.h"
 #include "data/MainSignals.h"
 #include "home/shell/HomeEnums.h"
@@ -137,6 +140,28 @@ void ClientNarrator::HookMainSignals()
     if (auto overlay = injector.TryGet<ShowLoadingOverlaySignal>())
         _onLoadingOverlay = overlay->AddListener(
             [](const bool& show) { Log::Info("loading  overlay {}", show ? "shown" : "hidden"); });
+    if (auto socket = injector.TryGet<ISocketService>())
+    {
+        _onSocketOpen = socket->OnOpen().AddListener([] { Log::Info("socket   connected"); });
+        _onSocketClosed = socket->OnClosed().AddListener([] { Log::Info("socket   closed"); });
+        _onSocketError = socket->OnError().AddListener([] { Log::Info("socket   failed"); });
+        _onSocketUpdate =
+            socket->OnUpdate().AddListener([](SocketMessageType type, const ISocketService::Bytes& bytes) {
+                if (static_cast<std::int32_t>(type) != SocketStateMessage) return;
+                // The answer rule of the socket state: only a running race is answered as ready.
+                try
+                {
+                    const game::race::logic::RaceFrame frame(bytes);
+                    const std::int32_t state = frame.Int(1);
+                    Log::Info("socket   state {}{}", state,
+                              state == RaceSocketState ? ", answered ready" : ", leaving");
+                }
+                catch (const std::exception&)
+                {
+                    Log::Info("socket   state unreadable");
+                }
+            });
+    }
 }
 
 void ClientNarrator::HookHomeSignals()

@@ -24,11 +24,15 @@ namespace vexa::runner
 
 // Writes the readable run log of the headless client: scenes loaded and unloaded, the dialogs opened, the
 // buttons tapped, the active scene, the context entered, the login state and the application's pause, as
-// they change from frame to frame. A modal scene's objects move under a context view and outlive the scene
-// that brought them: the scene counts as unloaded once those objects are gone too.
+// they change from frame to frame, and the game socket's connection and its socket-state messages. A modal
+// scene's objects move under a context view and outlive the scene that brought them: the scene counts as
+// unloaded once those objects are gone too.
 class ClientNarrator
 {
 public:
+    static constexpr std::int32_t SocketStateMessage = 60;
+    static constexpr std::int32_t RaceSocketState = 2;
+
     explicit ClientNarrator(vexa::platform::Engine& engine);
     ~ClientNarrator();
     ClientNarrator(const ClientNarrator&) = delete;
@@ -68,6 +72,10 @@ private:
     vexa::platform::SignalConnection _onLoadingOverlay;
     vexa::platform::Handle<vexa::platform::ContextView> _hookedHome;
     vexa::platform::SignalConnection _onScreenChanged;
+    vexa::platform::SignalConnection _onSocketOpen;
+    vexa::platform::SignalConnection _onSocketClosed;
+    vexa::platform::SignalConnection _onSocketError;
+    vexa::platform::SignalConnection _onSocketUpdate;
 };
 
 }  // namespace vexa::runner

@@ -11,6 +11,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
+#include "race/view/RaceViewScenes.h"
 
 #include <string>
 
@@ -62,6 +63,7 @@ void ClientScenes::Register(vexa::platform::SceneManager& scenes,
                          &game::maintenance::MaintenanceScene::Build);
     game::modals::ModalScenes::RegisterDialogScenes(scenes);
     game::home::shell::HomeScenes::Register(scenes);
+    game::race::view::RaceViewScenes::Register(scenes);
 }
 
 }  // namespace vexa::runner

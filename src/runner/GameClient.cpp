@@ -1,5 +1,8 @@
 #include "runner/GameClient.h"
 
+#include "platform/ioc/Injector.h"
+#include "race/logic/RaceSetupModel.h"
+
 #include "runner/ClientScenes.h"
 #include "app/main/MainBootstrap.h"
 #include "app/main/MainConstants.h"
@@ -115,6 +118,12 @@ GameClient::GameClient(vexa::platform::Engine& engine, GameClientOptions options
     services.SocialNetworkOptions =
         std::make_shared<game::SocialNetworkSettings>(game::SocialNetworkSettings{_options.GraphHost});
 
+    services.BindSharedAreas = [](vexa::platform::Injector& injector) {
+        injector.Bind<game::race::logic::IRaceSetupModel>()
+            .To<game::race::logic::RaceSetupModel>()
+            .ToSingleton()
+            .CrossContext();
+    };
     services.OnStartupFailed = [this](const std::string& reason) {
         _startupError = reason;
         _engine.Quit();

@@ -72,6 +72,23 @@ TEST_F(ClientErrorReportingTest, TwoErrorsOfOneFrameAreBothReportedOneAfterTheOt
     EXPECT_EQ(Reports().size(), 2u) << "each once per run";
 }
 
+// An abort (pause, restart, the end of the run) ends the report in flight; the report behind it is not
+// posted in the middle of the abort, where nothing might answer it, but in the next frame.
+TEST_F(ClientErrorReportingTest, TheReportBehindAnAbortedOneGoesOutInTheNextFrame)
+{
+    NLog::LogError("the first error");
+    NLog::LogError("the second error");
+    harness.engine.StepFrames(1);
+    ASSERT_EQ(Reports().size(), 1u);
+    harness.RemoteService()->AbortAll();
+    EXPECT_EQ(Reports().size(), 1u) << "nothing posted while the calls are being aborted";
+    harness.engine.StepFrames(1);
+    EXPECT_THAT(ReportedMessages(), ElementsAre("the first error", "the second error"));
+    harness.RemoteService()->AbortAll();
+    harness.engine.StepFrames(1);
+    EXPECT_EQ(Reports().size(), 2u);
+}
+
 TEST_F(ClientErrorReportingTest, AnExceptionIsReportedOncePerStackAndAWarningNever)
 {
     vexa::platform::Log::Exception("out of range", "CarView.Update() on Race/Car");

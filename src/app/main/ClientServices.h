@@ -12,6 +12,7 @@ namespace vexa::platform
 class IAnalytics;
 class IGameServiceSignIn;
 class IHttpClient;
+class Injector;
 class ILocalNotifications;
 class INativeAlert;
 class IPreferences;
@@ -59,6 +60,9 @@ struct ClientServices
     // Called when the start-up cannot go on (an asset bundle that does not open), with the reason; the run
     // is over then. Without it the engine is asked to quit.
     std::function<void(const std::string& reason)> OnStartupFailed;
+    // Main-context bindings of the areas above this one that every context shares (the race setup); run
+    // after the services are bound.
+    std::function<void(vexa::platform::Injector&)> BindSharedAreas;
 };
 
 }  // namespace vexa::game::main

@@ -2,6 +2,7 @@
 
 #include "app/login/LoginTokenStore.h"
 #include "framework/Md5.h"
+#include "platform/core/Engine.h"
 #include "framework/Translator.h"
 #include "framework/ValueConstants.h"
 
@@ -101,7 +102,19 @@ void GameLogger::OnReportEnded(bool posted)
     // A report that never went out is dropped, not retried at once: the same error logged again later
     // gets its chance then.
     if (posted) _sentErrors.push_back(std::move(ended.Digest));
-    SendNext();
+    // The next report goes out in the next frame, not from inside the end of this one: that end may be an
+    // abort (pause, restart, the end of the run), and a call posted in the middle of it might never be
+    // answered.
+    vexa::platform::Engine* engine = vexa::platform::Engine::TryCurrent();
+    if (engine == nullptr)
+    {
+        SendNext();
+        return;
+    }
+    const std::weak_ptr<GameLogger> weakSelf = SharedFromThis<GameLogger>();
+    engine->Dispatcher().Post([weakSelf] {
+        if (auto self = weakSelf.lock()) self->SendNext();
+    });
 }
 
 }  // namespace vexa::game::main

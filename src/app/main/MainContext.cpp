@@ -162,6 +162,7 @@ void MainContext::MapBindings()
                       CollectRaceRewardSignal, RequestRematchSignal, ReadyForRematchSignal,
                       ShowFloatingInfoSignal, SaveSettingsSignal>(injector, true);
     BindHostServices();
+    if (_services->BindSharedAreas) _services->BindSharedAreas(injector);
 }
 
 void MainContext::BindSharedSignals()

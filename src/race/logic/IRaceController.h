@@ -1,0 +1,17 @@
+#pragma once
+
+namespace vexa::game::race::logic
+{
+
+// The race loop: the race clock, the per-frame ticks of the playback controllers and the routing of every
+// server message of the race.
+class IRaceController
+{
+public:
+    virtual ~IRaceController() = default;
+
+    virtual void Start() = 0;
+    virtual void Dispose() = 0;
+};
+
+}  // namespace vexa::game::race::logic

@@ -1,0 +1,141 @@
+#include "race/logic/RaceContext.h"
+
+#include "data/ApplicationState.h"
+#include "data/MainSignals.h"
+#include "framework/GamePool.h"
+#include "platform/audio/ISoundManager.h"
+#include "platform/core/Time.h"
+#include "platform/device/IPreferences.h"
+#include "platform/ioc/IPool.h"
+#include "race/logic/EnterRaceContextCommand.h"
+#include "race/logic/ExitRaceContextCommand.h"
+#include "race/logic/LeaveRaceCommand.h"
+#include "race/logic/RaceAnimationController.h"
+#include "race/logic/RaceController.h"
+#include "race/logic/RaceModel.h"
+#include "race/logic/RaceEliminationWallAnimationController.h"
+#include "race/logic/RacePowerUpController.h"
+#include "race/logic/RaceSignals.h"
+#include "race/logic/StateAnimationController.h"
+#include "race/logic/StatsAnimationController.h"
+
+#include <array>
+
+namespace vexa::game::race::logic
+{
+namespace
+{
+using GameObjectPool = vexa::platform::IPool<vexa::platform::GameObject>;
+
+// The pools in the order the context binds them.
+constexpr std::array<RaceElement, 28> PoolBindingOrder{RaceElement::AcidMissileOpponent,
+                                                       RaceElement::AcidMissilePlayer,
+                                                       RaceElement::ElectricFieldOpponent,
+                                                       RaceElement::ElectricFieldPlayer,
+                                                       RaceElement::FreezeMineOpponent,
+                                                       RaceElement::FreezeMinePlayer,
+                                                       RaceElement::FreezeMissileOpponent,
+                                                       RaceElement::FreezeMissilePlayer,
+                                                       RaceElement::GrapplingHookOpponent,
+                                                       RaceElement::GrapplingHookPlayer,
+                                                       RaceElement::SpikeStripOpponent,
+                                                       RaceElement::SpikeStripPlayer,
+                                                       RaceElement::MineOpponent,
+                                                       RaceElement::MinePlayer,
+                                                       RaceElement::MissileOpponent,
+                                                       RaceElement::MissilePlayer,
+                                                       RaceElement::ClusterMissileOpponent,
+                                                       RaceElement::ClusterMissilePlayer,
+                                                       RaceElement::ShockWave,
+                                                       RaceElement::Fire,
+                                                       RaceElement::Ice,
+                                                       RaceElement::AttackDrone,
+                                                       RaceElement::EnergyDrone,
+                                                       RaceElement::LeechDrone,
+                                                       RaceElement::RepairDrone,
+                                                       RaceElement::ExplosionAir,
+                                                       RaceElement::ExplosionGround,
+                                                       RaceElement::DamageValueText};
+
+template <typename... TSignals>
+void BindSingletons(vexa::platform::Injector& injector)
+{
+    (injector.Bind<TSignals>().ToSingleton(), ...);
+}
+
+// A signal whose command the scan bound already has its instance; binding it again would replace it.
+template <typename... TSignals>
+void BindUnbound(vexa::platform::Injector& injector)
+{
+    ((injector.HasBinding<TSignals>() ? void() : void(injector.Bind<TSignals>().ToSingleton())), ...);
+}
+}  // namespace
+
+RaceContext::RaceContext(vexa::platform::ContextView& contextView, PresentationBindings presentation)
+    : Context(contextView)
+    , _presentation(std::move(presentation))
+{
+}
+
+void RaceContext::MapBindings()
+{
+    auto& injector = GetInjector();
+    Scan(ContextNamespaces);
+    Commands().Bind<EnterContextSignal, EnterRaceContextCommand>();
+    Commands().Bind<ExitContextSignal, ExitRaceContextCommand>();
+
+    if (_presentation) _presentation(injector);
+    injector.Bind<IRaceModel>().To<RaceModel>().ToSingleton();
+    injector.Bind<IRaceController>().To<RaceController>().ToSingleton();
+    injector.Bind<IRaceAnimationController>().To<RaceAnimationController>().ToSingleton();
+    injector.Bind<IRaceEliminationWallAnimationController>()
+        .To<RaceEliminationWallAnimationController>()
+        .ToSingleton();
+    injector.Bind<IRacePowerUpController>().To<RacePowerUpController>().ToSingleton();
+    injector.Bind<IStatsAnimationController>().To<StatsAnimationController>().ToSingleton();
+    injector.Bind<IStateAnimationController>().To<StateAnimationController>().ToSingleton();
+
+    BindSingletons<CarDestroyedSignal, DrivingLaneChangedSignal, EnergyPerSecondChangedSignal,
+                   EnergyRechargeRateChangedSignal, HpChangedSignal, EnergyChangedSignal, HonkSignal,
+                   LapTimeChangedSignal, LapTokenChangedSignal, LiftedChangedSignal, BurrowedChangedSignal,
+                   PitStopFlagChangedSignal, PitLaneChangedSignal, EmoticonSignal, UserInfoSignal,
+                   PerkSetupSignal, PitLaneRepairChangedSignal, PositionChangedSignal,
+                   PowerUpEffectDurationUpdateSignal, PowerUpEnergyChangedSignal, PowerUpSlotChangedSignal,
+                   PowerUpSegmentInfoChangedSignal>(injector);
+    BindSingletons<RaceResetSignal, RaceStartSignal, EndRaceSignal, RaceCountdownSignal, StartPositionSignal,
+                   UpcomingPowerUpChangedSignal, BlockPowerUpUsageSignal, EliminationDelaySignal,
+                   BlockInputSignal, FollowTargetSignal, PowerUpSelectedSignal, ShowRaceViewSignal,
+                   ToggleCameraZoomSignal, ConnectivityStatusSignal, LatencySignal>(injector);
+    // Signals whose commands live with the player's race messages and the result flow: injectable whether
+    // or not a scanned command bound them.
+    BindUnbound<LeaveRaceSignal, ShowRaceResultSignal, PowerUpActivationSignal, PowerUpEffectSignal,
+                MuteOpponentSignal, SendEmoticonSignal, TogglePitStopSignal, TriggerPowerUpSlotSignal,
+                TriggerSignalHornSignal, TutorialSignal, PrePoolUsedPowerUpsSignal,
+                ShowRaceTutorialStepSignal, DebugPlaceObstaclesSignal, DebugDestroyObstaclesSignal,
+                DebugFreezeCarSignal, DebugTriggerPowerUpSignal, DebugTogglePitStopSignal>(injector);
+
+    // Collecting the race reward leaves the race.
+    Commands().Bind<RaceRewardCollectedSignal, LeaveRaceCommand>();
+
+    for (RaceElement element : PoolBindingOrder)
+        injector.Bind<GameObjectPool>().To<GamePool>().ToSingleton().ToName(element);
+    injector.Bind<SwitchCameraTargetSignal>().ToSingleton();
+}
+
+void RaceContext::PostBindings()
+{
+    if (auto sound = GetInjector().TryGet<vexa::platform::ISoundManager>())
+        sound->SetMusicVolume(MusicVolume);
+    Context::PostBindings();
+}
+
+void RaceContext::Launch()
+{
+    Context::Launch();
+    auto preferences = GetInjector().TryGet<vexa::platform::IPreferences>();
+    const bool batterySafe = preferences != nullptr && preferences->GetString(BatterySafeModeKey) == "True";
+    vexa::platform::Time::SetTargetFrameRate(batterySafe ? BatterySafeFrameRate : FrameRate);
+    ApplicationState::ActiveContext = ContextType::Race;
+}
+
+}  // namespace vexa::game::race::logic

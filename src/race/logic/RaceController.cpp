@@ -1,0 +1,352 @@
+#include "race/logic/RaceController.h"
+
+#include "data/AccountRows.h"
+#include "data/RaceRows.h"
+#include "data/ServerConfigRows.h"
+#include "framework/NLog.h"
+#include "platform/core/Time.h"
+#include "platform/tween/Tweens.h"
+#include "race/logic/RaceFrame.h"
+#include "race/logic/RaceTime.h"
+
+#include <algorithm>
+#include <exception>
+#include <memory>
+
+namespace vexa::game::race::logic
+{
+namespace
+{
+// The codes the race loop routes; the rest are ignored after the latency step.
+namespace Code
+{
+constexpr std::int32_t StateRaceReset = 0;
+constexpr std::int32_t AnimationCar = 1;
+constexpr std::int32_t AnimationObject = 2;
+constexpr std::int32_t AnimationWall = 3;
+constexpr std::int32_t StatsPowerUpSlot = 6;
+constexpr std::int32_t StateRaceEnd = 8;
+constexpr std::int32_t StatsPitStopFlag = 10;
+constexpr std::int32_t StateTimeSync = 15;
+constexpr std::int32_t StateRaceStart = 17;
+constexpr std::int32_t StatsUpcomingPowerUp = 19;
+constexpr std::int32_t StatsPitLane = 22;
+constexpr std::int32_t StateCountdown = 25;
+constexpr std::int32_t StatsStartPosition = 26;
+constexpr std::int32_t StatePause = 37;
+constexpr std::int32_t StateTutorial = 39;
+constexpr std::int32_t StateRaceResult = 40;
+constexpr std::int32_t StatsEmoticon = 41;
+constexpr std::int32_t StatsUserInfo = 42;
+constexpr std::int32_t StatsSignalHorn = 46;
+constexpr std::int32_t StatsPerkSetup = 52;
+constexpr std::int32_t StateUsedPowerUpsIds = 63;
+}  // namespace Code
+
+// The timed car events, read and queued by the stats controller.
+constexpr std::int32_t StatsCodes[] = {5,  9,  12, 13, 16, 18, 24, 27, 30, 32,
+                                       33, 34, 35, 36, 38, 43, 44, 45, 47, 64};
+
+bool IsStatsCode(std::int32_t code)
+{
+    return std::find(std::begin(StatsCodes), std::end(StatsCodes), code) != std::end(StatsCodes);
+}
+
+// The messages whose element 1 is a car id (for a car timeline, the car's).
+bool IsCarMessage(std::int32_t code)
+{
+    switch (code)
+    {
+        case Code::AnimationCar:
+        case Code::StatsPowerUpSlot:
+        case Code::StatsPitStopFlag:
+        case Code::StatsUpcomingPowerUp:
+        case Code::StatsPitLane:
+        case Code::StatsStartPosition:
+        case Code::StatsEmoticon:
+        case Code::StatsUserInfo:
+        case Code::StatsSignalHorn:
+        case Code::StatsPerkSetup: return true;
+        default: return IsStatsCode(code);
+    }
+}
+}  // namespace
+
+RaceController::~RaceController()
+{
+    // The routine runs on the Main context's runner, which outlives this controller.
+    if (_updateRoutine.IsRunning() && RoutineRunner) RoutineRunner->StopRoutine(_updateRoutine);
+}
+
+ConnectivityStatus RaceController::RateLatency(std::int32_t latency)
+{
+    if (latency < GoodConnectionUpperMargin) return ConnectivityStatus::Good;
+    if (latency < SlowConnectionUpperMargin) return ConnectivityStatus::Slow;
+    return ConnectivityStatus::Bad;
+}
+
+void RaceController::Start()
+{
+    if (_started) return;
+    _started = true;
+    _carCount = RaceSetupModel
+                    ? static_cast<std::int32_t>(RaceSetupModel->GetElements<RaceSubscriptionEntity>().size())
+                    : 0;
+    if (CameraController) CameraController->Init();
+    if (RaceAnimationController) RaceAnimationController->Init();
+    if (RaceEliminationWallAnimationController) RaceEliminationWallAnimationController->Init();
+    if (RacePowerUpController) RacePowerUpController->Init();
+    if (StateAnimationController) StateAnimationController->Init();
+    if (StatsAnimationController) StatsAnimationController->Init();
+
+    if (SocketService)
+    {
+        _closedConnection = SocketService->OnClosed().AddListener([this] { OnSocketClosed(); });
+        _updateConnection = SocketService->OnUpdate().AddListener(
+            [this](SocketMessageType type, const ISocketService::Bytes& bytes) {
+                OnSocketUpdate(type, bytes);
+            });
+    }
+    if (SoundManager)
+    {
+        vexa::platform::EffectOptions looping;
+        looping.Loop = true;
+        _startAmbientAudioSource = SoundManager->PlayEffect(StartAmbientLoopSound, looping);
+    }
+    RaceTime::StartTime = 0.0f;
+    RaceTime::RunningTime = 0.0f;
+    RaceTime::DeltaTime = 0.0f;
+    // The engine has run since the app started; the first frame takes its time as the race's without a step.
+    Rebase();
+    if (RoutineRunner) _updateRoutine = RoutineRunner->StartRoutine(UpdateRoutine());
+    _connectivityStatus = ConnectivityStatus::Good;
+}
+
+vexa::platform::Routine RaceController::UpdateRoutine()
+{
+    while (true)
+    {
+        if (!_isPaused)
+        {
+            StepClock();
+            if (StatsAnimationController) StatsAnimationController->Update();
+            if (StateAnimationController) StateAnimationController->Update();
+            if (RaceAnimationController) RaceAnimationController->Update();
+            if (RacePowerUpController) RacePowerUpController->Update();
+            if (RaceEliminationWallAnimationController) RaceEliminationWallAnimationController->Update();
+            if (CameraController) CameraController->Update();
+        }
+        co_await vexa::platform::NextFrame{};
+    }
+}
+
+void RaceController::StepClock()
+{
+    const float running = vexa::platform::Time::TimeSinceStart() - RaceTime::StartTime;
+    // A clock moved back (a pause said to be longer than it was) stands still rather than step backwards.
+    RaceTime::DeltaTime = _rebase ? 0.0f : std::max(0.0f, running - RaceTime::RunningTime);
+    RaceTime::RunningTime = running;
+    _rebase = false;
+}
+
+void RaceController::Dispose()
+{
+    if (auto* view = ContextView.Get()) vexa::platform::Tweens::Cancel(*view);
+    if (_updateRoutine.IsRunning() && RoutineRunner) RoutineRunner->StopRoutine(_updateRoutine);
+    _updateRoutine = {};
+    _closedConnection.Disconnect();
+    _updateConnection.Disconnect();
+    if (CameraController) CameraController->Dispose();
+    if (RaceAnimationController) RaceAnimationController->Dispose();
+    if (RaceEliminationWallAnimationController) RaceEliminationWallAnimationController->Dispose();
+    if (RacePowerUpController) RacePowerUpController->Dispose();
+}
+
+void RaceController::ReportLatency()
+{
+    const std::int32_t latency = SocketService ? SocketService->Latency() : 0;
+    if (LatencySignal) LatencySignal->Dispatch(latency);
+    const ConnectivityStatus status = RateLatency(latency);
+    if (status != _connectivityStatus && ConnectivityStatusSignal) ConnectivityStatusSignal->Dispatch(status);
+    _connectivityStatus = status;
+}
+
+void RaceController::OnSocketUpdate(SocketMessageType messageType, const std::vector<std::uint8_t>& message)
+{
+    ReportLatency();
+    const auto code = static_cast<std::int32_t>(messageType);
+    // A frame that does not read as its class is the server's fault: it is dropped, the stream goes on.
+    try
+    {
+        HandleMessage(code, message);
+    }
+    catch (const std::exception& error)
+    {
+        NLog::LogWarningFormat("Race message {0} dropped: {1}", code, error.what());
+    }
+}
+
+bool RaceController::IsKnownCar(std::int32_t code, const std::vector<std::uint8_t>& message) const
+{
+    if (!IsCarMessage(code)) return true;
+    const std::int32_t carId = RaceFrame(message).Int(1);
+    if (carId >= 0 && carId < _carCount) return true;
+    NLog::LogWarningFormat("Race message {0} dropped: car {1} is not one of the {2} cars", code, carId,
+                           _carCount);
+    return false;
+}
+
+void RaceController::HandleMessage(std::int32_t code, const std::vector<std::uint8_t>& message)
+{
+    if (!IsKnownCar(code, message)) return;
+    if (IsStatsCode(code))
+    {
+        if (StatsAnimationController) StatsAnimationController->HandleCarStatsAnimationData(code, message);
+        return;
+    }
+    switch (code)
+    {
+        case Code::StateRaceReset: OnRaceReset(); break;
+        case Code::StateRaceEnd:
+            _raceIsEnding = true;
+            if (StateAnimationController)
+                StateAnimationController->HandleCarStateAnimationData(code, message);
+            break;
+        case Code::StateTimeSync: OnTimeSync(static_cast<float>(Read<TimeSyncStateVo>(message).time)); break;
+        case Code::StateRaceStart: OnRaceStart(message); break;
+        case Code::StateCountdown:
+        {
+            const auto countdown = Read<RaceCountdownStateVo>(message);
+            OnCountdown(countdown.time);
+            if (RaceCountdownSignal) RaceCountdownSignal->Dispatch(countdown);
+            break;
+        }
+        case Code::StatsStartPosition: OnStartPosition(message); break;
+        case Code::StatePause:
+        {
+            const auto pause = Read<PauseStateVo>(message);
+            OnPause(pause.on, static_cast<float>(pause.time));
+            break;
+        }
+        case Code::StateTutorial:
+        {
+            const auto tutorial = Read<TutorialStateVo>(message);
+            const auto step = static_cast<TutorialSteps>(tutorial.race * 10 + tutorial.step);
+            if (ShowRaceTutorialStepSignal) ShowRaceTutorialStepSignal->Dispatch(step, ContextView.Get());
+            break;
+        }
+        case Code::StateRaceResult: OnRaceResult(); break;
+        case Code::StateUsedPowerUpsIds:
+            if (PrePoolUsedPowerUpsSignal)
+                PrePoolUsedPowerUpsSignal->Dispatch(Read<UsedPowerUpsIdsVo>(message).ids);
+            break;
+        default: break;
+    }
+}
+
+void RaceController::OnTimeSync(float time)
+{
+    if (_raceIsEnding) return;
+    const float now = vexa::platform::Time::TimeSinceStart();
+    if (!_animationTimerInitialized)
+    {
+        RaceTime::StartTime = now - time;
+        _animationTimerInitialized = true;
+        // The clock jumps from engine time to the server's: no step is taken across the jump.
+        Rebase();
+        return;
+    }
+    const float behind = (now - RaceTime::StartTime) + _pausedTime - time;
+    if (behind < 0.0f) RaceTime::StartTime += behind;
+}
+
+void RaceController::OnPause(bool on, float time)
+{
+    _isPaused = on;
+    if (on)
+    {
+        RaceTime::DeltaTime = 0.0f;
+        vexa::platform::Tweens::PauseAll();
+        if (SoundManager) SoundManager->PauseAllEffects();
+        return;
+    }
+    _pausedTime += time;
+    RaceTime::StartTime += time;
+    vexa::platform::Tweens::ResumeAll();
+    if (SoundManager) SoundManager->ResumeAllEffects();
+}
+
+void RaceController::OnCountdown(std::int32_t time)
+{
+    if (SoundManager)
+    {
+        vexa::platform::EffectOptions options;
+        options.Delay = std::max(0.0f, static_cast<float>(time - 3));
+        SoundManager->PlayEffect(CountdownSound, options);
+    }
+}
+
+void RaceController::OnRaceStart(const std::vector<std::uint8_t>& message)
+{
+    if (_startAmbientAudioSource && SoundManager && SoundManager->IsPlaying(_startAmbientAudioSource))
+        SoundManager->FadeOut(_startAmbientAudioSource, AmbientFadeSeconds);
+    _startAmbientAudioSource = {};
+    if (SoundManager)
+    {
+        std::weak_ptr<vexa::platform::Injectable> life = weak_from_this();
+        vexa::platform::Tweens::Value(ContextView.Get(), RaceMusicVolume, 1.0f, MusicRampSeconds,
+                                      [this, life](float volume) {
+                                          if (life.lock() && SoundManager)
+                                              SoundManager->SetMusicVolume(volume);
+                                      });
+    }
+    if (StateAnimationController)
+        StateAnimationController->HandleCarStateAnimationData(Code::StateRaceStart, message);
+}
+
+void RaceController::OnStartPosition(const std::vector<std::uint8_t>& message)
+{
+    const auto start = Read<StartPositionStatsVo>(message);
+    if (RaceAnimationController)
+        RaceAnimationController->SetStartPosition(std::make_shared<StartPositionStatsVo>(start));
+    if (StartPositionSignal) StartPositionSignal->Dispatch(start);
+    if (ShowLoadingOverlaySignal) ShowLoadingOverlaySignal->Dispatch(false);
+    if (OverlayManager) OverlayManager->CloseAll();
+}
+
+void RaceController::OnRaceReset()
+{
+    _animationTimerInitialized = false;
+    RaceTime::StartTime = 0.0f;
+    // Until the next sync the race clock is the engine's own time; no step is taken across the jump.
+    Rebase();
+    if (RaceAnimationController) RaceAnimationController->Reset();
+    if (RaceEliminationWallAnimationController) RaceEliminationWallAnimationController->Reset();
+    if (RacePowerUpController) RacePowerUpController->Reset();
+    if (StateAnimationController) StateAnimationController->Reset();
+    if (StatsAnimationController) StatsAnimationController->Reset();
+    if (RaceResetSignal) RaceResetSignal->Dispatch();
+}
+
+void RaceController::OnRaceResult()
+{
+    _showingRaceResult = true;
+    auto tutorial = AccountModel ? AccountModel->GetElement<TutorialEntity>() : nullptr;
+    auto config = GameDataModel ? GameDataModel->GetElement<GeneralConfigEntity>() : nullptr;
+    if (tutorial && config && config->tutorial_races - 2 == tutorial->races)
+    {
+        if (ShowRaceResultSignal) ShowRaceResultSignal->Dispatch();
+        return;
+    }
+    std::weak_ptr<vexa::platform::Injectable> life = weak_from_this();
+    vexa::platform::Tweens::DelayedCall(ContextView.Get(), ResultDelaySeconds, [this, life] {
+        if (life.lock() && ShowRaceResultSignal) ShowRaceResultSignal->Dispatch();
+    });
+}
+
+void RaceController::OnSocketClosed()
+{
+    if (!_showingRaceResult && LeaveRaceSignal) LeaveRaceSignal->Dispatch();
+}
+
+}  // namespace vexa::game::race::logic

@@ -1,0 +1,141 @@
+#pragma once
+
+#include "data/IEntityModel.h"
+#include "data/ISocketService.h"
+#include "data/SocketFrameReader.h"
+#include "data/MainSignals.h"
+#include "framework/ModalManagers.h"
+#include "framework/RoutineRunner.h"
+#include "platform/audio/ISoundManager.h"
+#include "platform/audio/SoundHandle.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Routine.h"
+#include "platform/ioc/Inject.h"
+#include "platform/ioc/Injectable.h"
+#include "platform/ioc/SignalBase.h"
+#include "race/logic/ICameraController.h"
+#include "race/logic/IRaceAnimationController.h"
+#include "race/logic/IRaceController.h"
+#include "race/logic/IRaceModel.h"
+#include "race/logic/IRaceSetupModel.h"
+#include "race/logic/IRaceEliminationWallAnimationController.h"
+#include "race/logic/IRacePowerUpController.h"
+#include "race/logic/IStateAnimationController.h"
+#include "race/logic/IStatsAnimationController.h"
+#include "race/logic/RaceEnums.h"
+#include "race/logic/RaceSignals.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace vexa::game::race::logic
+{
+
+// The race loop. It keeps the race clock on the server's time (first sync sets it, later syncs only move
+// it forward, pauses hold it), ticks the playback controllers and the camera once per frame in a fixed
+// order, and routes every server message of the race to a controller, the race model or a race signal.
+class RaceController : public IRaceController, public vexa::platform::Injectable
+{
+public:
+    static constexpr std::int32_t GoodConnectionUpperMargin = 350;
+    static constexpr std::int32_t SlowConnectionUpperMargin = 500;
+    static constexpr const char* StartAmbientLoopSound = "sfx_race_start_ambient_loop";
+    static constexpr const char* CountdownSound = "sfx_race_countdown";
+    static constexpr float AmbientFadeSeconds = 1.0f;
+    static constexpr float MusicRampSeconds = 1.0f;
+    static constexpr float RaceMusicVolume = 0.25f;
+    static constexpr float ResultDelaySeconds = 3.0f;
+
+    vexa::platform::Inject<IEntityModel> AccountModel{this, ModelTypes::Account};
+    vexa::platform::Inject<IEntityModel> GameDataModel{this, ModelTypes::GameData};
+    vexa::platform::Inject<vexa::platform::GameObject> ContextView{this,
+                                                                   vexa::platform::ContextKeys::ContextView};
+    vexa::platform::Inject<IRoutineRunner> RoutineRunner{this};
+    vexa::platform::Inject<ISocketService> SocketService{this};
+    vexa::platform::Inject<IOverlayManager> OverlayManager{this};
+    vexa::platform::Inject<IRaceSetupModel> RaceSetupModel{this};
+    vexa::platform::Inject<IRaceModel> RaceModel{this};
+    vexa::platform::Inject<vexa::platform::ISoundManager> SoundManager{this};
+    vexa::platform::Inject<ICameraController> CameraController{this};
+    vexa::platform::Inject<IRaceAnimationController> RaceAnimationController{this};
+    vexa::platform::Inject<IRaceEliminationWallAnimationController> RaceEliminationWallAnimationController{
+        this};
+    vexa::platform::Inject<IRacePowerUpController> RacePowerUpController{this};
+    vexa::platform::Inject<IStateAnimationController> StateAnimationController{this};
+    vexa::platform::Inject<IStatsAnimationController> StatsAnimationController{this};
+    vexa::platform::Inject<::vexa::game::race::logic::ConnectivityStatusSignal> ConnectivityStatusSignal{
+        this};
+    vexa::platform::Inject<::vexa::game::race::logic::LatencySignal> LatencySignal{this};
+    vexa::platform::Inject<::vexa::game::race::logic::LeaveRaceSignal> LeaveRaceSignal{this};
+    vexa::platform::Inject<::vexa::game::race::logic::PrePoolUsedPowerUpsSignal> PrePoolUsedPowerUpsSignal{
+        this};
+    vexa::platform::Inject<::vexa::game::race::logic::RaceResetSignal> RaceResetSignal{this};
+    vexa::platform::Inject<::vexa::game::race::logic::ShowRaceTutorialStepSignal> ShowRaceTutorialStepSignal{
+        this};
+    vexa::platform::Inject<::vexa::game::race::logic::ShowRaceResultSignal> ShowRaceResultSignal{this};
+    vexa::platform::Inject<::vexa::game::race::logic::PitLaneChangedSignal> PitLaneChangedSignal{this};
+    vexa::platform::Inject<::vexa::game::race::logic::RaceCountdownSignal> RaceCountdownSignal{this};
+    vexa::platform::Inject<::vexa::game::race::logic::StartPositionSignal> StartPositionSignal{this};
+    vexa::platform::Inject<::vexa::game::race::logic::EmoticonSignal> EmoticonSignal{this};
+    vexa::platform::Inject<::vexa::game::race::logic::UserInfoSignal> UserInfoSignal{this};
+    vexa::platform::Inject<::vexa::game::race::logic::HonkSignal> HonkSignal{this};
+    vexa::platform::Inject<::vexa::game::race::logic::PerkSetupSignal> PerkSetupSignal{this};
+    vexa::platform::Inject<::vexa::game::ShowLoadingOverlaySignal> ShowLoadingOverlaySignal{this};
+
+    RaceController() = default;
+    ~RaceController() override;
+
+    void Start() override;
+    void Dispose() override;
+
+    void OnSocketUpdate(SocketMessageType messageType, const std::vector<std::uint8_t>& message);
+    void OnSocketClosed();
+
+    // The rating of one round trip in milliseconds.
+    static ConnectivityStatus RateLatency(std::int32_t latency);
+
+    bool IsPaused() const { return _isPaused; }
+    float PausedTime() const { return _pausedTime; }
+
+private:
+    vexa::platform::Routine UpdateRoutine();
+    // One frame of the clock; a rebase takes the current engine time as the frame's without a step.
+    void StepClock();
+    void Rebase() { _rebase = true; }
+    void ReportLatency();
+    void HandleMessage(std::int32_t code, const std::vector<std::uint8_t>& message);
+    // False, with one log line, for a message about a car the race does not have.
+    bool IsKnownCar(std::int32_t code, const std::vector<std::uint8_t>& message) const;
+    void OnTimeSync(float time);
+    void OnPause(bool on, float time);
+    void OnCountdown(std::int32_t time);
+    void OnRaceStart(const std::vector<std::uint8_t>& message);
+    void OnRaceReset();
+    void OnRaceResult();
+    void OnStartPosition(const std::vector<std::uint8_t>& message);
+
+    // Reads each frame into the class of its code; a frame that does not fit throws.
+    template <typename T>
+    T Read(const std::vector<std::uint8_t>& message)
+    {
+        return _reader.Decode<T>(message);
+    }
+
+    SocketFrameReader _reader;
+    bool _started = false;
+    // The cars of the race, one per subscription; car ids index them.
+    std::int32_t _carCount = 0;
+    bool _animationTimerInitialized = false;
+    ConnectivityStatus _connectivityStatus = ConnectivityStatus::Good;
+    bool _isPaused = false;
+    float _pausedTime = 0.0f;
+    bool _raceIsEnding = false;
+    bool _showingRaceResult = false;
+    bool _rebase = false;
+    vexa::platform::SoundHandle _startAmbientAudioSource{};
+    vexa::platform::RoutineHandle _updateRoutine;
+    vexa::platform::SignalConnection _closedConnection;
+    vexa::platform::SignalConnection _updateConnection;
+};
+
+}  // namespace vexa::game::race::logic

@@ -1,0 +1,54 @@
+#include "race/logic/StartRaceCommand.h"
+
+#include "data/AccountRows.h"
+#include "data/ApiCalls.h"
+#include "data/CardRows.h"
+#include "data/RaceRows.h"
+#include "race/logic/RaceSetupResult.h"
+#include "framework/NLog.h"
+#include "framework/Scenes.h"
+#include "framework/Translator.h"
+#include "platform/ioc/CommandOptions.h"
+#include "platform/ioc/DeclarationRegistry.h"
+#include "platform/ioc/Declarations.h"
+
+#include <any>
+
+namespace vexa::game::race::logic
+{
+
+void StartRaceCommand::Execute() { Call(ApiCalls::StartRace); }
+
+void StartRaceCommand::OnCompleted(const EntityList& entities)
+{
+    auto user = AccountModel ? AccountModel->GetElement<UserEntity>() : nullptr;
+    // The setup is cleared first, keeps nothing of a reply it refuses and names the reason in the log.
+    const RaceSetupResult result =
+        RaceSetupModel ? RaceSetupModel->Fill(entities, user.get()) : RaceSetupResult::NoRace;
+    if (result != RaceSetupResult::Ready)
+    {
+        if (ShowFloatingInfoSignal)
+            ShowFloatingInfoSignal->Dispatch(Translator::GetTranslation(RefusedTextKey));
+        if (OverlayManager) OverlayManager->Close({});
+        RemoteCommand::OnCompleted(entities);
+        return;
+    }
+    if (StartedRaceSignal) StartedRaceSignal->Dispatch();
+    if (OverlayManager)
+    {
+        OverlayManager->Close({});
+        OverlayManager->Show(Scenes::VersusOverlay, nullptr, true, std::any(InstantStart.Get()), nullptr);
+    }
+    if (ShowLoadingOverlaySignal) ShowLoadingOverlaySignal->Dispatch(false);
+    RemoteCommand::OnCompleted(entities);
+}
+
+}  // namespace vexa::game::race::logic
+
+// The race is announced while Home is up: the Main context binds the command, for every context.
+VEXA_IOC_DECLARE("VEXA.Game.Main.Race")
+{
+    using namespace vexa::game::race::logic;
+    declare.Fires<vexa::game::StartRaceSignal, StartRaceCommand>(
+        vexa::platform::CommandOptions::CrossContext);
+}

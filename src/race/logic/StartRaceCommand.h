@@ -1,0 +1,39 @@
+#pragma once
+
+#include "data/IEntityModel.h"
+#include "data/MainSignals.h"
+#include "data/RemoteCommand.h"
+#include "framework/ModalManagers.h"
+#include "platform/ioc/Inject.h"
+#include "platform/ioc/Payload.h"
+#include "race/logic/IRaceSetupModel.h"
+
+#include <string>
+
+namespace vexa::game::race::logic
+{
+
+// Asks for the race the server has set up, fills the race setup from the reply and opens the versus
+// overlay, which enters the race. A reply that cannot make a race (no race or track row, a track without
+// a scene, no subscription of this player, no segment, a configuration without sections) enters nothing:
+// the player is told and stays where he is, and the setup keeps nothing of it.
+class StartRaceCommand : public RemoteCommand
+{
+public:
+    static constexpr const char* RefusedTextKey = "text_connection_lost";
+
+    vexa::platform::Inject<IEntityModel> AccountModel{this, ModelTypes::Account};
+    vexa::platform::Inject<IRaceSetupModel> RaceSetupModel{this};
+    vexa::platform::Inject<IOverlayManager> OverlayManager{this};
+    vexa::platform::Inject<::vexa::game::StartedRaceSignal> StartedRaceSignal{this};
+    vexa::platform::Inject<::vexa::game::ShowLoadingOverlaySignal> ShowLoadingOverlaySignal{this};
+    vexa::platform::Inject<::vexa::game::ShowFloatingInfoSignal> ShowFloatingInfoSignal{this};
+    vexa::platform::Payload<bool> InstantStart{this};
+
+    void Execute() override;
+
+protected:
+    void OnCompleted(const EntityList& entities) override;
+};
+
+}  // namespace vexa::game::race::logic

@@ -1,0 +1,22 @@
+#include "race/view/RaceCarView.h"
+
+namespace vexa::game::race::view
+{
+
+void RaceCarView::SetTrailVisible(bool visible)
+{
+    if (auto* chassis = _chassis.Get()) chassis->SetShowTrail(visible);
+}
+
+void RaceCarView::Flash(std::shared_ptr<vexa::platform::Material> flash)
+{
+    if (auto* renderer = _chassisRenderer.Get()) renderer->SetMaterial(std::move(flash));
+}
+
+void RaceCarView::RestoreMaterial()
+{
+    if (auto* renderer = _chassisRenderer.Get(); renderer && _defaultMaterial)
+        renderer->SetMaterial(_defaultMaterial);
+}
+
+}  // namespace vexa::game::race::view

@@ -1,0 +1,18 @@
+#pragma once
+
+namespace vexa::platform
+{
+class Injector;
+}
+
+namespace vexa::game::race::view
+{
+
+// What the race presentation implements of the Race context's bindings.
+class RaceViewBindings
+{
+public:
+    static void Bind(vexa::platform::Injector& injector);
+};
+
+}  // namespace vexa::game::race::view

@@ -1,0 +1,111 @@
+#include "race/view/RaceViewScenes.h"
+
+#include "framework/Scenes.h"
+#include "framework/UiBuilder.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneManager.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "race/logic/RaceBootstrap.h"
+#include "race/view/CameraController.h"
+#include "race/view/RaceViewBindings.h"
+#include "race/view/RaceResultOverlay.h"
+#include "race/view/VersusOverlay.h"
+
+#include <string>
+
+namespace vexa::game::race::view
+{
+namespace
+{
+using vexa::platform::GameObject;
+
+// Above the Home views, below the loading overlay and the shared dialogs.
+constexpr int OverlayOrder = 500;
+
+GameObject& SceneRoot(vexa::platform::Scene& scene)
+{
+    return *GameObject::CreateInScene(std::string(Scenes::NameOf(scene.BuildIndex())), scene);
+}
+}  // namespace
+
+void RaceViewScenes::BuildRace(vexa::platform::Scene& scene)
+{
+    GameObject::CreateInScene(RaceObjectName, scene)
+        ->AddComponent<logic::RaceBootstrap>(&RaceViewBindings::Bind);
+}
+
+void RaceViewScenes::BuildTrack(vexa::platform::Scene& scene)
+{
+    GameObject& root = SceneRoot(scene);
+    Child(root, CameraController::OverviewTargetName);
+    GameObject& rig = Child(root, "CameraRig");
+    rig.SetTag(CameraController::CameraRigTag);
+    Child(rig, "MainCamera").SetTag(CameraController::MainCameraTag);
+    Child(root, "FlyByCam").SetTag(CameraController::FlyByCameraTag);
+}
+
+void RaceViewScenes::BuildRaceView(vexa::platform::Scene& scene)
+{
+    GameObject& root = SceneRoot(scene);
+    Stretch(root);
+    root.AddComponent<vexa::platform::Canvas>();
+}
+
+void RaceViewScenes::BuildVersusOverlay(vexa::platform::Scene& scene)
+{
+    GameObject& root = SceneRoot(scene);
+    root.SetActive(false);
+    Stretch(root);
+    root.AddComponent<vexa::platform::Canvas>().SetSortingOrder(OverlayOrder);
+    root.AddComponent<vexa::platform::CanvasGroup>();
+    AddText(root, "TxtPlayerName", {0.0f, -400.0f}, {800.0f, 80.0f});
+    AddText(root, "TxtPlayerTeam", {0.0f, -480.0f}, {800.0f, 60.0f});
+    AddText(root, "TxtOpponentName", {0.0f, 400.0f}, {800.0f, 80.0f});
+    AddText(root, "TxtOpponentTeam", {0.0f, 320.0f}, {800.0f, 60.0f});
+    root.AddComponent<VersusOverlay>();
+    root.SetActive(true);
+}
+
+template <typename TOverlay>
+void RaceViewScenes::BuildResultOverlay(vexa::platform::Scene& scene)
+{
+    GameObject& root = SceneRoot(scene);
+    root.SetActive(false);
+    Stretch(root);
+    root.AddComponent<vexa::platform::Canvas>().SetSortingOrder(OverlayOrder);
+    root.AddComponent<vexa::platform::CanvasGroup>();
+    AddText(root, "TxtTitle", {0.0f, 600.0f}, {900.0f, 100.0f});
+    for (const char* name : {"BtnCollect", "BtnRematch"})
+    {
+        GameObject& button = Child(root, name);
+        Rect(button, {0.0f, name[3] == 'C' ? -600.0f : -400.0f}, {600.0f, 140.0f});
+        button.AddComponent<vexa::platform::Image>();
+        button.AddComponent<vexa::platform::Button>();
+        AddText(button, "Text", {0.0f, 0.0f}, {600.0f, 140.0f});
+    }
+    root.AddComponent<TOverlay>();
+    root.SetActive(true);
+}
+
+void RaceViewScenes::Register(vexa::platform::SceneManager& scenes)
+{
+    const auto name = [](std::int32_t id) { return std::string(Scenes::NameOf(id)); };
+    scenes.RegisterScene(Scenes::Race, name(Scenes::Race), &RaceViewScenes::BuildRace);
+    scenes.RegisterScene(Scenes::RaceView, name(Scenes::RaceView), &RaceViewScenes::BuildRaceView);
+    scenes.RegisterScene(Scenes::VersusOverlay, name(Scenes::VersusOverlay),
+                         &RaceViewScenes::BuildVersusOverlay);
+    scenes.RegisterScene(Scenes::WinnerRaceResultOverlay, name(Scenes::WinnerRaceResultOverlay),
+                         &RaceViewScenes::BuildResultOverlay<WinnerRaceResultOverlay>);
+    scenes.RegisterScene(Scenes::LoserRaceResultOverlay, name(Scenes::LoserRaceResultOverlay),
+                         &RaceViewScenes::BuildResultOverlay<LoserRaceResultOverlay>);
+    scenes.RegisterScene(Scenes::FriendlyRaceResultOverlay, name(Scenes::FriendlyRaceResultOverlay),
+                         &RaceViewScenes::BuildResultOverlay<FriendlyRaceResultOverlay>);
+    for (std::int32_t track = 12; track <= 19; ++track)
+        scenes.RegisterScene(track, name(track), &RaceViewScenes::BuildTrack);
+}
+
+}  // namespace vexa::game::race::view

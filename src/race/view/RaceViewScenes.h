@@ -1,0 +1,30 @@
+#pragma once
+
+namespace vexa::platform
+{
+class Scene;
+class SceneManager;
+}  // namespace vexa::platform
+
+namespace vexa::game::race::view
+{
+
+// The race's scenes, built in code: the race scene with its bootstrap (4), the race HUD's root (104), the
+// eight tracks (12 to 19, each with its camera rig and overview target), the versus overlay (66) and the
+// result overlays (63 winner, 58 loser, 62 friendly).
+class RaceViewScenes
+{
+public:
+    static constexpr const char* RaceObjectName = "Race";
+
+    static void BuildRace(vexa::platform::Scene& scene);
+    static void BuildTrack(vexa::platform::Scene& scene);
+    static void BuildRaceView(vexa::platform::Scene& scene);
+    static void BuildVersusOverlay(vexa::platform::Scene& scene);
+    // Scenes 63, 58 and 62.
+    template <typename TOverlay>
+    static void BuildResultOverlay(vexa::platform::Scene& scene);
+    static void Register(vexa::platform::SceneManager& scenes);
+};
+
+}  // namespace vexa::game::race::view

@@ -1,0 +1,304 @@
+#include "race/logic/RaceFrames.h"
+#include "race/logic/RaceTestContext.h"
+
+#include "data/AccountRows.h"
+#include "data/RaceRows.h"
+#include "data/ServerConfigRows.h"
+#include "platform/core/Time.h"
+#include "race/logic/RaceController.h"
+#include "race/logic/RaceSignals.h"
+#include "race/logic/RaceTime.h"
+#include "race/logic/StatsAnimationController.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace vexa::game::race::testing
+{
+namespace
+{
+using logic::RaceTime;
+
+constexpr double Frame60 = 1.0 / 60.0;
+
+class RaceClockTest : public RaceFixture
+{
+protected:
+    void SetUp() override
+    {
+        for (std::uint32_t id : {1u, 2u})
+        {
+            auto subscription = std::make_shared<RaceSubscriptionEntity>();
+            subscription->id = id;
+            subscription->car = static_cast<std::int32_t>(id) - 1;
+            setup->AddOrUpdate(subscription);
+        }
+        StartMain();
+        StartRace();
+        controller = std::dynamic_pointer_cast<logic::RaceController>(Race().Get<logic::IRaceController>());
+        ASSERT_NE(controller, nullptr);
+    }
+
+    template <typename... TValues>
+    void Send(std::int32_t code, const TValues&... values)
+    {
+        socket->Update.Dispatch(static_cast<SocketMessageType>(code), Frame(code, values...));
+    }
+    float EngineTime() const { return vexa::platform::Time::TimeSinceStart(); }
+
+    std::shared_ptr<logic::RaceController> controller;
+};
+
+TEST_F(RaceClockTest, TheFirstFrameAfterStartTakesNoStep)
+{
+    engine.Tick(50.0);
+    controller->Start();
+    EXPECT_FLOAT_EQ(RaceTime::DeltaTime, 0.0f);
+    EXPECT_NEAR(RaceTime::RunningTime, EngineTime(), 1e-4);
+    engine.Tick(Frame60);
+    EXPECT_NEAR(RaceTime::DeltaTime, Frame60, 1e-4);
+}
+
+TEST_F(RaceClockTest, TheFirstSyncSetsTheClockWithoutAStepAndLaterOnesOnlyMoveItForward)
+{
+    controller->Start();
+    engine.Tick(100.0 - EngineTime());
+    Send(15, 12.5);
+    EXPECT_NEAR(RaceTime::StartTime, EngineTime() - 12.5f, 1e-3);
+    engine.Tick(Frame60);
+    EXPECT_NEAR(RaceTime::RunningTime, 12.5 + Frame60, 1e-3);
+    EXPECT_FLOAT_EQ(RaceTime::DeltaTime, 0.0f) << "the jump to the server's clock is no step";
+
+    engine.Tick(Frame60);
+    const float start = RaceTime::StartTime;
+    Send(15, static_cast<double>(RaceTime::RunningTime) + 0.2);
+    EXPECT_NEAR(RaceTime::StartTime, start - 0.2f, 1e-3);
+    engine.Tick(Frame60);
+    EXPECT_NEAR(RaceTime::DeltaTime, Frame60 + 0.2, 1e-3) << "a client behind catches up in one frame";
+
+    const float caughtUp = RaceTime::StartTime;
+    Send(15, static_cast<double>(RaceTime::RunningTime) - 1.0);
+    EXPECT_FLOAT_EQ(RaceTime::StartTime, caughtUp) << "a client ahead is not moved back";
+}
+
+TEST_F(RaceClockTest, APauseHoldsTheClockAndItsLengthCountsInLaterSyncs)
+{
+    controller->Start();
+    Send(15, 10.0);
+    engine.Tick(Frame60);
+    engine.Tick(Frame60);
+    const float before = RaceTime::RunningTime;
+    Send(37, true, 0.0);
+    EXPECT_FLOAT_EQ(RaceTime::DeltaTime, 0.0f);
+    engine.Tick(5.0);
+    EXPECT_FLOAT_EQ(RaceTime::RunningTime, before);
+    EXPECT_FLOAT_EQ(RaceTime::DeltaTime, 0.0f);
+    Send(37, false, 5.0);
+    EXPECT_FLOAT_EQ(controller->PausedTime(), 5.0f);
+    engine.Tick(Frame60);
+    EXPECT_NEAR(RaceTime::RunningTime, before + Frame60, 1e-3);
+
+    // The server's clock did not run in the pause either: the 5 s count as paused, not as behind.
+    const float start = RaceTime::StartTime;
+    Send(15, static_cast<double>(RaceTime::RunningTime) + 5.0);
+    EXPECT_FLOAT_EQ(RaceTime::StartTime, start);
+}
+
+TEST_F(RaceClockTest, DeltaTimeIsNeverNegative)
+{
+    controller->Start();
+    Send(15, 10.0);
+    engine.Tick(Frame60);
+    Send(37, true, 0.0);
+    engine.Tick(1.0);
+    Send(37, false, 3.0);  // longer than the pause was: the clock stands back
+    engine.Tick(Frame60);
+    EXPECT_GE(RaceTime::DeltaTime, 0.0f);
+    engine.Tick(Frame60);
+    EXPECT_NEAR(RaceTime::DeltaTime, Frame60, 1e-3);
+}
+
+TEST_F(RaceClockTest, AResetReturnsToEngineTimeWithoutAStepAndTheNextSyncSetsTheClock)
+{
+    controller->Start();
+    Send(15, 30.0);
+    engine.Tick(Frame60);
+    auto stats = std::dynamic_pointer_cast<logic::StatsAnimationController>(
+        Race().Get<logic::IStatsAnimationController>());
+    Send(13, 0, 31.0, 90, 100, 0);
+    ASSERT_EQ(stats->Items.size(), 1u);
+    int resets = 0;
+    connections.push_back(Race().Get<logic::RaceResetSignal>()->AddListener([&] { ++resets; }));
+
+    socket->Update.Dispatch(SocketMessageType{}, Frame(0));
+    EXPECT_EQ(resets, 1);
+    EXPECT_TRUE(stats->Items.empty());
+    engine.Tick(Frame60);
+    EXPECT_NEAR(RaceTime::RunningTime, EngineTime(), 1e-3);
+    EXPECT_FLOAT_EQ(RaceTime::DeltaTime, 0.0f);
+    Send(15, 2.0);
+    engine.Tick(Frame60);
+    EXPECT_NEAR(RaceTime::RunningTime, 2.0 + Frame60, 1e-3);
+    EXPECT_FLOAT_EQ(RaceTime::DeltaTime, 0.0f);
+}
+
+TEST_F(RaceClockTest, SyncsAfterTheRaceEndAreIgnored)
+{
+    controller->Start();
+    Send(15, 10.0);
+    Send(8, 20.0, 1);
+    const float start = RaceTime::StartTime;
+    Send(15, 500.0);
+    EXPECT_FLOAT_EQ(RaceTime::StartTime, start);
+}
+
+TEST_F(RaceClockTest, LatencyIsReportedForEveryMessageAndItsRatingOnlyWhenItChanges)
+{
+    EXPECT_EQ(logic::RaceController::RateLatency(349), logic::ConnectivityStatus::Good);
+    EXPECT_EQ(logic::RaceController::RateLatency(350), logic::ConnectivityStatus::Slow);
+    EXPECT_EQ(logic::RaceController::RateLatency(499), logic::ConnectivityStatus::Slow);
+    EXPECT_EQ(logic::RaceController::RateLatency(500), logic::ConnectivityStatus::Bad);
+
+    controller->Start();
+    std::vector<std::int32_t> latencies;
+    std::vector<logic::ConnectivityStatus> statuses;
+    connections.push_back(
+        Race().Get<logic::LatencySignal>()->AddListener([&](std::int32_t ms) { latencies.push_back(ms); }));
+    connections.push_back(Race().Get<logic::ConnectivityStatusSignal>()->AddListener(
+        [&](logic::ConnectivityStatus status) { statuses.push_back(status); }));
+    for (std::int32_t latency : {40, 400, 420, 40})
+    {
+        socket->LatencyMs = latency;
+        Send(65);
+    }
+    EXPECT_EQ(latencies, (std::vector<std::int32_t>{40, 400, 420, 40}));
+    EXPECT_EQ(statuses, (std::vector<logic::ConnectivityStatus>{logic::ConnectivityStatus::Slow,
+                                                                logic::ConnectivityStatus::Good}));
+}
+
+TEST_F(RaceClockTest, AFrameThatDoesNotReadIsDroppedWithOneLineAndTheStreamGoesOn)
+{
+    controller->Start();
+    std::vector<std::string> warnings;
+    auto previous = vexa::platform::Log::SetSink([&](vexa::platform::LogLevel level, std::string_view line) {
+        if (level != vexa::platform::LogLevel::Info) warnings.emplace_back(line);
+    });
+    Send(15, std::string("soon"));
+    Send(37, true);
+    socket->Update.Dispatch(static_cast<SocketMessageType>(15), ISocketService::Bytes{0xc1});
+    vexa::platform::Log::SetSink(std::move(previous));
+    EXPECT_EQ(warnings.size(), 3u);
+    EXPECT_FALSE(controller->IsPaused());
+
+    Send(15, 10.0);
+    engine.Tick(Frame60);
+    EXPECT_NEAR(RaceTime::RunningTime, 10.0 + Frame60, 1e-3);
+}
+
+TEST_F(RaceClockTest, AMessageAboutACarTheRaceLacksIsDroppedWithOneLine)
+{
+    controller->Start();
+    auto stats = std::dynamic_pointer_cast<logic::StatsAnimationController>(
+        Race().Get<logic::IStatsAnimationController>());
+    std::vector<std::string> warnings;
+    auto previous = vexa::platform::Log::SetSink([&](vexa::platform::LogLevel level, std::string_view line) {
+        if (level != vexa::platform::LogLevel::Info) warnings.emplace_back(line);
+    });
+    for (std::int32_t car : {2, -1, 1000})
+    {
+        SCOPED_TRACE(car);
+        warnings.clear();
+        Send(13, car, 1.0, 90, 100, 0);
+        Send(26, car, 1, 0, 0, 0, false);
+        EXPECT_EQ(warnings.size(), 2u);
+    }
+    Send(13, 1, 1.0, 90, 100, 0);
+    vexa::platform::Log::SetSink(std::move(previous));
+    ASSERT_EQ(stats->Items.size(), 1u);
+    EXPECT_FALSE(Journal::Contains("overlays CloseAll")) << "no start position of an unknown car is applied";
+}
+
+TEST_F(RaceClockTest, ASocketCloseLeavesTheRaceOnlyBeforeTheResult)
+{
+    controller->Start();
+    int leaves = 0;
+    connections.push_back(Race().Get<logic::LeaveRaceSignal>()->AddListener([&] { ++leaves; }));
+    socket->Closed.Dispatch();
+    EXPECT_EQ(leaves, 1);
+    Send(40);
+    socket->Closed.Dispatch();
+    EXPECT_EQ(leaves, 1);
+}
+
+TEST_F(RaceClockTest, TheResultWaitsThreeSecondsExceptAfterTheLastButOneTutorialRace)
+{
+    auto config = std::make_shared<GeneralConfigEntity>();
+    config->tutorial_races = 3;
+    gameData->AddOrUpdate(config);
+    struct Case
+    {
+        int TutorialRaces;  // -1: no tutorial row
+        bool AtOnce;
+    };
+    for (const Case& item : std::vector<Case>{{1, true}, {2, false}, {-1, false}})
+    {
+        SCOPED_TRACE(item.TutorialRaces);
+        account->Entities().clear();
+        if (item.TutorialRaces >= 0)
+        {
+            auto tutorial = std::make_shared<TutorialEntity>();
+            tutorial->races = item.TutorialRaces;
+            account->AddOrUpdate(tutorial);
+        }
+        auto fresh = std::make_shared<logic::RaceController>();
+        Race().InjectInto(*fresh);
+        fresh->Start();
+        int shown = 0;
+        auto connection = Race().Get<logic::ShowRaceResultSignal>()->AddListener([&] { ++shown; });
+        fresh->OnSocketUpdate(static_cast<SocketMessageType>(40), Frame(40));
+        EXPECT_EQ(shown, item.AtOnce ? 1 : 0);
+        engine.AdvanceSeconds(2.9);
+        EXPECT_EQ(shown, item.AtOnce ? 1 : 0);
+        engine.AdvanceSeconds(0.2);
+        EXPECT_EQ(shown, 1);
+        fresh->Dispose();
+    }
+}
+
+TEST_F(RaceClockTest, DisposingCancelsAPendingResultAndStopsTheClock)
+{
+    controller->Start();
+    int shown = 0;
+    connections.push_back(Race().Get<logic::ShowRaceResultSignal>()->AddListener([&] { ++shown; }));
+    Send(40);
+    controller->Dispose();
+    engine.AdvanceSeconds(4.0);
+    EXPECT_EQ(shown, 0);
+    const float running = RaceTime::RunningTime;
+    engine.Tick(1.0);
+    EXPECT_FLOAT_EQ(RaceTime::RunningTime, running);
+}
+
+TEST_F(RaceClockTest, TheCountdownSoundPlaysThreeSecondsBeforeTheStart)
+{
+    controller->Start();
+    sound->RegisterClip(logic::RaceController::CountdownSound, 3.0f);
+    auto started = [this] {
+        return std::count_if(sound->Events().begin(), sound->Events().end(), [](const auto& event) {
+            return event.Kind == vexa::platform::SoundEventKind::EffectStarted &&
+                   event.Name == logic::RaceController::CountdownSound;
+        });
+    };
+    Send(25, 3);
+    engine.Tick(Frame60);
+    EXPECT_EQ(started(), 1);
+    Send(25, 5);
+    engine.AdvanceSeconds(1.9);
+    EXPECT_EQ(started(), 1);
+    engine.AdvanceSeconds(0.2);
+    EXPECT_EQ(started(), 2);
+}
+
+}  // namespace
+}  // namespace vexa::game::race::testing
