@@ -2,6 +2,8 @@
 
 #include "data/ApplicationState.h"
 #include "data/IAdService.h"
+#include "data/ITrackingService.h"
+#include "data/MissedUnlockReminder.h"
 #include "data/INotificationService.h"
 #include "data/ISocketService.h"
 #include "data/ToolboxQuestRows.h"
@@ -23,6 +25,7 @@ void GameApplicationStateListener::OnPause()
     if (TickController) TickController->StopTicking();
     if (RemoteService) RemoteService->AbortAll();
     if (auto socket = Injector ? Injector->TryGet<ISocketService>() : nullptr) socket->Disconnect();
+    if (auto tracking = Injector ? Injector->TryGet<ITrackingService>() : nullptr) tracking->OnPause();
     auto ads = Injector ? Injector->TryGet<IAdService>() : nullptr;
     if (ads) ads->OnPause();
     // The store's and the ad's own screens put the app in the background: the player has not left.
@@ -34,23 +37,9 @@ void GameApplicationStateListener::OnPause()
 void GameApplicationStateListener::ScheduleMissedUnlockReminder()
 {
     auto notifications = Injector ? Injector->TryGet<INotificationService>() : nullptr;
-    if (notifications == nullptr) return;
-    notifications->CancelLocalNotification(MissedUnlockTag);
-    if (!AccountModel) return;
-    std::vector<std::shared_ptr<ToolboxSlotEntity>> normal;
-    for (const auto& slot : AccountModel->GetElements<ToolboxSlotEntity>().OfType<ToolboxSlotEntity>())
-        if (slot->type == ToolboxSlotEntity::NormalSlotType) normal.push_back(slot);
-    if (normal.empty()) return;
-    const auto inState = [&](std::string_view state) {
-        return std::any_of(normal.begin(), normal.end(),
-                           [&](const auto& slot) { return slot->state == state; });
-    };
-    // Only a toolbox waiting while nothing unlocks is worth a reminder.
-    if (inState(ToolboxSlotEntity::UnlockingState) || !inState(ToolboxSlotEntity::LockedState)) return;
-    notifications->ScheduleLocalNotification(DeviceInfo ? DeviceInfo->ProductName : std::string(),
-                                             Translator::GetTranslation("text_notification_missed_unlock"),
-                                             MissedUnlockTag,
-                                             TimeSpan::FromMinutes(MissedUnlockDelayMinutes));
+    if (notifications == nullptr || !AccountModel) return;
+    MissedUnlockReminder::Refresh(*AccountModel, *notifications,
+                                  DeviceInfo ? DeviceInfo->ProductName : std::string());
 }
 
 void GameApplicationStateListener::OnResume()
@@ -67,6 +56,7 @@ void GameApplicationStateListener::OnResume()
     NLog::Log("resumed: ticking at once");
     if (TickSignal) TickSignal->Dispatch(true);
     if (TickController) TickController->StartTicking();
+    if (auto tracking = Injector ? Injector->TryGet<ITrackingService>() : nullptr) tracking->OnResume();
     if (auto ads = Injector ? Injector->TryGet<IAdService>() : nullptr) ads->OnResume();
 }
 

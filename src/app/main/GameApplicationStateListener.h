@@ -23,9 +23,6 @@ namespace vexa::game::main
 class GameApplicationStateListener : public ApplicationStateListener
 {
 public:
-    static constexpr std::string_view MissedUnlockTag = "notification.missed_unlock";
-    static constexpr int MissedUnlockDelayMinutes = 5;
-
     vexa::platform::Inject<IEntityModel> AccountModel{this, ModelTypes::Account};
     vexa::platform::Inject<IRemoteService> RemoteService{this};
     vexa::platform::Inject<vexa::game::RestartAppSignal> RestartAppSignal{this};
