@@ -14,6 +14,9 @@
 #include "platform/core/Scene.h"
 #include "platform/ioc/Context.h"
 #include "race/logic/IRaceSetupModel.h"
+#include "race/logic/RaceTime.h"
+#include "platform/core/Time.h"
+#include <nlohmann/json.hpp>
 #include "runner/ClientNarrator.h"
 #include "runner/GameClient.h"
 #include "testserver/TestServer.h"
@@ -115,8 +118,12 @@ private:
 TEST_F(RaceEndToEndTest, TheAnnouncedRaceIsSetUpAndEnteredThroughTheVersusOverlay)
 {
     StartClient();
-    ASSERT_TRUE(RunUntil([] { return ApplicationState::ActiveContext == ContextType::Race; }))
-        << ::testing::PrintToString(Lines());
+    ASSERT_TRUE(RunUntil([] { return ApplicationState::ActiveContext == ContextType::Race; })) << [&] {
+        std::string all;
+        for (const auto& l : Lines())
+            if (l.find("tick") == std::string::npos) all += l + "\n";
+        return all;
+    }();
     EXPECT_EQ(RequestsTo("/race/startRace/"), 1u);
     ASSERT_TRUE(RunUntil([this] { return LogLinesContaining("scene    loaded RaceView (104)") == 1; }));
     ASSERT_TRUE(RunUntil([this] {
@@ -128,6 +135,26 @@ TEST_F(RaceEndToEndTest, TheAnnouncedRaceIsSetUpAndEnteredThroughTheVersusOverla
     EXPECT_EQ(setup->GetElements<RaceSubscriptionEntity>().size(), 2u);
     EXPECT_EQ(LogLinesContaining("scene    loaded VersusOverlay (66)"), 1u);
     EXPECT_EQ(LogLinesContaining("context  Race entered"), 1u);
+}
+
+// The socket's handshake, the race clock set by the server's time syncs, and the way back: a socket-state
+// message other than "race" takes the player home with the connection-lost text.
+TEST_F(RaceEndToEndTest, TheRaceSocketAnswersReadyFollowsTheServerClockAndReturnsHome)
+{
+    StartClient();
+    ASSERT_TRUE(RunUntil([this] { return LogLinesContaining("socket   state 2, answered ready") == 1; }))
+        << ::testing::PrintToString(Lines());
+    ASSERT_TRUE(server.WaitForFrames(1, std::chrono::seconds(5)));
+    const auto frames = server.Frames();
+    EXPECT_EQ(frames.front().decoded, nlohmann::json::array({61}));
+    // The first time sync says the race is 1.3 s old: the clock is based on it, not on the engine's time.
+    ASSERT_TRUE(RunUntil([] { return race::logic::RaceTime::StartTime != 0.0f; }));
+    const float engineTime = vexa::platform::Time::TimeSinceStart();
+    EXPECT_NEAR(race::logic::RaceTime::RunningTime, 1.3f, 0.5f) << "engine time " << engineTime;
+    // The start position of a car the race does not have (9) is dropped with one line.
+    ASSERT_TRUE(RunUntil([this] { return LogLinesContaining("car 9 is not one of the 2 cars") == 1; }));
+    ASSERT_TRUE(RunUntil([] { return ApplicationState::ActiveContext == ContextType::Home; }));
+    EXPECT_EQ(LogLinesContaining("socket   state 0, leaving"), 1u);
 }
 
 }  // namespace
