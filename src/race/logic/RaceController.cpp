@@ -1,6 +1,7 @@
 #include "race/logic/RaceController.h"
 
 #include "data/AccountRows.h"
+#include "data/ILatencyTrackingService.h"
 #include "data/RaceRows.h"
 #include "data/ServerConfigRows.h"
 #include "framework/NLog.h"
@@ -326,10 +327,13 @@ void RaceController::OnRaceReset()
     if (StateAnimationController) StateAnimationController->Reset();
     if (StatsAnimationController) StatsAnimationController->Reset();
     if (RaceResetSignal) RaceResetSignal->Dispatch();
+    if (auto latencies = Injector ? Injector->TryGet<ILatencyTrackingService>() : nullptr) latencies->Reset();
 }
 
 void RaceController::OnRaceResult()
 {
+    if (auto latencies = Injector ? Injector->TryGet<ILatencyTrackingService>() : nullptr)
+        latencies->LogLatencies();
     _showingRaceResult = true;
     auto tutorial = AccountModel ? AccountModel->GetElement<TutorialEntity>() : nullptr;
     auto config = GameDataModel ? GameDataModel->GetElement<GeneralConfigEntity>() : nullptr;

@@ -11,6 +11,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Routine.h"
 #include "platform/ioc/Inject.h"
+#include "platform/ioc/Injector.h"
 #include "platform/ioc/Injectable.h"
 #include "platform/ioc/SignalBase.h"
 #include "race/logic/ICameraController.h"
@@ -55,6 +56,8 @@ public:
     vexa::platform::Inject<IOverlayManager> OverlayManager{this};
     vexa::platform::Inject<IRaceSetupModel> RaceSetupModel{this};
     vexa::platform::Inject<IRaceModel> RaceModel{this};
+    // The latency tracking is looked up when a race resets or ends: a run may have none.
+    vexa::platform::Inject<vexa::platform::Injector> Injector{this};
     vexa::platform::Inject<vexa::platform::ISoundManager> SoundManager{this};
     vexa::platform::Inject<ICameraController> CameraController{this};
     vexa::platform::Inject<IRaceAnimationController> RaceAnimationController{this};

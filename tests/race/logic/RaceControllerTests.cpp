@@ -1,6 +1,7 @@
 #include "race/logic/RaceFrames.h"
 #include "race/logic/RaceTestContext.h"
 
+#include "data/ILatencyTrackingService.h"
 #include "data/AccountRows.h"
 #include "data/RaceRows.h"
 #include "data/ServerConfigRows.h"
@@ -298,6 +299,29 @@ TEST_F(RaceClockTest, TheCountdownSoundPlaysThreeSecondsBeforeTheStart)
     EXPECT_EQ(started(), 1);
     engine.AdvanceSeconds(0.2);
     EXPECT_EQ(started(), 2);
+}
+
+// The latency report of a race is reset with the race and posted with its result.
+TEST_F(RaceClockTest, ARaceResetRestartsTheLatencyReportAndTheResultPostsIt)
+{
+    struct Latencies : ILatencyTrackingService
+    {
+        void Reset() override { calls.push_back("reset"); }
+        void PowerUpClicked(std::uint32_t, float) override {}
+        void PowerUpServerCallback(std::uint32_t, float) override {}
+        void PowerUpActivated(std::uint32_t, float) override {}
+        void LatencyIndicatorShown(bool) override {}
+        void LogLatencies() override { calls.push_back("log"); }
+        std::vector<std::string> calls;
+    };
+    auto latencies = std::make_shared<Latencies>();
+    Race().Bind<ILatencyTrackingService>().ToValue(
+        std::static_pointer_cast<ILatencyTrackingService>(latencies));
+    controller->Start();
+    Send(0);
+    Send(40);
+    EXPECT_EQ(latencies->calls, (std::vector<std::string>{"reset", "log"}));
+    controller->Dispose();
 }
 
 }  // namespace
