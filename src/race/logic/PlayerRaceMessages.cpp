@@ -40,6 +40,7 @@ PlayerRaceMessages::Bytes PlayerRaceMessages::TriggerSignalHorn(std::int32_t car
     return SocketMessageWriter::Write(Code(PlayerRaceCommand::TriggerSignalHorn), carId);
 }
 
+#if VEXA_DEVELOPER_BUILD
 PlayerRaceMessages::Bytes PlayerRaceMessages::DebugTriggerPowerUp(std::int32_t carId, std::uint32_t powerUpId,
                                                                   Area areaV)
 {
@@ -66,5 +67,6 @@ PlayerRaceMessages::Bytes PlayerRaceMessages::DebugTogglePitStop(std::int32_t ca
 {
     return SocketMessageWriter::Write(Code(PlayerRaceCommand::DebugTogglePitStop), carId, on);
 }
+#endif
 
 }  // namespace vexa::game::race::logic

@@ -48,6 +48,8 @@ public:
     static Bytes TriggerSignalHorn(std::int32_t carId);
 
     // Developer input only.
+#if VEXA_DEVELOPER_BUILD
+    // The developer messages: only a developer build can send them.
     // [11, car_id, power_up_id, 3, area]
     static Bytes DebugTriggerPowerUp(std::int32_t carId, std::uint32_t powerUpId, Area areaV);
     // [12, car_id]
@@ -58,6 +60,7 @@ public:
     static Bytes DebugDestroyObstacles();
     // [15, car_id, on]
     static Bytes DebugTogglePitStop(std::int32_t carId, bool on);
+#endif
 };
 
 }  // namespace vexa::game::race::logic

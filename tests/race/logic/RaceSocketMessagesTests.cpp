@@ -444,20 +444,23 @@ TEST(RaceSocketMessagesTest, ThePlayersMessagesAreArraysOfTheirCodeAndElementsIn
         Bytes written;
         json expected;
     };
-    const std::vector<WriteCase> cases{
+    const std::vector<WriteCase> cases
+    {
         {PlayerRaceMessages::TriggerPowerUp(0, 7, Area::Bottom), json::array({0, 0, 7, 3, 2})},
-        {PlayerRaceMessages::TriggerPowerUp(1, 4000000000u, Area::Top),
-         json::array({0, 1, 4000000000u, 3, 0})},
-        {PlayerRaceMessages::TogglePitStop(1, true), json::array({1, 1, true})},
-        {PlayerRaceMessages::Tutorial(), json::array({3})},
-        {PlayerRaceMessages::SendEmoticon(0, 4), json::array({4, 0, 4})},
-        {PlayerRaceMessages::MuteOpponent(0, false), json::array({5, 0, false})},
-        {PlayerRaceMessages::TriggerSignalHorn(1), json::array({6, 1})},
-        {PlayerRaceMessages::DebugTriggerPowerUp(1, 1007, Area::Right), json::array({11, 1, 1007, 3, 1})},
-        {PlayerRaceMessages::DebugFreezeCar(1), json::array({12, 1})},
-        {PlayerRaceMessages::DebugPlaceObstacles(), json::array({13})},
-        {PlayerRaceMessages::DebugDestroyObstacles(), json::array({14})},
-        {PlayerRaceMessages::DebugTogglePitStop(0, true), json::array({15, 0, true})},
+            {PlayerRaceMessages::TriggerPowerUp(1, 4000000000u, Area::Top),
+             json::array({0, 1, 4000000000u, 3, 0})},
+            {PlayerRaceMessages::TogglePitStop(1, true), json::array({1, 1, true})},
+            {PlayerRaceMessages::Tutorial(), json::array({3})},
+            {PlayerRaceMessages::SendEmoticon(0, 4), json::array({4, 0, 4})},
+            {PlayerRaceMessages::MuteOpponent(0, false), json::array({5, 0, false})},
+            {PlayerRaceMessages::TriggerSignalHorn(1), json::array({6, 1})},
+#if VEXA_DEVELOPER_BUILD
+            {PlayerRaceMessages::DebugTriggerPowerUp(1, 1007, Area::Right), json::array({11, 1, 1007, 3, 1})},
+            {PlayerRaceMessages::DebugFreezeCar(1), json::array({12, 1})},
+            {PlayerRaceMessages::DebugPlaceObstacles(), json::array({13})},
+            {PlayerRaceMessages::DebugDestroyObstacles(), json::array({14})},
+            {PlayerRaceMessages::DebugTogglePitStop(0, true), json::array({15, 0, true})},
+#endif
     };
     for (const WriteCase& writeCase : cases)
     {
