@@ -1,7 +1,7 @@
 #pragma once
 
+#include "platform/core/GameObject.h"
 #include "platform/core/Object.h"
-#include "platform/core/Transform.h"
 #include "race/logic/AnimationTimeVos.h"
 
 #include <cstdint>
@@ -16,7 +16,8 @@ class PathSpline;
 // item it plays and where along its spline it stands.
 struct RaceAnimationVo
 {
-    vexa::platform::Handle<vexa::platform::Transform> ViewTransform;
+    // The object the playback moves (for a car, its root); its transform is the view transform.
+    vexa::platform::Handle<vexa::platform::GameObject> View;
     std::int32_t Id = 0;
     std::int32_t CarId = 0;
     std::shared_ptr<AnimationTimeVo> CurrentTimeVo;
