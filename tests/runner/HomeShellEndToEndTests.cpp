@@ -1,16 +1,11 @@
 // The client as shipped against the local game server: after the login the home view loads, the tabs move
 // the pager and each screen scene loads once.
 
-#include "app/AppTestSupport.h"
+#include "runner/LoopbackClientTest.h"
 
-#include "runner/ClientNarrator.h"
-#include "runner/GameClient.h"
 #include "data/ApplicationState.h"
 #include "data/ServerConfigRows.h"
-#include "data/GameRemoteService.h"
-#include "data/RemoteCommand.h"
 #include "framework/Scenes.h"
-#include "framework/Translator.h"
 #include "home/shell/HomeView.h"
 #include "home/shell/MainScreen.h"
 #include "home/shell/MatchmakingOverlay.h"
@@ -18,19 +13,15 @@
 #include "home/shell/ViewController.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/UiDriver.h"
-#include "testserver/TestServer.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <chrono>
-#include <functional>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <vector>
 
@@ -38,62 +29,20 @@ namespace vexa::game
 {
 namespace
 {
-using testing::TemporaryFolder;
-
-constexpr std::chrono::seconds WallClockLimit{20};
-
-class HomeShellEndToEndTest : public ::testing::Test
+class HomeShellEndToEndTest : public testing::LoopbackClientTest
 {
 protected:
     void SetUp() override
     {
-        _previousSink =
-            vexa::platform::Log::SetSink([this](vexa::platform::LogLevel level, std::string_view line) {
-                const std::lock_guard lock(_padlock);
-                _lines.emplace_back(line);
-                if (level >= vexa::platform::LogLevel::Warning) _warnings.emplace_back(line);
-            });
-        server.Start();
-        server.LoadScenarioFile(testing::SourceFolder() / "testserver/scenarios/home_shell.json");
+        LoopbackClientTest::SetUp();
+        LoadScenario("home_shell.json");
     }
-    void TearDown() override
-    {
-        driver.reset();
-        client.reset();
-        narrator.reset();
-        engine.reset();
-        Translator::ResetForTests();
-        server.Stop();
-        vexa::platform::Log::SetSink(std::move(_previousSink));
-    }
-
     void StartClient()
     {
-        ApplicationState::ResetForTests();
-        RemoteCommand::ResetForTests();
-        GameRemoteService::ResetRequestCounterForTests();
-        engine = std::make_unique<vexa::platform::Engine>();
-        // The run log names each scene as it loads.
-        narrator = std::make_unique<runner::ClientNarrator>(*engine);
-        runner::GameClientOptions options;
-        options.GatewayHost = server.Host();
-        options.CaFile = server.CaFile();
-        options.DataFolder = data.Path();
-        options.ReadOnlyDataFolder = testing::SourceFolder() / "assets";
-        client = std::make_unique<runner::GameClient>(*engine, options);
-        ASSERT_TRUE(client->Start()) << client->StartupError();
+        LoopbackClientTest::StartClient();
         driver = std::make_unique<vexa::platform::UiDriver>(*engine);
     }
 
-    bool RunUntil(const std::function<bool()>& condition)
-    {
-        return client->RunUntil(condition, WallClockLimit);
-    }
-    bool RunFor(double seconds)
-    {
-        const double until = engine->GetTimeState().time + seconds;
-        return RunUntil([&] { return engine->GetTimeState().time >= until; });
-    }
     // Login, Home and the home view with the main screen loaded.
     bool RunUntilHomeView()
     {
@@ -103,33 +52,7 @@ protected:
                    LogLinesContaining("scene    loaded MainScreen (7)") == 1;
         });
     }
-
-    std::size_t LogLinesContaining(std::string_view text)
-    {
-        const std::lock_guard lock(_padlock);
-        return static_cast<std::size_t>(
-            std::count_if(_lines.begin(), _lines.end(),
-                          [&](const std::string& line) { return line.find(text) != std::string::npos; }));
-    }
-    std::vector<std::string> SceneLines()
-    {
-        const std::lock_guard lock(_padlock);
-        std::vector<std::string> found;
-        for (const auto& line : _lines)
-            if (line.find("scene") != std::string::npos) found.push_back(line);
-        return found;
-    }
-    std::vector<std::string> Warnings()
-    {
-        const std::lock_guard lock(_padlock);
-        return _warnings;
-    }
-    std::size_t RequestsTo(const std::string& path) const
-    {
-        const auto requests = server.Requests();
-        return static_cast<std::size_t>(std::count_if(
-            requests.begin(), requests.end(), [&](const auto& request) { return request.path == path; }));
-    }
+    std::vector<std::string> SceneLines() { return LinesContaining("scene"); }
 
     bool TapTab(home::shell::HomeScreens screen)
     {
@@ -137,20 +60,6 @@ protected:
         if (view == nullptr || view->Tab(static_cast<int>(screen)) == nullptr) return false;
         return driver->Tap(view->Tab(static_cast<int>(screen))->GetGameObject().Path());
     }
-
-    TemporaryFolder certificates{"home-certificates"};
-    TemporaryFolder data{"home-data"};
-    vexa::testserver::TestServer server{{certificates.Path(), {}, 0}};
-    std::unique_ptr<vexa::platform::Engine> engine;
-    std::unique_ptr<runner::ClientNarrator> narrator;
-    std::unique_ptr<runner::GameClient> client;
-    std::unique_ptr<vexa::platform::UiDriver> driver;
-
-private:
-    vexa::platform::Log::Sink _previousSink;
-    std::mutex _padlock;
-    std::vector<std::string> _lines;
-    std::vector<std::string> _warnings;
 };
 
 TEST_F(HomeShellEndToEndTest, TheLoginLeadsToTheHomeViewAndTheTabsLoadEachScreenOnce)
@@ -189,7 +98,7 @@ TEST_F(HomeShellEndToEndTest, TheRaceButtonStartsMatchmakingAndCancelEndsItAfter
     auto* screen = engine->FindObjectOfType<home::shell::MainScreen>();
     ASSERT_NE(screen, nullptr);
     ASSERT_TRUE(driver->Tap(screen->BattleButton()->GetGameObject().Path()));
-    ASSERT_TRUE(RunUntil([this] { return RequestsTo("/race/startMatchmaking/") == 1; }));
+    ASSERT_TRUE(RunUntil([this] { return CountOf("/race/startMatchmaking/") == 1; }));
     home::shell::MatchmakingOverlay* overlay = nullptr;
     ASSERT_TRUE(RunUntil(
         [&] { return (overlay = engine->FindObjectOfType<home::shell::MatchmakingOverlay>()) != nullptr; }));
@@ -197,10 +106,10 @@ TEST_F(HomeShellEndToEndTest, TheRaceButtonStartsMatchmakingAndCancelEndsItAfter
     const std::string cancel = overlay->CancelButton()->GetGameObject().Path();
     ASSERT_TRUE(driver->Tap(cancel));
     ASSERT_TRUE(RunFor(0.5));
-    EXPECT_EQ(RequestsTo("/race/cancelMatchmaking/"), 0u) << "cancel is locked for 1.5 s";
+    EXPECT_EQ(CountOf("/race/cancelMatchmaking/"), 0u) << "cancel is locked for 1.5 s";
     ASSERT_TRUE(RunFor(1.2));
     ASSERT_TRUE(driver->Tap(cancel));
-    ASSERT_TRUE(RunUntil([this] { return RequestsTo("/race/cancelMatchmaking/") == 1; }));
+    ASSERT_TRUE(RunUntil([this] { return CountOf("/race/cancelMatchmaking/") == 1; }));
     ASSERT_TRUE(RunUntil([&] { return !overlayObject; })) << "the overlay closes";
     EXPECT_TRUE(screen->BattleButton()->IsInteractable()) << "the race button is back";
     EXPECT_TRUE(Warnings().empty()) << ::testing::PrintToString(Warnings());
@@ -208,13 +117,13 @@ TEST_F(HomeShellEndToEndTest, TheRaceButtonStartsMatchmakingAndCancelEndsItAfter
 
 TEST_F(HomeShellEndToEndTest, ARefusedMatchmakingClosesTheOverlayAndGivesTheRaceButtonBack)
 {
-    server.LoadScenarioFile(testing::SourceFolder() / "testserver/scenarios/home_matchmaking_refused.json");
+    LoadScenario("home_matchmaking_refused.json");
     StartClient();
     ASSERT_TRUE(RunUntilHomeView());
     auto* screen = engine->FindObjectOfType<home::shell::MainScreen>();
     ASSERT_NE(screen, nullptr);
     ASSERT_TRUE(driver->Tap(screen->BattleButton()->GetGameObject().Path()));
-    ASSERT_TRUE(RunUntil([this] { return RequestsTo("/race/startMatchmaking/") == 1; }));
+    ASSERT_TRUE(RunUntil([this] { return CountOf("/race/startMatchmaking/") == 1; }));
     ASSERT_TRUE(RunUntil([&] { return screen->BattleButton()->IsInteractable(); }));
     ASSERT_TRUE(RunFor(1.0));
     EXPECT_EQ(engine->FindObjectOfType<home::shell::MatchmakingOverlay>(), nullptr);
@@ -222,19 +131,19 @@ TEST_F(HomeShellEndToEndTest, ARefusedMatchmakingClosesTheOverlayAndGivesTheRace
 
 TEST_F(HomeShellEndToEndTest, AtRewardLevelZeroTheRaceButtonAsksForATrainingRaceAndARefusalGivesItBack)
 {
-    server.LoadScenarioFile(testing::SourceFolder() / "testserver/scenarios/home_training_race.json");
+    LoadScenario("home_training_race.json");
     StartClient();
     ASSERT_TRUE(RunUntilHomeView());
     auto* screen = engine->FindObjectOfType<home::shell::MainScreen>();
     ASSERT_NE(screen, nullptr);
     const std::string battle = screen->BattleButton()->GetGameObject().Path();
     ASSERT_TRUE(driver->Tap(battle));
-    ASSERT_TRUE(RunUntil([this] { return RequestsTo("/race/startTrainingRace/") == 1; }));
+    ASSERT_TRUE(RunUntil([this] { return CountOf("/race/startTrainingRace/") == 1; }));
     ASSERT_TRUE(RunUntil([&] { return screen->BattleButton()->IsInteractable(); }))
         << "the refused request gives the button back";
 
     ASSERT_TRUE(driver->Tap(battle));
-    ASSERT_TRUE(RunUntil([this] { return RequestsTo("/race/startTrainingRace/") == 2; }));
+    ASSERT_TRUE(RunUntil([this] { return CountOf("/race/startTrainingRace/") == 2; }));
     ASSERT_TRUE(RunFor(1.0));
     EXPECT_FALSE(screen->BattleButton()->IsInteractable()) << "an accepted request waits for its race";
     for (const auto& request : server.Requests())
@@ -243,13 +152,13 @@ TEST_F(HomeShellEndToEndTest, AtRewardLevelZeroTheRaceButtonAsksForATrainingRace
         EXPECT_EQ(nlohmann::json::parse(request.body)["body"],
                   (nlohmann::json{{"params", {{"racetrack_id", 0}}}}));
     }
-    EXPECT_EQ(RequestsTo("/race/startMatchmaking/"), 0u) << "no matchmaking without a league";
+    EXPECT_EQ(CountOf("/race/startMatchmaking/"), 0u) << "no matchmaking without a league";
     EXPECT_EQ(engine->FindObjectOfType<home::shell::MatchmakingOverlay>(), nullptr);
 }
 
 TEST_F(HomeShellEndToEndTest, ABeforeUpdateStatusShowsTheServerNoticeWithItsTime)
 {
-    server.LoadScenarioFile(testing::SourceFolder() / "testserver/scenarios/home_update_notice.json");
+    LoadScenario("home_update_notice.json");
     StartClient();
     ASSERT_TRUE(RunUntilHomeView());
     auto* notice = engine->FindObjectOfType<home::shell::ServerUpdateInfoView>();

@@ -1,4 +1,4 @@
-#include "app/AppTestSupport.h"
+#include "runner/LoopbackClientTest.h"
 
 #include "runner/GameClient.h"
 #include "app/modals/LoadingOverlay.h"
@@ -46,57 +46,25 @@ namespace vexa::game
 {
 namespace
 {
-using testing::TemporaryFolder;
-
-constexpr std::chrono::seconds WallClockLimit{20};
 // One frame of the engine's manual clock, and a little for rounding.
 constexpr double FrameTolerance = 1.0 / 60.0 + 1e-3;
 
 // The client as a player starts it, twice on one device: real HTTPS against the local game server on
 // loopback, real preferences and protected storage in a data folder; only the outside services are
 // stand-ins. Time is the engine's manual clock, so a 4 s heartbeat takes a fraction of that in real time.
-class LoginEndToEndTest : public ::testing::Test
+class LoginEndToEndTest : public testing::LoopbackClientTest
 {
 protected:
     void SetUp() override
     {
-        _previousSink = vexa::platform::Log::SetSink([this](vexa::platform::LogLevel, std::string_view line) {
-            const std::lock_guard lock(_logPadlock);
-            _logLines.emplace_back(line);
-        });
-        server.Start();
-        server.LoadScenarioFile(testing::SourceFolder() / "testserver/scenarios/login_home.json");
-    }
-    void TearDown() override
-    {
-        StopClient();
-        server.Stop();
-        vexa::platform::Log::SetSink(std::move(_previousSink));
-    }
-
-    // Log lines of every level written so far that contain `text`.
-    std::size_t LogLinesContaining(std::string_view text)
-    {
-        const std::lock_guard lock(_logPadlock);
-        return static_cast<std::size_t>(
-            std::count_if(_logLines.begin(), _logLines.end(),
-                          [&](const std::string& line) { return line.find(text) != std::string::npos; }));
+        LoopbackClientTest::SetUp();
+        LoadScenario("login_home.json");
     }
 
     void StartClient()
     {
-        StopClient();
-        ApplicationState::ResetForTests();
-        RemoteCommand::ResetForTests();
-        GameRemoteService::ResetRequestCounterForTests();
-        engine = std::make_unique<vexa::platform::Engine>();
-        runner::GameClientOptions options;
-        options.GatewayHost = server.Host();
-        options.CaFile = server.CaFile();
-        options.DataFolder = data.Path();
-        options.ReadOnlyDataFolder = testing::SourceFolder() / "assets";
-        client = std::make_unique<runner::GameClient>(*engine, options);
-        ASSERT_TRUE(client->Start()) << client->StartupError();
+        LoopbackClientTest::StartClient({.Narrator = false, .Options = {}, .BeforeStart = {}});
+        if (HasFatalFailure()) return;
         client->Step(1);
         root = vexa::platform::Context::Root();
         ASSERT_NE(root, nullptr);
@@ -110,20 +78,12 @@ protected:
             root->GetInjector().Get<TickSignal>()->AddListener([this](bool) { tickTimes.push_back(Now()); }));
     }
 
-    void StopClient()
+    void StopClient() override
     {
         driver.reset();
         client.reset();
         root.reset();
-        engine.reset();
-        Translator::ResetForTests();
-    }
-
-    double Now() const { return engine->GetTimeState().time; }
-
-    bool RunUntil(const std::function<bool()>& condition)
-    {
-        return client->RunUntil(condition, WallClockLimit);
+        LoopbackClientTest::StopClient();
     }
 
     bool RunUntilHome()
@@ -133,14 +93,6 @@ protected:
             return ApplicationState::ActiveContext == ContextType::Home && active != nullptr &&
                    active->Name() == "Home";
         });
-    }
-
-    std::vector<vexa::testserver::RecordedRequest> RequestsTo(const std::string& path) const
-    {
-        std::vector<vexa::testserver::RecordedRequest> found;
-        for (const auto& request : server.Requests())
-            if (request.path == path) found.push_back(request);
-        return found;
     }
 
     nlohmann::json InitParameters(std::size_t index) const
@@ -154,19 +106,7 @@ protected:
 
     // The retry button of the connection-lost dialog, once the dialog is on screen.
     vexa::platform::GameObject* RetryButton() const { return vexa::platform::GameObject::Find("BtnConfirm"); }
-    bool TapRetry()
-    {
-        vexa::platform::GameObject* button = RetryButton();
-        if (button == nullptr) return false;
-        if (driver == nullptr) driver = std::make_unique<vexa::platform::UiDriver>(*engine);
-        return driver->Tap(button->Path());
-    }
-    // Frames on the engine's clock for `seconds`.
-    bool RunFor(double seconds)
-    {
-        const double until = Now() + seconds;
-        return RunUntil([&] { return Now() >= until; });
-    }
+    bool TapRetry() { return Tap(RetryButton()); }
     vexa::platform::ProtectedStorage Credentials() const
     {
         return vexa::platform::ProtectedStorage(data.Path() / "credentials");
@@ -182,20 +122,9 @@ protected:
         return text;
     }
 
-    TemporaryFolder certificates{"login-certificates"};
-    TemporaryFolder data{"login-data"};
-    vexa::testserver::TestServer server{{certificates.Path(), {}, 0}};
-    std::unique_ptr<vexa::platform::Engine> engine;
-    std::unique_ptr<runner::GameClient> client;
     std::shared_ptr<vexa::platform::Context> root;
-    std::unique_ptr<vexa::platform::UiDriver> driver;
     std::vector<double> tickTimes;
     std::vector<vexa::platform::SignalConnection> connections;
-
-private:
-    vexa::platform::Log::Sink _previousSink;
-    std::mutex _logPadlock;
-    std::vector<std::string> _logLines;
 };
 
 TEST_F(LoginEndToEndTest, FirstAndLaterStartLogInReachHomeAndKeepTheHeartbeat)
@@ -308,7 +237,7 @@ TEST_F(LoginEndToEndTest, AnUnauthorizedLoginWaitsForThePlayersRetryAndKeepsTheT
     for (const bool withStoredToken : {false, true})
     {
         SCOPED_TRACE(withStoredToken ? "with a stored token" : "without a stored token");
-        server.LoadScenarioFile(testing::SourceFolder() / "testserver/scenarios/login_unauthorized.json");
+        LoadScenario("login_unauthorized.json");
         server.ClearRecords();
         if (withStoredToken)
         {
@@ -345,7 +274,7 @@ TEST_F(LoginEndToEndTest, AClientStoppedAfterRestartsLeaksNothing)
 #ifndef VEXA_LEAK_CHECK
     GTEST_SKIP() << "needs the leak checker of the sanitizer build";
 #else
-    server.LoadScenarioFile(testing::SourceFolder() / "testserver/scenarios/login_unauthorized.json");
+    LoadScenario("login_unauthorized.json");
     StartClient();
     for (std::size_t logins = 1; logins <= 3; ++logins)
     {

@@ -2,7 +2,7 @@
 // server restarts its login, holds an outdated client, goes into maintenance and comes back, and when the
 // client reports its own errors.
 
-#include "app/AppTestSupport.h"
+#include "runner/LoopbackClientTest.h"
 
 #include "app/main/GameLogger.h"
 #include "app/maintenance/MaintenanceView.h"
@@ -51,9 +51,6 @@ namespace
 {
 using ::testing::HasSubstr;
 using ::testing::Not;
-using testing::TemporaryFolder;
-
-constexpr std::chrono::seconds WallClockLimit{20};
 
 // The game socket as far as the pause cares: it counts the closes.
 class CountingSocket final : public ISocketService
@@ -90,47 +87,32 @@ protected:
     }
 };
 
-class PauseResumeEndToEndTest : public ::testing::Test
+class PauseResumeEndToEndTest : public testing::LoopbackClientTest
 {
 protected:
-    void SetUp() override
-    {
-        _previousSink = vexa::platform::Log::SetSink([this](vexa::platform::LogLevel, std::string_view line) {
-            const std::lock_guard lock(_padlock);
-            _lines.emplace_back(line);
-        });
-        server.Start();
-    }
     void TearDown() override
     {
-        client.reset();
-        narrator.reset();
-        engine.reset();
-        Translator::ResetForTests();
-        server.Stop();
+        LoopbackClientTest::TearDown();
         FaultyStep::Armed = false;
-        vexa::platform::Log::SetSink(std::move(_previousSink));
     }
 
     void StartClient(const std::string& scenario)
     {
-        server.LoadScenarioFile(testing::SourceFolder() / "testserver/scenarios" / scenario);
-        ApplicationState::ResetForTests();
-        RemoteCommand::ResetForTests();
-        GameRemoteService::ResetRequestCounterForTests();
-        engine = std::make_unique<vexa::platform::Engine>();
-        narrator = std::make_unique<runner::ClientNarrator>(*engine);
-        runner::GameClientOptions options;
-        options.GatewayHost = server.Host();
-        options.CaFile = server.CaFile();
-        options.DataFolder = data.Path();
-        options.ReadOnlyDataFolder = testing::SourceFolder() / "assets";
-        options.ExtendMainScene = [](vexa::platform::GameObject& main) { main.AddComponent<FaultyStep>(); };
-        client = std::make_unique<runner::GameClient>(*engine, options);
-        // A purchase stays open until the test answers it.
-        store = std::make_shared<vexa::platform::StoreBillingStandIn>(&engine->Dispatcher());
-        client->Services().StoreBilling = store;
-        ASSERT_TRUE(client->Start()) << client->StartupError();
+        LoadScenario(scenario);
+        LoopbackClientTest::StartClient(
+            {.Options =
+                 [](runner::GameClientOptions& options) {
+                     options.ExtendMainScene = [](vexa::platform::GameObject& main) {
+                         main.AddComponent<FaultyStep>();
+                     };
+                 },
+             .BeforeStart =
+                 [this](runner::GameClient& made) {
+                     // A purchase stays open until the test answers it.
+                     store = std::make_shared<vexa::platform::StoreBillingStandIn>(&engine->Dispatcher());
+                     made.Services().StoreBilling = store;
+                 }});
+        if (HasFatalFailure()) return;
         client->Step(1);
         root = vexa::platform::Context::Root();
         ASSERT_NE(root, nullptr);
@@ -139,15 +121,6 @@ protected:
             [this](std::int32_t id) { switches.push_back(id); }));
     }
 
-    bool RunUntil(const std::function<bool()>& condition)
-    {
-        return client->RunUntil(condition, WallClockLimit);
-    }
-    bool RunFor(double seconds)
-    {
-        const double until = engine->GetTimeState().unscaledTime + seconds;
-        return RunUntil([&] { return engine->GetTimeState().unscaledTime >= until; });
-    }
     bool RunUntilHome()
     {
         return RunUntil([this] {
@@ -156,21 +129,6 @@ protected:
         });
     }
 
-    std::vector<vexa::testserver::RecordedRequest> RequestsTo(const std::string& path) const
-    {
-        std::vector<vexa::testserver::RecordedRequest> found;
-        for (const auto& request : server.Requests())
-            if (request.path == path) found.push_back(request);
-        return found;
-    }
-    std::size_t CountOf(const std::string& path) const { return RequestsTo(path).size(); }
-    std::size_t LogLinesContaining(std::string_view text)
-    {
-        const std::lock_guard lock(_padlock);
-        return static_cast<std::size_t>(
-            std::count_if(_lines.begin(), _lines.end(),
-                          [&](const std::string& line) { return line.find(text) != std::string::npos; }));
-    }
     std::shared_ptr<tick::TickController> Tick() { return root->GetInjector().Get<tick::TickController>(); }
     vexa::platform::Injector& HomeInjector()
     {
@@ -181,22 +139,11 @@ protected:
         return vexa::platform::GameObject::Find("BtnConfirm");
     }
 
-    TemporaryFolder certificates{"pause-certificates"};
-    TemporaryFolder data{"pause-data"};
-    vexa::testserver::TestServer server{{certificates.Path(), {}, 0}};
-    std::unique_ptr<vexa::platform::Engine> engine;
-    std::unique_ptr<runner::ClientNarrator> narrator;
-    std::unique_ptr<runner::GameClient> client;
     std::shared_ptr<vexa::platform::StoreBillingStandIn> store;
     std::shared_ptr<CountingSocket> socket = std::make_shared<CountingSocket>();
     std::shared_ptr<vexa::platform::Context> root;
     std::vector<std::int32_t> switches;
     std::vector<vexa::platform::SignalConnection> connections;
-
-private:
-    vexa::platform::Log::Sink _previousSink;
-    std::mutex _padlock;
-    std::vector<std::string> _lines;
 };
 
 TEST_F(PauseResumeEndToEndTest, PauseAtHomeSuspendsAndStopsTheHeartbeatAndResumeTicksAtOnce)
@@ -286,11 +233,10 @@ TEST_F(PauseResumeEndToEndTest, AnOutdatedClientIsHeldOnTheUpdateDialogThatOpens
     auto opener = std::dynamic_pointer_cast<vexa::platform::UrlOpenerStandIn>(client->Services().UrlOpener);
     ASSERT_NE(opener, nullptr);
 
-    vexa::platform::UiDriver driver(*engine);
     for (int close = 1; close <= 2; ++close)
     {
         SCOPED_TRACE(close);
-        ASSERT_TRUE(driver.Tap(ConfirmButton()->Path()));
+        ASSERT_TRUE(Tap(ConfirmButton()));
         ASSERT_TRUE(RunUntil([] { return ConfirmButton() == nullptr; }));
         // Start-up, login and leaving Home cancel every tween: the dialog's return must not be one.
         vexa::platform::Tweens::CancelAll();
