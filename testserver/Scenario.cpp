@@ -1,5 +1,7 @@
 #include "testserver/Scenario.h"
 
+#include "testserver/RaceStream.h"
+
 #include <fmt/format.h>
 #include <openssl/evp.h>
 
@@ -222,7 +224,8 @@ std::string DecodePicture(const Json& value, const std::string& where)
 Scenario Scenario::FromJson(const Json& scenario)
 {
     RequireObject(scenario, "root");
-    RequireKnownMembers(scenario, {"replies", "fallback", "notifications", "socket", "pictures"}, "root");
+    RequireKnownMembers(scenario, {"replies", "fallback", "notifications", "socket", "race", "pictures"},
+                        "root");
     Scenario result;
     if (scenario.contains("replies"))
     {
@@ -264,6 +267,14 @@ Scenario Scenario::FromJson(const Json& scenario)
         for (std::size_t index = 0; index < socket.size(); ++index)
         {
             result._socketFrames.push_back(ReadSocketFrame(socket[index], fmt::format("socket[{}]", index)));
+        }
+    }
+    if (scenario.contains("race"))
+    {
+        // The whole race's frames follow the hand-written ones.
+        for (ScenarioFrame& frame : RaceStream::Expand(scenario.at("race"), "race"))
+        {
+            result._socketFrames.push_back(std::move(frame));
         }
     }
     if (scenario.contains("pictures"))

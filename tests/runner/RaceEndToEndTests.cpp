@@ -64,6 +64,7 @@ TEST_F(RaceEndToEndTest, TheAnnouncedRaceIsSetUpAndEnteredThroughTheVersusOverla
 // message other than "race" takes the player home with the connection-lost text.
 TEST_F(RaceEndToEndTest, TheRaceSocketAnswersReadyFollowsTheServerClockAndReturnsHome)
 {
+    LoadScenario("race_broken_off.json");
     StartClient();
     ASSERT_TRUE(RunUntil([this] { return LogLinesContaining("socket   state 2, answered ready") == 1; }))
         << ::testing::PrintToString(Lines());
