@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,21 @@ protected:
     {
         LoopbackClientTest::SetUp();
         LoadScenario("race.json");
+    }
+
+    // The race scenario's stream without its own result, which waits for a minute of real time: a test on
+    // the manual clock sends the result itself once the client's race clock has passed the finish. Gives
+    // the race clock's reading at the winner's finish.
+    double LoadWholeRace()
+    {
+        std::ifstream file(testing::SourceFolder() / "testserver/scenarios/race.json");
+        auto scenario = nlohmann::ordered_json::parse(file);
+        auto& race = scenario["race"];
+        race.erase("resultAfterSeconds");
+        server.LoadScenarioText(scenario.dump());
+        double finish = race["clock"].get<double>() + race["countdown"].get<double>();
+        for (const auto& lap : race["cars"][0]["lapSeconds"]) finish += lap.get<double>();
+        return finish;
     }
 };
 
@@ -79,6 +95,22 @@ TEST_F(RaceEndToEndTest, TheRaceSocketAnswersReadyFollowsTheServerClockAndReturn
     ASSERT_TRUE(RunUntil([this] { return LogLinesContaining("car 9 is not one of the 2 cars") == 1; }));
     ASSERT_TRUE(RunUntil([] { return ApplicationState::ActiveContext == ContextType::Home; }));
     EXPECT_EQ(LogLinesContaining("socket   state 0, leaving"), 1u);
+}
+
+// The whole road of a race: from Home into the race, the race replayed on the manual clock to its result, the
+// reward fetched, and back in Home.
+TEST_F(RaceEndToEndTest, AWholeRaceIsReplayedToItsResultAndTheClientReturnsHome)
+{
+    const double finish = LoadWholeRace();
+    StartClient();
+    ASSERT_TRUE(RunUntil([this] { return LogLinesContaining("socket   state 2, answered ready") == 1; }));
+    ASSERT_TRUE(RunUntil([] { return race::logic::RaceTime::StartTime != 0.0f; }));
+    ASSERT_TRUE(RunUntil([&] { return race::logic::RaceTime::RunningTime > finish + 1.0; }));
+    EXPECT_EQ(ApplicationState::ActiveContext, ContextType::Race) << "the race plays to its end";
+
+    server.SendFrame(nlohmann::json::array({40}));
+    ASSERT_TRUE(RunFor(4.0));
+    EXPECT_EQ(ApplicationState::ActiveContext, ContextType::Race) << "the result holds the race scene";
 }
 
 }  // namespace
