@@ -17,7 +17,7 @@ void CollectRaceRewardCommand::Execute() { Call(ApiCalls::CollectRaceReward); }
 
 void CollectRaceRewardCommand::OnCompleted(const EntityList& entities)
 {
-    // The reply's rows were stored by the reply handling; the reward is the one the result flow stored.
+    // The reply is not read: the reward is the one the result flow stored before offering collection.
     auto reward = AccountModel ? AccountModel->GetElement<RaceRewardEntity>() : nullptr;
     if (reward)
     {
