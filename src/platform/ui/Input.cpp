@@ -12,6 +12,7 @@ bool Input::AnyKeyDown() { return UiInput::Current().AnyKeyDown(); }
 bool Input::GetButton(const std::string& name) { return UiInput::Current().GetButton(name); }
 bool Input::GetButtonDown(const std::string& name) { return UiInput::Current().GetButtonDown(name); }
 bool Input::GetButtonUp(const std::string& name) { return UiInput::Current().GetButtonUp(name); }
+float Input::GetAxis(const std::string& name) { return UiInput::Current().GetAxis(name); }
 bool Input::GetMouseButton(int button) { return button == 0 && UiInput::Current().GetPointer(0); }
 bool Input::GetMouseButtonDown(int button) { return button == 0 && UiInput::Current().GetPointerDown(0); }
 bool Input::GetMouseButtonUp(int button) { return button == 0 && UiInput::Current().GetPointerUp(0); }

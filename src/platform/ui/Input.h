@@ -22,6 +22,7 @@ public:
     static bool GetButton(const std::string& name);
     static bool GetButtonDown(const std::string& name);
     static bool GetButtonUp(const std::string& name);
+    static float GetAxis(const std::string& name);
     // Only button 0, the primary pointer, exists.
     static bool GetMouseButton(int button);
     static bool GetMouseButtonDown(int button);

@@ -9,7 +9,7 @@ namespace vexa::platform
 namespace
 {
 
-constexpr std::array<std::pair<KeyCode, std::string_view>, 22> NamedKeys{{
+constexpr std::array<std::pair<KeyCode, std::string_view>, 24> NamedKeys{{
     {KeyCode::None, "None"},
     {KeyCode::Backspace, "Backspace"},
     {KeyCode::Tab, "Tab"},
@@ -22,6 +22,8 @@ constexpr std::array<std::pair<KeyCode, std::string_view>, 22> NamedKeys{{
     {KeyCode::Slash, "Slash"},
     {KeyCode::BackQuote, "BackQuote"},
     {KeyCode::Delete, "Delete"},
+    {KeyCode::PageUp, "PageUp"},
+    {KeyCode::PageDown, "PageDown"},
     {KeyCode::UpArrow, "UpArrow"},
     {KeyCode::DownArrow, "DownArrow"},
     {KeyCode::LeftArrow, "LeftArrow"},

@@ -22,6 +22,8 @@ enum class KeyCode
     Slash,
     BackQuote,
     Delete,
+    PageUp,
+    PageDown,
     UpArrow,
     DownArrow,
     LeftArrow,

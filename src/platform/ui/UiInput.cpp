@@ -111,6 +111,10 @@ void UiInput::QueueKeyDown(KeyCode key) { _queue.emplace_back(KeyInput{key, true
 void UiInput::QueueKeyUp(KeyCode key) { _queue.emplace_back(KeyInput{key, false}); }
 void UiInput::QueueButtonDown(std::string name) { _queue.emplace_back(ButtonInput{std::move(name), true}); }
 void UiInput::QueueButtonUp(std::string name) { _queue.emplace_back(ButtonInput{std::move(name), false}); }
+void UiInput::QueueAxis(std::string name, float value)
+{
+    _queue.emplace_back(AxisInput{std::move(name), value});
+}
 
 void UiInput::ProcessQueuedInput()
 {
@@ -132,6 +136,10 @@ void UiInput::ProcessQueuedInput()
         else if (const auto* button = std::get_if<ButtonInput>(&input))
         {
             Press(_buttons[button->name], button->down, frame);
+        }
+        else if (const auto* axis = std::get_if<AxisInput>(&input))
+        {
+            _axes[axis->name] = axis->value;
         }
     }
 }
@@ -397,6 +405,12 @@ bool UiInput::GetButtonUp(const std::string& name) const
 {
     const auto found = _buttons.find(name);
     return found != _buttons.end() && found->second.upFrame == Frame();
+}
+
+float UiInput::GetAxis(const std::string& name) const
+{
+    const auto found = _axes.find(name);
+    return found == _axes.end() ? 0.0f : found->second;
 }
 
 bool UiInput::GetPointer(int pointerId) const

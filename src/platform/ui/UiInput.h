@@ -66,6 +66,9 @@ public:
     void QueueKeyUp(KeyCode key);
     void QueueButtonDown(std::string name);
     void QueueButtonUp(std::string name);
+    // A named axis (a stick, a mouse delta, a trigger) takes `value` from the next Input phase on and keeps
+    // it until it is set again.
+    void QueueAxis(std::string name, float value);
     bool HasQueuedInput() const { return !_queue.empty(); }
     // Applies the queued input now; the Input phase calls it.
     void ProcessQueuedInput();
@@ -78,6 +81,8 @@ public:
     bool GetButton(const std::string& name) const;
     bool GetButtonDown(const std::string& name) const;
     bool GetButtonUp(const std::string& name) const;
+    // 0 for an axis never set.
+    float GetAxis(const std::string& name) const;
     bool GetPointer(int pointerId = 0) const;
     bool GetPointerDown(int pointerId = 0) const;
     bool GetPointerUp(int pointerId = 0) const;
@@ -124,7 +129,12 @@ private:
         std::string name;
         bool down;
     };
-    using QueuedInput = std::variant<PointerInput, KeyInput, ButtonInput>;
+    struct AxisInput
+    {
+        std::string name;
+        float value;
+    };
+    using QueuedInput = std::variant<PointerInput, KeyInput, ButtonInput, AxisInput>;
 
     // Held state with the frames of the last press and release.
     struct PressState
@@ -157,6 +167,7 @@ private:
     std::deque<QueuedInput> _queue;
     std::map<KeyCode, PressState> _keys;
     std::map<std::string, PressState> _buttons;
+    std::map<std::string, float, std::less<>> _axes;
     std::map<int, PointerState> _pointers;
     Handle<GameObject> _selected;
     bool _selecting = false;

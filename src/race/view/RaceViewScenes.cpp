@@ -13,6 +13,7 @@
 #include "race/view/CameraController.h"
 #include "race/view/RaceViewBindings.h"
 #include "race/view/RaceResultOverlay.h"
+#include "race/view/RaceTutorialStepOverlay.h"
 #include "race/view/VersusOverlay.h"
 
 #include <string>
@@ -91,6 +92,34 @@ void RaceViewScenes::BuildResultOverlay(vexa::platform::Scene& scene)
     root.SetActive(true);
 }
 
+template <typename TOverlay>
+void RaceViewScenes::BuildTutorialStepOverlay(vexa::platform::Scene& scene)
+{
+    GameObject& root = SceneRoot(scene);
+    root.SetActive(false);
+    Stretch(root);
+    root.AddComponent<vexa::platform::Canvas>().SetSortingOrder(OverlayOrder);
+    root.AddComponent<vexa::platform::CanvasGroup>();
+    AddText(root, "TxtMessage", {0.0f, 200.0f}, {900.0f, 300.0f});
+    GameObject& button = Child(root, "BtnContinue");
+    Rect(button, {0.0f, -600.0f}, {600.0f, 140.0f});
+    button.AddComponent<vexa::platform::Image>();
+    button.AddComponent<vexa::platform::Button>();
+    AddText(button, "Text", {0.0f, 0.0f}, {600.0f, 140.0f});
+    root.AddComponent<TOverlay>();
+    root.SetActive(true);
+}
+
+namespace
+{
+template <typename TOverlay>
+void RegisterTutorialStep(vexa::platform::SceneManager& scenes, std::int32_t id)
+{
+    scenes.RegisterScene(id, std::string(Scenes::NameOf(id)),
+                         &RaceViewScenes::BuildTutorialStepOverlay<TOverlay>);
+}
+}  // namespace
+
 void RaceViewScenes::Register(vexa::platform::SceneManager& scenes)
 {
     const auto name = [](std::int32_t id) { return std::string(Scenes::NameOf(id)); };
@@ -104,6 +133,18 @@ void RaceViewScenes::Register(vexa::platform::SceneManager& scenes)
                          &RaceViewScenes::BuildResultOverlay<LoserRaceResultOverlay>);
     scenes.RegisterScene(Scenes::FriendlyRaceResultOverlay, name(Scenes::FriendlyRaceResultOverlay),
                          &RaceViewScenes::BuildResultOverlay<FriendlyRaceResultOverlay>);
+    RegisterTutorialStep<TutorialRaceOneStepOneOverlay>(scenes, Scenes::TutorialRaceOneStepOneOverlay);
+    RegisterTutorialStep<TutorialRaceOneStepTwoOverlay>(scenes, Scenes::TutorialRaceOneStepTwoOverlay);
+    RegisterTutorialStep<TutorialRaceOneStepThreeOverlay>(scenes, Scenes::TutorialRaceOneStepThreeOverlay);
+    RegisterTutorialStep<TutorialRaceTwoStepOneOverlay>(scenes, Scenes::TutorialRaceTwoStepOneOverlay);
+    RegisterTutorialStep<TutorialRaceTwoStepTwoOverlay>(scenes, Scenes::TutorialRaceTwoStepTwoOverlay);
+    RegisterTutorialStep<TutorialRaceTwoStepThreeOverlay>(scenes, Scenes::TutorialRaceTwoStepThreeOverlay);
+    RegisterTutorialStep<TutorialRaceThreeStepOneOverlay>(scenes, Scenes::TutorialRaceThreeStepOneOverlay);
+    RegisterTutorialStep<TutorialRaceThreeStepTwoOverlay>(scenes, Scenes::TutorialRaceThreeStepTwoOverlay);
+    RegisterTutorialStep<TutorialRaceThreeStepThreeOverlay>(scenes,
+                                                            Scenes::TutorialRaceThreeStepThreeOverlay);
+    RegisterTutorialStep<TutorialRaceThreeStepFourOverlay>(scenes, Scenes::TutorialRaceThreeStepFourOverlay);
+    RegisterTutorialStep<TutorialRaceThreeStepFiveOverlay>(scenes, Scenes::TutorialRaceThreeStepFiveOverlay);
     for (std::int32_t track = 12; track <= 19; ++track)
         scenes.RegisterScene(track, name(track), &RaceViewScenes::BuildTrack);
 }

@@ -11,7 +11,7 @@ namespace vexa::game::race::view
 
 // The race's scenes, built in code: the race scene with its bootstrap (4), the race HUD's root (104), the
 // eight tracks (12 to 19, each with its camera rig and overview target), the versus overlay (66) and the
-// result overlays (63 winner, 58 loser, 62 friendly).
+// result overlays (63 winner, 58 loser, 62 friendly) and the race tutorial's step overlays (81 to 91).
 class RaceViewScenes
 {
 public:
@@ -24,6 +24,9 @@ public:
     // Scenes 63, 58 and 62.
     template <typename TOverlay>
     static void BuildResultOverlay(vexa::platform::Scene& scene);
+    // Scenes 81 to 91.
+    template <typename TOverlay>
+    static void BuildTutorialStepOverlay(vexa::platform::Scene& scene);
     static void Register(vexa::platform::SceneManager& scenes);
 };
 

@@ -95,6 +95,7 @@ TEST_F(RaceRequestCommandTest, EachRequestCallsItsEndpoint)
          "/race/declineFriendlyRace"},
         {[this] { Home().Get<shell::CancelFriendlyRaceRequestSignal>()->Dispatch(); },
          "/race/cancelFriendlyRace"},
+        {[this] { Home().Get<shell::GetSeasonRewardSignal>()->Dispatch(); }, "/misc/getSeasonReward"},
     };
     for (const auto& [dispatch, path] : cases)
     {
