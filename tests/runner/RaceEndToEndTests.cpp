@@ -98,7 +98,7 @@ TEST_F(RaceEndToEndTest, TheRaceSocketAnswersReadyFollowsTheServerClockAndReturn
 }
 
 // The whole road of a race: from Home into the race, the race replayed on the manual clock to its result, the
-// reward fetched, and back in Home.
+// reward fetched and collected on the winner's overlay, and back in Home.
 TEST_F(RaceEndToEndTest, AWholeRaceIsReplayedToItsResultAndTheClientReturnsHome)
 {
     const double finish = LoadWholeRace();
@@ -109,8 +109,21 @@ TEST_F(RaceEndToEndTest, AWholeRaceIsReplayedToItsResultAndTheClientReturnsHome)
     EXPECT_EQ(ApplicationState::ActiveContext, ContextType::Race) << "the race plays to its end";
 
     server.SendFrame(nlohmann::json::array({40}));
-    ASSERT_TRUE(RunFor(4.0));
+    // The result shows 3 s later, once its reward has come: the player won and has not collected it.
+    ASSERT_TRUE(RunUntil([this] {
+        return LogLinesContaining("scene    loaded WinnerRaceResultOverlay (63)") == 1;
+    })) << ::testing::PrintToString(LinesContaining("race"));
     EXPECT_EQ(ApplicationState::ActiveContext, ContextType::Race) << "the result holds the race scene";
+    ASSERT_TRUE(RunUntil([this] { return TapNamed("BtnCollect"); }));
+    ASSERT_TRUE(RunUntil([] { return ApplicationState::ActiveContext == ContextType::Home; }));
+    EXPECT_EQ(LogLinesContaining("scene    unloaded WinnerRaceResultOverlay (63)"), 1u);
+    EXPECT_EQ(LogLinesContaining("context  Home entered"), 2u);
+
+    std::vector<std::string> road;
+    for (const auto& request : server.Requests())
+        if (request.path.rfind("/race/", 0) == 0) road.push_back(request.path);
+    EXPECT_EQ(road, (std::vector<std::string>{"/race/startRace/", "/race/getRaceReward/",
+                                              "/race/collectRaceReward/"}));
 }
 
 }  // namespace
