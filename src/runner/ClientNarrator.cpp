@@ -1,7 +1,10 @@
 #include "runner/ClientNarrator.h"
 
 #include "data/ISocketService.h"
+#include "data/RaceRows.h"
+#include "race/logic/IRaceSetupModel.h"
 #include "race/logic/RaceFrame.h"
+#include "race/logic/RaceSignals.h"
 
 #include "app/modals/DialogView.h"
 #include "data/MainSignals.h"
@@ -140,6 +143,15 @@ void ClientNarrator::HookMainSignals()
     if (auto overlay = injector.TryGet<ShowLoadingOverlaySignal>())
         _onLoadingOverlay = overlay->AddListener(
             [](const bool& show) { Log::Info("loading  overlay {}", show ? "shown" : "hidden"); });
+    if (auto delivered = injector.TryGet<DeliverRaceRewardSignal>())
+        _onRewardDelivered = delivered->AddListener([](const std::shared_ptr<RaceRewardEntity>& reward) {
+            if (reward == nullptr) return;
+            Log::Info("reward   {} \"{}\" race, {} soft, {} trophies{}", reward->winner ? "won" : "lost",
+                      reward->race_type, reward->soft, reward->trophies,
+                      reward->collected ? ", already collected" : "");
+        });
+    if (auto collected = injector.TryGet<RaceRewardCollectedSignal>())
+        _onRewardCollected = collected->AddListener([] { Log::Info("reward   collected"); });
     if (auto socket = injector.TryGet<ISocketService>())
     {
         _onSocketOpen = socket->OnOpen().AddListener([] { Log::Info("socket   connected"); });
@@ -164,6 +176,32 @@ void ClientNarrator::HookMainSignals()
     }
 }
 
+void ClientNarrator::HookRaceSignals()
+{
+    if (ApplicationState::ActiveContext != ContextType::Race) return;
+    vexa::platform::GameObject* race = vexa::platform::GameObject::Find("Race");
+    auto* view = race != nullptr ? race->GetComponent<vexa::platform::ContextView>() : nullptr;
+    if (view == nullptr || _hookedRace.Get() == view) return;
+    vexa::platform::Context* context = view->GetContext();
+    if (context == nullptr || !context->IsReady()) return;
+    _hookedRace = view;
+    using namespace game::race::logic;
+    auto& injector = context->GetInjector();
+    if (auto start = injector.TryGet<RaceStartSignal>())
+        _onRaceStart = start->AddListener([] { Log::Info("race     started"); });
+    // The race passes on the player's own lap times only.
+    if (auto laps = injector.TryGet<LapTimeChangedSignal>())
+        _onLapTime = laps->AddListener(
+            [](const LapTimeStatsVo& lap) { Log::Info("race     lap {} in {:.1f} s", lap.lap, lap.time); });
+    std::weak_ptr<IRaceSetupModel> setup = injector.TryGet<IRaceSetupModel>();
+    if (auto end = injector.TryGet<EndRaceSignal>())
+        _onRaceEnd = end->AddListener([setup](const RaceEndStateVo& vo) {
+            const auto model = setup.lock();
+            const bool won = model != nullptr && model->PlayerCarId() == vo.winner_car_id;
+            Log::Info("race     finished, car {} first: {}", vo.winner_car_id, won ? "won" : "lost");
+        });
+}
+
 void ClientNarrator::HookHomeSignals()
 {
     if (ApplicationState::ActiveContext != ContextType::Home) return;
@@ -183,6 +221,7 @@ void ClientNarrator::Observe()
 {
     HookMainSignals();
     HookHomeSignals();
+    HookRaceSignals();
     std::map<vexa::platform::SceneInstanceId, vexa::platform::Scene*> loaded;
     for (vexa::platform::Scene* scene : _engine.Scenes().LoadedScenes()) loaded[scene->InstanceId()] = scene;
     for (const auto& [id, scene] : loaded)

@@ -24,9 +24,10 @@ namespace vexa::runner
 
 // Writes the readable run log of the headless client: scenes loaded and unloaded, the dialogs opened, the
 // buttons tapped, the active scene, the context entered, the login state and the application's pause, as
-// they change from frame to frame, and the game socket's connection and its socket-state messages. A modal
-// scene's objects move under a context view and outlive the scene that brought them: the scene counts as
-// unloaded once those objects are gone too.
+// they change from frame to frame, the game socket's connection and its socket-state messages, and a race's
+// milestones (its start, the player's laps, its end, the reward delivered and collected). A modal scene's
+// objects move under a context view and outlive the scene that brought them: the scene counts as unloaded
+// once those objects are gone too.
 class ClientNarrator
 {
 public:
@@ -57,6 +58,8 @@ private:
     void HookMainSignals();
     // Listens to the screen changes of each Home context as it comes up.
     void HookHomeSignals();
+    // Listens to the milestones of each Race context as it comes up.
+    void HookRaceSignals();
 
     vexa::platform::Engine& _engine;
     std::uint64_t _hook = 0;
@@ -76,6 +79,12 @@ private:
     vexa::platform::SignalConnection _onSocketClosed;
     vexa::platform::SignalConnection _onSocketError;
     vexa::platform::SignalConnection _onSocketUpdate;
+    vexa::platform::SignalConnection _onRewardDelivered;
+    vexa::platform::SignalConnection _onRewardCollected;
+    vexa::platform::Handle<vexa::platform::ContextView> _hookedRace;
+    vexa::platform::SignalConnection _onRaceStart;
+    vexa::platform::SignalConnection _onLapTime;
+    vexa::platform::SignalConnection _onRaceEnd;
 };
 
 }  // namespace vexa::runner

@@ -118,6 +118,18 @@ TEST_F(RaceEndToEndTest, AWholeRaceIsReplayedToItsResultAndTheClientReturnsHome)
     ASSERT_TRUE(RunUntil([] { return ApplicationState::ActiveContext == ContextType::Home; }));
     EXPECT_EQ(LogLinesContaining("scene    unloaded WinnerRaceResultOverlay (63)"), 1u);
     EXPECT_EQ(LogLinesContaining("context  Home entered"), 2u);
+    // The run log reads the road: the reward as the server gave it, then its collection before Home.
+    EXPECT_EQ(LogLinesContaining("reward   won \"pvp\" race, 150 soft, 12 trophies"), 1u);
+    const auto lines = Lines();
+    const auto at = [&lines](std::string_view text, std::size_t from = 0) {
+        for (std::size_t index = from; index < lines.size(); ++index)
+            if (lines[index].find(text) != std::string::npos) return index;
+        return lines.size();
+    };
+    const std::size_t collected = at("reward   collected");
+    ASSERT_LT(collected, lines.size());
+    EXPECT_LT(at("scene    loaded WinnerRaceResultOverlay"), collected);
+    EXPECT_LT(collected, at("context  Home entered", at("context  Race entered")));
 
     std::vector<std::string> road;
     for (const auto& request : server.Requests())
