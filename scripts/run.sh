@@ -2,8 +2,10 @@
 # Sets up the machine, builds the client and the local game server, starts the server with a scenario
 # (SCENARIO=<name of a file in testserver/scenarios>, a login into Home by default), runs the client
 # against it and stops the server again. Extra arguments go to the client (e.g. --script FILE). Without a
-# scenario and arguments the client logs into Home (home_shell) and plays scripts/home_tour.script: a tab
-# change, a matchmaking search and its cancel, then the app sent to the background and brought back.
+# scenario and arguments the client plays the main road (main_road, scripts/main_road.script): it logs into
+# Home, changes tab, starts and cancels a matchmaking search, goes to the background and back; then a tick
+# announces a race, which is replayed for about a minute to its result, the reward is collected and the
+# client is back in Home.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -29,10 +31,10 @@ cleanup() {
 }
 trap cleanup EXIT
 
-tour=false
+road=false
 if [ -z "${SCENARIO:-}" ] && [ "$#" -eq 0 ]; then
-  tour=true
-  SCENARIO=home_shell
+  road=true
+  SCENARIO=main_road
 fi
 scenario="testserver/scenarios/${SCENARIO:-login_home}.json"
 ./build/release/testserver/vexa_testserver --scenario "$scenario" \
@@ -49,8 +51,9 @@ if [ ! -s "$work/port" ]; then
 fi
 
 client_args=(--seconds 10)
-if [ "$tour" = true ]; then
-  client_args=(--seconds 40 --script scripts/home_tour.script)
+if [ "$road" = true ]; then
+  # About 20 s in Home, a minute of racing and the way back; the client stops when the script ends.
+  client_args=(--seconds 150 --script scripts/main_road.script)
 fi
 ./build/release/src/vexa_client --host "localhost:$(cat "$work/port")" --ca-file "$work/certs/ca.pem" \
   --data-dir "$work/data" "${client_args[@]}" "$@"
