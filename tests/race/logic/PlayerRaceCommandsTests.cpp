@@ -139,6 +139,7 @@ TEST_F(PlayerRaceCommandsTest, EachSignalSendsOneFrameOfItsMessageForThePlayersC
         item.dispatch(Race());
         EXPECT_EQ(SentFrames(), (std::vector<json>{item.expected, item.expected}));
     }
+    EXPECT_FALSE(Root().HasBinding<logic::TriggerPowerUpSlotSignal>()) << "the commands are the race's own";
 }
 
 TEST_F(PlayerRaceCommandsTest, ATriggerRecordsItsClickBeforeSendingAndEachTriggerCounts)
