@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <limits>
 #include <stdexcept>
 
 namespace vexa::testserver
@@ -224,9 +225,26 @@ std::string DecodePicture(const Json& value, const std::string& where)
 Scenario Scenario::FromJson(const Json& scenario)
 {
     RequireObject(scenario, "root");
-    RequireKnownMembers(scenario, {"replies", "fallback", "notifications", "socket", "race", "pictures"},
+    RequireKnownMembers(scenario,
+                        {"replies", "fallback", "notifications", "socket", "race", "pictures", "playerCarId"},
                         "root");
     Scenario result;
+    if (scenario.contains("playerCarId"))
+    {
+        const Json& carId = scenario.at("playerCarId");
+        // An unsigned value is compared as such: read signed, a huge one would wrap into range.
+        const bool fits =
+            carId.is_number_unsigned()
+                ? carId.get<std::uint64_t>() <= std::uint64_t{std::numeric_limits<std::int32_t>::max()}
+                : carId.is_number_integer() &&
+                      carId.get<std::int64_t>() >= std::numeric_limits<std::int32_t>::min() &&
+                      carId.get<std::int64_t>() <= std::numeric_limits<std::int32_t>::max();
+        if (!fits)
+        {
+            Reject("playerCarId", "must be a signed 32-bit whole number");
+        }
+        result._playerCarId = carId.get<std::int32_t>();
+    }
     if (scenario.contains("replies"))
     {
         const Json& replies = scenario.at("replies");

@@ -73,6 +73,8 @@ public:
     const ScenarioReply& ReplyFor(const std::string& path, std::size_t index) const;
     const std::vector<ScenarioNotification>& Notifications() const { return _notifications; }
     const std::vector<ScenarioFrame>& SocketFrames() const { return _socketFrames; }
+    // The car the client drives in the scenario's race: its player messages must name it.
+    std::int32_t PlayerCarId() const { return _playerCarId; }
     // The image bytes served at GET "/<userId>/picture", as the social network's graph host would; none for
     // a user the scenario has no picture of.
     std::optional<std::string> PictureFor(std::string_view userId) const;
@@ -83,6 +85,7 @@ private:
     std::vector<ScenarioNotification> _notifications;
     std::vector<ScenarioFrame> _socketFrames;
     std::map<std::string, std::string, std::less<>> _pictures;
+    std::int32_t _playerCarId = 0;
 };
 
 }  // namespace vexa::testserver

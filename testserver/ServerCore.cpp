@@ -9,6 +9,7 @@
 
 #include "testserver/EnvelopeValidator.h"
 #include "testserver/MessagePackCodec.h"
+#include "testserver/PlayerMessageValidator.h"
 
 namespace vexa::testserver
 {
@@ -77,8 +78,9 @@ std::string Describe(const nlohmann::json& decoded)
 
 }  // namespace
 
-ServerCore::ServerCore()
-    : _host("localhost:0")
+ServerCore::ServerCore(bool debug)
+    : _debug(debug)
+    , _host("localhost:0")
     , _scenario(Scenario::Default())
 {
 }
@@ -224,9 +226,15 @@ std::vector<PlannedFrame> ServerCore::FrameReceived(std::vector<std::uint8_t> by
     std::vector<PlannedFrame> answers;
     {
         const std::lock_guard lock(_mutex);
+        frame.refusal = PlayerMessageValidator::Problem(frame.decoded, _scenario.PlayerCarId(), _debug);
+        if (!frame.refusal.empty())
+        {
+            note += " refused: " + frame.refusal;
+        }
         Log(fmt::format("frame in ({} bytes) {}{}", frame.bytes.size(), Describe(frame.decoded), note));
         const nlohmann::json& decoded = frame.decoded;
-        if (decoded.is_array() && !decoded.empty() && decoded.front().is_number_integer())
+        if (frame.refusal.empty() && decoded.is_array() && !decoded.empty() &&
+            decoded.front().is_number_integer())
         {
             answers = Plan(SocketTrigger::Frame, decoded.front().get<std::int64_t>());
         }

@@ -22,7 +22,8 @@ namespace vexa::testserver
 class ServerCore
 {
 public:
-    ServerCore();
+    // debug: the developer messages of the client are taken, not refused.
+    explicit ServerCore(bool debug = false);
 
     void SetHost(std::string host);
     std::string Host() const;
@@ -38,7 +39,8 @@ public:
     void UpgradeFailed(std::size_t index, const std::string& reason);
     // The frames the scenario sends when a socket opens.
     std::vector<PlannedFrame> SocketOpened();
-    // Records and logs a frame from a client and gives the frames the scenario sends in answer.
+    // Records and logs a frame from a client and gives the frames the scenario sends in answer; a refused
+    // player message gets none.
     std::vector<PlannedFrame> FrameReceived(std::vector<std::uint8_t> bytes, bool binary);
     // Placeholders replaced, then MessagePack.
     std::vector<std::uint8_t> EncodeFrame(const nlohmann::ordered_json& frame) const;
@@ -62,6 +64,7 @@ private:
     nlohmann::ordered_json Expand(const nlohmann::ordered_json& value) const;
     std::vector<PlannedFrame> Plan(SocketTrigger trigger, std::int64_t firstElement) const;
 
+    const bool _debug;
     mutable std::mutex _mutex;
     mutable std::condition_variable _recorded;
     std::string _host;

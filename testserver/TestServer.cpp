@@ -42,6 +42,7 @@ class TestServer::Impl
 public:
     explicit Impl(TestServerOptions options)
         : _options(std::move(options))
+        , _core(_options.debug)
     {
     }
 

@@ -23,6 +23,8 @@ struct TestServerOptions
     std::filesystem::path scenarioFile;
     // 0 lets the system choose a free port.
     std::uint16_t port = 0;
+    // Takes the client's developer messages (codes 11 to 15), which the server otherwise refuses.
+    bool debug = false;
 };
 
 // One HTTP request as received. For a WebSocket upgrade the method is "GET" and status 101 once the socket is
@@ -39,11 +41,14 @@ struct RecordedRequest
 };
 
 // One WebSocket frame received from a client. decoded is the MessagePack value as JSON, or null when the
-// frame was a text frame or could not be decoded.
+// frame was a text frame or could not be decoded. refusal says why the server refused a player message (a
+// car that is not the sender's, a developer message outside debug mode); a refused frame gets no answer.
+// It is empty for a frame the server took.
 struct RecordedFrame
 {
     std::vector<std::uint8_t> bytes;
     nlohmann::json decoded;
+    std::string refusal;
 };
 
 // The local game server of the end-to-end tests: HTTPS game API and WSS game socket on one loopback port,

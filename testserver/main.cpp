@@ -1,5 +1,5 @@
 // vexa_testserver: the local game server for running the client by hand and for end-to-end scripts.
-//   vexa_testserver [--port N] [--scenario FILE] [--cert-dir DIR] [--port-file FILE]
+//   vexa_testserver [--port N] [--scenario FILE] [--cert-dir DIR] [--port-file FILE] [--debug]
 // Runs until SIGINT or SIGTERM.
 
 #include <csignal>
@@ -19,11 +19,13 @@ namespace
 {
 
 constexpr const char* Usage =
-    "usage: vexa_testserver [--port N] [--scenario FILE] [--cert-dir DIR] [--port-file FILE]\n"
+    "usage: vexa_testserver [--port N] [--scenario FILE] [--cert-dir DIR] [--port-file FILE] [--debug]\n"
     "  --port N          port on 127.0.0.1 (default 0: the system picks a free one)\n"
     "  --scenario FILE   scenario JSON (default: the built-in one, which answers /gateway)\n"
     "  --cert-dir DIR    where ca.pem is written (default: <temp>/vexa_testserver)\n"
-    "  --port-file FILE  write the chosen port there, for scripts\n";
+    "  --port-file FILE  write the chosen port there, for scripts\n"
+    "  --debug           take the client's developer race messages (codes 11 to 15) instead of refusing "
+    "them\n";
 
 struct CommandLine
 {
@@ -57,6 +59,11 @@ std::optional<CommandLine> Parse(int argc, char** argv)
         {
             std::fputs(Usage, stdout);
             std::exit(EXIT_SUCCESS);
+        }
+        if (argument == "--debug")
+        {
+            line.Options.debug = true;
+            continue;
         }
         if (index + 1 >= argc)
         {

@@ -6,8 +6,10 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fmt/format.h>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -36,6 +38,14 @@ protected:
         _folder = std::filesystem::temp_directory_path() /
                   ("vexa_testserver_tests_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
         Server = std::make_unique<TestServer>(TestServerOptions{_folder, {}, 0});
+        Server->Start();
+    }
+
+    // A server of its own in debug mode instead of the fixture's.
+    void RestartInDebugMode()
+    {
+        Server->Stop();
+        Server = std::make_unique<TestServer>(TestServerOptions{_folder, {}, 0, true});
         Server->Start();
     }
 
@@ -232,6 +242,9 @@ TEST_F(TestServerTest, MalformedScenariosAreRejectedByName)
         {R"({"replies": )", "not valid JSON"},
         {R"({"pictures": {"42": "not base64!"}})", "pictures.\"42\""},
         {R"({"pictures": {"4/2": "iVBORw=="}})", "plain path segments"},
+        {R"({"playerCarId": "1"})", "playerCarId"},
+        {R"({"playerCarId": 2147483648})", "playerCarId"},
+        {R"({"playerCarId": 18446744073709551615})", "playerCarId"},
     };
     for (const auto& [text, expected] : cases)
     {
@@ -367,6 +380,107 @@ TEST_F(TestServerTest, UndecodableFramesAreRecordedAndTheSocketIsStillRead)
         EXPECT_TRUE(frames[index].decoded.is_null());
     }
     EXPECT_EQ(frames.back().decoded, json::array({61}));
+}
+
+// The player messages the client sends in a race, as the server takes or refuses them: each case frame is
+// followed by the client-ready message, so whether the case was answered shows before the ready's answer.
+struct PlayerMessageCase
+{
+    json frame;
+    // Part of the refusal's text, empty when the server takes the frame.
+    std::string refusal;
+};
+
+void ExpectPlayerMessages(TestServer& server, const std::vector<PlayerMessageCase>& cases)
+{
+    auto client = std::make_unique<TestClient>(server.Port(), server.CaFile());
+    ASSERT_FALSE(client->Error()) << client->Error().message();
+    ASSERT_FALSE(client->UpgradeToWebSocket());
+    for (const PlayerMessageCase& item : cases)
+    {
+        SCOPED_TRACE(item.frame.dump());
+        server.ClearRecords();
+        ASSERT_FALSE(client->SendFrame(json::to_msgpack(item.frame)));
+        ASSERT_FALSE(client->SendFrame(json::to_msgpack(json::array({61}))));
+        std::optional<std::vector<std::uint8_t>> answer = client->ReadFrame();
+        ASSERT_TRUE(answer) << client->Error().message();
+        if (item.refusal.empty())
+        {
+            EXPECT_EQ(json::from_msgpack(*answer), json::array({"answer", item.frame[0]}));
+            answer = client->ReadFrame();
+            ASSERT_TRUE(answer) << client->Error().message();
+        }
+        EXPECT_EQ(json::from_msgpack(*answer), json::array({"answer", 61}))
+            << "a refused frame is not answered and the socket stays open";
+        ASSERT_TRUE(server.WaitForFrames(2, WaitLimit));
+        const std::vector<RecordedFrame> frames = server.Frames();
+        EXPECT_EQ(frames[0].decoded, item.frame);
+        if (item.refusal.empty())
+        {
+            EXPECT_EQ(frames[0].refusal, "");
+        }
+        else
+        {
+            EXPECT_THAT(frames[0].refusal, ::testing::HasSubstr(item.refusal));
+        }
+        EXPECT_EQ(frames[1].refusal, "");
+    }
+}
+
+// Every code of the client's player messages gets a scripted answer.
+std::string AnsweringScenario(const std::string& playerCarId)
+{
+    std::string socket;
+    for (int code : {0, 1, 3, 4, 5, 6, 11, 12, 13, 14, 15, 61})
+    {
+        socket +=
+            (socket.empty() ? "" : ", ") + fmt::format(R"({{"on": {0}, "frame": ["answer", {0}]}})", code);
+    }
+    return "{" + (playerCarId.empty() ? "" : R"("playerCarId": )" + playerCarId + ", ") + R"("socket": [)" +
+           socket + "]}";
+}
+
+TEST_F(TestServerTest, PlayerMessagesMustNameTheSendersCarAndDeveloperMessagesAreRefused)
+{
+    Server->LoadScenarioText(AnsweringScenario("1"));
+    ExpectPlayerMessages(*Server, {
+                                      {json::array({0, 1, 7, 3, 2}), ""},
+                                      {json::array({0, 0, 7, 3, 2}), "names car 0, the sender drives car 1"},
+                                      {json::array({1, 1, true}), ""},
+                                      {json::array({1, 2, true}), "names car 2"},
+                                      {json::array({3}), ""},
+                                      {json::array({4, 1, 4}), ""},
+                                      {json::array({4, -1, 4}), "names car -1"},
+                                      {json::array({5, 1, false}), ""},
+                                      {json::array({5, 4294967297u, false}), "names car 4294967297"},
+                                      {json::array({6, 1}), ""},
+                                      {json::array({6}), "names no car"},
+                                      {json::array({6, "1"}), "names no car"},
+                                      {json::array({6, 1.5}), "names no car"},
+                                      {json::array({11, 1, 1007, 3, 1}), "developer message 11"},
+                                      {json::array({12, 1}), "developer message 12"},
+                                      {json::array({13}), "developer message 13"},
+                                      {json::array({14}), "developer message 14"},
+                                      {json::array({15, 1, true}), "developer message 15"},
+                                  });
+}
+
+TEST_F(TestServerTest, TheSendersCarIsZeroUnlessTheScenarioSaysAndDebugModeTakesDeveloperMessages)
+{
+    RestartInDebugMode();
+    Server->LoadScenarioText(AnsweringScenario(""));
+    ExpectPlayerMessages(*Server, {
+                                      {json::array({6, 0}), ""},
+                                      {json::array({6, 1}), "names car 1, the sender drives car 0"},
+                                      {json::array({11, 0, 1007, 3, 1}), ""},
+                                      {json::array({11, 1, 1007, 3, 1}), "names car 1"},
+                                      {json::array({12, 0}), ""},
+                                      {json::array({12, 1}), "names car 1"},
+                                      {json::array({13}), ""},
+                                      {json::array({14}), ""},
+                                      {json::array({15, 0, false}), ""},
+                                      {json::array({15, 1, true}), "names car 1"},
+                                  });
 }
 
 }  // namespace

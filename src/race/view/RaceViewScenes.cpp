@@ -11,6 +11,8 @@
 #include "platform/ui/Image.h"
 #include "race/logic/RaceBootstrap.h"
 #include "race/view/CameraController.h"
+#include "race/view/PowerUpSlotButton.h"
+#include "race/view/PowerUpSlotsView.h"
 #include "race/view/RaceViewBindings.h"
 #include "race/view/RaceResultOverlay.h"
 #include "race/view/RaceTutorialStepOverlay.h"
@@ -54,6 +56,17 @@ void RaceViewScenes::BuildRaceView(vexa::platform::Scene& scene)
     GameObject& root = SceneRoot(scene);
     Stretch(root);
     root.AddComponent<vexa::platform::Canvas>();
+    // The power-up slots along the bottom edge.
+    GameObject& slots = Child(root, "PowerUpSlots");
+    Rect(slots, {0.0f, -400.0f}, {900.0f, 240.0f});
+    for (std::int32_t slot = 0; slot < PowerUpSlotsView::SlotCount; ++slot)
+    {
+        GameObject& button = Child(slots, PowerUpSlotsView::SlotNamePrefix + std::to_string(slot));
+        Rect(button, {300.0f * static_cast<float>(slot - 1), 0.0f}, {240.0f, 240.0f});
+        button.AddComponent<vexa::platform::Image>();
+        button.AddComponent<PowerUpSlotButton>();
+    }
+    slots.AddComponent<PowerUpSlotsView>();
 }
 
 void RaceViewScenes::BuildVersusOverlay(vexa::platform::Scene& scene)

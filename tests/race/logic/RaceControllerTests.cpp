@@ -9,7 +9,6 @@
 #include "race/logic/RaceController.h"
 #include "race/logic/RaceSignals.h"
 #include "race/logic/RaceTime.h"
-#include "race/logic/StatsAnimationController.h"
 
 #include <algorithm>
 #include <cmath>
@@ -125,16 +124,15 @@ TEST_F(RaceClockTest, AResetReturnsToEngineTimeWithoutAStepAndTheNextSyncSetsThe
     controller->Start();
     Send(15, 30.0);
     engine.Tick(Frame60);
-    auto stats = std::dynamic_pointer_cast<logic::StatsAnimationController>(
-        Race().Get<logic::IStatsAnimationController>());
+    int hpChanges = 0;
+    connections.push_back(
+        Race().Get<logic::HpChangedSignal>()->AddListener([&](const logic::HpStatsVo&) { ++hpChanges; }));
     Send(13, 0, 31.0, 90, 100, 0);
-    ASSERT_EQ(stats->Items.size(), 1u);
     int resets = 0;
     connections.push_back(Race().Get<logic::RaceResetSignal>()->AddListener([&] { ++resets; }));
 
     socket->Update.Dispatch(SocketMessageType{}, Frame(0));
     EXPECT_EQ(resets, 1);
-    EXPECT_TRUE(stats->Items.empty());
     engine.Tick(Frame60);
     EXPECT_NEAR(RaceTime::RunningTime, EngineTime(), 1e-3);
     EXPECT_FLOAT_EQ(RaceTime::DeltaTime, 0.0f);
@@ -142,6 +140,9 @@ TEST_F(RaceClockTest, AResetReturnsToEngineTimeWithoutAStepAndTheNextSyncSetsThe
     engine.Tick(Frame60);
     EXPECT_NEAR(RaceTime::RunningTime, 2.0 + Frame60, 1e-3);
     EXPECT_FLOAT_EQ(RaceTime::DeltaTime, 0.0f);
+    Send(15, 40.0);
+    engine.Tick(Frame60);
+    EXPECT_EQ(hpChanges, 0) << "the reset dropped the pending hit points";
 }
 
 TEST_F(RaceClockTest, SyncsAfterTheRaceEndAreIgnored)
@@ -197,11 +198,36 @@ TEST_F(RaceClockTest, AFrameThatDoesNotReadIsDroppedWithOneLineAndTheStreamGoesO
     EXPECT_NEAR(RaceTime::RunningTime, 10.0 + Frame60, 1e-3);
 }
 
+TEST_F(RaceClockTest, ATimedEventFrameThatDoesNotReadIsDroppedWithOneLineAndLaterEventsFire)
+{
+    controller->Start();
+    std::vector<std::string> events;
+    connections.push_back(Race().Get<logic::HpChangedSignal>()->AddListener(
+        [&](const logic::HpStatsVo& hp) { events.push_back("hp " + std::to_string(hp.hp)); }));
+    connections.push_back(
+        Race().Get<logic::RaceStartSignal>()->AddListener([&] { events.push_back("start"); }));
+    std::vector<std::string> warnings;
+    auto previous = vexa::platform::Log::SetSink([&](vexa::platform::LogLevel level, std::string_view line) {
+        if (level != vexa::platform::LogLevel::Info) warnings.emplace_back(line);
+    });
+    Send(13, 1, std::string("soon"), 90, 100, 0);
+    Send(17, std::string("soon"));
+    vexa::platform::Log::SetSink(std::move(previous));
+    EXPECT_EQ(warnings.size(), 2u);
+
+    Send(13, 1, 0.5, 80, 100, 0);
+    Send(17, 0.5);
+    engine.Tick(1.0);
+    engine.Tick(Frame60);
+    EXPECT_EQ(events, (std::vector<std::string>{"hp 80", "start"}));
+}
+
 TEST_F(RaceClockTest, AMessageAboutACarTheRaceLacksIsDroppedWithOneLine)
 {
     controller->Start();
-    auto stats = std::dynamic_pointer_cast<logic::StatsAnimationController>(
-        Race().Get<logic::IStatsAnimationController>());
+    std::vector<std::int32_t> hpCars;
+    connections.push_back(Race().Get<logic::HpChangedSignal>()->AddListener(
+        [&](const logic::HpStatsVo& hp) { hpCars.push_back(hp.car_id); }));
     std::vector<std::string> warnings;
     auto previous = vexa::platform::Log::SetSink([&](vexa::platform::LogLevel level, std::string_view line) {
         if (level != vexa::platform::LogLevel::Info) warnings.emplace_back(line);
@@ -216,7 +242,8 @@ TEST_F(RaceClockTest, AMessageAboutACarTheRaceLacksIsDroppedWithOneLine)
     }
     Send(13, 1, 1.0, 90, 100, 0);
     vexa::platform::Log::SetSink(std::move(previous));
-    ASSERT_EQ(stats->Items.size(), 1u);
+    engine.Tick(2.0);
+    EXPECT_EQ(hpCars, (std::vector<std::int32_t>{1}));
     EXPECT_FALSE(Journal::Contains("overlays CloseAll")) << "no start position of an unknown car is applied";
 }
 
