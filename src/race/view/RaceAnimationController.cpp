@@ -26,12 +26,6 @@ namespace
 {
 using logic::RaceElementNames;
 using vexa::platform::GameObject;
-
-// A car whose building stopped at `stage`: the stage is logged and nothing is handed on.
-struct CreateRacerStopped
-{
-    int Stage;
-};
 }  // namespace
 
 bool RaceAnimationController::Init()
@@ -69,21 +63,26 @@ bool RaceAnimationController::Init()
 vexa::platform::Transform* RaceAnimationController::CreateRacer(std::string_view name)
 {
     int stage = 0;
-    auto passed = [&stage](bool done) {
-        if (!done) throw CreateRacerStopped{stage};
-        ++stage;
+    GameObject* car = nullptr;
+    GameObject* model = nullptr;
+    // Names the stage reached and takes away what was made of the car.
+    const auto stop = [&]() -> vexa::platform::Transform* {
+        NLog::LogError("Createplayer stop working on: " + std::to_string(stage));
+        if (model != nullptr) GameObject::Destroy(model);
+        if (car != nullptr) GameObject::Destroy(car);
+        return nullptr;
     };
-    auto customization = [this](std::uint32_t id) {
+    const auto customization = [this](std::uint32_t id) {
         return GameDataModel ? GameDataModel->GetElementById<CustomizationEntity>(id) : nullptr;
     };
     try
     {
         auto* assets = AssetManager.Get();
         const GameObject* prototype = assets != nullptr ? assets->GetRaceCar(name) : nullptr;
-        if (prototype == nullptr) throw CreateRacerStopped{stage};
-        GameObject* car = GameObject::Instantiate(*prototype, ContextView.Get());
+        if (prototype == nullptr) return stop();
+        car = GameObject::Instantiate(*prototype, ContextView.Get());
         auto racer = std::make_shared<RacerAsset>();
-        passed(true);
+        ++stage;
 
         const auto user = AccountModel ? AccountModel->GetElement<UserEntity>() : nullptr;
         const bool wantsPlayer = name == RaceElementNames::RaceCarPlayer;
@@ -95,58 +94,60 @@ vexa::platform::Transform* RaceAnimationController::CreateRacer(std::string_view
                     vehicle = row;
                     break;
                 }
-        passed(vehicle != nullptr);
+        if (vehicle == nullptr) return stop();
+        ++stage;
         const auto chassis = assets->GetVehicleChassisAsset(vehicle->v_car_name);
-        passed(chassis != nullptr);
+        if (chassis == nullptr) return stop();
+        ++stage;
         const auto patternRow = customization(vehicle->customization_id_pattern);
-        passed(patternRow != nullptr);
+        if (patternRow == nullptr) return stop();
+        ++stage;
         const auto pattern =
             patternRow->data.empty() ? nullptr : assets->GetVehiclePatternAsset(patternRow->data.front());
-        passed(pattern != nullptr);
+        if (pattern == nullptr) return stop();
+        ++stage;
         const auto trailRow = customization(vehicle->customization_id_trail);
-        passed(trailRow != nullptr);
+        if (trailRow == nullptr) return stop();
+        ++stage;
         const auto trail = assets->GetVehicleTrailAsset(trailRow->Trail());
-        passed(trail != nullptr);
+        if (trail == nullptr) return stop();
+        ++stage;
 
         racer->SetChassis(chassis);
         racer->SetQuality(RacerAsset::Quality::Low);
         const auto c1 = customization(vehicle->customization_id_color_1);
         const auto c2 = customization(vehicle->customization_id_color_2);
         const auto c3 = customization(vehicle->customization_id_color_3);
-        if (!c1 || !c2 || !c3) throw CreateRacerStopped{stage};
+        if (!c1 || !c2 || !c3) return stop();
         racer->SetPattern(pattern);
         racer->SetTrail(trail);
         const std::array<vexa::platform::Color, 7> colors{
             c1->BaseColor(), c1->LayerColor(),   c2->BaseColor(),   c2->LayerColor(),
             c1->TireColor(), c2->CockpitColor(), c3->PatternColor()};
         racer->SetColor(colors);
-        GameObject* model = racer->Spawn();
-        passed(model != nullptr);
+        model = racer->Spawn();
+        if (model == nullptr) return stop();
+        ++stage;
 
         auto* view = car->GetComponent<RaceCarView>();
         auto* prefab = model->GetComponent<RacerPrefab>();
-        if (view == nullptr || prefab == nullptr) throw CreateRacerStopped{stage};
+        if (view == nullptr || prefab == nullptr) return stop();
         view->_chassis = prefab;
         view->_chassisRenderer = &prefab->meshRenderer();
         prefab->SetShowTrail(false);
         view->_defaultMaterial = racer->material();
-        passed(true);
+        ++stage;
 
         GameObject* seat = view->_racer.Get();
-        if (seat == nullptr) throw CreateRacerStopped{stage};
+        if (seat == nullptr) return stop();
         model->GetTransform().SetParent(&seat->GetTransform(), false);
         model->GetTransform().SetRotation(vexa::platform::Quaternion::Identity());
         return &car->GetTransform();
     }
-    catch (const CreateRacerStopped& stopped)
-    {
-        stage = stopped.Stage;
-    }
     catch (const std::exception&)
     {
+        return stop();
     }
-    NLog::LogError("Createplayer stop working on: " + std::to_string(stage));
-    return nullptr;
 }
 
 void RaceAnimationController::Update()

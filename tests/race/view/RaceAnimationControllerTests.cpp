@@ -139,6 +139,10 @@ TEST_F(RaceAnimationControllerTest, ACarThatCannotBeBuiltNamesItsStageAndFailsTh
         EXPECT_FALSE(failing->Init());
         EXPECT_THAT(errors, ElementsAre(std::string("Createplayer stop working on: ") + c.Stage,
                                         std::string("Create player failed for: ") + c.Car));
+        engine.StepFrames(1);
+        EXPECT_EQ(root->ChildCount(), model->CarAnimationVos().size()) << "a half-made car is taken away";
+        for (GameObject* made : root->Children()) GameObject::Destroy(made);
+        engine.StepFrames(1);
         // Mend what this case broke for the next one.
         assets = std::make_shared<RaceAssets>();
         RaceCarRows::Fill(*account, *gameData, *setup);
