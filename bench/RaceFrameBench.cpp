@@ -1,22 +1,49 @@
 // Race frames from bytes to their message objects, handed on to a listener, beside a bare msgpack-cxx unpack
 // of the same frames: once through the frame reader alone, once the way a race receives them (the socket
-// service checks each frame, then the race's listener decodes it into its class).
+// service checks each frame, then the race's listener decodes it into its class). And one headless race
+// frame: the engine's frame with the race loop playing both cars, twenty projectiles and the wall.
 
+#include "data/AccountRows.h"
+#include "data/CardRows.h"
+#include "data/IEntityModel.h"
 #include "data/IRemoteService.h"
+#include "data/RaceRows.h"
 #include "data/SocketFrameReader.h"
 #include "data/SocketService.h"
+#include "framework/AssetTemplates.h"
+#include "framework/CarVisualAssets.h"
+#include "framework/GamePool.h"
+#include "framework/IAssetManager.h"
+#include "framework/RoutineRunner.h"
+#include "platform/audio/SoundManager.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/Scene.h"
+#include "platform/ioc/IInstanceProvider.h"
 #include "platform/ioc/Injector.h"
 #include "platform/net/FakeWebSocketClientFactory.h"
 #include "race/logic/AnimationTimeVos.h"
 #include "race/logic/CarStatsVos.h"
+#include "race/logic/RaceController.h"
+#include "race/logic/RaceModel.h"
+#include "race/logic/RaceSetupModel.h"
 #include "race/logic/RaceStateVos.h"
+#include "race/logic/RaceTime.h"
+#include "race/logic/StateAnimationController.h"
+#include "race/logic/StatsAnimationController.h"
+#include "race/view/CameraController.h"
+#include "race/view/RaceAnimationController.h"
+#include "race/view/RaceEliminationWallAnimationController.h"
+#include "race/view/RacePowerUpController.h"
 
 #include <benchmark/benchmark.h>
 #include <msgpack.hpp>
 #include <nlohmann/json.hpp>
 
+#include <chrono>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -207,5 +234,341 @@ void SocketServiceHandsFramesToTheRace(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * TotalBytes(frames));
 }
 BENCHMARK(SocketServiceHandsFramesToTheRace);
+
+// The race bundle's templates, built by the race presentation's builders, and one car's parts; the rest of
+// the asset manager is not used by a race frame.
+class RaceFrameAssets final : public IAssetManager
+{
+public:
+    RaceFrameAssets()
+    {
+        for (std::string_view name :
+             {race::logic::RaceElementNames::RaceCarPlayer, race::logic::RaceElementNames::RaceCarOpponent,
+              race::logic::RaceElementNames::EliminationWall})
+            Add(name);
+        for (const auto& pool : race::logic::RaceElementNames::Pools) Add(pool.AssetName);
+    }
+    const vexa::platform::GameObject* Template(std::string_view name) const
+    {
+        const auto found = _templates.find(std::string(name));
+        return found != _templates.end() ? found->second.get() : nullptr;
+    }
+
+    std::shared_ptr<AssetBundle> GetAssetBundle(std::uint32_t) const override { return nullptr; }
+    std::optional<vexa::platform::Sprite> GetCardSprite(const std::optional<CardAssetKey>&, AssetSize,
+                                                        bool) const override
+    {
+        return {};
+    }
+    std::optional<vexa::platform::Sprite> GetPowerUpSpriteRace(std::string_view, AssetSize,
+                                                               bool) const override
+    {
+        return {};
+    }
+    std::optional<vexa::platform::Sprite> GetShopSprite(std::string_view) const override { return {}; }
+    std::optional<vexa::platform::Sprite> GetLeagueRankSprite(std::string_view) const override { return {}; }
+    std::optional<vexa::platform::Sprite> GetTeamLogoL1(int) const override { return {}; }
+    std::optional<vexa::platform::Sprite> GetTeamLogoL2(int) const override { return {}; }
+    std::optional<vexa::platform::Sprite> GetTeamLogoOverride(int) const override { return {}; }
+    const vexa::platform::GameObject* GetCardItem(const std::optional<CardAssetKey>&) const override
+    {
+        return nullptr;
+    }
+    const vexa::platform::GameObject* GetShopOfferPrefab(std::string_view) const override { return nullptr; }
+    const vexa::platform::GameObject* GetShopOfferPricePrefab(std::string_view) const override
+    {
+        return nullptr;
+    }
+    const vexa::platform::GameObject* GetShopOfferPurchasePrefab(std::string_view) const override
+    {
+        return nullptr;
+    }
+    std::optional<vexa::platform::Sprite> GetToolboxSprite(std::string_view) const override { return {}; }
+    std::optional<vexa::platform::Sprite> GetToolboxSpriteHd(std::string_view) const override { return {}; }
+    std::optional<vexa::platform::Sprite> GetTrackIcon(int, AssetSize) const override { return {}; }
+    const vexa::platform::GameObject* GetQuestRewardIcon(std::string_view, std::string_view) const override
+    {
+        return nullptr;
+    }
+    const vexa::platform::GameObject* GetTeamStreamItem(std::string_view) const override { return nullptr; }
+    const vexa::platform::GameObject* GetNotificationItem(std::string_view) const override { return nullptr; }
+    const vexa::platform::GameObject* GetChallengeItem(std::string_view) const override { return nullptr; }
+    const vexa::platform::GameObject* GetChallengeRewardItem(std::string_view) const override
+    {
+        return nullptr;
+    }
+    const vexa::platform::GameObject* GetChallengeRewardIconItem(std::string_view) const override
+    {
+        return nullptr;
+    }
+    std::shared_ptr<ChassisAsset> GetVehicleChassisAsset(std::string_view) const override { return _chassis; }
+    std::shared_ptr<TextureAsset> GetVehiclePatternAsset(std::string_view) const override { return _pattern; }
+    std::shared_ptr<TrailAsset> GetVehicleTrailAsset(std::string_view) const override { return _trail; }
+    std::optional<vexa::platform::Sprite> GetPatternIcon(std::string_view) const override { return {}; }
+    std::optional<vexa::platform::Sprite> GetTrailIcon(std::string_view) const override { return {}; }
+    std::optional<vexa::platform::Sprite> GetHornIcon(std::string_view, AssetSize) const override
+    {
+        return {};
+    }
+    std::optional<vexa::platform::Sprite> GetBoosterIcon(std::string_view) const override { return {}; }
+    const vexa::platform::GameObject* GetToolbox(std::string_view) const override { return nullptr; }
+    const vexa::platform::GameObject* GetPowerup(std::string_view name) const override
+    {
+        return Template(name);
+    }
+    const vexa::platform::GameObject* GetRaceCar(std::string_view name) const override
+    {
+        return Template(name);
+    }
+    std::optional<vexa::platform::Sprite> GetPerkSprite(std::string_view) const override { return {}; }
+    std::shared_ptr<vexa::platform::Promise<void>> LoadAssetBundles() override { return nullptr; }
+    void SetLoadingProgressSink(std::function<void(float)>) override {}
+
+private:
+    void Add(std::string_view name)
+    {
+        _templates[std::string(name)] = AssetTemplates::Build(name, std::string(name));
+    }
+
+    std::map<std::string, std::unique_ptr<vexa::platform::GameObject>> _templates;
+    std::shared_ptr<ChassisAsset> _chassis = std::make_shared<ChassisAsset>();
+    std::shared_ptr<TextureAsset> _pattern = std::make_shared<TextureAsset>();
+    std::shared_ptr<TrailAsset> _trail = std::make_shared<TrailAsset>();
+};
+
+// Copies of one template, as the race entry's pools make them.
+class TemplateCopies final : public vexa::platform::IInstanceProvider
+{
+public:
+    TemplateCopies(const RaceFrameAssets& assets, std::string_view name)
+        : _assets(assets)
+        , _name(name)
+    {
+    }
+    using IInstanceProvider::GetInstance;
+    vexa::platform::Object* GetInstance(std::type_index) override
+    {
+        const vexa::platform::GameObject* prototype = _assets.Template(_name);
+        return prototype != nullptr ? vexa::platform::GameObject::Instantiate(*prototype, nullptr) : nullptr;
+    }
+
+private:
+    const RaceFrameAssets& _assets;
+    std::string _name;
+};
+
+// A race in full flight without a context: the race loop and its controllers bound as the Race context
+// binds them, two cars with their vehicles, twenty projectiles and the wall on long timeline items, so
+// that every frame plays all of them.
+class RaceInFlight
+{
+public:
+    using GameObjectPool = vexa::platform::IPool<vexa::platform::GameObject>;
+
+    RaceInFlight()
+    {
+        RacerAsset::RegisterShaders();
+        engine.Scenes().LoadScene(0);
+        root = vexa::platform::GameObject::CreateInScene("Race", *engine.Scenes().GetActiveScene());
+        sound->RegisterClip(race::view::RaceEliminationWallAnimationController::CountdownSound, 3.0f);
+        FillStores();
+
+        using namespace vexa::platform;
+        injector->Bind<Injector>().ToValue(std::weak_ptr<Injector>(injector));
+        injector->Bind<GameObject>().ToValue(*root).ToName(ContextKeys::ContextView);
+        injector->Bind<IEntityModel>()
+            .ToValue(std::static_pointer_cast<IEntityModel>(account))
+            .ToName(ModelTypes::Account);
+        injector->Bind<IEntityModel>()
+            .ToValue(std::static_pointer_cast<IEntityModel>(gameData))
+            .ToName(ModelTypes::GameData);
+        injector->Bind<IAssetManager>().ToValue(std::static_pointer_cast<IAssetManager>(assets));
+        injector->Bind<ISoundManager>().ToValue(std::static_pointer_cast<ISoundManager>(sound));
+        injector->Bind<IRoutineRunner>().To<RoutineRunner>().ToSingleton();
+        injector->Bind<race::logic::IRaceSetupModel>().To<race::logic::RaceSetupModel>().ToSingleton();
+        injector->Bind<race::logic::IRaceModel>().To<race::logic::RaceModel>().ToSingleton();
+        injector->Bind<race::logic::IRaceController>().To<race::logic::RaceController>().ToSingleton();
+        injector->Bind<race::logic::ICameraController>().To<race::view::CameraController>().ToSingleton();
+        injector->Bind<race::logic::IRaceAnimationController>()
+            .To<race::view::RaceAnimationController>()
+            .ToSingleton();
+        injector->Bind<race::logic::IRaceEliminationWallAnimationController>()
+            .To<race::view::RaceEliminationWallAnimationController>()
+            .ToSingleton();
+        injector->Bind<race::logic::IRacePowerUpController>()
+            .To<race::view::RacePowerUpController>()
+            .ToSingleton();
+        injector->Bind<race::logic::IStatsAnimationController>()
+            .To<race::logic::StatsAnimationController>()
+            .ToSingleton();
+        injector->Bind<race::logic::IStateAnimationController>()
+            .To<race::logic::StateAnimationController>()
+            .ToSingleton();
+        BindSignals<race::logic::CarDestroyedSignal, race::logic::FollowTargetSignal,
+                    race::logic::EliminationDelaySignal, race::logic::PowerUpEffectSignal,
+                    race::logic::PitStopFlagChangedSignal, race::logic::PowerUpEnergyChangedSignal,
+                    race::logic::PowerUpSlotChangedSignal, race::logic::UpcomingPowerUpChangedSignal,
+                    race::logic::LeaveRaceSignal, race::logic::LatencySignal,
+                    race::logic::ConnectivityStatusSignal>();
+        for (const auto& asset : race::logic::RaceElementNames::Pools)
+        {
+            auto pool = std::make_shared<GamePool>();
+            pool->SetInstanceProvider(std::make_shared<TemplateCopies>(*assets, asset.AssetName));
+            injector->Bind<GameObjectPool>()
+                .ToValue(std::shared_ptr<GameObjectPool>(pool))
+                .ToName(asset.Element);
+        }
+
+        auto setup = injector->Get<race::logic::IRaceSetupModel>();
+        setup->Init(Track(), {PowerUp(4)});
+        setup->SetPlayerCarId(0);
+        setup->SetNumOfCars(2);
+        for (std::uint32_t car = 0; car < 2; ++car) setup->AddOrUpdate(Vehicle(car + 1, 42 + car));
+
+        controller = injector->Get<race::logic::IRaceController>();
+        Started = controller->Start();
+        auto cars = injector->Get<race::logic::IRaceAnimationController>();
+        auto projectiles = injector->Get<race::logic::IRacePowerUpController>();
+        auto wall = injector->Get<race::logic::IRaceEliminationWallAnimationController>();
+        for (std::int32_t car = 0; car < 2; ++car)
+            cars->HandleAnimationData(Item<race::logic::AnimationTimeCarVo>(car, 5.0 * car));
+        for (std::int32_t shot = 0; shot < 20; ++shot)
+        {
+            auto missile = Item<race::logic::AnimationObjectVo>(300 + shot, 2.0 * shot);
+            missile->power_up_id = 4;
+            missile->car_id = shot % 2;
+            projectiles->HandleAnimationData(missile);
+        }
+        auto item = Item<race::logic::EliminationWallAnimationTimeVo>(99, 3.0);
+        item->delay = 5.0;
+        wall->HandleAnimationData(item);
+        // The first frames build the car models and launch what is in flight.
+        engine.StepFrames(3);
+    }
+    ~RaceInFlight()
+    {
+        controller->Dispose();
+        engine.Scenes().UnloadAllNow();
+    }
+
+    bool Started = false;
+    vexa::platform::Engine engine;
+    std::shared_ptr<race::logic::IRaceModel> Model() { return injector->Get<race::logic::IRaceModel>(); }
+
+private:
+    template <typename... TSignals>
+    void BindSignals()
+    {
+        (injector->Bind<TSignals>().ToSingleton(), ...);
+    }
+    template <typename T>
+    static std::shared_ptr<T> Item(std::int32_t id, double idx)
+    {
+        auto item = std::make_shared<T>();
+        item->id = id;
+        item->idx = idx;
+        // Long enough for every iteration of the benchmark: the items never run out.
+        item->time = 1e7;
+        item->delta_t = 4e7;
+        return item;
+    }
+    static race::logic::IRaceSetupModel::Segments Track()
+    {
+        race::logic::IRaceSetupModel::Segments segments;
+        std::int16_t number = 1;
+        for (const auto& [x, y] : std::vector<std::pair<std::int16_t, std::int16_t>>{
+                 {0, 0}, {300, 0}, {400, 200}, {300, 400}, {0, 400}, {-100, 200}})
+        {
+            auto segment = std::make_shared<RacetrackSegmentEntity>();
+            segment->id = static_cast<std::uint32_t>(number);
+            segment->segment_number = number++;
+            segment->lane = "race";
+            segment->handler_x = x;
+            segment->handler_y = y;
+            segments.push_back(segment);
+        }
+        return segments;
+    }
+    static std::shared_ptr<PowerUpEntity> PowerUp(std::uint32_t id)
+    {
+        auto row = std::make_shared<PowerUpEntity>();
+        row->id = id;
+        row->power_up_id = id;
+        return row;
+    }
+    static std::shared_ptr<VehicleEntity> Vehicle(std::uint32_t id, std::uint32_t userId)
+    {
+        auto vehicle = std::make_shared<VehicleEntity>();
+        vehicle->id = id;
+        vehicle->user_id = userId;
+        vehicle->v_car_name = "viper";
+        vehicle->customization_id_color_1 = vehicle->customization_id_color_2 =
+            vehicle->customization_id_color_3 = 1;
+        vehicle->customization_id_pattern = 2;
+        vehicle->customization_id_trail = 3;
+        return vehicle;
+    }
+    void FillStores()
+    {
+        auto user = std::make_shared<UserEntity>();
+        user->id = 42;
+        account->AddOrUpdate(user);
+        auto config = std::make_shared<RaceConfigEntity>();
+        config->id = 1;
+        config->sections_per_segment = 10;
+        gameData->AddOrUpdate(config);
+        const std::vector<std::pair<std::string, std::vector<std::string>>> rows{
+            {"color", {"#d03020", "#202020", "#f0f0f0", "#101010", "#f0c020"}},
+            {"pattern", {"pattern_stripes"}},
+            {"trail", {"basic"}}};
+        std::uint32_t id = 1;
+        for (const auto& [type, data] : rows)
+        {
+            auto row = std::make_shared<CustomizationEntity>();
+            row->id = id++;
+            row->type = type;
+            row->data = data;
+            gameData->AddOrUpdate(row);
+        }
+    }
+
+    std::shared_ptr<vexa::platform::SoundManager> sound =
+        std::make_shared<vexa::platform::SoundManager>(engine);
+    std::shared_ptr<RaceFrameAssets> assets = std::make_shared<RaceFrameAssets>();
+    std::shared_ptr<AccountModel> account = std::make_shared<AccountModel>();
+    std::shared_ptr<GameDataModel> gameData = std::make_shared<GameDataModel>();
+    std::shared_ptr<vexa::platform::Injector> injector = std::make_shared<vexa::platform::Injector>();
+    vexa::platform::GameObject* root = nullptr;
+    std::shared_ptr<race::logic::IRaceController> controller;
+};
+
+// One frame of the engine at 60 frames a second, the race loop's step among its routines; a frame has
+// 16.7 ms, and the race's share should stay under 1 % of it.
+void HeadlessRaceFrame(benchmark::State& state)
+{
+    constexpr double FrameSeconds = 1.0 / 60.0;
+    auto previous = vexa::platform::Log::SetSink([](vexa::platform::LogLevel, std::string_view) {});
+    {
+        RaceInFlight race;
+        const auto model = race.Model();
+        if (!race.Started || model->CarAnimationVos().size() != 2 ||
+            model->PowerUpAnimationVos().size() != 20)
+            state.SkipWithError("the race did not start with both cars and twenty projectiles");
+        const float before =
+            model->CarAnimationVos()[0]->CurrentT + model->CarAnimationVos()[0]->SegmentIndex;
+        const auto start = std::chrono::steady_clock::now();
+        for (auto _ : state) race.engine.Tick(FrameSeconds);
+        const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+        const float after = model->CarAnimationVos()[0]->CurrentT + model->CarAnimationVos()[0]->SegmentIndex;
+        if (state.iterations() > 0 && after == before) state.SkipWithError("the cars did not move");
+        benchmark::DoNotOptimize(after);
+        // The time of a frame over the 16.7 ms a frame has, in percent.
+        if (state.iterations() > 0)
+            state.counters["frame_share_percent"] =
+                elapsed.count() / static_cast<double>(state.iterations()) / FrameSeconds * 100.0;
+    }
+    vexa::platform::Log::SetSink(std::move(previous));
+}
+BENCHMARK(HeadlessRaceFrame);
 
 }  // namespace

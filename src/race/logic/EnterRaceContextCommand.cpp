@@ -78,8 +78,8 @@ void EnterRaceContextCommand::OnSceneLoaded(const contexts::SceneRoots&)
     if (HasEnded()) return;
     auto& scenes = vexa::platform::Engine::Current().Scenes();
     if (auto* scene = scenes.GetSceneByBuildIndex(_trackSceneId)) scenes.SetActiveScene(*scene);
-    if (RaceController) RaceController->Start();
-    if (SocketService) SocketService->Connect();
+    // A race start that gave up is leaving the race: no socket is opened for it.
+    if ((!RaceController || RaceController->Start()) && SocketService) SocketService->Connect();
     Release();
 }
 

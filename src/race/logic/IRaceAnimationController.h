@@ -15,7 +15,9 @@ class IRaceAnimationController
 public:
     virtual ~IRaceAnimationController() = default;
 
-    virtual void Init() = 0;
+    // Creates the cars; false, after logging why, when a car could not be created: the race cannot be
+    // shown without its cars.
+    virtual bool Init() = 0;
     virtual void Update() = 0;
     virtual void Reset() = 0;
     virtual void Dispose() = 0;

@@ -10,7 +10,9 @@ class IRaceController
 public:
     virtual ~IRaceController() = default;
 
-    virtual void Start() = 0;
+    // False when the race cannot be shown (its cars could not be created): the loop has then stopped
+    // what it started and the race is being left.
+    virtual bool Start() = 0;
     virtual void Dispose() = 0;
 };
 

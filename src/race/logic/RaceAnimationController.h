@@ -9,14 +9,14 @@
 namespace vexa::game::race::logic
 {
 
-// Keeps the car timeline items and start positions it is handed until a reset; the cars are placed and moved
-// by the car playback, which fills this class.
+// Keeps the car timeline items and start positions it is handed until a reset. The race presentation binds
+// the car playback that creates, places and moves the cars; this one serves a race without it.
 class RaceAnimationController : public IRaceAnimationController
 {
 public:
     using Interface = IRaceAnimationController;
 
-    void Init() override {}
+    bool Init() override { return true; }
     void Update() override {}
     void Reset() override
     {

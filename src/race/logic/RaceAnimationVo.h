@@ -3,9 +3,11 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Object.h"
 #include "race/logic/AnimationTimeVos.h"
+#include "race/logic/RaceEnums.h"
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 namespace vexa::game::race::logic
 {
@@ -21,11 +23,13 @@ struct RaceAnimationVo
     std::int32_t Id = 0;
     std::int32_t CarId = 0;
     std::shared_ptr<AnimationTimeVo> CurrentTimeVo;
-    std::shared_ptr<PathSpline> SplinePath;
+    std::shared_ptr<const PathSpline> SplinePath;
     std::int32_t SegmentIndex = 0;
     float CurrentT = 0;
     float TimeProgress = 0;
     bool IsPaused = true;
+    // The named pool a projectile's object was taken from, and so goes back to; none for cars and the wall.
+    std::optional<RaceElement> SourcePool;
 };
 
 }  // namespace vexa::game::race::logic

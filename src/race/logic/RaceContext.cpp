@@ -87,11 +87,16 @@ void RaceContext::MapBindings()
     if (_presentation) _presentation(injector);
     injector.Bind<IRaceModel>().To<RaceModel>().ToSingleton();
     injector.Bind<IRaceController>().To<RaceController>().ToSingleton();
-    injector.Bind<IRaceAnimationController>().To<RaceAnimationController>().ToSingleton();
-    injector.Bind<IRaceEliminationWallAnimationController>()
-        .To<RaceEliminationWallAnimationController>()
-        .ToSingleton();
-    injector.Bind<IRacePowerUpController>().To<RacePowerUpController>().ToSingleton();
+    // The playback controllers that drive views come with the presentation; a race without it keeps what
+    // it is handed.
+    if (!injector.HasBinding<IRaceAnimationController>())
+        injector.Bind<IRaceAnimationController>().To<RaceAnimationController>().ToSingleton();
+    if (!injector.HasBinding<IRaceEliminationWallAnimationController>())
+        injector.Bind<IRaceEliminationWallAnimationController>()
+            .To<RaceEliminationWallAnimationController>()
+            .ToSingleton();
+    if (!injector.HasBinding<IRacePowerUpController>())
+        injector.Bind<IRacePowerUpController>().To<RacePowerUpController>().ToSingleton();
     injector.Bind<IStatsAnimationController>().To<StatsAnimationController>().ToSingleton();
     injector.Bind<IStateAnimationController>().To<StateAnimationController>().ToSingleton();
 

@@ -8,7 +8,8 @@ namespace vexa::game::race::logic
 {
 
 // The context of the race scene. It binds the race's controllers, its model, its signals and its named
-// object pools; the race presentation adds what it implements (the camera) through `presentation`.
+// object pools; the race presentation adds what it implements (the camera and the playback controllers)
+// through `presentation`.
 class RaceContext : public vexa::platform::Context
 {
 public:

@@ -86,15 +86,22 @@ ConnectivityStatus RaceController::RateLatency(std::int32_t latency)
     return ConnectivityStatus::Bad;
 }
 
-void RaceController::Start()
+bool RaceController::Start()
 {
-    if (_started) return;
+    if (_started) return !_gaveUp;
     _started = true;
     _carCount = RaceSetupModel
                     ? static_cast<std::int32_t>(RaceSetupModel->GetElements<RaceSubscriptionEntity>().size())
                     : 0;
     if (CameraController) CameraController->Init();
-    if (RaceAnimationController) RaceAnimationController->Init();
+    if (RaceAnimationController && !RaceAnimationController->Init())
+    {
+        // The race cannot be shown without its cars: what has started is stopped and the race is left.
+        _gaveUp = true;
+        Dispose();
+        if (LeaveRaceSignal) LeaveRaceSignal->Dispatch();
+        return false;
+    }
     if (RaceEliminationWallAnimationController) RaceEliminationWallAnimationController->Init();
     if (RacePowerUpController) RacePowerUpController->Init();
     if (StateAnimationController) StateAnimationController->Init();
@@ -121,6 +128,7 @@ void RaceController::Start()
     Rebase();
     if (RoutineRunner) _updateRoutine = RoutineRunner->StartRoutine(UpdateRoutine());
     _connectivityStatus = ConnectivityStatus::Good;
+    return true;
 }
 
 vexa::platform::Routine RaceController::UpdateRoutine()

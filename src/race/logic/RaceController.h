@@ -88,7 +88,7 @@ public:
     RaceController() = default;
     ~RaceController() override;
 
-    void Start() override;
+    bool Start() override;
     void Dispose() override;
 
     void OnSocketUpdate(SocketMessageType messageType, const std::vector<std::uint8_t>& message);
@@ -126,6 +126,7 @@ private:
 
     SocketFrameReader _reader;
     bool _started = false;
+    bool _gaveUp = false;
     // The cars of the race, one per subscription; car ids index them.
     std::int32_t _carCount = 0;
     bool _animationTimerInitialized = false;

@@ -48,13 +48,14 @@ enum class RaceElement : std::int32_t
     DamageValueText = 27,
 };
 
-// The templates of asset bundle 1 behind the race pools, and the three the race places without a pool.
+// The templates of asset bundle 1 behind the race pools, and the four the race places without a pool.
 class RaceElementNames
 {
 public:
     static constexpr std::string_view RaceCarPlayer = "RaceCar_Player";
     static constexpr std::string_view RaceCarOpponent = "RaceCar_Opponent";
     static constexpr std::string_view ExplosionCar = "Explosion_Car";
+    static constexpr std::string_view EliminationWall = "EliminationWall";
 
     // One pool's template, whether its instances go under the race's root object, and how many are made
     // at once.

@@ -9,7 +9,8 @@
 namespace vexa::game::race::logic
 {
 
-// Keeps the projectile timeline items it is handed until a reset; the projectile playback fills this class.
+// Keeps the projectile timeline items it is handed until a reset. The race presentation binds the
+// projectile playback that moves the projectiles; this one serves a race without it.
 class RacePowerUpController : public IRacePowerUpController
 {
 public:

@@ -5,6 +5,27 @@
 namespace vexa::game::race::view
 {
 
+EliminationWallBehaviour::EliminationWallBehaviour(const EliminationWallBehaviour& other)
+    : Component(other)
+    , DefaultGradient(other.DefaultGradient)
+    , ActiveGradient(other.ActiveGradient)
+    , _activeWidth(other._activeWidth)
+    , _defaultWidth(other._defaultWidth)
+{
+}
+
+void EliminationWallBehaviour::Awake()
+{
+    auto& wall = GetGameObject();
+    if (!DefaultParticles) DefaultParticles = wall.GetComponent<vexa::platform::ParticleSystem>();
+    if (!Trail)
+        if (auto* trail = wall.FindChild(TrailName))
+            Trail = trail->GetComponent<vexa::platform::TrailRenderer>();
+    if (!ActiveParticles)
+        if (auto* active = wall.FindChild(ActiveName))
+            ActiveParticles = active->GetComponent<vexa::platform::ParticleSystem>();
+}
+
 void EliminationWallBehaviour::Start()
 {
     if (auto* particles = DefaultParticles.Get()) particles->Play();

@@ -6,6 +6,8 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/TrailRenderer.h"
 
+#include <string_view>
+
 namespace vexa::game::race::view
 {
 
@@ -14,6 +16,14 @@ namespace vexa::game::race::view
 class EliminationWallBehaviour : public vexa::platform::Component
 {
 public:
+    static constexpr std::string_view TrailName = "Trail";
+    static constexpr std::string_view ActiveName = "Active";
+
+    EliminationWallBehaviour() = default;
+    // A copy finds its own parts when it wakes: its particle system, the "Trail" child's trail and the
+    // "Active" child's particle system.
+    EliminationWallBehaviour(const EliminationWallBehaviour& other);
+
     void Activate();
     void Deactivate();
     void StartTrail();
@@ -27,6 +37,7 @@ public:
     float _defaultWidth = 4.0f;
 
 protected:
+    void Awake() override;
     void Start() override;
 };
 

@@ -3,6 +3,16 @@
 namespace vexa::game::race::view
 {
 
+RaceCarView::RaceCarView(const RaceCarView& other)
+    : Component(other)
+{
+}
+
+void RaceCarView::Awake()
+{
+    if (!_racer) _racer = GetGameObject().FindChild(RacerName);
+}
+
 void RaceCarView::SetTrailVisible(bool visible)
 {
     if (auto* chassis = _chassis.Get()) chassis->SetShowTrail(visible);

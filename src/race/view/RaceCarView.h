@@ -8,6 +8,7 @@
 #include "platform/render/MeshRenderer.h"
 
 #include <memory>
+#include <string_view>
 
 namespace vexa::game::race::view
 {
@@ -18,6 +19,12 @@ namespace vexa::game::race::view
 class RaceCarView : public vexa::platform::Component
 {
 public:
+    static constexpr std::string_view RacerName = "Racer";
+
+    RaceCarView() = default;
+    // A copy finds its own "Racer" child when it wakes; the parts are filled per car.
+    RaceCarView(const RaceCarView& other);
+
     // The object under which the car model is placed.
     vexa::platform::Handle<vexa::platform::GameObject> _racer;
     vexa::platform::Handle<RacerPrefab> _chassis;
@@ -28,6 +35,9 @@ public:
     // Shows `flash` on the chassis until RestoreMaterial.
     void Flash(std::shared_ptr<vexa::platform::Material> flash);
     void RestoreMaterial();
+
+protected:
+    void Awake() override;
 };
 
 }  // namespace vexa::game::race::view

@@ -1,8 +1,10 @@
 #include "framework/AssetTemplates.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/render/TrailRenderer.h"
 #include "platform/ui/Text.h"
 #include "race/logic/RaceEnums.h"
+#include "race/view/EliminationWallBehaviour.h"
 #include "race/view/ExplosionView.h"
 #include "race/view/ProjectileView.h"
 #include "race/view/RaceCarView.h"
@@ -21,14 +23,27 @@ using vexa::platform::GameObject;
 
 void BuildCar(GameObject& root)
 {
-    GameObject::Create("Racer", &root);
-    root.AddComponent<RaceCarView>();
+    GameObject* racer = GameObject::Create(std::string(RaceCarView::RacerName), &root);
+    root.AddComponent<RaceCarView>()._racer = racer;
 }
 
 void BuildProjectile(GameObject& root)
 {
     root.AddComponent<vexa::platform::ParticleSystem>();
     root.AddComponent<ProjectileView>();
+}
+
+void BuildEliminationWall(GameObject& root)
+{
+    root.AddComponent<vexa::platform::ParticleSystem>();
+    // The trail and the active look are switched on when the wall is first placed.
+    GameObject* trail = GameObject::Create(std::string(EliminationWallBehaviour::TrailName), &root);
+    trail->AddComponent<vexa::platform::TrailRenderer>();
+    trail->SetActive(false);
+    GameObject* active = GameObject::Create(std::string(EliminationWallBehaviour::ActiveName), &root);
+    active->AddComponent<vexa::platform::ParticleSystem>();
+    active->SetActive(false);
+    root.AddComponent<EliminationWallBehaviour>();
 }
 
 void BuildEffect(GameObject& root) { root.AddComponent<vexa::platform::ParticleSystem>(); }
@@ -66,6 +81,7 @@ void RegisterRaceTemplates()
     AssetTemplates::Register(std::string(logic::RaceElementNames::RaceCarPlayer), BuildCar);
     AssetTemplates::Register(std::string(logic::RaceElementNames::RaceCarOpponent), BuildCar);
     AssetTemplates::Register(std::string(logic::RaceElementNames::ExplosionCar), BuildEffect);
+    AssetTemplates::Register(std::string(logic::RaceElementNames::EliminationWall), BuildEliminationWall);
     for (const auto& pool : logic::RaceElementNames::Pools)
     {
         std::string name(pool.AssetName);

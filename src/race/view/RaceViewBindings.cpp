@@ -2,6 +2,9 @@
 
 #include "platform/ioc/Injector.h"
 #include "race/view/CameraController.h"
+#include "race/view/RaceAnimationController.h"
+#include "race/view/RaceEliminationWallAnimationController.h"
+#include "race/view/RacePowerUpController.h"
 
 namespace vexa::game::race::view
 {
@@ -9,6 +12,11 @@ namespace vexa::game::race::view
 void RaceViewBindings::Bind(vexa::platform::Injector& injector)
 {
     injector.Bind<logic::ICameraController>().To<CameraController>().ToSingleton();
+    injector.Bind<logic::IRaceAnimationController>().To<RaceAnimationController>().ToSingleton();
+    injector.Bind<logic::IRaceEliminationWallAnimationController>()
+        .To<RaceEliminationWallAnimationController>()
+        .ToSingleton();
+    injector.Bind<logic::IRacePowerUpController>().To<RacePowerUpController>().ToSingleton();
 }
 
 }  // namespace vexa::game::race::view

@@ -8,7 +8,8 @@ class Injector;
 namespace vexa::game::race::view
 {
 
-// What the race presentation implements of the Race context's bindings.
+// What the race presentation implements of the Race context's bindings: the camera and the playback of
+// the cars, the elimination wall and the projectiles.
 class RaceViewBindings
 {
 public:

@@ -84,10 +84,11 @@ void RaceFixture::StartMain()
     engine.Scenes().RegisterScene(Scenes::Main, "Main", [](vexa::platform::Scene& scene) {
         vexa::platform::GameObject::CreateInScene("Main", scene)->AddComponent<MainStandInBootstrap>();
     });
-    engine.Scenes().RegisterScene(Scenes::Race, "Race", [](vexa::platform::Scene& scene) {
+    engine.Scenes().RegisterScene(Scenes::Race, "Race", [this](vexa::platform::Scene& scene) {
         vexa::platform::GameObject::CreateInScene("Race", scene)
-            ->AddComponent<logic::RaceBootstrap>([](vexa::platform::Injector& injector) {
+            ->AddComponent<logic::RaceBootstrap>([this](vexa::platform::Injector& injector) {
                 injector.Bind<logic::ICameraController>().To<StillCamera>().ToSingleton();
+                if (extendRace) extendRace(injector);
             });
     });
     engine.Scenes().LoadScene(Scenes::Main);

@@ -107,6 +107,8 @@ protected:
     std::shared_ptr<vexa::platform::Context> race;
     // Extra root bindings a test adds before StartMain.
     std::function<void(vexa::platform::Injector&)> extendRoot;
+    // Presentation bindings of the Race context a test adds before StartRace, after the still camera.
+    std::function<void(vexa::platform::Injector&)> extendRace;
     // Listeners a test adds stay connected for the test's life.
     std::vector<vexa::platform::SignalConnection> connections;
 };
