@@ -215,6 +215,46 @@ void RaceController::HandleMessage(std::int32_t code, const std::vector<std::uin
     }
     switch (code)
     {
+        case Code::AnimationCar:
+            if (RaceAnimationController)
+                RaceAnimationController->HandleAnimationData(
+                    std::make_shared<AnimationTimeCarVo>(Read<AnimationTimeCarVo>(message)));
+            break;
+        case Code::AnimationObject:
+            if (RacePowerUpController)
+                RacePowerUpController->HandleAnimationData(
+                    std::make_shared<AnimationObjectVo>(Read<AnimationObjectVo>(message)));
+            break;
+        case Code::AnimationWall:
+            if (RaceEliminationWallAnimationController)
+                RaceEliminationWallAnimationController->HandleAnimationData(
+                    std::make_shared<EliminationWallAnimationTimeVo>(
+                        Read<EliminationWallAnimationTimeVo>(message)));
+            break;
+        case Code::StatsPowerUpSlot:
+            if (RaceModel) RaceModel->UpdatePowerUpSlot(Read<PowerUpSlotStatsVo>(message));
+            break;
+        case Code::StatsPitStopFlag:
+            if (RaceModel) RaceModel->UpdatePitStopFlag(Read<PitStopFlagStatsVo>(message));
+            break;
+        case Code::StatsUpcomingPowerUp:
+            if (RaceModel) RaceModel->UpdateUpcomingPowerUp(Read<UpcomingPowerUpStatsVo>(message));
+            break;
+        case Code::StatsPitLane:
+            if (PitLaneChangedSignal) PitLaneChangedSignal->Dispatch(Read<PitLaneStatsVo>(message));
+            break;
+        case Code::StatsEmoticon:
+            if (EmoticonSignal) EmoticonSignal->Dispatch(Read<EmoticonStatsVo>(message));
+            break;
+        case Code::StatsUserInfo:
+            if (UserInfoSignal) UserInfoSignal->Dispatch(Read<UserInfoStatsVo>(message));
+            break;
+        case Code::StatsSignalHorn:
+            if (HonkSignal) HonkSignal->Dispatch(Read<SignalHornStatsVo>(message));
+            break;
+        case Code::StatsPerkSetup:
+            if (PerkSetupSignal) PerkSetupSignal->Dispatch(Read<PerkSetupStatsVo>(message));
+            break;
         case Code::StateRaceReset: OnRaceReset(); break;
         case Code::StateRaceEnd:
             _raceIsEnding = true;

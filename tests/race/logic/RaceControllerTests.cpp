@@ -7,6 +7,11 @@
 #include "data/ServerConfigRows.h"
 #include "platform/core/Time.h"
 #include "race/logic/RaceController.h"
+#include "data/CardRows.h"
+#include "race/logic/IRaceModel.h"
+#include "race/logic/RacePowerUpController.h"
+#include "race/logic/RaceEliminationWallAnimationController.h"
+#include "race/logic/RaceAnimationController.h"
 #include "race/logic/RaceSignals.h"
 #include "race/logic/RaceTime.h"
 
@@ -245,6 +250,71 @@ TEST_F(RaceClockTest, AMessageAboutACarTheRaceLacksIsDroppedWithOneLine)
     engine.Tick(2.0);
     EXPECT_EQ(hpCars, (std::vector<std::int32_t>{1}));
     EXPECT_FALSE(Journal::Contains("overlays CloseAll")) << "no start position of an unknown car is applied";
+}
+
+// The timelines go to their playback, the deck, pit flag and next power-up to the race model, and the
+// immediate car messages out as their signals, each on arrival.
+TEST_F(RaceClockTest, TimelinesModelUpdatesAndImmediateCarMessagesReachTheirReceivers)
+{
+    auto powerUp = std::make_shared<PowerUpEntity>();
+    powerUp->id = 4;
+    powerUp->power_up_id = 4;
+    setup->Init({}, {powerUp});
+    setup->SetPlayerCarId(0);
+    controller->Start();
+    std::vector<std::string> heard;
+    const auto note = [&heard](std::string what) { heard.push_back(std::move(what)); };
+    connections.push_back(Race().Get<logic::PitStopFlagChangedSignal>()->AddListener(
+        [&](const logic::PitStopFlagStatsVo& vo) { note("pit stop flag " + std::to_string(vo.on)); }));
+    connections.push_back(Race().Get<logic::UpcomingPowerUpChangedSignal>()->AddListener(
+        [&](const std::shared_ptr<PowerUpEntity>& next) {
+            note("upcoming " + std::to_string(next != nullptr));
+        }));
+    connections.push_back(Race().Get<logic::PitLaneChangedSignal>()->AddListener(
+        [&](const logic::PitLaneStatsVo& vo) { note("pit lane " + std::to_string(vo.car_id)); }));
+    connections.push_back(Race().Get<logic::EmoticonSignal>()->AddListener(
+        [&](const logic::EmoticonStatsVo& vo) { note("emoticon " + std::to_string(vo.id)); }));
+    connections.push_back(Race().Get<logic::UserInfoSignal>()->AddListener(
+        [&](const logic::UserInfoStatsVo& vo) { note("user " + vo.name); }));
+    connections.push_back(Race().Get<logic::HonkSignal>()->AddListener(
+        [&](const logic::SignalHornStatsVo& vo) { note("honk " + vo.id); }));
+    connections.push_back(Race().Get<logic::PerkSetupSignal>()->AddListener(
+        [&](const logic::PerkSetupStatsVo& vo) { note("perks " + vo.perk_ids); }));
+
+    Send(1, 1, 4.0, 0, 2.0, 1.0, 4.0);
+    Send(2, 7, 5.0, 0, 6.0, 0.5, 3.0, 4u, 0);
+    Send(3, 1000, 4.0, 0, 60.0, 1.0, 3.8, true, 5.0);
+    Send(6, 0, 1, 4u, 0u);
+    Send(10, 0, true);
+    Send(19, 0, 4u);
+    Send(22, 1, true);
+    Send(41, 1, 3);
+    Send(42, 1, std::string("Rival"), 110);
+    Send(46, 1, std::string("horn_a"), 2);
+    Send(52, 1, std::string("3,5"));
+
+    const auto cars = std::dynamic_pointer_cast<logic::RaceAnimationController>(
+        Race().Get<logic::IRaceAnimationController>());
+    ASSERT_NE(cars, nullptr);
+    ASSERT_EQ(cars->Items.size(), 1u);
+    EXPECT_EQ(cars->Items[0]->id, 1);
+    EXPECT_EQ(cars->Items[0]->delta_t, 4.0);
+    const auto projectiles =
+        std::dynamic_pointer_cast<logic::RacePowerUpController>(Race().Get<logic::IRacePowerUpController>());
+    ASSERT_NE(projectiles, nullptr);
+    ASSERT_EQ(projectiles->Items.size(), 1u);
+    EXPECT_EQ(projectiles->Items[0]->id, 7);
+    EXPECT_EQ(projectiles->Items[0]->power_up_id, 4u);
+    const auto wall = std::dynamic_pointer_cast<logic::RaceEliminationWallAnimationController>(
+        Race().Get<logic::IRaceEliminationWallAnimationController>());
+    ASSERT_NE(wall, nullptr);
+    ASSERT_EQ(wall->Items.size(), 1u);
+    EXPECT_EQ(wall->Items[0]->delay, 5.0);
+    const auto& slots = Race().Get<logic::IRaceModel>()->PowerUpSlots();
+    ASSERT_EQ(slots.count(1), 1u);
+    EXPECT_EQ(slots.at(1), powerUp);
+    EXPECT_EQ(heard, (std::vector<std::string>{"pit stop flag 1", "upcoming 1", "pit lane 1", "emoticon 3",
+                                               "user Rival", "honk horn_a", "perks 3,5"}));
 }
 
 TEST_F(RaceClockTest, ASocketCloseLeavesTheRaceOnlyBeforeTheResult)
