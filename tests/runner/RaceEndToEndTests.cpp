@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <string>
@@ -83,7 +84,7 @@ TEST_F(RaceEndToEndTest, TheRaceSocketAnswersReadyFollowsTheServerClockAndReturn
     LoadScenario("race_broken_off.json");
     StartClient();
     ASSERT_TRUE(RunUntil([this] { return LogLinesContaining("socket   state 2, answered ready") == 1; }))
-        << ::testing::PrintToString(Lines());
+        << ::testing::PrintToString(Warnings());
     ASSERT_TRUE(server.WaitForFrames(1, std::chrono::seconds(5)));
     const auto frames = server.Frames();
     EXPECT_EQ(frames.front().decoded, nlohmann::json::array({61}));
@@ -105,6 +106,20 @@ TEST_F(RaceEndToEndTest, AWholeRaceIsReplayedToItsResultAndTheClientReturnsHome)
     StartClient();
     ASSERT_TRUE(RunUntil([this] { return LogLinesContaining("socket   state 2, answered ready") == 1; }));
     ASSERT_TRUE(RunUntil([] { return race::logic::RaceTime::StartTime != 0.0f; }));
+    // Once the race runs, the player fires the missile of slot 0 from the HUD, tapped on its centre (Top).
+    ASSERT_TRUE(RunUntil([] { return race::logic::RaceTime::RunningTime > 5.0f; }));
+    ASSERT_TRUE(TapNamed("BtnPowerUpSlot0"));
+    ASSERT_TRUE(RunUntil([this] {
+        const auto frames = server.Frames();
+        return std::any_of(frames.begin(), frames.end(),
+                           [](const auto& frame) { return frame.decoded[0] == 0; });
+    })) << ::testing::PrintToString(Warnings()) << ::testing::PrintToString(LinesContaining("button"));
+    for (const auto& frame : server.Frames())
+    {
+        if (frame.decoded[0] != 0) continue;
+        EXPECT_EQ(frame.decoded, nlohmann::json::parse("[0, 0, 4, 3, 0]")) << "car 0, missile 4, Left, Top";
+        EXPECT_EQ(frame.refusal, "");
+    }
     ASSERT_TRUE(RunUntil([&] { return race::logic::RaceTime::RunningTime > finish + 1.0; }));
     EXPECT_EQ(ApplicationState::ActiveContext, ContextType::Race) << "the race plays to its end";
 
@@ -118,7 +133,13 @@ TEST_F(RaceEndToEndTest, AWholeRaceIsReplayedToItsResultAndTheClientReturnsHome)
     ASSERT_TRUE(RunUntil([] { return ApplicationState::ActiveContext == ContextType::Home; }));
     EXPECT_EQ(LogLinesContaining("scene    unloaded WinnerRaceResultOverlay (63)"), 1u);
     EXPECT_EQ(LogLinesContaining("context  Home entered"), 2u);
-    // The run log reads the road: the reward as the server gave it, then its collection before Home.
+    // The run log reads the road: the start, the player's three laps, the finish won, the reward as the
+    // server gave it, then its collection before Home.
+    EXPECT_EQ(LogLinesContaining("race     started"), 1u);
+    EXPECT_EQ(LinesContaining("race     lap "),
+              (std::vector<std::string>{"race     lap 1 in 19.5 s", "race     lap 2 in 18.8 s",
+                                        "race     lap 3 in 18.6 s"}));
+    EXPECT_EQ(LogLinesContaining("race     finished, car 0 first: won"), 1u);
     EXPECT_EQ(LogLinesContaining("reward   won \"pvp\" race, 150 soft, 12 trophies"), 1u);
     const auto lines = Lines();
     const auto at = [&lines](std::string_view text, std::size_t from = 0) {
@@ -133,9 +154,11 @@ TEST_F(RaceEndToEndTest, AWholeRaceIsReplayedToItsResultAndTheClientReturnsHome)
 
     std::vector<std::string> road;
     for (const auto& request : server.Requests())
-        if (request.path.rfind("/race/", 0) == 0) road.push_back(request.path);
-    EXPECT_EQ(road, (std::vector<std::string>{"/race/startRace/", "/race/getRaceReward/",
-                                              "/race/collectRaceReward/"}));
+        if (request.path.rfind("/race/", 0) == 0 || request.path.rfind("/misc/", 0) == 0)
+            road.push_back(request.path);
+    // The result posts the latency report of the one power-up tap before it fetches the reward.
+    EXPECT_EQ(road, (std::vector<std::string>{"/race/startRace/", "/misc/logLatencies/",
+                                              "/race/getRaceReward/", "/race/collectRaceReward/"}));
 }
 
 }  // namespace
