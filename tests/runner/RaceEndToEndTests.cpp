@@ -10,6 +10,12 @@
 #include "platform/core/Scene.h"
 #include "platform/ioc/Context.h"
 #include "race/logic/IRaceSetupModel.h"
+#include "platform/core/GameObject.h"
+#include "race/view/EliminationWallBehaviour.h"
+#include "race/logic/IRaceModel.h"
+#include "platform/core/Transform.h"
+#include "platform/math/Vector3.h"
+#include "platform/ioc/ContextView.h"
 #include "race/logic/RaceTime.h"
 #include "platform/core/Time.h"
 #include <nlohmann/json.hpp>
@@ -52,6 +58,30 @@ protected:
         double finish = race["clock"].get<double>() + race["countdown"].get<double>();
         for (const auto& lap : race["cars"][0]["lapSeconds"]) finish += lap.get<double>();
         return finish;
+    }
+
+    // Where the race's moving things stand, in world space; the cars by car id.
+    struct Placement
+    {
+        float RaceTime = 0;
+        std::vector<vexa::platform::Vector3> Cars;
+        vexa::platform::Vector3 Wall;
+    };
+    Placement Place() const
+    {
+        Placement placement;
+        placement.RaceTime = race::logic::RaceTime::RunningTime;
+        auto* root = vexa::platform::GameObject::Find("Race");
+        auto* view = root != nullptr ? root->GetComponent<vexa::platform::ContextView>() : nullptr;
+        if (view == nullptr || view->GetContext() == nullptr) return placement;
+        auto model = view->GetContext()->GetInjector().TryGet<race::logic::IRaceModel>();
+        if (model != nullptr)
+            for (const auto& car : model->CarAnimationVos())
+                if (const auto* object = car->View.Get())
+                    placement.Cars.push_back(object->GetTransform().Position());
+        if (const auto* wall = engine->FindObjectOfType<race::view::EliminationWallBehaviour>())
+            placement.Wall = wall->GetGameObject().GetTransform().Position();
+        return placement;
     }
 };
 
@@ -106,6 +136,11 @@ TEST_F(RaceEndToEndTest, AWholeRaceIsReplayedToItsResultAndTheClientReturnsHome)
     StartClient();
     ASSERT_TRUE(RunUntil([this] { return LogLinesContaining("socket   state 2, answered ready") == 1; }));
     ASSERT_TRUE(RunUntil([] { return race::logic::RaceTime::StartTime != 0.0f; }));
+    // Before the start the cars stand on their grid sections, just past the finish line.
+    ASSERT_TRUE(RunUntil([] { return race::logic::RaceTime::RunningTime > 1.0f; }));
+    const Placement grid = Place();
+    ASSERT_EQ(grid.Cars.size(), 2u);
+
     // Once the race runs, the player fires the missile of slot 0 from the HUD, tapped on its centre (Top).
     ASSERT_TRUE(RunUntil([] { return race::logic::RaceTime::RunningTime > 5.0f; }));
     ASSERT_TRUE(TapNamed("BtnPowerUpSlot0"));
@@ -113,13 +148,46 @@ TEST_F(RaceEndToEndTest, AWholeRaceIsReplayedToItsResultAndTheClientReturnsHome)
         const auto frames = server.Frames();
         return std::any_of(frames.begin(), frames.end(),
                            [](const auto& frame) { return frame.decoded[0] == 0; });
-    })) << ::testing::PrintToString(Warnings()) << ::testing::PrintToString(LinesContaining("button"));
+    })) << ::testing::PrintToString(Warnings());
     for (const auto& frame : server.Frames())
     {
         if (frame.decoded[0] != 0) continue;
         EXPECT_EQ(frame.decoded, nlohmann::json::parse("[0, 0, 4, 3, 0]")) << "car 0, missile 4, Left, Top";
         EXPECT_EQ(frame.refusal, "");
     }
+
+    // The cars and the wall move round the track all race long, on the track's plane; the rival is in the
+    // pit lane at 28 s, which bulges out to x 350 where the race lane stays within x 300. Once both have
+    // finished, each stands on its grid section again: three whole laps.
+    std::vector<Placement> placements;
+    for (const double at : {8.0, 14.0, 20.0, 28.0, 36.0, 44.0, 52.0, 59.0, 64.0})
+    {
+        ASSERT_TRUE(RunUntil([&] { return race::logic::RaceTime::RunningTime > at; }));
+        placements.push_back(Place());
+        ASSERT_EQ(placements.back().Cars.size(), 2u);
+    }
+    for (std::size_t index = 0; index < placements.size(); ++index)
+    {
+        const Placement& now = placements[index];
+        SCOPED_TRACE(now.RaceTime);
+        for (const auto& car : now.Cars)
+        {
+            EXPECT_NEAR(car.y, 0.5f, 1e-3f);
+            EXPECT_TRUE(car.x > -10.0f && car.x < 360.0f && car.z < 10.0f && car.z > -310.0f)
+                << car.x << ", " << car.z;
+        }
+        if (index == 0) continue;
+        const Placement& before = placements[index - 1];
+        for (std::size_t car = 0; car < 2; ++car)
+            EXPECT_GT(vexa::platform::Vector3::Distance(now.Cars[car], before.Cars[car]), 1.0f)
+                << "car " << car;
+        EXPECT_GT(vexa::platform::Vector3::Distance(now.Wall, before.Wall), 1.0f) << "the wall";
+    }
+    EXPECT_GT(placements[3].Cars[1].x, 310.0f) << "the rival's pit stop";
+    for (std::size_t car = 0; car < 2; ++car)
+        EXPECT_LT(vexa::platform::Vector3::Distance(placements.back().Cars[car], grid.Cars[car]), 1.0f)
+            << "car " << car << " ends on its grid section";
+
     ASSERT_TRUE(RunUntil([&] { return race::logic::RaceTime::RunningTime > finish + 1.0; }));
     EXPECT_EQ(ApplicationState::ActiveContext, ContextType::Race) << "the race plays to its end";
 
