@@ -36,6 +36,7 @@
 #include "race/view/RaceAnimationController.h"
 #include "race/view/RaceEliminationWallAnimationController.h"
 #include "race/view/RacePowerUpController.h"
+#include "race/view/RaceAssetsStandIn.h"
 
 #include <benchmark/benchmark.h>
 #include <msgpack.hpp>
@@ -235,131 +236,13 @@ void SocketServiceHandsFramesToTheRace(benchmark::State& state)
 }
 BENCHMARK(SocketServiceHandsFramesToTheRace);
 
-// The race bundle's templates, built by the race presentation's builders, and one car's parts; the rest of
-// the asset manager is not used by a race frame.
-class RaceFrameAssets final : public IAssetManager
-{
-public:
-    RaceFrameAssets()
-    {
-        for (std::string_view name :
-             {race::logic::RaceElementNames::RaceCarPlayer, race::logic::RaceElementNames::RaceCarOpponent,
-              race::logic::RaceElementNames::EliminationWall})
-            Add(name);
-        for (const auto& pool : race::logic::RaceElementNames::Pools) Add(pool.AssetName);
-    }
-    const vexa::platform::GameObject* Template(std::string_view name) const
-    {
-        const auto found = _templates.find(std::string(name));
-        return found != _templates.end() ? found->second.get() : nullptr;
-    }
-
-    std::shared_ptr<AssetBundle> GetAssetBundle(std::uint32_t) const override { return nullptr; }
-    std::optional<vexa::platform::Sprite> GetCardSprite(const std::optional<CardAssetKey>&, AssetSize,
-                                                        bool) const override
-    {
-        return {};
-    }
-    std::optional<vexa::platform::Sprite> GetPowerUpSpriteRace(std::string_view, AssetSize,
-                                                               bool) const override
-    {
-        return {};
-    }
-    std::optional<vexa::platform::Sprite> GetShopSprite(std::string_view) const override { return {}; }
-    std::optional<vexa::platform::Sprite> GetLeagueRankSprite(std::string_view) const override { return {}; }
-    std::optional<vexa::platform::Sprite> GetTeamLogoL1(int) const override { return {}; }
-    std::optional<vexa::platform::Sprite> GetTeamLogoL2(int) const override { return {}; }
-    std::optional<vexa::platform::Sprite> GetTeamLogoOverride(int) const override { return {}; }
-    const vexa::platform::GameObject* GetCardItem(const std::optional<CardAssetKey>&) const override
-    {
-        return nullptr;
-    }
-    const vexa::platform::GameObject* GetShopOfferPrefab(std::string_view) const override { return nullptr; }
-    const vexa::platform::GameObject* GetShopOfferPricePrefab(std::string_view) const override
-    {
-        return nullptr;
-    }
-    const vexa::platform::GameObject* GetShopOfferPurchasePrefab(std::string_view) const override
-    {
-        return nullptr;
-    }
-    std::optional<vexa::platform::Sprite> GetToolboxSprite(std::string_view) const override { return {}; }
-    std::optional<vexa::platform::Sprite> GetToolboxSpriteHd(std::string_view) const override { return {}; }
-    std::optional<vexa::platform::Sprite> GetTrackIcon(int, AssetSize) const override { return {}; }
-    const vexa::platform::GameObject* GetQuestRewardIcon(std::string_view, std::string_view) const override
-    {
-        return nullptr;
-    }
-    const vexa::platform::GameObject* GetTeamStreamItem(std::string_view) const override { return nullptr; }
-    const vexa::platform::GameObject* GetNotificationItem(std::string_view) const override { return nullptr; }
-    const vexa::platform::GameObject* GetChallengeItem(std::string_view) const override { return nullptr; }
-    const vexa::platform::GameObject* GetChallengeRewardItem(std::string_view) const override
-    {
-        return nullptr;
-    }
-    const vexa::platform::GameObject* GetChallengeRewardIconItem(std::string_view) const override
-    {
-        return nullptr;
-    }
-    std::shared_ptr<ChassisAsset> GetVehicleChassisAsset(std::string_view) const override { return _chassis; }
-    std::shared_ptr<TextureAsset> GetVehiclePatternAsset(std::string_view) const override { return _pattern; }
-    std::shared_ptr<TrailAsset> GetVehicleTrailAsset(std::string_view) const override { return _trail; }
-    std::optional<vexa::platform::Sprite> GetPatternIcon(std::string_view) const override { return {}; }
-    std::optional<vexa::platform::Sprite> GetTrailIcon(std::string_view) const override { return {}; }
-    std::optional<vexa::platform::Sprite> GetHornIcon(std::string_view, AssetSize) const override
-    {
-        return {};
-    }
-    std::optional<vexa::platform::Sprite> GetBoosterIcon(std::string_view) const override { return {}; }
-    const vexa::platform::GameObject* GetToolbox(std::string_view) const override { return nullptr; }
-    const vexa::platform::GameObject* GetPowerup(std::string_view name) const override
-    {
-        return Template(name);
-    }
-    const vexa::platform::GameObject* GetRaceCar(std::string_view name) const override
-    {
-        return Template(name);
-    }
-    std::optional<vexa::platform::Sprite> GetPerkSprite(std::string_view) const override { return {}; }
-    std::shared_ptr<vexa::platform::Promise<void>> LoadAssetBundles() override { return nullptr; }
-    void SetLoadingProgressSink(std::function<void(float)>) override {}
-
-private:
-    void Add(std::string_view name)
-    {
-        _templates[std::string(name)] = AssetTemplates::Build(name, std::string(name));
-    }
-
-    std::map<std::string, std::unique_ptr<vexa::platform::GameObject>> _templates;
-    std::shared_ptr<ChassisAsset> _chassis = std::make_shared<ChassisAsset>();
-    std::shared_ptr<TextureAsset> _pattern = std::make_shared<TextureAsset>();
-    std::shared_ptr<TrailAsset> _trail = std::make_shared<TrailAsset>();
-};
-
-// Copies of one template, as the race entry's pools make them.
-class TemplateCopies final : public vexa::platform::IInstanceProvider
-{
-public:
-    TemplateCopies(const RaceFrameAssets& assets, std::string_view name)
-        : _assets(assets)
-        , _name(name)
-    {
-    }
-    using IInstanceProvider::GetInstance;
-    vexa::platform::Object* GetInstance(std::type_index) override
-    {
-        const vexa::platform::GameObject* prototype = _assets.Template(_name);
-        return prototype != nullptr ? vexa::platform::GameObject::Instantiate(*prototype, nullptr) : nullptr;
-    }
-
-private:
-    const RaceFrameAssets& _assets;
-    std::string _name;
-};
+using race::testing::RaceAssets;
+using race::testing::RaceCarRows;
+using race::testing::TemplateCopies;
 
 // A race in full flight without a context: the race loop and its controllers bound as the Race context
 // binds them, two cars with their vehicles, twenty projectiles and the wall on long timeline items, so
-// that every frame plays all of them.
+// that every frame plays all of them, and timed events due in every frame.
 class RaceInFlight
 {
 public:
@@ -409,11 +292,13 @@ public:
                     race::logic::PitStopFlagChangedSignal, race::logic::PowerUpEnergyChangedSignal,
                     race::logic::PowerUpSlotChangedSignal, race::logic::UpcomingPowerUpChangedSignal,
                     race::logic::LeaveRaceSignal, race::logic::LatencySignal,
-                    race::logic::ConnectivityStatusSignal>();
+                    race::logic::ConnectivityStatusSignal, race::logic::HpChangedSignal,
+                    race::logic::EnergyChangedSignal>();
         for (const auto& asset : race::logic::RaceElementNames::Pools)
         {
             auto pool = std::make_shared<GamePool>();
-            pool->SetInstanceProvider(std::make_shared<TemplateCopies>(*assets, asset.AssetName));
+            pool->SetInstanceProvider(
+                std::make_shared<TemplateCopies>(*assets, std::string(asset.AssetName)));
             injector->Bind<GameObjectPool>()
                 .ToValue(std::shared_ptr<GameObjectPool>(pool))
                 .ToName(asset.Element);
@@ -423,10 +308,16 @@ public:
         setup->Init(Track(), {PowerUp(4)});
         setup->SetPlayerCarId(0);
         setup->SetNumOfCars(2);
-        for (std::uint32_t car = 0; car < 2; ++car) setup->AddOrUpdate(Vehicle(car + 1, 42 + car));
+        RaceCarRows::Fill(*account, *gameData, *setup);
 
         controller = injector->Get<race::logic::IRaceController>();
         Started = controller->Start();
+        stats = injector->Get<race::logic::IStatsAnimationController>();
+        for (std::int32_t car = 0; car < 2; ++car)
+            _dueEvents.emplace_back(static_cast<std::int32_t>(SocketMessageType::StatsHp),
+                                    json::to_msgpack(json::array({13, car, 0.0, 80, 100, 1})));
+        _dueEvents.emplace_back(static_cast<std::int32_t>(SocketMessageType::StatsEnergyChange),
+                                json::to_msgpack(json::array({47, 0, 0.0, -1.5})));
         auto cars = injector->Get<race::logic::IRaceAnimationController>();
         auto projectiles = injector->Get<race::logic::IRacePowerUpController>();
         auto wall = injector->Get<race::logic::IRaceEliminationWallAnimationController>();
@@ -449,6 +340,12 @@ public:
     {
         controller->Dispose();
         engine.Scenes().UnloadAllNow();
+    }
+
+    // The timed events of a busy frame, all due at once: both cars' hit points and the player's energy.
+    void HandDueEvents()
+    {
+        for (const auto& [type, frame] : _dueEvents) stats->HandleCarStatsAnimationData(type, frame);
     }
 
     bool Started = false;
@@ -496,50 +393,24 @@ private:
         row->power_up_id = id;
         return row;
     }
-    static std::shared_ptr<VehicleEntity> Vehicle(std::uint32_t id, std::uint32_t userId)
-    {
-        auto vehicle = std::make_shared<VehicleEntity>();
-        vehicle->id = id;
-        vehicle->user_id = userId;
-        vehicle->v_car_name = "viper";
-        vehicle->customization_id_color_1 = vehicle->customization_id_color_2 =
-            vehicle->customization_id_color_3 = 1;
-        vehicle->customization_id_pattern = 2;
-        vehicle->customization_id_trail = 3;
-        return vehicle;
-    }
     void FillStores()
     {
-        auto user = std::make_shared<UserEntity>();
-        user->id = 42;
-        account->AddOrUpdate(user);
         auto config = std::make_shared<RaceConfigEntity>();
         config->id = 1;
         config->sections_per_segment = 10;
         gameData->AddOrUpdate(config);
-        const std::vector<std::pair<std::string, std::vector<std::string>>> rows{
-            {"color", {"#d03020", "#202020", "#f0f0f0", "#101010", "#f0c020"}},
-            {"pattern", {"pattern_stripes"}},
-            {"trail", {"basic"}}};
-        std::uint32_t id = 1;
-        for (const auto& [type, data] : rows)
-        {
-            auto row = std::make_shared<CustomizationEntity>();
-            row->id = id++;
-            row->type = type;
-            row->data = data;
-            gameData->AddOrUpdate(row);
-        }
     }
 
     std::shared_ptr<vexa::platform::SoundManager> sound =
         std::make_shared<vexa::platform::SoundManager>(engine);
-    std::shared_ptr<RaceFrameAssets> assets = std::make_shared<RaceFrameAssets>();
+    std::shared_ptr<RaceAssets> assets = std::make_shared<RaceAssets>();
     std::shared_ptr<AccountModel> account = std::make_shared<AccountModel>();
     std::shared_ptr<GameDataModel> gameData = std::make_shared<GameDataModel>();
     std::shared_ptr<vexa::platform::Injector> injector = std::make_shared<vexa::platform::Injector>();
     vexa::platform::GameObject* root = nullptr;
     std::shared_ptr<race::logic::IRaceController> controller;
+    std::shared_ptr<race::logic::IStatsAnimationController> stats;
+    std::vector<std::pair<std::int32_t, Bytes>> _dueEvents;
 };
 
 // One frame of the engine at 60 frames a second, the race loop's step among its routines; a frame has
@@ -557,7 +428,11 @@ void HeadlessRaceFrame(benchmark::State& state)
         const float before =
             model->CarAnimationVos()[0]->CurrentT + model->CarAnimationVos()[0]->SegmentIndex;
         const auto start = std::chrono::steady_clock::now();
-        for (auto _ : state) race.engine.Tick(FrameSeconds);
+        for (auto _ : state)
+        {
+            race.HandDueEvents();
+            race.engine.Tick(FrameSeconds);
+        }
         const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
         const float after = model->CarAnimationVos()[0]->CurrentT + model->CarAnimationVos()[0]->SegmentIndex;
         if (state.iterations() > 0 && after == before) state.SkipWithError("the cars did not move");

@@ -27,7 +27,7 @@ class HomeNavigationTest : public HomeFixture
 protected:
     void SetUp() override
     {
-        MainStandInContext::Extend = [this](vexa::platform::Injector& injector) {
+        extendRoot = [this](vexa::platform::Injector& injector) {
             injector.Bind<IEntityModel>().ToValue(account).ToName(ModelTypes::Account).CrossContext();
             injector.Bind<UserConfigNotificationSignal>().ToSingleton().CrossContext();
             injector.Bind<TutorialNotificationSignal>().ToSingleton().CrossContext();

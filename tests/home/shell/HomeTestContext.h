@@ -94,24 +94,6 @@ public:
     void OnSwitchContext(std::int32_t) override {}
 };
 
-class MainStandInContext final : public vexa::platform::Context
-{
-public:
-    // Extra bindings a test adds to the root before Home starts.
-    static inline std::function<void(vexa::platform::Injector&)> Extend;
-
-    using Context::Context;
-
-protected:
-    void MapBindings() override;
-};
-
-class MainStandInBootstrap final : public vexa::platform::ContextView
-{
-protected:
-    void Start() override { StartContext<MainStandInContext>(); }
-};
-
 class HomeFixture : public ::testing::Test
 {
 protected:
@@ -131,6 +113,8 @@ protected:
     std::shared_ptr<ScriptedOverlayManager> overlays = std::make_shared<ScriptedOverlayManager>();
     std::shared_ptr<vexa::platform::Context> root;
     std::shared_ptr<vexa::platform::Context> home;
+    // Extra root bindings a test adds before StartMain.
+    std::function<void(vexa::platform::Injector&)> extendRoot;
     // Listeners a test adds stay connected for the test's life.
     std::vector<vexa::platform::SignalConnection> connections;
 };

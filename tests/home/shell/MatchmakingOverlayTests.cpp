@@ -70,7 +70,7 @@ class MatchmakingOverlayTest : public HomeFixture
 protected:
     void SetUp() override
     {
-        MainStandInContext::Extend = [this](vexa::platform::Injector& injector) {
+        extendRoot = [this](vexa::platform::Injector& injector) {
             injector.Bind<IEntityModel>().ToValue(account).ToName(ModelTypes::Account).CrossContext();
             injector.Bind<IEntityModel>().ToValue(gameData).ToName(ModelTypes::GameData).CrossContext();
             injector.Bind<vexa::platform::DeviceInfo>().ToValue(device).CrossContext();

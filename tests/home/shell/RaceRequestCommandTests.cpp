@@ -34,7 +34,7 @@ class RaceRequestCommandTest : public HomeFixture
 protected:
     void SetUp() override
     {
-        MainStandInContext::Extend = [this](vexa::platform::Injector& injector) {
+        extendRoot = [this](vexa::platform::Injector& injector) {
             injector.Bind<IRemoteService>().ToValue(remote).CrossContext();
             injector.Bind<ISocketService>().ToValue(socket).CrossContext();
             injector.Bind<OutdatedClientSignal>().ToSingleton().CrossContext();

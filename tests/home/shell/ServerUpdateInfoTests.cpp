@@ -19,7 +19,7 @@ class ServerUpdateInfoTest : public HomeFixture
 protected:
     void SetUp() override
     {
-        MainStandInContext::Extend = [this](vexa::platform::Injector& injector) {
+        extendRoot = [this](vexa::platform::Injector& injector) {
             injector.Bind<IEntityModel>().ToValue(account).ToName(ModelTypes::Account).CrossContext();
             injector.Bind<ServerStatusNotificationSignal>().ToSingleton().CrossContext();
         };
