@@ -80,30 +80,26 @@ VEXA_ROW_FIELDS(PropertiesEntity, VEXA_FIELD(acceleration) VEXA_FIELD(braking) V
 
 namespace
 {
-// A card's nested rows, allocated together: a card costs two allocations, not ten.
+// A card's nested rows, allocated together: a card costs two allocations, not ten. The four rows that
+// SetType and the getters look at come first, side by side, so that telling which is present reads few
+// cache lines.
 struct CollectionCardKindRows
 {
     CarEntity car;
-    CarEntity carNextLevel;
-    CardEntity card;
     ComponentEntity component;
-    ComponentEntity componentNextLevel;
     PerkEntity perk;
-    PerkEntity perkNextLevel;
     PowerUpEntity powerUp;
+    CardEntity card;
+    CarEntity carNextLevel;
+    ComponentEntity componentNextLevel;
+    PerkEntity perkNextLevel;
     PowerUpEntity powerUpNextLevel;
 };
-
-template <typename Row>
-bool SharesBlock(const std::shared_ptr<Row>& member, const std::shared_ptr<const void>& nested)
-{
-    return member != nullptr && !member.owner_before(nested) && !nested.owner_before(member);
-}
 }  // namespace
 
 CollectionCardEntity::CollectionCardEntity()
 {
-    const auto rows = std::make_shared<CollectionCardKindRows>();
+    auto rows = std::make_shared<CollectionCardKindRows>();
     v_car = std::shared_ptr<CarEntity>(rows, &rows->car);
     v_car_next_level = std::shared_ptr<CarEntity>(rows, &rows->carNextLevel);
     v_card = std::shared_ptr<CardEntity>(rows, &rows->card);
@@ -112,15 +108,9 @@ CollectionCardEntity::CollectionCardEntity()
     v_perk = std::shared_ptr<PerkEntity>(rows, &rows->perk);
     v_perk_next_level = std::shared_ptr<PerkEntity>(rows, &rows->perkNextLevel);
     v_power_up = std::shared_ptr<PowerUpEntity>(rows, &rows->powerUp);
-    v_power_up_next_level = std::shared_ptr<PowerUpEntity>(rows, &rows->powerUpNextLevel);
-}
-
-long CollectionCardEntity::NestedRowHolders(const std::shared_ptr<const void>& nested) const
-{
-    return SharesBlock(v_car, nested) + SharesBlock(v_car_next_level, nested) + SharesBlock(v_card, nested) +
-           SharesBlock(v_component, nested) + SharesBlock(v_component_next_level, nested) +
-           SharesBlock(v_perk, nested) + SharesBlock(v_perk_next_level, nested) +
-           SharesBlock(v_power_up, nested) + SharesBlock(v_power_up_next_level, nested);
+    // The last one takes the block over rather than adding a holder.
+    PowerUpEntity* const powerUpNextLevel = &rows->powerUpNextLevel;
+    v_power_up_next_level = std::shared_ptr<PowerUpEntity>(std::move(rows), powerUpNextLevel);
 }
 
 VEXA_ROW_FIELDS(CollectionCardEntity,

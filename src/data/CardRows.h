@@ -171,7 +171,16 @@ public:
 
     // How many of this card's nested-row members share the memory block of `nested`: a nested row held by
     // that many owners is seen by no one else and is read into in place.
-    long NestedRowHolders(const std::shared_ptr<const void>& nested) const;
+    // A template: turning `nested` into a pointer of another type would add a holder for the call.
+    template <typename Row>
+    long NestedRowHolders(const std::shared_ptr<Row>& nested) const
+    {
+        return SharesBlock(v_car, nested) + SharesBlock(v_car_next_level, nested) +
+               SharesBlock(v_card, nested) + SharesBlock(v_component, nested) +
+               SharesBlock(v_component_next_level, nested) + SharesBlock(v_perk, nested) +
+               SharesBlock(v_perk_next_level, nested) + SharesBlock(v_power_up, nested) +
+               SharesBlock(v_power_up_next_level, nested);
+    }
 
     // Name, levels and icon look at power-up, perk, component, car in this order; empty or 0 when no kind
     // row is present.
@@ -192,6 +201,13 @@ public:
     bool CanBeUpgraded() const;
     bool IsFound() const;
     bool IsLocked(std::int32_t rewardLevel) const;
+
+private:
+    template <typename Member, typename Row>
+    static bool SharesBlock(const std::shared_ptr<Member>& member, const std::shared_ptr<Row>& nested)
+    {
+        return member != nullptr && !member.owner_before(nested) && !nested.owner_before(member);
+    }
 };
 
 // One of the player's cars as equipped.

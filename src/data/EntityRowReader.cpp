@@ -11,6 +11,16 @@ namespace vexa::game
 EntityList EntityRowReader::ReadTables(simdjson::dom::object tables)
 {
     EntityList result;
+    // Room for every row at once: a login's tables together hold thousands.
+    std::size_t rowCount = 0;
+    for (auto table : tables)
+    {
+        simdjson::dom::array rows;
+        if (EntityTypeMapper::GetEntityTypeByName(table.key) != nullptr &&
+            table.value["rows"].get_array().get(rows) == simdjson::SUCCESS)
+            rowCount += rows.size();
+    }
+    result.reserve(rowCount);
     for (auto table : tables)
     {
         simdjson::dom::object tableObject;
@@ -20,7 +30,6 @@ EntityList EntityRowReader::ReadTables(simdjson::dom::object tables)
         // Looked up once for the table, not for each of its rows.
         const auto factory = EntityTypeMapper::GetEntityTypeByName(table.key);
         if (factory == nullptr) continue;
-        result.reserve(result.size() + rows.size());
         for (auto element : rows)
         {
             simdjson::dom::object row;

@@ -369,9 +369,9 @@ void HandleNotificationCommand::OnCollectionCard(const EntityPtr& row)
     const auto card = RowAs<CollectionCardEntity>(row);
     if (card == nullptr) return;
     card->SetType();
-    // Looked up before storing: the stored row is the state before this change.
-    const auto before = AccountModel ? AccountModel->GetElementById<CollectionCardEntity>(card->id) : nullptr;
-    if (AccountModel) AccountModel->AddOrUpdate<CollectionCardEntity>(card);
+    // The row stored before this change, found by the same look-up that stores the new one.
+    const auto before =
+        AccountModel ? AccountModel->AddOrUpdateAndGetPrevious<CollectionCardEntity>(card) : nullptr;
     if (before != nullptr && before->level == 0 && card->level == 1) _foundCards = true;
     if (CollectionCardNotificationSignal) CollectionCardNotificationSignal->Dispatch(card);
 }

@@ -61,6 +61,26 @@ public:
             }
         entities.push_back(std::move(entity));
     }
+    // AddOrUpdate in one look-up, handing back what GetElementById(id) gave before the change: the first
+    // stored T with the row's id, whatever its shard, or none.
+    template <typename T>
+    requires std::is_final_v<T> std::shared_ptr<T> AddOrUpdateAndGetPrevious(std::shared_ptr<T> entity)
+    {
+        EntityPtr* first = FindFirstById(typeid(T), entity->id);
+        if (first == nullptr)
+        {
+            Entities().push_back(std::move(entity));
+            IndexTail();
+            return nullptr;
+        }
+        auto previous = std::static_pointer_cast<T>(*first);
+        // The first row of the id is also the first of its shard, the one AddOrUpdate would replace.
+        if (previous->shard == entity->shard)
+            *first = std::move(entity);
+        else
+            AddOrUpdate<T>(std::move(entity));
+        return previous;
+    }
     template <typename T>
     void AddOrUpdate(const std::vector<std::shared_ptr<T>>& entities)
     {

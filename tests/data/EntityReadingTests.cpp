@@ -398,6 +398,52 @@ TEST(EntityModelTest, ShardsOfOneIdAndAListChangedBehindTheIndexFollowTheLinearR
     EXPECT_EQ(nameAt(2), "moved");
 }
 
+TEST(EntityModelTest, AddOrUpdateAndGetPreviousIsGetElementByIdThenAddOrUpdate)
+{
+    auto user = [](std::uint32_t id, std::int32_t shard, int serial) {
+        auto row = std::make_shared<UserEntity>();
+        row->id = id;
+        row->shard = shard;
+        row->name = std::to_string(serial);
+        return row;
+    };
+    auto names = [](const IEntityModel& model) {
+        std::vector<std::string> found;
+        for (const auto& row : model.Entities())
+            found.push_back(std::static_pointer_cast<UserEntity>(row)->name);
+        return found;
+    };
+    // New ids, the same id and shard again, other shards of a stored id (before and after its first row),
+    // and a list changed behind the index.
+    const std::vector<std::pair<std::uint32_t, std::int32_t>> steps = {
+        {1, -1}, {2, 3}, {1, -1}, {2, 1}, {2, 1}, {2, 3}, {3, 2}, {0, 0}, {2, 5}, {3, 2}, {1, -1}};
+    AccountModel combined;
+    AccountModel stepwise;
+    int serial = 0;
+    for (const auto& [id, shard] : steps)
+    {
+        SCOPED_TRACE(::testing::Message() << "step " << serial << ": id " << id << ", shard " << shard);
+        if (id == 0)
+        {
+            for (AccountModel* model : {&combined, &stepwise})
+                std::rotate(model->Entities().begin(), model->Entities().begin() + 1,
+                            model->Entities().end());
+            ++serial;
+            continue;
+        }
+        const auto expected = stepwise.GetElementById<UserEntity>(id);
+        stepwise.AddOrUpdate(user(id, shard, serial));
+        const auto previous = combined.AddOrUpdateAndGetPrevious(user(id, shard, serial));
+        ++serial;
+        ASSERT_EQ(previous == nullptr, expected == nullptr);
+        if (previous != nullptr)
+        {
+            EXPECT_EQ(previous->name, expected->name);
+        }
+        EXPECT_EQ(names(combined), names(stepwise));
+    }
+}
+
 TEST(CollectionCardReadingTest, ReadsIntoItsOwnNestedRowsButNotIntoOnesItShares)
 {
     const std::string_view json = R"({"id": 4, "v_power_up": {"id": 12, "name": "missile"}})";
