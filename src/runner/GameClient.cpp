@@ -2,6 +2,7 @@
 
 #include "platform/ioc/Injector.h"
 #include "race/logic/RaceSetupModel.h"
+#include "race/view/RaceSounds.h"
 
 #include "runner/ClientScenes.h"
 #include "app/main/MainBootstrap.h"
@@ -84,6 +85,8 @@ GameClient::GameClient(vexa::platform::Engine& engine, GameClientOptions options
                         HomeConstants::RaceStartButtonSoundSeconds);
     sound->RegisterClip(std::string(HomeConstants::LookingForOpponentSound),
                         HomeConstants::LookingForOpponentSoundSeconds);
+    for (const auto& clip : game::race::view::RaceSoundClips)
+        sound->RegisterClip(std::string(clip.Name), clip.Seconds);
     services.SoundManager = sound;
 
     // The outside services answer on their own, one frame later, as an SDK would.

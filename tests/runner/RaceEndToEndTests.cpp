@@ -227,6 +227,8 @@ TEST_F(RaceEndToEndTest, AWholeRaceIsReplayedToItsResultAndTheClientReturnsHome)
     // The result posts the latency report of the one power-up tap before it fetches the reward.
     EXPECT_EQ(road, (std::vector<std::string>{"/race/startRace/", "/misc/logLatencies/",
                                               "/race/getRaceReward/", "/race/collectRaceReward/"}));
+    // Every sound the race played is one the client knows.
+    EXPECT_EQ(LinesContaining("is not registered"), std::vector<std::string>{});
 }
 
 }  // namespace

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+namespace vexa::game::race::view
+{
+
+// Every clip a race plays, with its length in seconds, for the sound manager to register: the race's own
+// (countdown, ambience, wall, destruction) and the power-ups' activation and effect sounds. Loops have the
+// length of one pass.
+struct RaceSoundClip
+{
+    std::string_view Name;
+    float Seconds;
+};
+
+inline constexpr std::array<RaceSoundClip, 38> RaceSoundClips{{
+    {"sfx_race_start_ambient_loop", 8.0f},
+    {"sfx_race_countdown", 4.0f},
+    {"sfx_race_elimination_wall_countdown", 5.0f},
+    {"sfx_race_car_destruction", 1.5f},
+    {"sfx_powerups_attack_drone_active_loop", 2.0f},
+    {"sfx_powerups_deploy_warning", 1.0f},
+    {"sfx_powerups_drone_incoming", 1.5f},
+    {"sfx_powerups_drone_launched", 1.0f},
+    {"sfx_powerups_electric_field_deployed", 1.0f},
+    {"sfx_powerups_electric_field_end", 0.8f},
+    {"sfx_powerups_electric_field_hit", 0.8f},
+    {"sfx_powerups_energy_shutdown", 1.2f},
+    {"sfx_powerups_exit_portal_entered", 1.0f},
+    {"sfx_powerups_exit_portal_left", 1.0f},
+    {"sfx_powerups_flamethrower_end", 0.6f},
+    {"sfx_powerups_flamethrower_loop", 2.0f},
+    {"sfx_powerups_flamethrower_start", 0.6f},
+    {"sfx_powerups_freeze_effect_melt", 1.0f},
+    {"sfx_powerups_freeze_effect_shatter", 0.8f},
+    {"sfx_powerups_freeze_missile_hit", 0.8f},
+    {"sfx_powerups_grappling_hook_hit", 0.7f},
+    {"sfx_powerups_ice_breath_end", 0.6f},
+    {"sfx_powerups_ice_breath_loop", 2.0f},
+    {"sfx_powerups_ice_breath_start", 0.6f},
+    {"sfx_powerups_leech_drone_active_loop", 2.0f},
+    {"sfx_powerups_mine_deployed", 0.6f},
+    {"sfx_powerups_mine_explosion", 1.2f},
+    {"sfx_powerups_missile_destroyed", 1.2f},
+    {"sfx_powerups_missile_incoming", 1.5f},
+    {"sfx_powerups_missile_warning", 1.0f},
+    {"sfx_powerups_orbital_drop_incoming_opponent", 2.0f},
+    {"sfx_powerups_orbital_drop_incoming_player", 2.0f},
+    {"sfx_powerups_radar_jammer", 1.5f},
+    {"sfx_powerups_ram_hit", 0.8f},
+    {"sfx_powerups_ram_triggered", 0.8f},
+    {"sfx_powerups_shock_wave", 1.5f},
+    {"sfx_powerups_spike_strip_deployed", 0.6f},
+    {"sfx_powerups_spike_strip_explosion", 1.2f},
+}};
+
+}  // namespace vexa::game::race::view
