@@ -105,11 +105,12 @@ void RacePowerUpController::Update()
 {
     auto* model = RaceModel.Get();
     if (model == nullptr) return;
-    auto& records = model->PowerUpAnimationVos();
-    // By index: a launch may end a projectile, which takes its record out of the list.
-    for (std::size_t index = 0; index < records.size(); ++index)
+    // A launch may end a projectile, which takes its record out of the list: the walk goes over the records
+    // live at the frame's start, and an ended one has no queue any more.
+    _updating.assign(model->PowerUpAnimationVos().begin(), model->PowerUpAnimationVos().end());
+    for (const std::shared_ptr<logic::RaceAnimationVo>& live : _updating)
     {
-        logic::RaceAnimationVo& record = *records[index];
+        logic::RaceAnimationVo& record = *live;
         const auto queue = _animationTimes.find(record.Id);
         if (queue == _animationTimes.end()) continue;
         const logic::TimelineStep step =
@@ -120,6 +121,7 @@ void RacePowerUpController::Update()
         if (GameObject* object = record.View.Get())
             if (auto* view = object->GetComponent<ProjectileView>()) view->Launch();
     }
+    _updating.clear();
 }
 
 void RacePowerUpController::OnPowerUpEffectChanged(bool, const std::shared_ptr<PowerUpEntity>&,

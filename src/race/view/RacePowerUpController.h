@@ -69,6 +69,8 @@ private:
     std::unordered_map<std::int32_t, logic::TimelineQueue> _animationTimes;
     // Records of ended projectiles, to be set up afresh for new ones.
     std::vector<std::shared_ptr<logic::RaceAnimationVo>> _animationVoPool;
+    // The records one Update walks, kept between frames for their storage.
+    std::vector<std::shared_ptr<logic::RaceAnimationVo>> _updating;
     // By race element value; the projectile kinds' and the ground explosions' pools.
     std::array<std::shared_ptr<GameObjectPool>, 20> _pools;
     vexa::platform::SignalConnection _effectConnection;

@@ -106,6 +106,21 @@ TEST_F(RacePowerUpControllerTest, AProjectileWaitsUnlaunchedForItsStampThenIsPla
     EXPECT_EQ(launches, 1) << "launched once";
 }
 
+// A launch that ends its own projectile (the server's end already came) takes the record out of the list
+// in the middle of the frame; the projectile after it is still played in that frame.
+TEST_F(RacePowerUpControllerTest, AProjectileEndedByItsLaunchDoesNotHoldBackTheNextOne)
+{
+    projectiles->HandleAnimationData(Shot(301, 4, 0, 0.0, 0.0));
+    projectiles->HandleAnimationData(Shot(302, 4, 1, 0.0, 0.0));
+    Object(0)->GetComponent<view::ProjectileView>()->OnLaunch = [this] { End(301, 4, true); };
+    const std::shared_ptr<logic::RaceAnimationVo> second = Records()[1];
+    Play(0.25f);
+    ASSERT_EQ(Records().size(), 1u);
+    EXPECT_EQ(Records()[0], second);
+    EXPECT_FALSE(second->IsPaused) << "placed and launched in the same frame";
+    EXPECT_FLOAT_EQ(second->CurrentT, 0.25f);
+}
+
 TEST_F(RacePowerUpControllerTest, AnEndedProjectileGoesBackToThePoolItCameFrom)
 {
     struct Case
