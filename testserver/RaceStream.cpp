@@ -1,5 +1,7 @@
 #include "testserver/RaceStream.h"
 
+#include "testserver/ScenarioChecks.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -57,30 +59,9 @@ constexpr int InitNormal = 0;
 // Guards the whole-item arithmetic against the last bit of a division.
 constexpr double Slack = 1e-9;
 
-[[noreturn]] void Reject(const std::string& where, const std::string& problem)
-{
-    throw std::invalid_argument(fmt::format("scenario {}: {}", where, problem));
-}
-
-void RequireObject(const Json& value, const std::string& where)
-{
-    if (!value.is_object())
-    {
-        Reject(where, "must be an object");
-    }
-}
-
-void RequireKnownMembers(const Json& object, std::initializer_list<const char*> known,
-                         const std::string& where)
-{
-    for (const auto& [key, value] : object.items())
-    {
-        if (std::none_of(known.begin(), known.end(), [&](const char* name) { return key == name; }))
-        {
-            Reject(where, fmt::format("unknown member \"{}\"", key));
-        }
-    }
-}
+using checks::Reject;
+using checks::RequireKnownMembers;
+using checks::RequireObject;
 
 const Json* Member(const Json& object, const char* key)
 {

@@ -2,6 +2,8 @@
 
 #include "testserver/RaceStream.h"
 
+#include "testserver/ScenarioChecks.h"
+
 #include <fmt/format.h>
 #include <openssl/evp.h>
 
@@ -26,35 +28,9 @@ constexpr const char* DefaultScenarioText = R"({
   }
 })";
 
-[[noreturn]] void Reject(const std::string& where, const std::string& problem)
-{
-    throw std::invalid_argument(fmt::format("scenario {}: {}", where, problem));
-}
-
-void RequireObject(const Json& value, const std::string& where)
-{
-    if (!value.is_object())
-    {
-        Reject(where, "must be an object");
-    }
-}
-
-void RequireKnownMembers(const Json& object, std::initializer_list<const char*> known,
-                         const std::string& where)
-{
-    for (const auto& [key, value] : object.items())
-    {
-        bool found = false;
-        for (const char* name : known)
-        {
-            found = found || key == name;
-        }
-        if (!found)
-        {
-            Reject(where, fmt::format("unknown member \"{}\"", key));
-        }
-    }
-}
+using checks::Reject;
+using checks::RequireKnownMembers;
+using checks::RequireObject;
 
 std::chrono::milliseconds ReadDelay(const Json& object, const std::string& where)
 {
