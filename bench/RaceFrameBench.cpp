@@ -238,6 +238,7 @@ BENCHMARK(SocketServiceHandsFramesToTheRace);
 
 using race::testing::RaceAssets;
 using race::testing::RaceCarRows;
+using race::testing::RaceTrackRows;
 using race::testing::TemplateCopies;
 
 // A race in full flight without a context: the race loop and its controllers bound as the Race context
@@ -305,7 +306,9 @@ public:
         }
 
         auto setup = injector->Get<race::logic::IRaceSetupModel>();
-        setup->Init(Track(), {PowerUp(4)});
+        setup->Init(
+            RaceTrackRows::RaceLane({{0, 0}, {300, 0}, {400, 200}, {300, 400}, {0, 400}, {-100, 200}}),
+            RaceTrackRows::PowerUps({4}));
         setup->SetPlayerCarId(0);
         setup->SetNumOfCars(2);
         RaceCarRows::Fill(*account, *gameData, *setup);
@@ -368,30 +371,6 @@ private:
         item->time = 1e7;
         item->delta_t = 4e7;
         return item;
-    }
-    static race::logic::IRaceSetupModel::Segments Track()
-    {
-        race::logic::IRaceSetupModel::Segments segments;
-        std::int16_t number = 1;
-        for (const auto& [x, y] : std::vector<std::pair<std::int16_t, std::int16_t>>{
-                 {0, 0}, {300, 0}, {400, 200}, {300, 400}, {0, 400}, {-100, 200}})
-        {
-            auto segment = std::make_shared<RacetrackSegmentEntity>();
-            segment->id = static_cast<std::uint32_t>(number);
-            segment->segment_number = number++;
-            segment->lane = "race";
-            segment->handler_x = x;
-            segment->handler_y = y;
-            segments.push_back(segment);
-        }
-        return segments;
-    }
-    static std::shared_ptr<PowerUpEntity> PowerUp(std::uint32_t id)
-    {
-        auto row = std::make_shared<PowerUpEntity>();
-        row->id = id;
-        row->power_up_id = id;
-        return row;
     }
     void FillStores()
     {

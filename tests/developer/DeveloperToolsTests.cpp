@@ -55,16 +55,16 @@ private:
 
 TEST(LocalConfig, ShipsNoTokenUserNameOrProxyAddress)
 {
-    EXPECT_TRUE(LocalConfig::AdminLoginToken.empty());
-    EXPECT_TRUE(LocalConfig::UserName.empty());
-    EXPECT_TRUE(LocalConfig::ProxyUrl.empty());
-    EXPECT_FALSE(LocalConfig::UseProxy);
-    EXPECT_TRUE(LocalConfig::GameUrl.empty()) << "the API host comes from the gateway alone";
-    EXPECT_TRUE(LocalConfigDefault::AdminLoginToken.empty());
-    EXPECT_TRUE(LocalConfigDefault::UserName.empty());
-    EXPECT_EQ(LocalConfigDefault::ProxyUrl, "your-ip");
-    EXPECT_EQ(LocalConfig::HttpProtocol, "https");
-    EXPECT_EQ(LocalConfig::SocketProtocol, "wss");
+    EXPECT_TRUE(LocalConfig.AdminLoginToken.empty());
+    EXPECT_TRUE(LocalConfig.UserName.empty());
+    EXPECT_TRUE(LocalConfig.ProxyUrl.empty());
+    EXPECT_FALSE(LocalConfig.UseProxy);
+    EXPECT_TRUE(LocalConfig.GameUrl.empty()) << "the API host comes from the gateway alone";
+    EXPECT_TRUE(LocalConfigDefault.AdminLoginToken.empty());
+    EXPECT_TRUE(LocalConfigDefault.UserName.empty());
+    EXPECT_EQ(LocalConfigDefault.ProxyUrl, "your-ip");
+    EXPECT_EQ(LocalConfig.HttpProtocol, "https");
+    EXPECT_EQ(LocalConfig.SocketProtocol, "wss");
 }
 
 // A developer button with a trigger on it.

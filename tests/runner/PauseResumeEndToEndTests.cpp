@@ -9,7 +9,7 @@
 #include "app/tick/TickController.h"
 #include "data/ApplicationState.h"
 #include "data/GameRemoteService.h"
-#include "data/ISocketService.h"
+#include "app/RecordingSocketService.h"
 #include "data/MainSignals.h"
 #include "data/RemoteCommand.h"
 #include "framework/NLog.h"
@@ -51,26 +51,6 @@ namespace
 {
 using ::testing::HasSubstr;
 using ::testing::Not;
-
-// The game socket as far as the pause cares: it counts the closes.
-class CountingSocket final : public ISocketService
-{
-public:
-    ConnectionEvent& OnClosed() override { return _closed; }
-    ConnectionEvent& OnError() override { return _error; }
-    ConnectionEvent& OnOpen() override { return _open; }
-    UpdateEvent& OnUpdate() override { return _update; }
-    std::int32_t Latency() const override { return 0; }
-    void Connect() override {}
-    void Disconnect() override { ++disconnects; }
-    void Send(Bytes) override {}
-
-    int disconnects = 0;
-
-private:
-    ConnectionEvent _closed, _error, _open;
-    UpdateEvent _update;
-};
 
 // Throws once from its Update after being armed: an exception of a frame step.
 class FaultyStep : public vexa::platform::Component
@@ -140,7 +120,8 @@ protected:
     }
 
     std::shared_ptr<vexa::platform::StoreBillingStandIn> store;
-    std::shared_ptr<CountingSocket> socket = std::make_shared<CountingSocket>();
+    std::shared_ptr<testing::RecordingSocketService> socket =
+        std::make_shared<testing::RecordingSocketService>();
     std::shared_ptr<vexa::platform::Context> root;
     std::vector<std::int32_t> switches;
     std::vector<vexa::platform::SignalConnection> connections;
@@ -159,7 +140,7 @@ TEST_F(PauseResumeEndToEndTest, PauseAtHomeSuspendsAndStopsTheHeartbeatAndResume
     script.Start(*engine);
     ASSERT_TRUE(RunUntil([this] { return CountOf("/general/suspend/") == 1; }));
     EXPECT_FALSE(Tick()->IsTicking());
-    EXPECT_EQ(socket->disconnects, 1);
+    EXPECT_EQ(socket->Disconnects, 1);
     ASSERT_TRUE(RunUntil([&] { return !engine->IsPaused(); }));
     ASSERT_FALSE(ticks.empty());
     EXPECT_TRUE(ticks.front()) << "no heartbeat in the background, and a tick with the indicator at once";
@@ -193,7 +174,7 @@ TEST_F(PauseResumeEndToEndTest, PauseDuringAStorePurchaseSendsNoSuspendUntilTheS
     engine->SetApplicationPaused(true);
     ASSERT_TRUE(RunFor(1.0));
     EXPECT_FALSE(Tick()->IsTicking());
-    EXPECT_EQ(socket->disconnects, 1);
+    EXPECT_EQ(socket->Disconnects, 1);
     EXPECT_EQ(CountOf("/general/suspend/"), 0u) << "the store's screen is not the player leaving";
     engine->SetApplicationPaused(false);
     ASSERT_TRUE(store->ResolvePendingPurchase(vexa::platform::PurchaseOutcome::Cancelled));

@@ -1,7 +1,7 @@
 #include "home/shell/HomeTestContext.h"
 
 #include "app/LoginTestContext.h"
-#include "data/ISocketService.h"
+#include "app/RecordingSocketService.h"
 #include "home/shell/HomeSignals.h"
 
 #include <gmock/gmock.h>
@@ -11,23 +11,6 @@ namespace vexa::game::home::testing
 namespace
 {
 using vexa::game::testing::FakeRemoteService;
-
-class CountingSocketService final : public ISocketService
-{
-public:
-    ConnectionEvent& OnClosed() override { return _closed; }
-    ConnectionEvent& OnError() override { return _error; }
-    ConnectionEvent& OnOpen() override { return _open; }
-    UpdateEvent& OnUpdate() override { return _update; }
-    std::int32_t Latency() const override { return 0; }
-    void Connect() override {}
-    void Disconnect() override { Journal::Add("socket Disconnect"); }
-    void Send(Bytes) override {}
-
-private:
-    ConnectionEvent _closed, _error, _open;
-    UpdateEvent _update;
-};
 
 class RaceRequestCommandTest : public HomeFixture
 {
@@ -48,7 +31,8 @@ protected:
     }
 
     std::shared_ptr<FakeRemoteService> remote = std::make_shared<FakeRemoteService>();
-    std::shared_ptr<CountingSocketService> socket = std::make_shared<CountingSocketService>();
+    std::shared_ptr<vexa::game::testing::RecordingSocketService> socket =
+        std::make_shared<vexa::game::testing::RecordingSocketService>();
 };
 
 TEST_F(RaceRequestCommandTest, MatchmakingShowsTheOverlayFirstAndAFailureClosesItAndGivesTheRaceButtonBack)

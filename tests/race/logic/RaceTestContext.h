@@ -6,6 +6,7 @@
 // manual one.
 
 #include "app/AppTestSupport.h"
+#include "app/RecordingSocketService.h"
 #include "data/IEntityModel.h"
 #include "data/ISocketService.h"
 #include "data/MainSignals.h"
@@ -32,26 +33,7 @@ namespace vexa::game::race::testing
 
 using vexa::game::testing::Journal;
 
-// Records what the race asks of the game socket; a test raises its events.
-class RecordingSocketService final : public ISocketService
-{
-public:
-    ConnectionEvent& OnClosed() override { return Closed; }
-    ConnectionEvent& OnError() override { return Error; }
-    ConnectionEvent& OnOpen() override { return Open; }
-    UpdateEvent& OnUpdate() override { return Update; }
-    std::int32_t Latency() const override { return LatencyMs; }
-    void Connect() override { Journal::Add("socket Connect"); }
-    void Disconnect() override { Journal::Add("socket Disconnect"); }
-    void Send(Bytes bytes) override { Sent.push_back(std::move(bytes)); }
-
-    ConnectionEvent Closed;
-    ConnectionEvent Error;
-    ConnectionEvent Open;
-    UpdateEvent Update;
-    std::int32_t LatencyMs = 40;
-    std::vector<Bytes> Sent;
-};
+using vexa::game::testing::RecordingSocketService;
 
 class RecordingOverlayManager final : public IOverlayManager
 {
@@ -98,7 +80,11 @@ protected:
     std::shared_ptr<vexa::platform::MemoryPreferences> preferences =
         std::make_shared<vexa::platform::MemoryPreferences>();
     std::shared_ptr<vexa::platform::DeviceInfo> device = std::make_shared<vexa::platform::DeviceInfo>();
-    std::shared_ptr<RecordingSocketService> socket = std::make_shared<RecordingSocketService>();
+    std::shared_ptr<RecordingSocketService> socket = [] {
+        auto recording = std::make_shared<RecordingSocketService>();
+        recording->LatencyMs = 40;
+        return recording;
+    }();
     std::shared_ptr<RecordingOverlayManager> overlays = std::make_shared<RecordingOverlayManager>();
     std::shared_ptr<logic::RaceSetupModel> setup = std::make_shared<logic::RaceSetupModel>();
     std::shared_ptr<AccountModel> account = std::make_shared<AccountModel>();

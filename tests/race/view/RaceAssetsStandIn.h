@@ -13,6 +13,7 @@
 #include "framework/IAssetManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/ioc/IInstanceProvider.h"
+#include "race/logic/IRaceSetupModel.h"
 #include "race/logic/RaceEnums.h"
 
 #include <map>
@@ -20,6 +21,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace vexa::game::race::testing
@@ -228,6 +230,42 @@ struct RaceCarRows
         gameData.AddOrUpdate(Customization(4, "trail", {"basic"}));
         setup.AddOrUpdate(Vehicle(1, OpponentUserId, 2));
         setup.AddOrUpdate(Vehicle(2, PlayerUserId, 1));
+    }
+};
+
+// The track rows a race is set up from.
+struct RaceTrackRows
+{
+    // A race lane through the handler points, in order.
+    static logic::IRaceSetupModel::Segments RaceLane(
+        const std::vector<std::pair<std::int16_t, std::int16_t>>& points)
+    {
+        logic::IRaceSetupModel::Segments segments;
+        std::int16_t number = 1;
+        for (const auto& [x, y] : points)
+        {
+            auto segment = std::make_shared<RacetrackSegmentEntity>();
+            segment->id = static_cast<std::uint32_t>(number);
+            segment->segment_number = number++;
+            segment->lane = "race";
+            segment->handler_x = x;
+            segment->handler_y = y;
+            segments.push_back(segment);
+        }
+        return segments;
+    }
+    // The race's power-up catalogue: one row per id, its power-up id the same.
+    static logic::IRaceSetupModel::PowerUps PowerUps(const std::vector<std::uint32_t>& ids)
+    {
+        logic::IRaceSetupModel::PowerUps rows;
+        for (std::uint32_t id : ids)
+        {
+            auto row = std::make_shared<PowerUpEntity>();
+            row->id = id;
+            row->power_up_id = id;
+            rows.push_back(row);
+        }
+        return rows;
     }
 };
 

@@ -104,35 +104,14 @@ protected:
         engine.Scenes().UnloadAllNow();
     }
 
-    // The square race lane (side 60) and a pit lane inside it.
+    // The square race lane (side 60).
     static logic::IRaceSetupModel::Segments SquareTrack()
     {
-        logic::IRaceSetupModel::Segments segments;
-        const std::vector<std::pair<std::int16_t, std::int16_t>> race{{0, 0}, {60, 0}, {60, 60}, {0, 60}};
-        std::int16_t number = 1;
-        for (const auto& [x, y] : race)
-        {
-            auto segment = std::make_shared<RacetrackSegmentEntity>();
-            segment->id = static_cast<std::uint32_t>(number);
-            segment->segment_number = number++;
-            segment->lane = "race";
-            segment->handler_x = x;
-            segment->handler_y = y;
-            segments.push_back(segment);
-        }
-        return segments;
+        return RaceTrackRows::RaceLane({{0, 0}, {60, 0}, {60, 60}, {0, 60}});
     }
     static logic::IRaceSetupModel::PowerUps PowerUps(const std::vector<std::uint32_t>& ids)
     {
-        logic::IRaceSetupModel::PowerUps rows;
-        for (std::uint32_t id : ids)
-        {
-            auto row = std::make_shared<PowerUpEntity>();
-            row->id = id;
-            row->power_up_id = id;
-            rows.push_back(row);
-        }
-        return rows;
+        return RaceTrackRows::PowerUps(ids);
     }
 
     // Injects a controller of this set-up.
