@@ -20,6 +20,7 @@
 #include "platform/core/Log.h"
 #include "platform/device/MemoryPreferences.h"
 #include "platform/device/MemoryProtectedStorage.h"
+#include "platform/net/HttpResponse.h"
 #include "platform/ioc/Context.h"
 #include "platform/ioc/ContextView.h"
 
@@ -114,9 +115,15 @@ std::string MakeLoginSizedReply()
         cards, members, messages, slots, quests);
 }
 
+// With the spare capacity the transport leaves after every reply body, so that both the client and the bare
+// parse read the bytes in place.
 const std::string& Reply()
 {
-    static const std::string reply = MakeLoginSizedReply();
+    static const std::string reply = [] {
+        std::string body = MakeLoginSizedReply();
+        body.reserve(body.size() + vexa::platform::ReplyBodyPadding);
+        return body;
+    }();
     return reply;
 }
 
@@ -229,7 +236,7 @@ bool HandleReply(ReplyHandlingSetup& setup)
     bool completed = false;
     auto response = setup.context->GetInjector().Get<ApiResponse>();
     response->SetCallbacks([&](const EntityList&) { completed = true; }, [](const EntityList*) {});
-    const ReplyOutcome outcome = response->Receive(Reply());
+    const ReplyOutcome outcome = response->Receive(Reply(), Reply().capacity());
     benchmark::DoNotOptimize(outcome);
     return completed;
 }

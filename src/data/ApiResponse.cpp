@@ -177,14 +177,12 @@ ReplyOutcome ApiResponse::Receive(std::string_view body, std::size_t bufferCapac
 {
     if (_ended) return ReplyOutcome::Ignored;
 
-    // A NUL byte has no place in JSON text, and a reader that stops at it would see another document.
-    if (body.find('\0') != std::string_view::npos) return FailMalformed("the body holds a NUL byte");
-
     Reading reading;
     {
         ParserLease lease;
         simdjson::dom::element document;
         // A buffer with room for the parser's padding after the body is read in place; any other is copied.
+        // The parser reads the body by its length and refuses a NUL byte wherever it stands.
         const bool padded = bufferCapacity >= body.size() + simdjson::SIMDJSON_PADDING;
         if (const auto error = lease.Parser().parse(body.data(), body.size(), !padded).get(document))
             return FailMalformed(std::string("not JSON (") + simdjson::error_message(error) + ")");

@@ -16,9 +16,9 @@ constexpr std::uint32_t NitroId = 39;
 constexpr std::uint32_t EffectIdOffset = 1000;
 
 template <typename Row>
-bool IsPresent(const std::shared_ptr<Row>& row)
+bool IsPresent(const NestedRow<Row>& row)
 {
-    return row != nullptr && row->id != 0;
+    return row->id != 0;
 }
 
 std::vector<std::string> EmptyTexts(std::size_t count) { return std::vector<std::string>(count); }
@@ -77,41 +77,6 @@ bool PowerUpEntity::IsTouchAreaSensitive() const
 
 VEXA_ROW_FIELDS(PropertiesEntity, VEXA_FIELD(acceleration) VEXA_FIELD(braking) VEXA_FIELD(top_speed)
                                       VEXA_FIELD(health) VEXA_FIELD(performance) VEXA_FIELD(energy))
-
-namespace
-{
-// A card's nested rows, allocated together: a card costs two allocations, not ten. The four rows that
-// SetType and the getters look at come first, side by side, so that telling which is present reads few
-// cache lines.
-struct CollectionCardKindRows
-{
-    CarEntity car;
-    ComponentEntity component;
-    PerkEntity perk;
-    PowerUpEntity powerUp;
-    CardEntity card;
-    CarEntity carNextLevel;
-    ComponentEntity componentNextLevel;
-    PerkEntity perkNextLevel;
-    PowerUpEntity powerUpNextLevel;
-};
-}  // namespace
-
-CollectionCardEntity::CollectionCardEntity()
-{
-    auto rows = std::make_shared<CollectionCardKindRows>();
-    v_car = std::shared_ptr<CarEntity>(rows, &rows->car);
-    v_car_next_level = std::shared_ptr<CarEntity>(rows, &rows->carNextLevel);
-    v_card = std::shared_ptr<CardEntity>(rows, &rows->card);
-    v_component = std::shared_ptr<ComponentEntity>(rows, &rows->component);
-    v_component_next_level = std::shared_ptr<ComponentEntity>(rows, &rows->componentNextLevel);
-    v_perk = std::shared_ptr<PerkEntity>(rows, &rows->perk);
-    v_perk_next_level = std::shared_ptr<PerkEntity>(rows, &rows->perkNextLevel);
-    v_power_up = std::shared_ptr<PowerUpEntity>(rows, &rows->powerUp);
-    // The last one takes the block over rather than adding a holder.
-    PowerUpEntity* const powerUpNextLevel = &rows->powerUpNextLevel;
-    v_power_up_next_level = std::shared_ptr<PowerUpEntity>(std::move(rows), powerUpNextLevel);
-}
 
 VEXA_ROW_FIELDS(CollectionCardEntity,
                 VEXA_FIELD(amount) VEXA_FIELD(level) VEXA_FIELD(v_car) VEXA_FIELD(v_car_next_level)
@@ -230,7 +195,7 @@ bool CollectionCardEntity::IsFound() const { return level > 0; }
 
 bool CollectionCardEntity::IsLocked(std::int32_t rewardLevel) const
 {
-    return level <= 0 && v_card != nullptr && rewardLevel < v_card->reward_level;
+    return level <= 0 && rewardLevel < v_card->reward_level;
 }
 
 VEXA_ROW_FIELDS(VehicleEntity,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/Entity.h"
+#include "data/NestedRow.h"
 #include "platform/math/Color.h"
 
 #include <cstdint>
@@ -141,8 +142,8 @@ struct CollectionCardTypes
 };
 
 // One card in the player's collection with the row of its kind (car, component, perk or power-up) at the
-// current and the next level. All eight kind rows stay present after reading; a kind row counts only when
-// its id is not 0.
+// current and the next level. Every nested row reads as present, with id 0 when the server row left it out;
+// a kind row counts only when its id is not 0.
 class CollectionCardEntity final : public Entity
 {
     VEXA_ENTITY(CollectionCardEntity, "CollectionCard")
@@ -152,35 +153,20 @@ public:
 
     std::int32_t amount = 0;  // copies held
     std::int32_t level = 0;   // 0 while not found
-    // The nine rows below start out in one block of memory shared by them alone; a copy of the card shares
-    // them, as it would share rows held one by one.
-    std::shared_ptr<CarEntity> v_car;
-    std::shared_ptr<CarEntity> v_car_next_level;
-    std::shared_ptr<CardEntity> v_card;
+    // A card names two or three of its nine nested rows, so they are built only when read. The four rows that
+    // SetType and the getters look at come first, side by side.
+    NestedRow<CarEntity> v_car;
+    NestedRow<ComponentEntity> v_component;
+    NestedRow<PerkEntity> v_perk;
+    NestedRow<PowerUpEntity> v_power_up;
+    NestedRow<CardEntity> v_card;
     std::int32_t v_card_upgrade_amount = 0;  // copies needed for the next level
     std::int32_t v_card_upgrade_cost = 0;
-    std::shared_ptr<ComponentEntity> v_component;
-    std::shared_ptr<ComponentEntity> v_component_next_level;
-    std::shared_ptr<PerkEntity> v_perk;
-    std::shared_ptr<PerkEntity> v_perk_next_level;
-    std::shared_ptr<PowerUpEntity> v_power_up;
-    std::shared_ptr<PowerUpEntity> v_power_up_next_level;
+    NestedRow<CarEntity> v_car_next_level;
+    NestedRow<ComponentEntity> v_component_next_level;
+    NestedRow<PerkEntity> v_perk_next_level;
+    NestedRow<PowerUpEntity> v_power_up_next_level;
     std::string type;
-
-    CollectionCardEntity();
-
-    // How many of this card's nested-row members share the memory block of `nested`: a nested row held by
-    // that many owners is seen by no one else and is read into in place.
-    // A template: turning `nested` into a pointer of another type would add a holder for the call.
-    template <typename Row>
-    long NestedRowHolders(const std::shared_ptr<Row>& nested) const
-    {
-        return SharesBlock(v_car, nested) + SharesBlock(v_car_next_level, nested) +
-               SharesBlock(v_card, nested) + SharesBlock(v_component, nested) +
-               SharesBlock(v_component_next_level, nested) + SharesBlock(v_perk, nested) +
-               SharesBlock(v_perk_next_level, nested) + SharesBlock(v_power_up, nested) +
-               SharesBlock(v_power_up_next_level, nested);
-    }
 
     // Name, levels and icon look at power-up, perk, component, car in this order; empty or 0 when no kind
     // row is present.
@@ -201,13 +187,6 @@ public:
     bool CanBeUpgraded() const;
     bool IsFound() const;
     bool IsLocked(std::int32_t rewardLevel) const;
-
-private:
-    template <typename Member, typename Row>
-    static bool SharesBlock(const std::shared_ptr<Member>& member, const std::shared_ptr<Row>& nested)
-    {
-        return member != nullptr && !member.owner_before(nested) && !nested.owner_before(member);
-    }
 };
 
 // One of the player's cars as equipped.

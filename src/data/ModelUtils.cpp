@@ -10,7 +10,7 @@ std::shared_ptr<CollectionCardEntity> ModelUtils::GetCollectionCardEntityByCardI
 {
     for (const auto& entity : model.Entities())
         if (auto card = std::dynamic_pointer_cast<CollectionCardEntity>(entity);
-            card != nullptr && card->v_card != nullptr && card->v_card->id == cardId)
+            card != nullptr && card->v_card->id == cardId)
             return card;
     return nullptr;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/NestedRow.h"
+
 #include <simdjson.h>
 
 #include <cstdint>
@@ -75,17 +77,19 @@ bool Read(Element element, R& out, std::string& error);
 // A nested row is never missing after reading: a null gives a row of defaults, id 0. A nested row that
 // nobody outside its row holds (the member's initial value) is read into as it is.
 template <RowRecord R>
-bool ReadNested(Element element, std::shared_ptr<R>& out, bool heldByRowAlone, std::string& error)
+bool Read(Element element, std::shared_ptr<R>& out, std::string& error)
 {
-    if (!out || !heldByRowAlone) out = std::make_shared<R>();
+    if (!out || out.use_count() != 1) out = std::make_shared<R>();
     if (element.is_null()) return true;
     return Read(element, *out, error);
 }
 
+// A nested row held by its row alone is built only when the server row gives it.
 template <RowRecord R>
-bool Read(Element element, std::shared_ptr<R>& out, std::string& error)
+bool Read(Element element, NestedRow<R>& out, std::string& error)
 {
-    return ReadNested(element, out, out.use_count() == 1, error);
+    if (element.is_null()) return true;
+    return Read(element, out.Edit(), error);
 }
 
 template <typename T>
@@ -131,21 +135,14 @@ public:
     template <typename T, typename Base>
     requires std::is_base_of_v<Base, Owner> RowFields& Add(std::string name, T Base::*member)
     {
-        _fields.push_back(Field{
-            std::move(name),
-            [member](Owner& owner, simdjson::dom::element element, std::string& error) {
-                T& target = static_cast<Base&>(owner).*member;
-                // A row whose nested rows share one block counts its own holders.
-                if constexpr (requires { owner.NestedRowHolders(target); })
-                    return row_reading::ReadNested(
-                        element, target,
-                        target != nullptr && target.use_count() == owner.NestedRowHolders(target), error);
-                else
-                    return row_reading::Read(element, target, error);
-            },
-            [member](const Owner& owner) {
-                return row_reading::Value(static_cast<const Base&>(owner).*member);
-            }});
+        _fields.push_back(Field{std::move(name),
+                                [member](Owner& owner, simdjson::dom::element element, std::string& error) {
+                                    return row_reading::Read(element, static_cast<Base&>(owner).*member,
+                                                             error);
+                                },
+                                [member](const Owner& owner) {
+                                    return row_reading::Value(static_cast<const Base&>(owner).*member);
+                                }});
         Place();
         return *this;
     }

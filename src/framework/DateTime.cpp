@@ -111,8 +111,53 @@ std::int64_t DateTime::ToUnixMilliseconds() const
     return (Ticks - UnixEpochTicks) / TimeSpan::TicksPerMillisecond;
 }
 
+namespace
+{
+// The two digits at `at` as a number, or -1 when either is not a digit.
+int TwoDigits(std::string_view text, std::size_t at)
+{
+    const unsigned tens = static_cast<unsigned char>(text[at]) - '0';
+    const unsigned ones = static_cast<unsigned char>(text[at + 1]) - '0';
+    return tens <= 9 && ones <= 9 ? static_cast<int>(tens * 10 + ones) : -1;
+}
+
+bool IsLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+
+int DaysInMonth(int year, int month)
+{
+    static constexpr int Days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    return Days[month - 1] + (month == 2 && IsLeapYear(year) ? 1 : 0);
+}
+
+// The shape servers send almost always, "2026-12-26T07:37:10Z", read without the general parser's steps.
+// Any other text, or one of this shape with a field out of range, is left to the general parser.
+std::optional<DateTime> ParseUtcSeconds(std::string_view text)
+{
+    if (text.size() != 20 || text[4] != '-' || text[7] != '-' || text[10] != 'T' || text[13] != ':' ||
+        text[16] != ':' || text[19] != 'Z')
+        return std::nullopt;
+    const int century = TwoDigits(text, 0);
+    const int yearOfCentury = TwoDigits(text, 2);
+    const int month = TwoDigits(text, 5);
+    const int day = TwoDigits(text, 8);
+    const int hour = TwoDigits(text, 11);
+    const int minute = TwoDigits(text, 14);
+    const int second = TwoDigits(text, 17);
+    if (century < 0 || yearOfCentury < 0 || month < 1 || month > 12 || day < 1 || hour < 0 || hour > 23 ||
+        minute < 0 || minute > 59 || second < 0 || second > 59)
+        return std::nullopt;
+    const int year = century * 100 + yearOfCentury;
+    if (year < 1 || day > DaysInMonth(year, month)) return std::nullopt;
+    const std::int64_t days = DaysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day));
+    const std::int64_t timeTicks =
+        hour * TimeSpan::TicksPerHour + minute * TimeSpan::TicksPerMinute + second * TimeSpan::TicksPerSecond;
+    return DateTime{UnixEpochTicks + days * TimeSpan::TicksPerDay + timeTicks, DateTimeKind::Utc};
+}
+}  // namespace
+
 std::optional<DateTime> DateTime::ParseIso8601(std::string_view text)
 {
+    if (auto stamp = ParseUtcSeconds(text)) return stamp;
     Cursor cursor(text);
     auto year = cursor.Number(4);
     if (!year || !cursor.Take('-')) return std::nullopt;
@@ -120,9 +165,7 @@ std::optional<DateTime> DateTime::ParseIso8601(std::string_view text)
     if (!month || !cursor.Take('-')) return std::nullopt;
     auto day = cursor.Number(2);
     if (!day || *year < 1 || *month < 1 || *month > 12 || *day < 1) return std::nullopt;
-    static constexpr int DaysInMonth[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    const bool leap = (*year % 4 == 0 && *year % 100 != 0) || *year % 400 == 0;
-    if (*day > DaysInMonth[*month - 1] + (*month == 2 && leap ? 1 : 0)) return std::nullopt;
+    if (*day > DaysInMonth(*year, *month)) return std::nullopt;
 
     std::int64_t timeTicks = 0;
     DateTimeKind kind = DateTimeKind::Unspecified;

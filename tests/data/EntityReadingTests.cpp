@@ -327,6 +327,19 @@ TEST(DateTimeTest, ParsesIsoStampsKeepingTheirKind)
         {"2023-02-29", false, DateTimeKind::Unspecified, ""},
         {"2026-13-01T00:00:00Z", false, DateTimeKind::Unspecified, ""},
         {"2026-12-26T07:37:10Zjunk", false, DateTimeKind::Unspecified, ""},
+        {"2024-02-29T23:59:59Z", true, DateTimeKind::Utc, "2024-02-29T23:59:59.000Z"},
+        {"0001-01-01T00:00:00Z", true, DateTimeKind::Utc, "0001-01-01T00:00:00.000Z"},
+        {"0000-01-01T00:00:00Z", false, DateTimeKind::Unspecified, ""},
+        {"2023-02-29T10:00:00Z", false, DateTimeKind::Unspecified, ""},
+        {"2026-04-31T10:00:00Z", false, DateTimeKind::Unspecified, ""},
+        {"2026-00-10T10:00:00Z", false, DateTimeKind::Unspecified, ""},
+        {"2026-12-00T10:00:00Z", false, DateTimeKind::Unspecified, ""},
+        {"2026-12-26T24:00:00Z", false, DateTimeKind::Unspecified, ""},
+        {"2026-12-26T07:60:10Z", false, DateTimeKind::Unspecified, ""},
+        {"2026-12-26T07:37:60Z", false, DateTimeKind::Unspecified, ""},
+        {"2026-12-26T07:37:1aZ", false, DateTimeKind::Unspecified, ""},
+        {"2026-12-2+T07:37:10Z", false, DateTimeKind::Unspecified, ""},
+        {"2026-12-26 07:37:10Z", true, DateTimeKind::Utc, "2026-12-26T07:37:10.000Z"},
         {"", false, DateTimeKind::Unspecified, ""},
     };
     for (const auto& c : cases)
@@ -444,27 +457,25 @@ TEST(EntityModelTest, AddOrUpdateAndGetPreviousIsGetElementByIdThenAddOrUpdate)
     }
 }
 
-TEST(CollectionCardReadingTest, ReadsIntoItsOwnNestedRowsButNotIntoOnesItShares)
+TEST(CollectionCardReadingTest, BuildsOnlyTheNestedRowsItReadsAndNeverChangesACopy)
 {
-    const std::string_view json = R"({"id": 4, "v_power_up": {"id": 12, "name": "missile"}})";
+    const std::string_view json = R"({"id": 4, "v_power_up": {"id": 12, "name": "missile"}, "v_car": null})";
     simdjson::dom::parser parser;
     const simdjson::dom::object row = parser.parse(json.data(), json.size()).get_object().value();
     std::string error;
 
-    CollectionCardEntity fresh;
-    const PowerUpEntity* const ownRow = fresh.v_power_up.get();
-    ASSERT_TRUE(fresh.ReadRow(row, error)) << error;
-    EXPECT_EQ(fresh.v_power_up.get(), ownRow) << "a nested row held by its card alone is read in place";
-    EXPECT_EQ(fresh.v_power_up->name, "missile");
-
     CollectionCardEntity original;
-    const CollectionCardEntity copy = original;  // shares every nested row
-    const auto notNamed = original.v_card;
+    original.v_card.Edit().name = "kept";
+    const CollectionCardEntity copy = original;
     ASSERT_TRUE(original.ReadRow(row, error)) << error;
+    EXPECT_TRUE(original.v_power_up.IsBuilt());
     EXPECT_EQ(original.v_power_up->name, "missile");
-    EXPECT_NE(original.v_power_up, copy.v_power_up) << "a shared nested row is replaced, not changed";
-    EXPECT_TRUE(copy.v_power_up->name.empty());
-    EXPECT_EQ(original.v_card, notNamed) << "a member the row does not name is left as it is";
+    EXPECT_FALSE(original.v_car.IsBuilt()) << "a null nested row reads as the row of defaults";
+    EXPECT_EQ(original.v_car->id, 0u);
+    EXPECT_FALSE(original.v_perk.IsBuilt()) << "a nested row the server row leaves out is not built";
+    EXPECT_EQ(original.v_card->name, "kept") << "a member the row does not name is left as it is";
+    EXPECT_TRUE(copy.v_power_up->name.empty()) << "reading a card never changes a copy of it";
+    EXPECT_EQ(copy.v_card->name, "kept");
 }
 }  // namespace
 }  // namespace vexa::game

@@ -581,7 +581,7 @@ TEST_F(HandleNotificationTest, ACollectionCardFoundForTheFirstTimeIsAnnouncedOnc
         }
         auto card = Row<CollectionCardEntity>(4);
         card->level = c.newLevel;
-        card->v_power_up->id = 12;
+        card->v_power_up.Edit().id = 12;
         auto other = Row<CollectionCardEntity>(6);
 
         Apply({card, other});

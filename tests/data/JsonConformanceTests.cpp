@@ -60,7 +60,7 @@ TEST_F(JsonConformanceTest, EveryFileOfTheSuiteEndsInExactlyOneOutcome)
         EXPECT_EQ(callbacks, 1) << "exactly one callback";
         EXPECT_EQ(Service()->PendingCount(), 0u);
         const bool malformed = ErrorsContaining("Malformed reply") == 1;
-        const bool notJson = ErrorsContaining("not JSON") + ErrorsContaining("NUL byte") > 0;
+        const bool notJson = ErrorsContaining("not JSON") > 0;
 
         if (name.rfind("n_", 0) == 0)
         {

@@ -307,9 +307,16 @@ TEST_F(RowClassesTest, NestedRowsAbsentWithIdZeroOrDropped)
         bool dropped;
         std::function<std::shared_ptr<const Entity>(const Entity&)> field;
     };
-    const auto get = []<typename Row, typename Nested>(std::shared_ptr<Nested> Row::*member) {
+    const auto get = []<typename Row, typename Nested>(Nested Row::*member) {
         return std::function<std::shared_ptr<const Entity>(const Entity&)>(
-            [member](const Entity& row) { return dynamic_cast<const Row&>(row).*member; });
+            [member](const Entity& row) -> std::shared_ptr<const Entity> {
+                if constexpr (requires { (dynamic_cast<const Row&>(row).*member).IsBuilt(); })
+                    // A nested row kept inside its row is always there; it lives as long as the row.
+                    return std::shared_ptr<const Entity>(std::shared_ptr<const Entity>(),
+                                                         &*(dynamic_cast<const Row&>(row).*member));
+                else
+                    return dynamic_cast<const Row&>(row).*member;
+            });
     };
     const std::vector<Case> cases = {
         {"UserConfig", "rematch_user", true, get(&UserConfigEntity::rematch_user)},

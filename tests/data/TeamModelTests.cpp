@@ -111,13 +111,10 @@ TEST_F(TeamModelTest, ACollectionCardIsFoundByItsCardsId)
     auto card = [](std::uint32_t collectionId, std::uint32_t cardId) {
         auto collectionCard = std::make_shared<CollectionCardEntity>();
         collectionCard->id = collectionId;
-        collectionCard->v_card = std::make_shared<CardEntity>();
-        collectionCard->v_card->id = cardId;
+        if (cardId != 0) collectionCard->v_card.Edit().id = cardId;
         return collectionCard;
     };
-    auto withoutCard = card(1, 0);
-    withoutCard->v_card = nullptr;
-    account.AddOrUpdate(withoutCard);
+    account.AddOrUpdate(card(1, 0));  // its card row was never read
     account.AddOrUpdate(card(5, 50));
     account.AddOrUpdate(card(50, 7));
     account.AddOrUpdate(card(6, 50));

@@ -61,7 +61,7 @@ void QuestHeaderNotificationItemView::SetData(
 
     std::string label =
         Translator::GetTranslation(std::string(Translator::LabelQuestPrefix) + shown->v_quest->name);
-    if (collectionCardEntity != nullptr && collectionCardEntity->v_power_up != nullptr)
+    if (collectionCardEntity != nullptr)
         label =
             Translator::Format(label, Translator::GetTranslation(std::string(Translator::LabelPowerUpPrefix) +
                                                                  collectionCardEntity->v_power_up->name));

@@ -362,8 +362,8 @@ TEST_F(HeaderNotificationTest, AQuestAboutAnOwnedPowerUpNamesItInTheLabel)
 {
     auto card = std::make_shared<CollectionCardEntity>();
     card->id = 40;
-    card->v_card->id = 12;
-    card->v_power_up->name = "missile";
+    card->v_card.Edit().id = 12;
+    card->v_power_up.Edit().name = "missile";
     account->AddOrUpdate(card);
 
     Announce(UiAnimationTypes::QuestHeaderNotification, Quest(1, "play_power_up", 2, 5, 12),
