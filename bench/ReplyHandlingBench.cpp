@@ -31,48 +31,20 @@
 
 #include <malloc.h>
 
-#include <atomic>
-#include <cstdlib>
+#include <cstdint>
 #include <memory>
-#include <new>
 #include <string>
 
-// Live heap bytes of the whole process, kept by the replaced global allocation functions below.
 namespace
 {
-std::atomic<std::int64_t> LiveHeapBytes{0};
-}
-
-// Not inlined: GCC would otherwise pair the malloc inside with a delete at the call site and warn.
-[[gnu::noinline]] void* operator new(std::size_t size)
+// The heap in use, from the C library allocator's own figures: nothing is added to an allocation, so the
+// timed paths, the parsers' included, run as they do in the client. A sanitizer's allocator reports 0.
+std::int64_t HeapInUse()
 {
-    void* memory = std::malloc(size == 0 ? 1 : size);
-    if (memory == nullptr) throw std::bad_alloc();
-    LiveHeapBytes.fetch_add(static_cast<std::int64_t>(malloc_usable_size(memory)), std::memory_order_relaxed);
-    return memory;
+    const struct mallinfo2 figures = mallinfo2();
+    return static_cast<std::int64_t>(figures.uordblks + figures.hblkhd);
 }
-void* operator new[](std::size_t size) { return operator new(size); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept
-{
-    try
-    {
-        return operator new(size);
-    }
-    catch (const std::bad_alloc&)
-    {
-        return nullptr;
-    }
-}
-void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept { return operator new(size, tag); }
-[[gnu::noinline]] void operator delete(void* memory) noexcept
-{
-    if (memory == nullptr) return;
-    LiveHeapBytes.fetch_sub(static_cast<std::int64_t>(malloc_usable_size(memory)), std::memory_order_relaxed);
-    std::free(memory);
-}
-void operator delete[](void* memory) noexcept { operator delete(memory); }
-void operator delete(void* memory, std::size_t) noexcept { operator delete(memory); }
-void operator delete[](void* memory, std::size_t) noexcept { operator delete(memory); }
+}  // namespace
 
 namespace
 {
@@ -259,21 +231,23 @@ void BM_ReplyHandlingFirstLogin(benchmark::State& state)
         setup.reset();
         ApiResponse::ReleaseParserMemory();
         setup = std::make_unique<ReplyHandlingSetup>();
-        const std::int64_t heapBefore = LiveHeapBytes.load();
+        const std::int64_t heapBefore = HeapInUse();
         state.ResumeTiming();
 
         allCompleted = HandleReply(*setup) && allCompleted;
 
         state.PauseTiming();
-        heapPerReplyByte =
-            static_cast<double>(LiveHeapBytes.load() - heapBefore) / static_cast<double>(Reply().size());
+        heapPerReplyByte = heapBefore == 0 ? -1.0
+                                           : static_cast<double>(HeapInUse() - heapBefore) /
+                                                 static_cast<double>(Reply().size());
         state.ResumeTiming();
     }
     if (!allCompleted || setup->heard == 0) state.SkipWithError("the reply did not complete");
     Report(state, *setup);
     // Rows, store indexes, animation pairs and what the parser keeps for the next reply.
-    state.counters["heap_per_reply_byte"] = heapPerReplyByte;
-    state.SetLabel(fmt::format("{:.2f} MB reply", static_cast<double>(Reply().size()) / 1e6));
+    if (heapPerReplyByte >= 0) state.counters["heap_per_reply_byte"] = heapPerReplyByte;
+    state.SetLabel(fmt::format("{:.2f} MB reply{}", static_cast<double>(Reply().size()) / 1e6,
+                               heapPerReplyByte >= 0 ? "" : ", heap not measured (no allocator figures)"));
 }
 BENCHMARK(BM_ReplyHandlingFirstLogin)->Unit(benchmark::kMillisecond);
 

@@ -24,6 +24,11 @@ public:
 
     // The first position of a row of this class and id, None when there is none.
     std::uint32_t First(const std::type_info& type, std::uint32_t id) const;
+    // Starts loading the slot of this class and id, for a look-up soon after.
+    void Prefetch(const std::type_info& type, std::uint32_t id) const
+    {
+        if (!_slots.empty()) __builtin_prefetch(&_slots[Hash(&type, id) & (_slots.size() - 1)]);
+    }
     // The position after `position` holding a row of the same class and id.
     std::uint32_t Next(std::uint32_t position) const
     {

@@ -158,8 +158,17 @@ void HandleNotificationCommand::Execute()
     _handlerType = nullptr;
     _handler = nullptr;
 
-    for (const EntityPtr& row : *Entities)
+    const EntityList& rows = *Entities;
+    for (std::size_t i = 0; i < rows.size(); ++i)
     {
+        // Most rows of a large batch go to the account store: its look-up for a later row starts now.
+        constexpr std::size_t LookAhead = 8;
+        if (i + LookAhead < rows.size() && rows[i + LookAhead] != nullptr && AccountModel)
+        {
+            const Entity& later = *rows[i + LookAhead];
+            AccountModel->PrefetchById(typeid(later), later.id);
+        }
+        const EntityPtr& row = rows[i];
         if (row == nullptr) continue;
         // One faulty row (or a listener that fails on it) must not cost the player the rest of the batch.
         try

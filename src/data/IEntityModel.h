@@ -160,6 +160,9 @@ public:
             Reindex();
         }
     }
+    // A hint that a row of this class and id is looked up soon: a store of thousands of rows is mostly out
+    // of the cache.
+    void PrefetchById(const std::type_info& type, std::uint32_t id) const { _index.Prefetch(type, id); }
     void Clear()
     {
         Entities().clear();
