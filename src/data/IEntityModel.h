@@ -73,12 +73,16 @@ public:
             IndexTail();
             return nullptr;
         }
-        auto previous = std::static_pointer_cast<T>(*first);
-        // The first row of the id is also the first of its shard, the one AddOrUpdate would replace.
-        if (previous->shard == entity->shard)
+        // The first row of the id is also the first of its shard, the one AddOrUpdate would replace: it is
+        // handed over rather than shared, which spares two reference counts per row of a large reply.
+        if ((*first)->shard == entity->shard)
+        {
+            auto previous = std::static_pointer_cast<T>(std::move(*first));
             *first = std::move(entity);
-        else
-            AddOrUpdate<T>(std::move(entity));
+            return previous;
+        }
+        auto previous = std::static_pointer_cast<T>(*first);
+        AddOrUpdate<T>(std::move(entity));
         return previous;
     }
     template <typename T>
