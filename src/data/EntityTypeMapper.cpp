@@ -4,6 +4,7 @@
 #include "data/CardRows.h"
 #include "data/HomeShellRows.h"
 #include "data/RaceRows.h"
+#include "data/RowMemory.h"
 #include "data/ServerConfigRows.h"
 #include "data/ShopRows.h"
 #include "data/TeamRows.h"
@@ -19,7 +20,7 @@ namespace
 template <typename Row>
 EntityPtr Make()
 {
-    return std::make_shared<Row>();
+    return std::allocate_shared<Row>(RowAllocator<Row>());
 }
 
 template <typename... Rows>

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/RowMemory.h"
+
 #include <memory>
 
 namespace vexa::game
@@ -14,13 +16,13 @@ class NestedRow
 public:
     NestedRow() = default;
     NestedRow(const NestedRow& other)
-        : _row(other._row ? std::make_unique<Row>(*other._row) : nullptr)
+        : _row(other._row ? Owned(RowMemory::New<Row>(*other._row)) : nullptr)
     {
     }
     NestedRow(NestedRow&&) noexcept = default;
     NestedRow& operator=(const NestedRow& other)
     {
-        if (this != &other) _row = other._row ? std::make_unique<Row>(*other._row) : nullptr;
+        if (this != &other) _row = other._row ? Owned(RowMemory::New<Row>(*other._row)) : nullptr;
         return *this;
     }
     NestedRow& operator=(NestedRow&&) noexcept = default;
@@ -31,7 +33,7 @@ public:
     // The row itself, built with its defaults if it was not yet.
     Row& Edit()
     {
-        if (!_row) _row = std::make_unique<Row>();
+        if (!_row) _row = Owned(RowMemory::New<Row>());
         return *_row;
     }
 
@@ -45,7 +47,8 @@ private:
         return defaults;
     }
 
-    std::unique_ptr<Row> _row;
+    using Owned = std::unique_ptr<Row, RowDelete>;
+    Owned _row;
 };
 
 }  // namespace vexa::game
