@@ -12,7 +12,6 @@
 #include "data/SocketService.h"
 #include "framework/AssetTemplates.h"
 #include "framework/CarVisualAssets.h"
-#include "framework/GamePool.h"
 #include "framework/IAssetManager.h"
 #include "framework/RoutineRunner.h"
 #include "platform/audio/SoundManager.h"
@@ -236,10 +235,10 @@ void SocketServiceHandsFramesToTheRace(benchmark::State& state)
 }
 BENCHMARK(SocketServiceHandsFramesToTheRace);
 
+using race::testing::BindRaceStandIns;
 using race::testing::RaceAssets;
 using race::testing::RaceCarRows;
 using race::testing::RaceTrackRows;
-using race::testing::TemplateCopies;
 
 // A race in full flight without a context: the race loop and its controllers bound as the Race context
 // binds them, two cars with their vehicles, twenty projectiles and the wall on long timeline items, so
@@ -247,8 +246,6 @@ using race::testing::TemplateCopies;
 class RaceInFlight
 {
 public:
-    using GameObjectPool = vexa::platform::IPool<vexa::platform::GameObject>;
-
     RaceInFlight()
     {
         RacerAsset::RegisterShaders();
@@ -257,17 +254,7 @@ public:
         sound->RegisterClip(race::view::RaceEliminationWallAnimationController::CountdownSound, 3.0f);
         FillStores();
 
-        using namespace vexa::platform;
-        injector->Bind<Injector>().ToValue(std::weak_ptr<Injector>(injector));
-        injector->Bind<GameObject>().ToValue(*root).ToName(ContextKeys::ContextView);
-        injector->Bind<IEntityModel>()
-            .ToValue(std::static_pointer_cast<IEntityModel>(account))
-            .ToName(ModelTypes::Account);
-        injector->Bind<IEntityModel>()
-            .ToValue(std::static_pointer_cast<IEntityModel>(gameData))
-            .ToName(ModelTypes::GameData);
-        injector->Bind<IAssetManager>().ToValue(std::static_pointer_cast<IAssetManager>(assets));
-        injector->Bind<ISoundManager>().ToValue(std::static_pointer_cast<ISoundManager>(sound));
+        BindRaceStandIns(injector, *root, account, gameData, assets, sound);
         injector->Bind<IRoutineRunner>().To<RoutineRunner>().ToSingleton();
         injector->Bind<race::logic::IRaceSetupModel>().To<race::logic::RaceSetupModel>().ToSingleton();
         injector->Bind<race::logic::IRaceModel>().To<race::logic::RaceModel>().ToSingleton();
@@ -295,15 +282,6 @@ public:
                     race::logic::LeaveRaceSignal, race::logic::LatencySignal,
                     race::logic::ConnectivityStatusSignal, race::logic::HpChangedSignal,
                     race::logic::EnergyChangedSignal>();
-        for (const auto& asset : race::logic::RaceElementNames::Pools)
-        {
-            auto pool = std::make_shared<GamePool>();
-            pool->SetInstanceProvider(
-                std::make_shared<TemplateCopies>(*assets, std::string(asset.AssetName)));
-            injector->Bind<GameObjectPool>()
-                .ToValue(std::shared_ptr<GameObjectPool>(pool))
-                .ToName(asset.Element);
-        }
 
         auto setup = injector->Get<race::logic::IRaceSetupModel>();
         setup->Init(

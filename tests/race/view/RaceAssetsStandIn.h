@@ -10,9 +10,14 @@
 #include "data/RaceRows.h"
 #include "framework/AssetTemplates.h"
 #include "framework/CarVisualAssets.h"
+#include "framework/GamePool.h"
 #include "framework/IAssetManager.h"
+#include "platform/audio/ISoundManager.h"
 #include "platform/core/GameObject.h"
+#include "platform/ioc/BindingName.h"
 #include "platform/ioc/IInstanceProvider.h"
+#include "platform/ioc/IPool.h"
+#include "platform/ioc/Injector.h"
 #include "race/logic/IRaceSetupModel.h"
 #include "race/logic/RaceEnums.h"
 
@@ -268,5 +273,31 @@ struct RaceTrackRows
         return rows;
     }
 };
+
+// Binds what the race presentation reads of its context, as the Race context would: the injector itself,
+// the context view, the two stores, the assets, the sound manager and each named race pool, whose objects
+// are copies of the pool's template.
+inline void BindRaceStandIns(const std::shared_ptr<vexa::platform::Injector>& injector,
+                             vexa::platform::GameObject& root, const std::shared_ptr<IEntityModel>& account,
+                             const std::shared_ptr<IEntityModel>& gameData,
+                             const std::shared_ptr<RaceAssets>& assets,
+                             const std::shared_ptr<vexa::platform::ISoundManager>& sound)
+{
+    using vexa::platform::GameObject;
+    injector->Bind<vexa::platform::Injector>().ToValue(std::weak_ptr<vexa::platform::Injector>(injector));
+    injector->Bind<GameObject>().ToValue(root).ToName(vexa::platform::ContextKeys::ContextView);
+    injector->Bind<IEntityModel>().ToValue(account).ToName(ModelTypes::Account);
+    injector->Bind<IEntityModel>().ToValue(gameData).ToName(ModelTypes::GameData);
+    injector->Bind<IAssetManager>().ToValue(std::static_pointer_cast<IAssetManager>(assets));
+    injector->Bind<vexa::platform::ISoundManager>().ToValue(sound);
+    for (const auto& asset : logic::RaceElementNames::Pools)
+    {
+        auto pool = std::make_shared<GamePool>();
+        pool->SetInstanceProvider(std::make_shared<TemplateCopies>(*assets, std::string(asset.AssetName)));
+        injector->Bind<vexa::platform::IPool<GameObject>>()
+            .ToValue(std::shared_ptr<vexa::platform::IPool<GameObject>>(pool))
+            .ToName(asset.Element);
+    }
+}
 
 }  // namespace vexa::game::race::testing

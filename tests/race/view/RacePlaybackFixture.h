@@ -58,18 +58,7 @@ protected:
         config->sections_per_segment = 10;
         gameData->AddOrUpdate(config);
 
-        injector->Bind<vexa::platform::Injector>().ToValue(std::weak_ptr<vexa::platform::Injector>(injector));
-        injector->Bind<vexa::platform::GameObject>().ToValue(*root).ToName(
-            vexa::platform::ContextKeys::ContextView);
-        injector->Bind<IEntityModel>()
-            .ToValue(std::static_pointer_cast<IEntityModel>(account))
-            .ToName(ModelTypes::Account);
-        injector->Bind<IEntityModel>()
-            .ToValue(std::static_pointer_cast<IEntityModel>(gameData))
-            .ToName(ModelTypes::GameData);
-        injector->Bind<IAssetManager>().ToValue(std::static_pointer_cast<IAssetManager>(assets));
-        injector->Bind<vexa::platform::ISoundManager>().ToValue(
-            std::static_pointer_cast<vexa::platform::ISoundManager>(sound));
+        BindRaceStandIns(injector, *root, account, gameData, assets, sound);
         injector->Bind<logic::IRaceSetupModel>().To<logic::RaceSetupModel>().ToSingleton();
         injector->Bind<logic::IRaceModel>().To<logic::RaceModel>().ToSingleton();
         injector->Bind<logic::CarDestroyedSignal>().ToSingleton();
@@ -80,15 +69,6 @@ protected:
         injector->Bind<logic::PowerUpEnergyChangedSignal>().ToSingleton();
         injector->Bind<logic::PowerUpSlotChangedSignal>().ToSingleton();
         injector->Bind<logic::UpcomingPowerUpChangedSignal>().ToSingleton();
-        for (const auto& asset : logic::RaceElementNames::Pools)
-        {
-            auto pool = std::make_shared<GamePool>();
-            pool->SetInstanceProvider(
-                std::make_shared<TemplateCopies>(*assets, std::string(asset.AssetName)));
-            injector->Bind<GameObjectPool>()
-                .ToValue(std::shared_ptr<GameObjectPool>(pool))
-                .ToName(asset.Element);
-        }
 
         setup = injector->Get<logic::IRaceSetupModel>();
         setup->Init(SquareTrack(), PowerUps({4, 9, 13, 14, 16, 21, 33, 37, 38, 1021, 7}));
