@@ -1,6 +1,7 @@
 #include "data/SocketService.h"
 
 #include "framework/NLog.h"
+#include "platform/core/Engine.h"
 
 #include <exception>
 #include <utility>
@@ -30,7 +31,7 @@ void SocketService::Connect()
     }
     if (!WebSocketClientFactory)
     {
-        NLog::LogError("Socket not opened: no WebSocket client is available");
+        FailWithoutClient();
         return;
     }
     const std::string host = RemoteService ? RemoteService->Host() : std::string();
@@ -56,7 +57,10 @@ void SocketService::Attach(IWebSocketClient& client)
     const IWebSocketClient* self = &client;
     client.OnOpen = [this, self] { HandleOpened(self); };
     client.OnClosed = [this, self](std::uint16_t, const std::string&) { HandleClosed(self); };
-    client.OnError = [this, self](const std::string& description) { HandleError(self, description); };
+    client.OnError = [this, self](const std::string&) { HandleError(self); };
+    client.OnErrorDescription = [this, self](const vexa::platform::WebSocketErrorDescription& error) {
+        HandleErrorDescription(self, error);
+    };
     client.OnMessage = [this, self](const Bytes& bytes) { HandleMessage(self, bytes); };
 }
 
@@ -65,6 +69,7 @@ void SocketService::Detach(IWebSocketClient& client)
     client.OnOpen = nullptr;
     client.OnClosed = nullptr;
     client.OnError = nullptr;
+    client.OnErrorDescription = nullptr;
     client.OnMessage = nullptr;
 }
 
@@ -83,14 +88,44 @@ void SocketService::HandleClosed(const IWebSocketClient* client)
     _onClosed.Dispatch();
 }
 
-void SocketService::HandleError(const IWebSocketClient* client, const std::string& description)
+void SocketService::HandleError(const IWebSocketClient* client)
 {
     if (!IsCurrent(client)) return;
-    // The transport folds the status codes of the opening request into its description.
+    _onError.Dispatch();
+}
+
+void SocketService::HandleErrorDescription(const IWebSocketClient* client,
+                                           const vexa::platform::WebSocketErrorDescription& error)
+{
+    if (!IsCurrent(client)) return;
+    LogErrorDescription(error);
+}
+
+void SocketService::LogErrorDescription(const vexa::platform::WebSocketErrorDescription& error)
+{
     NLog::LogErrorFormat(
         "Socket error - Reason: {0}; Http Response Status Code: {1}; Proxy Response Status Code: {2}",
-        description, -1, -1);
-    _onError.Dispatch();
+        error.Reason, error.HttpStatusCode, error.ProxyStatusCode);
+}
+
+void SocketService::FailWithoutClient()
+{
+    // Failed like a connection that cannot be opened: in a later frame, never inside Connect, and never
+    // silently, or whoever waits for the socket would wait for ever.
+    const auto fail = [](SocketService& service) {
+        service._onError.Dispatch();
+        service.LogErrorDescription({"no WebSocket client is available"});
+    };
+    vexa::platform::Engine* engine = vexa::platform::Engine::TryCurrent();
+    if (engine == nullptr)
+    {
+        fail(*this);
+        return;
+    }
+    const std::weak_ptr<SocketService> weakSelf = SharedFromThis<SocketService>();
+    engine->Dispatcher().Post([weakSelf, fail] {
+        if (auto self = weakSelf.lock()) fail(*self);
+    });
 }
 
 void SocketService::HandleMessage(const IWebSocketClient* client, const Bytes& bytes)

@@ -51,7 +51,12 @@ private:
 
     void HandleOpened(const IWebSocketClient* client);
     void HandleClosed(const IWebSocketClient* client);
-    void HandleError(const IWebSocketClient* client, const std::string& description);
+    // A failure raises OnError; its description is logged with the status codes and raises nothing.
+    void HandleError(const IWebSocketClient* client);
+    void HandleErrorDescription(const IWebSocketClient* client,
+                                const vexa::platform::WebSocketErrorDescription& error);
+    static void LogErrorDescription(const vexa::platform::WebSocketErrorDescription& error);
+    void FailWithoutClient();
     void HandleMessage(const IWebSocketClient* client, const Bytes& bytes);
 
     ConnectionEvent _onClosed;

@@ -1,5 +1,6 @@
 #include "framework/Stepper.h"
 
+#include "framework/NLog.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/RectTransform.h"
 
@@ -54,13 +55,7 @@ void Stepper::Set(int value, bool sendCallback)
     if (sendCallback) _onValueChanged.Invoke(_currentIndex);
 }
 
-void Stepper::SetRange(int min, int max)
-{
-    _options.clear();
-    // Counted in 64 bits so that a max of the largest int ends the loop.
-    for (std::int64_t value = min; value <= max; ++value) _options.push_back(std::to_string(value));
-    Refresh();
-}
+void Stepper::SetRange(int min, int max) { SetRange(min, max, 1); }
 
 void Stepper::SetRange(int min, int max, int step)
 {
@@ -68,11 +63,16 @@ void Stepper::SetRange(int min, int max, int step)
     if (step <= 0)
     {
         if (min <= max) _options.push_back(std::to_string(min));
+        Refresh();
+        return;
     }
-    else
-    {
-        for (std::int64_t value = min; value <= max; value += step) _options.push_back(std::to_string(value));
-    }
+    // Counted in 64 bits so that a max of the largest int ends the loop.
+    std::int64_t value = min;
+    for (; value <= max && _options.size() < static_cast<std::size_t>(MaxOptions); value += step)
+        _options.push_back(std::to_string(value));
+    if (value <= max)
+        NLog::LogWarningFormat("Stepper: the range {0} to {1} by {2} is cut to its first {3} options", min,
+                               max, step, MaxOptions);
     Refresh();
 }
 

@@ -18,6 +18,11 @@ namespace vexa::game
 class Stepper : public vexa::platform::Component
 {
 public:
+    // The most options a range gives. The player steps through them one tap at a time, and a range from the
+    // server (a team configuration) could otherwise ask for billions of texts. Its first options are kept,
+    // so that option i still stands for min + i * step.
+    static constexpr int MaxOptions = 1000;
+
     // Raised with the new index.
     class StepEvent : public vexa::platform::UiEvent<int>
     {
@@ -38,10 +43,10 @@ public:
     // Selects `value`, wrapped to the other end when it leaves the list; the current index and an empty
     // list change nothing and raise nothing.
     void Set(int value, bool sendCallback);
-    // The decimal texts of min to max; none when max < min.
+    // The decimal texts of min to max; none when max < min. At most MaxOptions of them.
     void SetRange(int min, int max);
-    // The decimal texts of min, min + step, ... up to max. A step of 0 or less (it comes from the server's
-    // team configuration) would never reach max: it gives min alone.
+    // The decimal texts of min, min + step, ... up to max, at most MaxOptions of them. A step of 0 or less
+    // (it comes from the server's team configuration) would never reach max: it gives min alone.
     void SetRange(int min, int max, int step);
     void Refresh();
 

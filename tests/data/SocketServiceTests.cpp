@@ -11,6 +11,7 @@
 
 #include <chrono>
 #include <stdexcept>
+#include <vector>
 
 namespace vexa::game::testing
 {
@@ -101,7 +102,8 @@ TEST_F(SocketServiceTest, ASecondConnectClosesAndDetachesTheFirstWhoseLateEvents
     ASSERT_EQ(factory->Clients().size(), 2u);
     FakeWebSocketClient& second = *factory->Last();
     EXPECT_EQ(first.CloseCount(), 1u);
-    EXPECT_FALSE(first.OnOpen || first.OnClosed || first.OnError || first.OnMessage);
+    EXPECT_FALSE(first.OnOpen || first.OnClosed || first.OnError || first.OnErrorDescription ||
+                 first.OnMessage);
     EXPECT_EQ(second.CloseCount(), 0u);
 
     first.RaiseClosed();
@@ -173,16 +175,81 @@ TEST_F(SocketServiceTest, AnErrorRestartsTheAppAndTheDeadConnectionStaysUntilClo
 {
     FakeWebSocketClient& client = ConnectOpen();
     client.RaiseMessage(Frame(json::array({60, 2, "race"})));
+    // A broken connection, as the transport reports it: the error, then its description.
     client.RaiseError("reading failed: timed out");
     EXPECT_THAT(journal, ElementsAre("open", "update 60", "restart", "error"));
     EXPECT_EQ(controller->CurrentState(), SocketState::None);
+    EXPECT_THAT(Errors, IsEmpty()) << "the error itself is not logged";
+    client.RaiseErrorDescription({"reading failed: timed out"});
     EXPECT_EQ(
         ErrorsContaining("Socket error - Reason: reading failed: timed out; Http Response Status Code: -1; "
                          "Proxy Response Status Code: -1"),
         1u);
+    EXPECT_THAT(journal, ElementsAre("open", "update 60", "restart", "error"));
     // The restart's Disconnect still reaches the dead client.
     socket->Disconnect();
     EXPECT_EQ(client.CloseCount(), 1u);
+}
+
+TEST_F(SocketServiceTest, ADescribedErrorIsLoggedWithItsStatusCodesAndRaisesNoEvent)
+{
+    struct Case
+    {
+        vexa::platform::WebSocketErrorDescription Error;
+        const char* Line;
+    };
+    const std::vector<Case> cases{
+        {{"WebSocket handshake failed: declined", 403, -1},
+         "Socket error - Reason: WebSocket handshake failed: declined; Http Response Status Code: 403; "
+         "Proxy Response Status Code: -1"},
+        {{"connecting failed", -1, 407},
+         "Socket error - Reason: connecting failed; Http Response Status Code: -1; "
+         "Proxy Response Status Code: 407"},
+    };
+    FakeWebSocketClient& client = ConnectOpen();
+    client.RaiseMessage(Frame(json::array({60, 2, "race"})));
+    for (const Case& item : cases)
+    {
+        SCOPED_TRACE(item.Line);
+        Errors.clear();
+        client.RaiseErrorDescription(item.Error);
+        EXPECT_THAT(Errors, ElementsAre(item.Line));
+    }
+    EXPECT_THAT(journal, ElementsAre("open", "update 60"));
+    EXPECT_EQ(controller->CurrentState(), SocketState::Race);
+
+    // A replaced connection's description is not this socket's any more.
+    socket->Connect();
+    Errors.clear();
+    client.RaiseErrorDescription({"late"});
+    EXPECT_THAT(Errors, IsEmpty());
+}
+
+// Without a transport there is no connection to wait for: the socket fails as a connection that cannot be
+// opened does, in a later frame, and the app restarts.
+TEST_F(SocketServiceTest, ConnectWithoutAClientFactoryFailsInTheNextFrame)
+{
+    Injector().Unbind<SocketStateController>();
+    Injector().Unbind<ISocketService>();
+    Injector().Unbind<vexa::platform::IWebSocketClientFactory>();
+    Injector().Bind<ISocketService>().To<SocketService>().ToSingleton();
+    Injector().Bind<SocketStateController>().ToSingleton();
+    const auto bare = Injector().Get<ISocketService>();
+    const auto bareController = Injector().Get<SocketStateController>();
+    connections.push_back(bare->OnError().AddListener([this] { journal.push_back("error"); }));
+
+    bare->Connect();
+    EXPECT_THAT(journal, IsEmpty()) << "never inside Connect";
+    engine.StepFrames(1);
+    EXPECT_THAT(journal, ElementsAre("restart", "error"));
+    EXPECT_EQ(ErrorsContaining("Socket error - Reason: no WebSocket client is available; Http Response "
+                               "Status Code: -1; Proxy Response Status Code: -1"),
+              1u);
+    bare->Send({0x91, 0x03});
+    bare->Disconnect();
+    EXPECT_EQ(bare->Latency(), 0);
+    engine.StepFrames(1);
+    EXPECT_THAT(journal, ElementsAre("restart", "error"));
 }
 
 TEST_F(SocketServiceTest, AnOpenWhileAStateIsKnownIsLogged)

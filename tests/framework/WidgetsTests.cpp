@@ -6,6 +6,7 @@
 #include "framework/TeamLogoSelectionImage.h"
 #include "platform/audio/SoundManager.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/core/Transform.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Button.h"
@@ -16,7 +17,9 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace vexa::game
@@ -132,6 +135,53 @@ TEST_F(StepperTest, RangesGiveTheirDecimalTexts)
     stepper->SetRange(2147483646, 2147483647);
     EXPECT_EQ(stepper->Options().size(), 2u);
     EXPECT_TRUE(raised.empty());
+}
+
+// A range from the server builds no more texts than the widget can show: the first options are kept, so that
+// option i still stands for min + i * step, and the cut is said once.
+TEST_F(StepperTest, AServerSizedRangeIsCutToTheOptionsTheWidgetCanShow)
+{
+    struct Case
+    {
+        int min;
+        int max;
+        int step;
+        std::size_t count;
+        std::string last;
+        bool cut;
+    };
+    constexpr int Largest = std::numeric_limits<int>::max();
+    constexpr int Smallest = std::numeric_limits<int>::min();
+    const std::vector<Case> cases{
+        {1, 1000, 1, 1000, "1000", false},        {1, 1001, 1, 1000, "1000", true},
+        {0, 999000, 1000, 1000, "999000", false}, {0, Largest, 1000, 1000, "999000", true},
+        {0, Largest, 1, 1000, "999", true},       {Smallest, Largest, 1, 1000, "-2147482649", true},
+    };
+    std::vector<std::string> warnings;
+    const Log::Sink previous = Log::SetSink([&](LogLevel level, std::string_view line) {
+        if (level == LogLevel::Warning) warnings.emplace_back(line);
+    });
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(std::to_string(test.min) + ".." + std::to_string(test.max) + " by " +
+                     std::to_string(test.step));
+        warnings.clear();
+        stepper->SetRange(test.min, test.max, test.step);
+        ASSERT_EQ(stepper->Options().size(), test.count);
+        EXPECT_EQ(stepper->Options().front(), std::to_string(test.min));
+        EXPECT_EQ(stepper->Options().back(), test.last);
+        EXPECT_EQ(warnings.size(), test.cut ? 1u : 0u);
+    }
+    warnings.clear();
+    stepper->SetRange(0, Largest);
+    EXPECT_EQ(stepper->Options().size(), static_cast<std::size_t>(Stepper::MaxOptions));
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("the range 0 to 2147483647 by 1 is cut to its first 1000 options"),
+              std::string::npos)
+        << warnings[0];
+    Log::SetSink(previous);
+    stepper->SetCurrentIndex(-1);
+    EXPECT_EQ(caption->GetText(), "999") << "decrementing from the first wraps to the last kept";
 }
 
 TEST_F(StepperTest, EmptyRangeKeepsCaptionAndButtonsAndAShorterListClampsTheShownIndex)

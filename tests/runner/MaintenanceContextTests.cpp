@@ -113,5 +113,53 @@ TEST(MaintenanceContextTest, TheEstimateComparesTheEndWithTheServerClock)
     }
 }
 
+// Only the exact "live" ends the maintenance: a row of another state, "before_update" with an end ahead
+// included, updates the estimate and leaves the client where it is.
+TEST(MaintenanceContextTest, AStatusRowThatIsNotLiveUpdatesTheEstimateAndDoesNotRestart)
+{
+    const TimeZone zone("UTC0");
+    StartupHarness harness;
+    harness.LaunchUntilStartup();
+    ASSERT_NE(harness.root, nullptr);
+    auto& injector = harness.root->GetInjector();
+    int restarts = 0;
+    const vexa::platform::SignalConnection onRestart =
+        injector.Get<RestartAppSignal>()->AddListener([&restarts] { ++restarts; });
+    injector.Get<SwitchContextSignal>()->Dispatch(Scenes::Maintenance);
+    for (int frame = 0; frame < 120 && ApplicationState::ActiveContext != ContextType::Maintenance; ++frame)
+        harness.engine.StepFrames(1);
+    ASSERT_EQ(ApplicationState::ActiveContext, ContextType::Maintenance);
+    auto* view = harness.engine.FindObjectOfType<maintenance::MaintenanceView>();
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(view->InfoText(), Translator::GetTranslation("text_maintenance")) << "no status row yet";
+
+    const auto row = [](const char* state, TimeSpan endFromNow) {
+        auto status = std::make_shared<ZentravoxEntity>();
+        status->id = 1;
+        status->state = state;
+        status->UpdateEnd = SystemClock::UtcNow() + endFromNow;
+        return status;
+    };
+    const auto estimate = [](const ZentravoxEntity& status) {
+        return Translator::Format(
+            Translator::GetTranslation("text_maintenance_estimate"),
+            maintenance::MaintenanceView::ShortTime(status.UpdateEnd, Translator::Culture().Name));
+    };
+    auto signal = injector.Get<ServerStatusNotificationSignal>();
+    const auto beforeUpdate = row("before_update", TimeSpan::FromMinutes(30));
+    signal->Dispatch(beforeUpdate);
+    EXPECT_EQ(view->InfoText(), estimate(*beforeUpdate));
+    // Neither a past end nor a "Live" of another case changes anything.
+    signal->Dispatch(row("maintenance", TimeSpan::FromMinutes(-5)));
+    signal->Dispatch(row("Live", TimeSpan::FromMinutes(-5)));
+    harness.engine.StepFrames(10);
+    EXPECT_EQ(view->InfoText(), estimate(*beforeUpdate));
+    EXPECT_EQ(restarts, 0);
+    EXPECT_EQ(ApplicationState::ActiveContext, ContextType::Maintenance);
+
+    signal->Dispatch(row("live", TimeSpan{}));
+    EXPECT_EQ(restarts, 1);
+}
+
 }  // namespace
 }  // namespace vexa::game::testing

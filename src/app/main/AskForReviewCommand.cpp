@@ -1,5 +1,6 @@
 #include "app/main/AskForReviewCommand.h"
 
+#include "app/main/StorePage.h"
 #include "data/MainSignals.h"
 #include "data/MainValueObjects.h"
 #include "framework/NLog.h"
@@ -43,7 +44,7 @@ void AskForReviewCommand::Execute()
                 preferences->SetString(LastRatedVersionKey, version);
                 if (!preferences->Save()) NLog::LogError("The preferences could not be saved after rating.");
             }
-            if (opener) opener->OpenUrl(Translator::Format(StorePageFormat, applicationId));
+            StorePage::Open(opener.get(), applicationId);
         },
         vexa::platform::RenderMode::ScreenSpaceCamera, false);
 }

@@ -18,7 +18,6 @@ class AskForReviewCommand final : public vexa::platform::Command
 {
 public:
     static constexpr std::string_view LastRatedVersionKey = "lastRatedVersion";
-    static constexpr std::string_view StorePageFormat = "market://details?id={0}";
 
     vexa::platform::Inject<IDialogManager> DialogManager{this};
     vexa::platform::Inject<vexa::platform::IPreferences> Preferences{this};

@@ -2,9 +2,10 @@
 
 #include "app/login/LoginTokenStore.h"
 #include "framework/Md5.h"
-#include "platform/core/Engine.h"
+#include "framework/NLog.h"
 #include "framework/Translator.h"
 #include "framework/ValueConstants.h"
+#include "platform/core/Engine.h"
 
 #include <algorithm>
 
@@ -45,6 +46,8 @@ void GameLogger::HandleLog(std::string_view message, std::string_view stackTrace
     if (type != LogMessageType::Error && type != LogMessageType::Exception) return;
     std::string digest = MD5::Create(std::string(message) + std::string(stackTrace));
     if (IsKnown(digest)) return;
+    const std::size_t waiting = _queue.size() - (_inFlight ? 1 : 0);
+    if (waiting >= MaxWaitingReports) DropOldestWaiting();
     _queue.push_back(Report{std::move(digest), Describe(std::string(message), std::string(stackTrace))});
     SendNext();
 }
@@ -79,6 +82,15 @@ std::string GameLogger::WithoutCredentials(std::string text) const
     const std::optional<std::string> token = ProtectedStorage->Get(login::LoginTokenStore::LoginTokenKey);
     if (token && token->size() >= MinimumRedactedLength) ReplaceAll(text, *token, Redacted);
     return text;
+}
+
+void GameLogger::DropOldestWaiting()
+{
+    // The report in flight stays: its end is what sends the next one.
+    _queue.erase(_queue.begin() + (_inFlight ? 1 : 0));
+    ++_droppedReports;
+    NLog::LogWarningFormat("Error reports: the oldest waiting report was dropped, {0} in this run",
+                           _droppedReports);
 }
 
 void GameLogger::SendNext()

@@ -1,5 +1,6 @@
 #include "app/main/OutdatedClientCommand.h"
 
+#include "app/main/StorePage.h"
 #include "data/MainSignals.h"
 #include "data/MainValueObjects.h"
 #include "framework/NLog.h"
@@ -12,7 +13,6 @@
 #include "platform/ioc/Declarations.h"
 #include "platform/ui/Canvas.h"
 
-#include <algorithm>
 #include <any>
 
 namespace vexa::game::main
@@ -30,16 +30,6 @@ void OutdatedClientCommand::Execute()
     host->AddComponent<Hold>().Command = SharedFromThis<OutdatedClientCommand>();
     NLog::Log("the client is outdated: holding the player on the update dialog");
     ShowDialog();
-}
-
-std::string OutdatedClientCommand::StoreUrl(std::string_view applicationId)
-{
-    const bool plain =
-        !applicationId.empty() && std::all_of(applicationId.begin(), applicationId.end(), [](char c) {
-            return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
-                   c == '.';
-        });
-    return plain ? Translator::Format(StoreUrlFormat, std::string(applicationId)) : std::string();
 }
 
 void OutdatedClientCommand::ShowDialog()
@@ -61,11 +51,7 @@ void OutdatedClientCommand::ShowDialog()
 void OutdatedClientCommand::OnDialogClosed()
 {
     if (HasEnded()) return;
-    const std::string url = StoreUrl(DeviceInfo ? DeviceInfo->ApplicationId : std::string());
-    if (url.empty())
-        NLog::LogError("The store page cannot be opened: the application id is not a package name.");
-    else if (UrlOpener)
-        UrlOpener->OpenUrl(url);
+    StorePage::Open(UrlOpener.Get(), DeviceInfo ? DeviceInfo->ApplicationId : std::string());
     if (!TimerController) return;
     const std::weak_ptr<OutdatedClientCommand> self = SharedFromThis<OutdatedClientCommand>();
     TimerController->AddTimer(

@@ -10,8 +10,6 @@
 #include "platform/ioc/Inject.h"
 
 #include <memory>
-#include <string>
-#include <string_view>
 
 namespace vexa::game::main
 {
@@ -24,7 +22,6 @@ namespace vexa::game::main
 class OutdatedClientCommand : public vexa::platform::Command
 {
 public:
-    static constexpr std::string_view StoreUrlFormat = "market://details?id={0}";
     static constexpr double ShowAgainDelaySeconds = 1.0;
 
     vexa::platform::Inject<IDialogManager> DialogManager{this};
@@ -34,10 +31,6 @@ public:
     vexa::platform::Inject<vexa::platform::DeviceInfo> DeviceInfo{this};
 
     void Execute() override;
-
-    // The store page of the application id, or empty when the id is not a plain package name (letters,
-    // digits, '_' and '.'): the id goes into an address that the platform hands on.
-    static std::string StoreUrl(std::string_view applicationId);
 
     // Keeps the command for as long as the object it sits on, and ends it with that object.
     class Hold : public vexa::platform::Component

@@ -127,6 +127,13 @@ std::string Describe(std::string_view step, const ErrorCode& error, std::string_
                        error.value());
 }
 
+// The failure as one text: the reason, then the opening request's HTTP status when there was one.
+std::string FullText(const WebSocketErrorDescription& error)
+{
+    if (error.HttpStatusCode < 0) return error.Reason;
+    return fmt::format("{}; HTTP status {}", error.Reason, error.HttpStatusCode);
+}
+
 void GuardedRaise(const std::function<void(IWebSocketClient&)>& event, IWebSocketClient& client)
 {
     // A handler that throws loses its own event only; the connection and the frames after it carry on.
@@ -228,7 +235,7 @@ private:
     {
         if (_finished) return;
         // A step that completed just before a Close still ends the chain here.
-        if (error || _closeRequested) return EndBeforeOpen(Explain("resolving " + _target.Host, error));
+        if (error || _closeRequested) return EndBeforeOpen({Explain("resolving " + _target.Host, error)});
         beast::get_lowest_layer(_stream).expires_after(_settings.ConnectTimeout);
         beast::get_lowest_layer(_stream).async_connect(
             endpoints, beast::bind_front_handler(&Session::OnConnect, shared_from_this()));
@@ -238,7 +245,7 @@ private:
     {
         if (_finished) return;
         if (error || _closeRequested)
-            return EndBeforeOpen(Explain("connecting to " + _target.Authority, error));
+            return EndBeforeOpen({Explain("connecting to " + _target.Authority, error)});
         // Race messages are small and frequent: send each at once instead of coalescing.
         beast::get_lowest_layer(_stream).socket().set_option(tcp::no_delay(true), error);
         beast::get_lowest_layer(_stream).expires_after(_settings.ConnectTimeout);
@@ -250,7 +257,7 @@ private:
     void OnTlsHandshake(ErrorCode error)
     {
         if (_finished) return;
-        if (error || _closeRequested) return EndBeforeOpen(Explain("TLS handshake", error));
+        if (error || _closeRequested) return EndBeforeOpen({Explain("TLS handshake", error)});
         // From here the WebSocket's own timers take over from the TCP stream's.
         beast::get_lowest_layer(_stream).expires_never();
         websocket::stream_base::timeout timeouts{};
@@ -280,10 +287,9 @@ private:
         if (_finished) return;
         if (error)
         {
-            std::string description = Explain("WebSocket handshake", error);
-            if (_handshakeResponse.result_int() != 0)
-                description += fmt::format("; HTTP status {}", _handshakeResponse.result_int());
-            return EndBeforeOpen(description);
+            const unsigned status = _handshakeResponse.result_int();
+            return EndBeforeOpen({Explain("WebSocket handshake", error),
+                                  status != 0 ? static_cast<std::int32_t>(status) : -1});
         }
         _open = true;
         Read();
@@ -440,10 +446,10 @@ private:
         return Describe(step, error);
     }
 
-    void EndBeforeOpen(std::string description)
+    void EndBeforeOpen(WebSocketErrorDescription error)
     {
         if (_closeRequested) return Finish(std::nullopt, AbnormalClosure, "");
-        Finish(std::move(description), AbnormalClosure, "");
+        Finish(std::move(error), AbnormalClosure, "");
     }
 
     void EndAfterRead(const ErrorCode& error)
@@ -454,13 +460,16 @@ private:
         // The closing handshake we started reports the end itself.
         if (_closeInFlight) return;
         if (_closeRequested) return Finish(std::nullopt, AbnormalClosure, "");
-        Finish(Explain("reading", error), AbnormalClosure, "");
+        Finish(WebSocketErrorDescription{Explain("reading", error)}, AbnormalClosure, "");
     }
 
-    void Fail(std::string description) { Finish(std::move(description), AbnormalClosure, ""); }
+    void Fail(std::string reason)
+    {
+        Finish(WebSocketErrorDescription{std::move(reason)}, AbnormalClosure, "");
+    }
 
     // The one end of the connection: an error first when it broke, then the close.
-    void Finish(std::optional<std::string> error, std::uint16_t code, std::string reason)
+    void Finish(std::optional<WebSocketErrorDescription> error, std::uint16_t code, std::string reason)
     {
         if (_finished) return;
         _finished = true;
@@ -471,9 +480,13 @@ private:
         beast::get_lowest_layer(_stream).socket().close(ignored);
         if (error)
         {
-            Log::Warning("WebSocket to {}: {}", _target.Authority, *error);
+            std::string text = FullText(*error);
+            Log::Warning("WebSocket to {}: {}", _target.Authority, text);
+            _raise([text = std::move(text)](IWebSocketClient& client) {
+                if (client.OnError) client.OnError(text);
+            });
             _raise([error = std::move(*error)](IWebSocketClient& client) {
-                if (client.OnError) client.OnError(error);
+                if (client.OnErrorDescription) client.OnErrorDescription(error);
             });
         }
         _raise([code, reason = std::move(reason)](IWebSocketClient& client) {
@@ -592,6 +605,9 @@ void BeastWebSocketClient::Connect(std::string url)
         Log::Warning("WebSocket not opened: {}", error);
         raise([error](IWebSocketClient& client) {
             if (client.OnError) client.OnError(error);
+        });
+        raise([error](IWebSocketClient& client) {
+            if (client.OnErrorDescription) client.OnErrorDescription({error});
         });
         raise([](IWebSocketClient& client) {
             if (client.OnClosed) client.OnClosed(AbnormalClosure, "");

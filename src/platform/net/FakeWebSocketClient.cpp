@@ -18,6 +18,11 @@ void FakeWebSocketClient::RaiseError(const std::string& description)
     if (OnError) OnError(description);
 }
 
+void FakeWebSocketClient::RaiseErrorDescription(const WebSocketErrorDescription& error)
+{
+    if (OnErrorDescription) OnErrorDescription(error);
+}
+
 void FakeWebSocketClient::RaiseMessage(const Bytes& bytes)
 {
     if (OnMessage) OnMessage(bytes);

@@ -26,6 +26,7 @@ public:
     void RaiseOpen();
     void RaiseClosed(std::uint16_t code = 1000, const std::string& reason = {});
     void RaiseError(const std::string& description);
+    void RaiseErrorDescription(const WebSocketErrorDescription& error);
     void RaiseMessage(const Bytes& bytes);
 
 private:

@@ -9,10 +9,19 @@
 namespace vexa::platform
 {
 
+// Why a connection failed: the transport's reason, and the status codes of the opening request's HTTP
+// response and of a proxy's response, -1 for each that is absent.
+struct WebSocketErrorDescription
+{
+    std::string Reason;
+    std::int32_t HttpStatusCode = -1;
+    std::int32_t ProxyStatusCode = -1;
+};
+
 // One WebSocket connection at a time, binary frames only, never reconnecting by itself. Events are raised on
 // the main thread; set them before Connect. Each Connect ends in exactly one OnClosed, preceded by OnError
-// when the connection failed or broke rather than being closed by either side; a later Connect replaces the
-// current connection, whose events are then no longer raised.
+// and then OnErrorDescription when the connection failed or broke rather than being closed by either side; a
+// later Connect replaces the current connection, whose events are then no longer raised.
 class IWebSocketClient
 {
 public:
@@ -34,7 +43,10 @@ public:
     std::function<void()> OnOpen;
     // The code and reason of the close frame; 1006 with an empty reason when none arrived.
     std::function<void(std::uint16_t code, const std::string& reason)> OnClosed;
+    // The failure, with the reason and the status codes in one text.
     std::function<void(const std::string& description)> OnError;
+    // The same failure, its parts apart.
+    std::function<void(const WebSocketErrorDescription& error)> OnErrorDescription;
     std::function<void(const Bytes& bytes)> OnMessage;
 };
 

@@ -146,6 +146,20 @@ TEST_F(AccountLinkingAndPromptsTest, TheRatingRequestIsSkippedForTheRatedVersion
     EXPECT_EQ(dialogs->Shown.size(), 4u) << "a new version may ask again";
 }
 
+// The rating request builds the store address with the update dialog's check: an application id that is
+// not a plain package name opens nothing, while the player's choice is still kept.
+TEST_F(AccountLinkingAndPromptsTest, TheRatingRequestOpensNoAddressFromAnIdThatIsNotAPackageName)
+{
+    testing::ErrorLines errors;
+    device->ApplicationId = "com.vexa.client&referrer=x";
+    Injector().Get<AskForReviewSignal>()->Dispatch();
+    dialogs->Answer(ModalResult(true));
+    EXPECT_TRUE(opener->Opened().empty());
+    EXPECT_EQ(opener->RefusedCount(), 0);
+    EXPECT_TRUE(errors.Contains("the application id is not a package name"));
+    EXPECT_EQ(preferences->GetString("lastRatedVersion", ""), "2.5.1");
+}
+
 TEST_F(AccountLinkingAndPromptsTest, TheNotificationAnswerIsSavedAsTheSetting)
 {
     for (const bool accept : {false, true})

@@ -80,6 +80,8 @@ class AnswerLaterSignal : public Signal<>
 struct AnswerLaterCommand : Command
 {
     static inline std::vector<std::function<void()>> Answers;
+    // What the latest answer found of its context and its injector: null, or there.
+    static inline std::vector<bool> NullAtAnswer;
     Inject<Context> OwnContext{this};
     Inject<Injector> OwnInjector{this};
     void Execute() override
@@ -89,6 +91,7 @@ struct AnswerLaterCommand : Command
             const bool sees = self->OwnContext && !self->OwnContext->HasEnded() && self->OwnInjector &&
                               self->OwnInjector->HasBinding<AnswerLaterSignal>();
             Journal::Add(sees ? "answer in a live context" : "answer after the context");
+            NullAtAnswer = {self->OwnContext.Get() == nullptr, self->OwnInjector.Get() == nullptr};
             self->Release();
         });
     }
@@ -347,6 +350,8 @@ TEST_F(ContextTest, ARetainedCommandKeepsNothingOfAContextThatEnded)
         ASSERT_EQ(AnswerLaterCommand::Answers.size(), 1u);
         AnswerLaterCommand::Answers.front()();
         EXPECT_EQ(Journal::Lines.back(), exitFirst ? "answer after the context" : "answer in a live context");
+        // Not merely ended: the command held the context weakly, so nothing of it is kept alive.
+        EXPECT_EQ(AnswerLaterCommand::NullAtAnswer, std::vector<bool>(2, exitFirst));
         AnswerLaterCommand::Answers.clear();
         if (!exitFirst) ExitHome();
     }

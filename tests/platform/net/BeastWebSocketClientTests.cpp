@@ -33,6 +33,9 @@ struct SocketEvents
     std::vector<std::string> Log;
     std::vector<Bytes> Messages;
     std::vector<std::string> Errors;
+    // Each description, and whether it came right after its error.
+    std::vector<WebSocketErrorDescription> Descriptions;
+    std::vector<bool> DescribedAfterError;
 
     void Attach(IWebSocketClient& client)
     {
@@ -43,6 +46,10 @@ struct SocketEvents
         client.OnError = [this](const std::string& description) {
             Log.push_back("error");
             Errors.push_back(description);
+        };
+        client.OnErrorDescription = [this](const WebSocketErrorDescription& error) {
+            Descriptions.push_back(error);
+            DescribedAfterError.push_back(!Log.empty() && Log.back() == "error");
         };
         client.OnMessage = [this](const Bytes& bytes) {
             Log.push_back("message");
@@ -88,6 +95,11 @@ protected:
         EXPECT_THAT(events.Log, ElementsAre("error", "closed 1006"));
         ASSERT_EQ(events.Errors.size(), 1u);
         EXPECT_THAT(events.Errors[0], HasSubstr(why));
+        ASSERT_EQ(events.Descriptions.size(), 1u);
+        EXPECT_EQ(events.Descriptions[0].Reason, events.Errors[0]) << "no response, so no status in the text";
+        EXPECT_EQ(events.Descriptions[0].HttpStatusCode, -1);
+        EXPECT_EQ(events.Descriptions[0].ProxyStatusCode, -1);
+        EXPECT_THAT(events.DescribedAfterError, ElementsAre(true));
     }
 };
 
