@@ -66,13 +66,13 @@ public:
         Calls[index].Answered = true;
         if (Calls[index].OnComplete) Calls[index].OnComplete(payload);
     }
-    void Fail(std::size_t index)
+    // A refused reply's payload rows, or an empty list for a failed request.
+    void Fail(std::size_t index, const EntityList& rows = {})
     {
         ASSERT_LT(index, Calls.size());
         ASSERT_FALSE(Calls[index].Answered);
         Calls[index].Answered = true;
-        const EntityList empty;
-        if (Calls[index].OnFailed) Calls[index].OnFailed(&empty);
+        if (Calls[index].OnFailed) Calls[index].OnFailed(&rows);
     }
     std::size_t CountOf(std::string_view path) const
     {

@@ -12,6 +12,7 @@
 #include "data/MainSignals.h"
 #include "data/RemoteCommand.h"
 #include "data/ServerConfigRows.h"
+#include "framework/NLog.h"
 #include "framework/Translator.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -265,6 +266,44 @@ TEST_F(LoginEndToEndTest, AnUnauthorizedLoginWaitsForThePlayersRetryAndKeepsTheT
         ASSERT_TRUE(RunFor(5.0));
         EXPECT_EQ(RequestsTo("/account/init/").size(), 2u);
     }
+}
+
+// A well-formed reply that refuses the login opens no dialog of the remote service; the login's own failure
+// brings the connection-lost dialog, and its retry logs in.
+TEST_F(LoginEndToEndTest, ARefusingLoginReplyWaitsForThePlayersRetry)
+{
+    LoadScenario("login_refused.json");
+    StartClient();
+    ASSERT_TRUE(RunUntil([this] { return RetryButton() != nullptr; })) << "left on the loading overlay";
+    EXPECT_EQ(ApplicationState::CurrentLoginState, LoginState::LoginFailed);
+    ASSERT_TRUE(RunFor(5.0));
+    EXPECT_EQ(CountOf("/account/init/"), 1u) << "no login again before the player asks";
+
+    ASSERT_TRUE(TapRetry());
+    ASSERT_TRUE(RunUntilHome());
+    EXPECT_EQ(CountOf("/account/init/"), 2u);
+    EXPECT_EQ(ApplicationState::CurrentLoginState, LoginState::LoggedIn);
+}
+
+// A 401 on a call beside the login (an error report, here) raises a restart while the login is under way.
+// The restart is ignored, yet it ends the waiting "/account/init" like every other waiting call, so its
+// held reply would reach nobody: the login fails at once instead, and the retry logs in.
+TEST_F(LoginEndToEndTest, ARestartRaisedBesideTheLoginFailsItAndTheRetryLogsIn)
+{
+    LoadScenario("login_restart_beside.json");
+    StartClient();
+    ASSERT_TRUE(RunUntil([this] { return CountOf("/account/init/") == 1; }));
+    NLog::LogError("an error reported while the login waits");
+    ASSERT_TRUE(RunUntil([this] { return CountOf("/general/logClientError/") == 1; }));
+    ASSERT_TRUE(RunUntil([this] { return RetryButton() != nullptr; })) << "left on the loading overlay";
+    EXPECT_EQ(RequestsTo("/general/logClientError/")[0].status, 401);
+    EXPECT_EQ(ApplicationState::CurrentLoginState, LoginState::LoginFailed);
+    EXPECT_EQ(CountOf("/account/init/"), 1u);
+
+    ASSERT_TRUE(TapRetry());
+    ASSERT_TRUE(RunUntilHome());
+    EXPECT_EQ(CountOf("/account/init/"), 2u);
+    EXPECT_EQ(ApplicationState::CurrentLoginState, LoginState::LoggedIn);
 }
 
 // Restarts leave nothing behind: a client stopped in the middle of the exit of a restart frees everything

@@ -20,6 +20,7 @@
 #include "framework/StringUtils.h"
 #include "framework/Translator.h"
 #include "framework/ValueConstants.h"
+#include "platform/core/Engine.h"
 #include "platform/device/IAnalytics.h"
 #include "platform/ioc/DeclarationRegistry.h"
 
@@ -38,6 +39,33 @@ std::shared_ptr<TSignal> HeardSignal(vexa::platform::Injector* injector)
     std::shared_ptr<TSignal> signal = injector != nullptr ? injector->TryGet<TSignal>() : nullptr;
     return signal != nullptr && signal->ListenerCount() > 0 ? signal : nullptr;
 }
+
+// Between a failed login and the next frame: whatever takes the client over instead of the connection-lost
+// dialog. The remote service's own handling of a failed request, a restart and maintenance all follow the
+// failure callback within the same reply; a refused reply, a call never sent and a restart that the restart
+// command ignored leave the player alone.
+struct LoginFailureNotice
+{
+    std::shared_ptr<IDialogManager> Dialogs;
+    std::weak_ptr<vexa::game::RestartAppSignal> Restart;
+    vexa::platform::SignalConnection OnSwitch;
+    bool TakenOver = false;
+
+    void Decide()
+    {
+        OnSwitch.Disconnect();
+        if (TakenOver || ApplicationState::CurrentLoginState != LoginState::LoginFailed) return;
+        if (Dialogs == nullptr)
+        {
+            NLog::LogError("The connection-lost dialog was due, but no dialog manager is bound.");
+            return;
+        }
+        // A dialog of the remote service, the restart's retry or the update dialog: the player answers it.
+        if (Dialogs->Count() > 0) return;
+        NLog::Log("the login failed: waiting for the player's retry");
+        main::RestartAppCommand::ShowRetryDialog(*Dialogs, Restart);
+    }
+};
 
 template <typename T>
 void RequireRow(const EntityList& rows, std::vector<std::string>& missing)
@@ -58,12 +86,29 @@ void StoreAll(IEntityModel& model, const EntityList& payload)
 }
 }  // namespace
 
+void InitCommand::PostConstruct()
+{
+    // Before the base's abort listener, which ends the call on the same signal.
+    if (RestartAppSignal)
+        _onRestartDuringLogin = RestartAppSignal->AddListener(this, &InitCommand::OnRestartDuringLogin);
+    RemoteCommand::PostConstruct();
+}
+
 void InitCommand::Execute()
 {
     if (SceneLoadingProgressSignal) SceneLoadingProgressSignal->Dispatch(InitProgress);
     BlockInput = false;
     const std::shared_ptr<::vexa::game::login::InitVo>& initVo = *InitVo;
     Call(ApiCalls::Init, BuildParameters(initVo ? *initVo : ::vexa::game::login::InitVo{}));
+    // Retained while the call waits; a call not posted (its class's slot taken) or already answered is not.
+    _awaitingReply = IsRetained() && !HasEnded();
+}
+
+void InitCommand::Release()
+{
+    _awaitingReply = false;
+    _onRestartDuringLogin.Disconnect();
+    RemoteCommand::Release();
 }
 
 CallParameters InitCommand::BuildParameters(const ::vexa::game::login::InitVo& initVo) const
@@ -121,6 +166,7 @@ std::vector<std::string> InitCommand::MissingRows(const EntityList& payload) con
 
 void InitCommand::OnCompleted(const EntityList& entities)
 {
+    _awaitingReply = false;
     const std::vector<std::string> missing = MissingRows(entities);
     if (!missing.empty() || !GameDataModel)
     {
@@ -157,10 +203,38 @@ void InitCommand::OnCompleted(const EntityList& entities)
 
 void InitCommand::OnFailed(const EntityList* entities)
 {
-    // The remote service's own failure handling (the connection-lost dialog, then a restart) brings the
-    // player back to the Login context.
-    ApplicationState::CurrentLoginState = LoginState::LoginFailed;
+    _awaitingReply = false;
+    FailLogin();
     RemoteCommand::OnFailed(entities);
+}
+
+void InitCommand::OnRestartDuringLogin()
+{
+    // The restart command ignores a restart while the login is under way, but the restart ends this call as
+    // it ends every waiting server command: no reply would ever reach the login.
+    if (!_awaitingReply || ApplicationState::CurrentLoginState != LoginState::LoggingIn) return;
+    _awaitingReply = false;
+    NLog::LogWarning("A restart came while the login waited for its reply; the login failed.");
+    FailLogin();
+}
+
+void InitCommand::FailLogin()
+{
+    ApplicationState::CurrentLoginState = LoginState::LoginFailed;
+    auto notice = std::make_shared<LoginFailureNotice>();
+    notice->Dialogs = DialogManager ? DialogManager.Shared() : nullptr;
+    if (RestartAppSignal) notice->Restart = RestartAppSignal.Shared();
+    // A switch asked for meanwhile (maintenance, a restart carried out) takes the client elsewhere.
+    if (SwitchContextSignal)
+        notice->OnSwitch =
+            SwitchContextSignal->AddListener([taken = &notice->TakenOver](std::int32_t) { *taken = true; });
+    vexa::platform::Engine* engine = vexa::platform::Engine::TryCurrent();
+    if (engine == nullptr)
+    {
+        notice->Decide();
+        return;
+    }
+    engine->Dispatcher().Post([notice] { notice->Decide(); });
 }
 
 void InitCommand::StoreConfiguration(const EntityList& payload)

@@ -15,6 +15,7 @@
 #include "platform/ioc/Inject.h"
 #include "platform/ioc/Injector.h"
 #include "platform/ioc/Payload.h"
+#include "platform/ioc/SignalBase.h"
 
 #include <memory>
 #include <string>
@@ -26,7 +27,9 @@ namespace vexa::game::login
 
 // Logs the player in with "/account/init". On success it starts the heartbeat, keeps the new login token,
 // stores the configuration rows, and goes on to the first tutorial race, a race still running, or Home. A
-// reply without the rows the client cannot run without counts as a failed login.
+// reply without the rows the client cannot run without counts as a failed login. Every failed login ends in
+// the connection-lost dialog, whose retry logs in again, unless something else takes the client over: a
+// dialog of the remote service, a restart or maintenance.
 class InitCommand : public RemoteCommand
 {
 public:
@@ -52,7 +55,9 @@ public:
     // come with the race, linking and reminder code, and a build without a race goes to Home instead.
     vexa::platform::Inject<vexa::platform::Injector> Injector{this};
 
+    void PostConstruct() override;
     void Execute() override;
+    void Release() override;
 
     // The parameters of "/account/init" for this login data, in the order the server reads them.
     CallParameters BuildParameters(const ::vexa::game::login::InitVo& initVo) const;
@@ -72,6 +77,13 @@ private:
     // Nothing when no analytics are bound.
     void SendAnalyticsEvent(std::string_view name);
     void ShowConnectionLost();
+    // The login state says the login failed; once the failure has been handled, and unless something took
+    // the client over meanwhile, the connection-lost dialog follows.
+    void FailLogin();
+    void OnRestartDuringLogin();
+
+    bool _awaitingReply = false;
+    vexa::platform::SignalConnection _onRestartDuringLogin;
 };
 
 }  // namespace vexa::game::login

@@ -1,5 +1,6 @@
 #include "app/main/StartTrainingRaceCommand.h"
 
+#include "app/main/FailedRaceStart.h"
 #include "data/ApiCalls.h"
 #include "data/EntityParamKeys.h"
 #include "data/MainSignals.h"
@@ -20,6 +21,7 @@ void StartTrainingRaceCommand::Execute()
 
 void StartTrainingRaceCommand::OnFailed(const EntityList* entities)
 {
+    FailedRaceStart::ReturnHome(ShowFloatingInfoSignal.Get(), SwitchContextSignal.Get(), entities);
     if (StartTrainingRaceFailedSignal) StartTrainingRaceFailedSignal->Dispatch();
     RemoteCommand::OnFailed(entities);
 }

@@ -1,5 +1,6 @@
 #include "race/logic/StartRaceCommand.h"
 
+#include "app/main/FailedRaceStart.h"
 #include "data/AccountRows.h"
 #include "data/ApiCalls.h"
 #include "data/CardRows.h"
@@ -7,7 +8,6 @@
 #include "race/logic/RaceSetupResult.h"
 #include "framework/NLog.h"
 #include "framework/Scenes.h"
-#include "framework/Translator.h"
 #include "platform/ioc/CommandOptions.h"
 #include "platform/ioc/DeclarationRegistry.h"
 #include "platform/ioc/Declarations.h"
@@ -27,9 +27,10 @@ void StartRaceCommand::OnCompleted(const EntityList& entities)
         RaceSetupModel ? RaceSetupModel->Fill(entities, user.get()) : RaceSetupResult::NoRace;
     if (result != RaceSetupResult::Ready)
     {
-        if (ShowFloatingInfoSignal)
-            ShowFloatingInfoSignal->Dispatch(Translator::GetTranslation(RefusedTextKey));
+        main::FailedRaceStart::Tell(ShowFloatingInfoSignal.Get(), nullptr);
         if (OverlayManager) OverlayManager->Close({});
+        if (main::FailedRaceStart::StrandsThePlayer() && SwitchContextSignal)
+            SwitchContextSignal->Dispatch(Scenes::Home);
         RemoteCommand::OnCompleted(entities);
         return;
     }
@@ -41,6 +42,12 @@ void StartRaceCommand::OnCompleted(const EntityList& entities)
     }
     if (ShowLoadingOverlaySignal) ShowLoadingOverlaySignal->Dispatch(false);
     RemoteCommand::OnCompleted(entities);
+}
+
+void StartRaceCommand::OnFailed(const EntityList* entities)
+{
+    main::FailedRaceStart::ReturnHome(ShowFloatingInfoSignal.Get(), SwitchContextSignal.Get(), entities);
+    RemoteCommand::OnFailed(entities);
 }
 
 }  // namespace vexa::game::race::logic

@@ -70,25 +70,31 @@ private:
     MemoryProtectedStorage _store;
 };
 
-// Keeps the last dialog and its close callback.
+// Keeps the last dialog and its close callback; a dialog counts as open until CloseAll.
 class CapturingDialogManager final : public IDialogManager
 {
 public:
-    int Count() const override { return 0; }
+    int Count() const override { return Open; }
     void Show(std::int32_t sceneId, vexa::platform::GameObject*, std::any data, ModalCloseCallback onClose,
               vexa::platform::RenderMode, bool) override
     {
+        ++Open;
         Shown.push_back(sceneId);
         if (const auto* dialog = std::any_cast<ConfirmationDialogVo>(&data)) LastDialog = *dialog;
         LastClose = std::move(onClose);
     }
     std::any RetrieveDataForId(std::int32_t) const override { return {}; }
     void Close(const ModalResult&, bool) override {}
-    void CloseAll() override { testing::Journal::Add("dialogs CloseAll"); }
+    void CloseAll() override
+    {
+        Open = 0;
+        testing::Journal::Add("dialogs CloseAll");
+    }
     void HideAll() override {}
     void ShowAll() override {}
     void OnSwitchContext(std::int32_t) override {}
 
+    int Open = 0;
     std::vector<std::int32_t> Shown;
     ConfirmationDialogVo LastDialog;
     ModalCloseCallback LastClose;
@@ -531,16 +537,99 @@ TEST_F(LoginTest, AReplyWithoutAnEssentialRowIsAFailedLogin)
     }
 }
 
-TEST_F(LoginTest, AFailedInitIsAFailedLogin)
+// Whatever the failure, the player ends on the connection-lost dialog, whose retry logs in again. What the
+// remote service does after a failed request (its own dialog, a restart, maintenance) follows the failure
+// within the same reply; once that has been handled the login shows its dialog only where nothing did.
+TEST_F(LoginTest, AFailedInitEndsInTheConnectionLostDialogUnlessSomethingElseTookOver)
 {
-    Login();
-    remote->Fail(0);
-    EXPECT_EQ(ApplicationState::CurrentLoginState, LoginState::LoginFailed);
-    EXPECT_FALSE(Tick()->IsTicking());
-    EXPECT_TRUE(dialogs->Shown.empty()) << "the remote service shows the connection-lost dialog itself";
+    struct Case
+    {
+        const char* Name;
+        std::function<void()> AfterTheFailure;
+        bool DialogOfTheLogin;
+    };
+    const std::vector<Case> cases = {
+        {"a refused reply, nothing else", [] {}, true},
+        {"the remote service's own dialog", [this] { ++dialogs->Open; }, false},
+        {"a switch to maintenance",
+         [this] { Injector().Get<SwitchContextSignal>()->Dispatch(Scenes::Maintenance); }, false},
+    };
+    for (const Case& item : cases)
+    {
+        SCOPED_TRACE(item.Name);
+        ApplicationState::CurrentLoginState = LoginState::LoggingIn;
+        dialogs->Open = 0;
+        dialogs->Shown.clear();
+        Login();
+        journal.clear();
+        remote->Fail(remote->Calls.size() - 1);
+        item.AfterTheFailure();
+        EXPECT_EQ(ApplicationState::CurrentLoginState, LoginState::LoginFailed);
+        EXPECT_TRUE(dialogs->Shown.empty()) << "nothing before the failure has been handled";
+        engine.StepFrames(1);
+        EXPECT_FALSE(Tick()->IsTicking());
+        if (!item.DialogOfTheLogin)
+        {
+            EXPECT_TRUE(dialogs->Shown.empty());
+            continue;
+        }
+        ASSERT_EQ(dialogs->Shown, std::vector<std::int32_t>{Scenes::ConfirmationDialog});
+        EXPECT_EQ(dialogs->LastDialog.Title, Translator::GetTranslation("label_connection_lost"));
+        EXPECT_TRUE(journal.empty()) << "no restart before the player asks";
+        dialogs->LastClose(ModalResult{true});
+        EXPECT_EQ(journal, std::vector<std::string>{"restart"});
+        EXPECT_TRUE(ApplicationState::RestartAskedByPlayer);
+        ApplicationState::RestartAskedByPlayer = false;
+    }
     // The exclusive slot is free again for the next login.
     Login();
-    EXPECT_EQ(remote->CountOf(ApiCalls::Init), 2u);
+    EXPECT_EQ(remote->CountOf(ApiCalls::Init), cases.size() + 1);
+}
+
+// The restart command ignores a restart while the login is under way (a 401 on a call beside the login, a
+// socket error), but the restart ends the waiting init call all the same: the login has failed then, and the
+// player gets the connection-lost dialog. A restart after the init was answered, or one that the login's
+// failure itself raised, changes nothing here.
+TEST_F(LoginTest, ARestartDuringTheLoginFailsTheLoginItDrops)
+{
+    struct Case
+    {
+        const char* Name;
+        bool Answered;
+        LoginState State;
+        bool Fails;
+    };
+    const std::vector<Case> cases = {
+        {"while the init waits", false, LoginState::LoggingIn, true},
+        {"after the init was answered", true, LoginState::LoggingIn, false},
+        {"raised by a failed login", false, LoginState::LoginFailed, false},
+    };
+    for (const Case& item : cases)
+    {
+        SCOPED_TRACE(item.Name);
+        ApplicationState::CurrentLoginState = LoginState::LoggingIn;
+        dialogs->Open = 0;
+        dialogs->Shown.clear();
+        Tick()->StopTicking();
+        Login();
+        FillAccount();
+        if (item.Answered) CompleteInit(ConfigurationPayload());
+        journal.clear();
+        ApplicationState::CurrentLoginState = item.State;
+
+        Injector().Get<RestartAppSignal>()->Dispatch();
+        engine.StepFrames(1);
+
+        EXPECT_EQ(ApplicationState::CurrentLoginState, item.Fails ? LoginState::LoginFailed : item.State);
+        EXPECT_EQ(dialogs->Shown, item.Fails ? std::vector<std::int32_t>{Scenes::ConfirmationDialog}
+                                             : std::vector<std::int32_t>{});
+        if (item.Answered) continue;
+        // The late reply reaches nobody: the abort ended the call.
+        journal.clear();
+        CompleteInit(ConfigurationPayload());
+        EXPECT_TRUE(journal.empty());
+        EXPECT_FALSE(Tick()->IsTicking());
+    }
 }
 
 TEST_F(LoginTest, TheLoginAndTheFirstTutorialRaceAreReportedToAnalytics)
