@@ -222,6 +222,8 @@ TEST_F(HomeShellEndToEndTest, ARewardLeftUncollectedIsCollectedFromHomeAndHomeIs
 
 TEST_F(HomeShellEndToEndTest, ABeforeUpdateStatusShowsTheServerNoticeWithItsTime)
 {
+    // The start is 14:05 UTC; the device is two hours ahead of it.
+    const testing::ScopedTimeZone zone("UTC-2");
     LoadScenario("home_update_notice.json");
     StartClient();
     ASSERT_TRUE(RunUntilHomeView());
@@ -229,7 +231,7 @@ TEST_F(HomeShellEndToEndTest, ABeforeUpdateStatusShowsTheServerNoticeWithItsTime
     ASSERT_NE(notice, nullptr);
     EXPECT_TRUE(notice->IsVisible());
     EXPECT_EQ(notice->InfoText(),
-              "A server update is planned for 5/1/2026 at 2:05 PM. The game will be unavailable for "
+              "A server update is planned for 5/1/2026 at 4:05 PM. The game will be unavailable for "
               "about 45 minutes.");
 
     server.QueueNotification({{"Zentravox", {{{"id", 1}, {"state", "live"}, {"races_active", true}}}}});
