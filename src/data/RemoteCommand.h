@@ -45,6 +45,8 @@ public:
     void Restore() override;
 
     static void ResetForTests();
+    // Counts the aborts that reset NumOfCalls: a show taken in an earlier count was taken back by its abort.
+    static std::uint64_t CurrentAbortEpoch() { return AbortEpoch; }
 
 protected:
     // Posts the request, unless another command of this class holds the exclusive slot: then nothing is

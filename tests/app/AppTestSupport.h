@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -222,5 +223,32 @@ inline void WriteReadOnlyData(const std::filesystem::path& folder)
         std::filesystem::copy_file(SourceFolder() / "assets" / bundle, folder / bundle,
                                    std::filesystem::copy_options::overwrite_existing);
 }
+
+// Sets the process's time zone (a POSIX TZ value) while it lives.
+class ScopedTimeZone
+{
+public:
+    explicit ScopedTimeZone(const char* zone)
+    {
+        if (const char* previous = std::getenv("TZ")) _previous = previous;
+        _had = std::getenv("TZ") != nullptr;
+        setenv("TZ", zone, 1);
+        tzset();
+    }
+    ~ScopedTimeZone()
+    {
+        if (_had)
+            setenv("TZ", _previous.c_str(), 1);
+        else
+            unsetenv("TZ");
+        tzset();
+    }
+    ScopedTimeZone(const ScopedTimeZone&) = delete;
+    ScopedTimeZone& operator=(const ScopedTimeZone&) = delete;
+
+private:
+    std::string _previous;
+    bool _had = false;
+};
 
 }  // namespace vexa::game::testing

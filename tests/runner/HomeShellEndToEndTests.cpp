@@ -3,9 +3,11 @@
 
 #include "runner/LoopbackClientTest.h"
 
+#include "app/modals/ConfirmationDialog.h"
 #include "data/ApplicationState.h"
 #include "data/ServerConfigRows.h"
 #include "framework/Scenes.h"
+#include "framework/Translator.h"
 #include "home/shell/HomeView.h"
 #include "home/shell/MainScreen.h"
 #include "home/shell/MatchmakingOverlay.h"
@@ -14,6 +16,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/UiDriver.h"
 
 #include <gtest/gtest.h>
@@ -156,8 +159,71 @@ TEST_F(HomeShellEndToEndTest, AtRewardLevelZeroTheRaceButtonAsksForATrainingRace
     EXPECT_EQ(engine->FindObjectOfType<home::shell::MatchmakingOverlay>(), nullptr);
 }
 
+TEST_F(HomeShellEndToEndTest, ModalsWhoseScreensAreNotBuiltYetHoldNothingUpAndTheRaceStillGoesOn)
+{
+    // All normal toolbox slots full, a season reward to show (dialog 39) and the name choice of the
+    // tutorial (overlay 92): none of the three screens, nor the reward-limitation notice, is built yet.
+    LoadScenario("home_reward_limitation.json");
+    StartClient();
+    ASSERT_TRUE(RunUntilHomeView());
+    ASSERT_TRUE(RunUntil([this] {
+        return LogLinesContaining("The modal scene 39 has no content") == 1 &&
+               LogLinesContaining("The modal scene 92 has no content") == 1;
+    })) << ::testing::PrintToString(Warnings());
+    auto* screen = engine->FindObjectOfType<home::shell::MainScreen>();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(driver->Tap(screen->BattleButton()->GetGameObject().Path()));
+    // The notice cannot show either: the race goes on, and the matchmaking overlay waits behind nothing.
+    ASSERT_TRUE(RunUntil([this] { return CountOf("/race/startMatchmaking/") == 1; }));
+    EXPECT_EQ(LogLinesContaining("The modal scene 36 has no content"), 1u);
+    home::shell::MatchmakingOverlay* overlay = nullptr;
+    ASSERT_TRUE(RunUntil(
+        [&] { return (overlay = engine->FindObjectOfType<home::shell::MatchmakingOverlay>()) != nullptr; }));
+    const vexa::platform::Handle<vexa::platform::GameObject> overlayObject(&overlay->GetGameObject());
+    ASSERT_TRUE(RunFor(1.7));
+    ASSERT_TRUE(driver->Tap(overlay->CancelButton()->GetGameObject().Path()));
+    ASSERT_TRUE(RunUntil([&] { return !overlayObject && screen->BattleButton()->IsInteractable(); }));
+
+    // No dialog is left open: the back key asks whether to leave the game.
+    driver->PressBack();
+    modals::ConfirmationDialog* question = nullptr;
+    ASSERT_TRUE(RunUntil(
+        [&] { return (question = engine->FindObjectOfType<modals::ConfirmationDialog>()) != nullptr; }));
+    auto* title = question->GetGameObject().FindChild("Content")->FindChild("TxtTitle");
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->GetComponent<vexa::platform::Text>()->GetText(),
+              Translator::ToUpper(Translator::GetTranslation("label_exit_game")));
+    EXPECT_EQ(Warnings().size(), 3u) << "one line for each modal not shown: "
+                                     << ::testing::PrintToString(Warnings());
+}
+
+TEST_F(HomeShellEndToEndTest, ARewardLeftUncollectedIsCollectedFromHomeAndHomeIsUsableAfter)
+{
+    LoadScenario("home_uncollected_reward.json");
+    StartClient();
+    ASSERT_TRUE(RunUntil([this] {
+        return LogLinesContaining("scene    loaded WinnerRaceResultOverlay (63)") == 1;
+    })) << ::testing::PrintToString(SceneLines());
+    EXPECT_EQ(ApplicationState::ActiveContext, ContextType::Home);
+    ASSERT_TRUE(RunUntil([this] { return TapNamed("BtnCollect"); }));
+    ASSERT_TRUE(RunUntil([this] { return CountOf("/race/collectRaceReward/") == 1; }));
+    ASSERT_TRUE(RunUntil(
+        [this] { return LogLinesContaining("scene    unloaded WinnerRaceResultOverlay (63)") == 1; }));
+    EXPECT_EQ(LogLinesContaining("reward   collected"), 1u);
+
+    ASSERT_TRUE(RunUntilHomeView());
+    auto* screen = engine->FindObjectOfType<home::shell::MainScreen>();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(driver->Tap(screen->BattleButton()->GetGameObject().Path())) << "the home view is back";
+    ASSERT_TRUE(RunUntil([this] { return CountOf("/race/startMatchmaking/") == 1; }));
+    EXPECT_EQ(CountOf("/race/collectRaceReward/"), 1u);
+    EXPECT_EQ(ApplicationState::ActiveContext, ContextType::Home);
+}
+
 TEST_F(HomeShellEndToEndTest, ABeforeUpdateStatusShowsTheServerNoticeWithItsTime)
 {
+    // The start is 14:05 UTC; the device is two hours ahead of it.
+    const testing::ScopedTimeZone zone("UTC-2");
     LoadScenario("home_update_notice.json");
     StartClient();
     ASSERT_TRUE(RunUntilHomeView());
@@ -165,7 +231,7 @@ TEST_F(HomeShellEndToEndTest, ABeforeUpdateStatusShowsTheServerNoticeWithItsTime
     ASSERT_NE(notice, nullptr);
     EXPECT_TRUE(notice->IsVisible());
     EXPECT_EQ(notice->InfoText(),
-              "A server update is planned for 5/1/2026 at 2:05 PM. The game will be unavailable for "
+              "A server update is planned for 5/1/2026 at 4:05 PM. The game will be unavailable for "
               "about 45 minutes.");
 
     server.QueueNotification({{"Zentravox", {{{"id", 1}, {"state", "live"}, {"races_active", true}}}}});

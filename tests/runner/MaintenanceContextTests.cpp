@@ -11,8 +11,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <ctime>
 #include <string>
 #include <vector>
 
@@ -20,29 +18,6 @@ namespace vexa::game::testing
 {
 namespace
 {
-
-// Sets the process's time zone for one test.
-class TimeZone
-{
-public:
-    explicit TimeZone(const char* zone)
-    {
-        if (const char* previous = std::getenv("TZ")) _previous = previous;
-        setenv("TZ", zone, 1);
-        tzset();
-    }
-    ~TimeZone()
-    {
-        if (_previous.empty())
-            unsetenv("TZ");
-        else
-            setenv("TZ", _previous.c_str(), 1);
-        tzset();
-    }
-
-private:
-    std::string _previous;
-};
 
 TEST(MaintenanceViewTest, TheEndIsShownInTheDevicesZoneAndCulture)
 {
@@ -60,7 +35,7 @@ TEST(MaintenanceViewTest, TheEndIsShownInTheDevicesZoneAndCulture)
                                            {"UTC+5", "fr-FR", "07:05"}})
     {
         SCOPED_TRACE(std::string(c.Zone) + " " + c.Culture);
-        const TimeZone zone(c.Zone);
+        const ScopedTimeZone zone(c.Zone);
         EXPECT_EQ(maintenance::MaintenanceView::ShortTime(end, c.Culture), c.Expected);
     }
 }
@@ -82,7 +57,7 @@ TEST(MaintenanceContextTest, TheEstimateComparesTheEndWithTheServerClock)
          true},
         {"ahead on both", TimeSpan::FromMinutes(30), TimeSpan{}, true},
     };
-    const TimeZone zone("UTC0");
+    const ScopedTimeZone zone("UTC0");
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.Name);
@@ -117,7 +92,7 @@ TEST(MaintenanceContextTest, TheEstimateComparesTheEndWithTheServerClock)
 // included, updates the estimate and leaves the client where it is.
 TEST(MaintenanceContextTest, AStatusRowThatIsNotLiveUpdatesTheEstimateAndDoesNotRestart)
 {
-    const TimeZone zone("UTC0");
+    const ScopedTimeZone zone("UTC0");
     StartupHarness harness;
     harness.LaunchUntilStartup();
     ASSERT_NE(harness.root, nullptr);

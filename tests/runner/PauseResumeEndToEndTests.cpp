@@ -17,7 +17,7 @@
 #include "framework/Translator.h"
 #include "home/shell/HomeBootstrap.h"
 #include "home/shell/HomeView.h"
-#include "home/shop/PurchasePremiumOfferSignal.h"
+#include "home/shell/HomeSignals.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -167,7 +167,7 @@ TEST_F(PauseResumeEndToEndTest, PauseDuringAStorePurchaseSendsNoSuspendUntilTheS
     store->Initialize({{product.Id, product.PlatformId, vexa::platform::StoreProductType::Consumable}},
                       [](const vexa::platform::StoreInitResult&) {});
     ASSERT_TRUE(RunFor(0.1));
-    HomeInjector().Get<home::shop::PurchasePremiumOfferSignal>()->Dispatch(product);
+    HomeInjector().Get<home::shell::PurchasePremiumOfferSignal>()->Dispatch(product);
     ASSERT_TRUE(ApplicationState::IsPurchasing);
     ASSERT_TRUE(store->HasPendingPurchase());
 

@@ -12,6 +12,11 @@ using vexa::platform::GameObject;
 namespace
 {
 bool IsUsable(const GameObject* object) { return object != nullptr && !object->IsDestroying(); }
+
+bool HasContent(const ModalRoots& roots)
+{
+    return std::any_of(roots.begin(), roots.end(), [](const auto& root) { return IsUsable(root.Get()); });
+}
 }  // namespace
 
 BaseModalManager::~BaseModalManager()
@@ -39,8 +44,8 @@ void BaseModalManager::LoadScene(const std::shared_ptr<Modal>& modal, LoadedStep
     // The callbacks hold the record until the promise settles, so that a modal removed meanwhile still
     // reaches its destroy step; the manager is only reached while it lives.
     promise
-        ->Then([this, weakSelf, modal, loaded](const ModalRoots& roots) {
-            if (weakSelf.lock()) OnLoaded(modal, roots, loaded);
+        ->Then([this, weakSelf, modal, loaded, failed](const ModalRoots& roots) {
+            if (weakSelf.lock()) OnLoaded(modal, roots, loaded, failed);
         })
         .Fail([this, weakSelf, modal, failed](const std::string& error) {
             if (weakSelf.lock()) OnLoadFailed(modal, error, failed);
@@ -48,7 +53,7 @@ void BaseModalManager::LoadScene(const std::shared_ptr<Modal>& modal, LoadedStep
 }
 
 void BaseModalManager::OnLoaded(const std::shared_ptr<Modal>& modal, const ModalRoots& roots,
-                                const LoadedStep& loaded)
+                                const LoadedStep& loaded, const FailedStep& failed)
 {
     if (modal->LoadPromise) modal->LoadPromise->RemoveAllListeners();
     modal->LoadPromise.reset();
@@ -57,6 +62,13 @@ void BaseModalManager::OnLoaded(const std::shared_ptr<Modal>& modal, const Modal
     {
         for (const auto& root : roots)
             if (root) GameObject::Destroy(root.Get());
+        return;
+    }
+    // A scene that is not built yet comes up empty: nothing would show and nothing would close it.
+    if (!HasContent(roots))
+    {
+        NLog::LogErrorFormat("The modal scene {0} has no content: it is not shown", modal->SceneId);
+        if (failed) failed(modal);
         return;
     }
     modal->Roots = roots;

@@ -36,8 +36,9 @@ protected:
 
     // Loads the modal's scene under its context view. When the scene has loaded, the roots are stored and
     // `loaded` runs, unless the modal was removed meanwhile: then its roots are destroyed and nothing else
-    // happens. A scene that cannot be loaded runs `failed` instead (after logging), for a modal that was not
-    // removed meanwhile.
+    // happens. A scene that cannot be loaded, or one that loads without any root, is not shown: one error
+    // line, then `failed` runs instead, for a modal that was not removed meanwhile. A manager's `failed`
+    // ends the modal as closed, so that nothing waits on it.
     void LoadScene(const std::shared_ptr<Modal>& modal, LoadedStep loaded, FailedStep failed);
 
     // Destroys the modal's roots, or marks it to be destroyed when its scene has loaded.
@@ -61,7 +62,8 @@ private:
     // A loading record and its promise's callbacks hold each other until the load ends.
     std::vector<std::weak_ptr<Modal>> _loadingModals;
 
-    void OnLoaded(const std::shared_ptr<Modal>& modal, const ModalRoots& roots, const LoadedStep& loaded);
+    void OnLoaded(const std::shared_ptr<Modal>& modal, const ModalRoots& roots, const LoadedStep& loaded,
+                  const FailedStep& failed);
     void OnLoadFailed(const std::shared_ptr<Modal>& modal, const std::string& error,
                       const FailedStep& failed);
     bool TakeFromCloseQueue(const std::shared_ptr<Modal>& modal);

@@ -1,5 +1,6 @@
 #include "app/modals/DialogManager.h"
 
+#include "app/modals/ModalCallbacks.h"
 #include "framework/NLog.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/Camera.h"
@@ -7,6 +8,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 namespace vexa::game::modals
 {
@@ -60,13 +62,16 @@ void DialogManager::OnDialogLoaded(const std::shared_ptr<Modal>& modal, const st
 
 void DialogManager::OnDialogFailed(const std::shared_ptr<Modal>& modal)
 {
-    // The dialog will never show: it closes with no value, so that its caller is not left waiting.
+    // The dialog will never show: it leaves the stack as if closed with no value, so that its caller is not
+    // left waiting and it counts no more. Its callback runs last, on a stack without it.
     const bool wasTop = IsTop(modal);
     auto found = std::find(_stackedDialogs.begin(), _stackedDialogs.end(), modal);
     if (found == _stackedDialogs.end()) return;
     _stackedDialogs.erase(found);
-    RemoveModal(modal, ModalResult{});
+    const ModalCloseCallback onClosed = std::exchange(modal->OnClosed, nullptr);
+    BaseModalManager::RemoveModal(modal, ModalResult{});
     if (wasTop) ActivateTop();
+    ModalCallbacks::RunNotShown(onClosed);
 }
 
 std::any DialogManager::RetrieveDataForId(std::int32_t sceneId) const

@@ -1,5 +1,6 @@
 #include "app/modals/PopupManager.h"
 
+#include "app/modals/ModalCallbacks.h"
 #include "framework/NLog.h"
 #include "platform/core/RectTransform.h"
 #include "platform/core/Transform.h"
@@ -81,8 +82,16 @@ void PopupManager::OnPopupLoaded(const std::shared_ptr<PopupModal>& modal)
 
 void PopupManager::OnPopupFailed(const std::shared_ptr<PopupModal>& modal)
 {
-    // Never shown: it goes as if closed.
-    if (_modal == modal) Close(ModalResult{});
+    // Never shown: it goes as if closed, its callback last.
+    if (_modal != modal) return;
+    _modal = nullptr;
+    RestoreContextElement(*modal);
+    const ModalCloseCallback onClosed = std::exchange(modal->OnClosed, nullptr);
+    RemoveModal(modal, ModalResult{});
+    modal->ContextElement.Reset();
+    modal->ContextElementParent.Reset();
+    modal->CanvasGroup.Reset();
+    ModalCallbacks::RunNotShown(onClosed);
 }
 
 void PopupManager::Close(const ModalResult& returnValue)

@@ -1,6 +1,9 @@
 #include "home/shell/HomeSignalBindings.h"
 
+#include "app/main/ShowAdSaleVideoCommand.h"
 #include "home/shell/HomeSignals.h"
+#include "platform/ioc/DeclarationRegistry.h"
+#include "platform/ioc/Declarations.h"
 #include "platform/ioc/Injector.h"
 
 namespace vexa::game::home::shell
@@ -51,3 +54,10 @@ void HomeSignalBindings::Bind(vexa::platform::Injector& injector)
 }
 
 }  // namespace vexa::game::home::shell
+
+// Home signals whose commands live below Home: the rewarded video of the Main context's services.
+VEXA_IOC_DECLARE("VEXA.Game.Home.Config")
+{
+    using namespace vexa::game;
+    declare.Fires<home::shell::ShowAdSaleVideoSignal, main::ShowAdSaleVideoCommand>();
+}

@@ -1,5 +1,6 @@
 #include "home/shell/MainScreenMediator.h"
 
+#include "app/modals/ModalCallbacks.h"
 #include "data/AccountRows.h"
 #include "data/ServerConfigRows.h"
 #include "data/TeamRows.h"
@@ -109,13 +110,23 @@ void MainScreenMediator::OnRemove()
 void MainScreenMediator::OnBattle()
 {
     if (SoundManager) SoundManager->PlayEffect(HomeConstants::RaceStartButtonSound);
+    FollowRoad(Decide(Settings ? Settings->ShowRaceRewardLimitations : true));
+}
+
+RaceDecision MainScreenMediator::Decide(bool showRaceRewardLimitations) const
+{
     auto status = AccountModel ? AccountModel->GetElement<ZentravoxEntity>() : nullptr;
     auto progression = AccountModel ? AccountModel->GetElement<ProgressionEntity>() : nullptr;
     auto config = GameDataModel ? GameDataModel->GetElement<GeneralConfigEntity>() : nullptr;
     const auto slots = AccountModel ? AccountModel->Entities().OfType<ToolboxSlotEntity>()
                                     : std::vector<std::shared_ptr<ToolboxSlotEntity>>{};
-    const RaceDecision decision = RaceDecision::Decide(status.get(), progression.get(), config.get(), slots,
-                                                       Settings ? Settings->ShowRaceRewardLimitations : true);
+    return RaceDecision::Decide(status.get(), progression.get(), config.get(), slots,
+                                showRaceRewardLimitations);
+}
+
+void MainScreenMediator::FollowRoad(const RaceDecision& decision)
+{
+    std::weak_ptr<vexa::platform::Injectable> life = weak_from_this();
     switch (decision.Choice)
     {
         case RaceDecision::Road::RacesDeactivated:
@@ -124,7 +135,6 @@ void MainScreenMediator::OnBattle()
             ConfirmationDialogVo vo{texts.label_races_deactivated, texts.text_races_deactivated,
                                     Translator::ToUpper(texts.label_ok), ""};
             // The notice closes the road: the button comes back with it.
-            std::weak_ptr<vexa::platform::Injectable> life = weak_from_this();
             if (DialogManager)
                 DialogManager->Show(
                     Scenes::ConfirmationDialog, nullptr, std::any(vo),
@@ -136,11 +146,22 @@ void MainScreenMediator::OnBattle()
             return;
         }
         case RaceDecision::Road::RewardLimitation:
+        {
+            // Closed, the notice gives the button back; one that cannot be shown is no reason to stop: the
+            // road goes on as with the notice switched off.
+            modals::ModalCallbacks callbacks;
+            callbacks.OnClosed = [this, life](const ModalResult&) {
+                if (life.lock() && RaceButtonInteractableSignal) RaceButtonInteractableSignal->Dispatch(true);
+            };
+            callbacks.OnNotShown = [this, life] {
+                if (life.lock()) FollowRoad(Decide(false));
+            };
             if (DialogManager)
                 DialogManager->Show(Scenes::RaceRewardLimitationsInfoDialog, ContextView.Get(),
-                                    std::any(decision.Limitations), nullptr,
+                                    std::any(decision.Limitations), std::move(callbacks),
                                     vexa::platform::RenderMode::ScreenSpaceCamera, false);
             return;
+        }
         case RaceDecision::Road::Matchmaking:
             if (StartMatchmakingSignal) StartMatchmakingSignal->Dispatch();
             return;

@@ -10,6 +10,7 @@
 #include "framework/ModalManagers.h"
 #include "home/shell/HomeSignals.h"
 #include "home/shell/MainScreen.h"
+#include "home/shell/RaceDecision.h"
 #include "platform/audio/ISoundManager.h"
 #include "platform/device/IUrlOpener.h"
 #include "platform/ioc/BindingName.h"
@@ -66,6 +67,8 @@ public:
 
 private:
     void OnBattle();
+    RaceDecision Decide(bool showRaceRewardLimitations) const;
+    void FollowRoad(const RaceDecision& decision);
     void OnNews();
     void RecountBadge();
 

@@ -5,10 +5,12 @@
 #include "framework/Translator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
+#include "platform/math/Random.h"
 #include "platform/tween/Easing.h"
 #include "platform/tween/Tweens.h"
 
 #include <cctype>
+#include <limits>
 
 namespace vexa::game::home::shell
 {
@@ -61,6 +63,10 @@ void MatchmakingOverlay::Awake()
             .SetLoopRestart();
     }
     if (auto* info = _txtInfo.Get()) info->SetText(texts.label_matchmaking_info);
+    // Each overlay draws its own seed from the run's generator, which the system seeds once per run: the
+    // tips vary from one search to the next.
+    _rnd.SetSeed(
+        vexa::platform::Random::Range(std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
     _tipKey = ChooseTipKey(_rnd);
     if (auto* tips = _txtTips.Get()) tips->SetText(Translator::GetTranslation(_tipKey));
     if (auto* cancel = _btnCancel.Get())

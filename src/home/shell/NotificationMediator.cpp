@@ -9,12 +9,22 @@
 #include "platform/ioc/Declarations.h"
 
 #include <algorithm>
+#include <limits>
 #include <string_view>
 
 namespace vexa::game::home::shell
 {
 namespace
 {
+// The unread amount is the game data's to hold: a count at the end of its range stays there rather than
+// overflow.
+std::int32_t SaturatingAdd(std::int32_t amount, std::int32_t more)
+{
+    const std::int64_t sum = std::int64_t{amount} + more;
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(sum, std::numeric_limits<std::int32_t>::min(),
+                                                              std::numeric_limits<std::int32_t>::max()));
+}
+
 bool CountsAsUnread(std::string_view table)
 {
     return table == TeamStreamMessageEntity::TableName || table == TeamStreamCardRequestEntity::TableName ||
@@ -25,7 +35,8 @@ bool CountsAsUnread(std::string_view table)
 void NotificationMediator::OnRegister()
 {
     CheckForRequest();
-    if (NotificationWidget* view = View.Get()) view->UpdateDonatableBadge(UnreadAmount() + RequestFlag());
+    if (NotificationWidget* view = View.Get())
+        view->UpdateDonatableBadge(SaturatingAdd(UnreadAmount(), RequestFlag()));
     CountCardUpgrades();
     OnSpecialShopOfferSlotChanged(AccountModel ? AccountModel->GetElement<SpecialShopOfferSlotEntity>()
                                                : nullptr);
@@ -112,21 +123,23 @@ void NotificationMediator::OnTeamStreamItemAdded(std::shared_ptr<TeamStreamEntit
         return;
     }
     if (!CountsAsUnread(item->GetTableName())) return;
-    SetUnreadAmount(UnreadAmount() + 1);
-    view->UpdateDonatableBadge(UnreadAmount() + RequestFlag());
+    SetUnreadAmount(SaturatingAdd(UnreadAmount(), 1));
+    view->UpdateDonatableBadge(SaturatingAdd(UnreadAmount(), RequestFlag()));
 }
 
 void NotificationMediator::OnJoinTeam(std::uint32_t)
 {
     CheckForRequest();
-    if (NotificationWidget* view = View.Get()) view->UpdateDonatableBadge(UnreadAmount() + RequestFlag());
+    if (NotificationWidget* view = View.Get())
+        view->UpdateDonatableBadge(SaturatingAdd(UnreadAmount(), RequestFlag()));
 }
 
 void NotificationMediator::OnDecreaseChatBadgeCounter()
 {
     NotificationWidget* view = View.Get();
     if (view == nullptr || _screen != HomeScreens::Team) return;
-    const std::int32_t amount = std::min(std::max(UnreadAmount() - 1, RequestFlag()), MaxUnreadAmount);
+    const std::int32_t amount =
+        std::min(std::max(SaturatingAdd(UnreadAmount(), -1), RequestFlag()), MaxUnreadAmount);
     SetUnreadAmount(amount);
     view->UpdateDonatableBadge(amount);
 }

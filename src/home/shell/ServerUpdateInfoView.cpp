@@ -1,39 +1,64 @@
 #include "home/shell/ServerUpdateInfoView.h"
 
+#include "app/maintenance/MaintenanceView.h"
 #include "framework/Translator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/RectTransform.h"
 
-#include <chrono>
+#include <unicode/datefmt.h>
+#include <unicode/locid.h>
+#include <unicode/smpdtfmt.h>
+#include <unicode/timezone.h>
+#include <unicode/unistr.h>
+
+#include <algorithm>
+#include <ctime>
+#include <memory>
 
 namespace vexa::game::home::shell
 {
 namespace
 {
-std::chrono::sys_time<std::chrono::milliseconds> TimePoint(DateTime when)
+std::string Utf8(const icu::UnicodeString& text)
 {
-    return std::chrono::sys_time<std::chrono::milliseconds>{
-        std::chrono::milliseconds{when.ToUnixMilliseconds()}};
+    std::string out;
+    text.toUTF8String(out);
+    return out;
+}
+
+// The culture's short date pattern with the year written in full, as the device shows dates ("M/d/y" in
+// en-US, "dd.MM.y" in de-DE).
+icu::UnicodeString ShortDatePattern(const icu::Locale& locale)
+{
+    icu::UnicodeString pattern;
+    std::unique_ptr<icu::DateFormat> format(
+        icu::DateFormat::createDateInstance(icu::DateFormat::kShort, locale));
+    if (const auto* simple = dynamic_cast<const icu::SimpleDateFormat*>(format.get()))
+        simple->toPattern(pattern);
+    if (pattern.isEmpty()) return icu::UnicodeString(u"y-MM-dd");
+    if (pattern.indexOf(icu::UnicodeString(u"yyy")) < 0) pattern.findAndReplace(u"yy", u"y");
+    return pattern;
 }
 }  // namespace
 
-std::string ServerUpdateInfoView::ShortDate(DateTime when)
+std::string ServerUpdateInfoView::ShortDate(DateTime utc, std::string_view cultureName)
 {
-    const std::chrono::year_month_day day{std::chrono::floor<std::chrono::days>(TimePoint(when))};
-    return std::to_string(static_cast<unsigned>(day.month())) + "/" +
-           std::to_string(static_cast<unsigned>(day.day())) + "/" +
-           std::to_string(static_cast<int>(day.year()));
-}
-
-std::string ServerUpdateInfoView::ShortTime(DateTime when)
-{
-    const auto point = TimePoint(when);
-    const std::chrono::hh_mm_ss clock{point - std::chrono::floor<std::chrono::days>(point)};
-    const int hour = static_cast<int>(clock.hours().count());
-    const int minute = static_cast<int>(clock.minutes().count());
-    const int twelve = hour % 12 == 0 ? 12 : hour % 12;
-    return std::to_string(twelve) + ":" + (minute < 10 ? "0" : "") + std::to_string(minute) +
-           (hour < 12 ? " AM" : " PM");
+    // The device's zone decides the day; the formatter then writes that local day as it stands.
+    const std::time_t seconds = static_cast<std::time_t>(utc.ToUnixMilliseconds() / 1000);
+    std::tm local{};
+    tzset();
+    if (localtime_r(&seconds, &local) == nullptr) return {};
+    const std::time_t asUtc = timegm(&local);
+    std::string name(cultureName);
+    std::replace(name.begin(), name.end(), '-', '_');
+    const icu::Locale locale(name.c_str());
+    UErrorCode status = U_ZERO_ERROR;
+    icu::SimpleDateFormat format(ShortDatePattern(locale), locale, status);
+    if (U_FAILURE(status)) return {};
+    format.adoptTimeZone(icu::TimeZone::createTimeZone(u"UTC"));
+    icu::UnicodeString text;
+    format.format(static_cast<UDate>(asUtc) * 1000.0, text);
+    return Utf8(text);
 }
 
 void ServerUpdateInfoView::Awake()
@@ -65,8 +90,10 @@ void ServerUpdateInfoView::UpdateLocalization()
     auto* title = _txtTitle.Get();
     auto* info = _txtInfo.Get();
     if (title != nullptr) title->SetText(texts.label_server_update);
-    std::string text = Translator::Format(texts.text_server_update, ShortDate(_updateStart),
-                                          ShortTime(_updateStart), _duration);
+    const std::string& culture = Translator::Culture().Name;
+    std::string text =
+        Translator::Format(texts.text_server_update, ShortDate(_updateStart, culture),
+                           maintenance::MaintenanceView::ShortTime(_updateStart, culture), _duration);
     if (_devMaintenance) text += DevMarker;
     if (info != nullptr) info->SetText(std::move(text));
     if (auto* rect = GetGameObject().GetComponent<vexa::platform::RectTransform>())

@@ -5,6 +5,7 @@
 #include "platform/ui/Text.h"
 
 #include <string>
+#include <string_view>
 
 namespace vexa::game::home::shell
 {
@@ -21,9 +22,10 @@ public:
     void UpdateLocalization() override;
     std::string InfoText() const;
 
-    // The start as the device's culture writes a short date and a short time (month/day/year, h:mm AM/PM).
-    static std::string ShortDate(DateTime when);
-    static std::string ShortTime(DateTime when);
+    // The day of a UTC instant in the device's time zone, as the culture writes a short date with the full
+    // year ("5/1/2026" in en-US, "01.05.2026" in de-DE). The time beside it is written as the maintenance
+    // screen writes its times, in the same zone.
+    static std::string ShortDate(DateTime utc, std::string_view cultureName);
 
 protected:
     void Awake() override;

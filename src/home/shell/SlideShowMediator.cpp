@@ -23,7 +23,8 @@ void SlideShowMediator::OnRegister()
 void SlideShowMediator::OnRemove()
 {
     if (SlideShow* view = View.Get()) view->OnSlideChanged.RemoveListener(_slideChanged);
-    while (_indicatorHolds > 0) HideIndicator();
+    const std::uint64_t epoch = RemoteCommand::CurrentAbortEpoch();
+    while (_indicatorHolds > 0 && _holdsEpoch == epoch) HideIndicator(epoch);
 }
 
 void SlideShowMediator::OnSlideShowSlideTo(std::int32_t index, bool animate, bool dispatchEvent)
@@ -35,11 +36,11 @@ void SlideShowMediator::OnSlideChanged(const SlideVo& page)
 {
     if (page.isLoaded || !SceneLoader) return;
     auto* container = page.ScreenContainer.Get();
-    ShowIndicator();
+    const std::uint64_t epoch = ShowIndicator();
     std::weak_ptr<bool> life = _life;
     vexa::platform::Handle<vexa::platform::RectTransform> parent = container;
     SceneLoader->LoadSceneAsync(page.Scene, container ? &container->GetGameObject() : nullptr)
-        ->Then([this, life, parent](const contexts::SceneRoots& roots) {
+        ->Then([this, life, parent, epoch](const contexts::SceneRoots& roots) {
             if (life.expired()) return;
             if (!roots.empty() && parent)
                 if (auto* first = roots.front().Get())
@@ -49,24 +50,32 @@ void SlideShowMediator::OnSlideChanged(const SlideVo& page)
                         rect->SetAnchorMax({1.0f, 1.0f});
                         rect->SetOffsetMax({0.0f, 0.0f});
                     }
-            HideIndicator();
+            HideIndicator(epoch);
         })
-        .Fail([this, life](const std::string&) {
-            if (!life.expired()) HideIndicator();
+        .Fail([this, life, epoch](const std::string&) {
+            if (!life.expired()) HideIndicator(epoch);
         });
 }
 
-void SlideShowMediator::ShowIndicator()
+std::uint64_t SlideShowMediator::ShowIndicator()
 {
+    const std::uint64_t epoch = RemoteCommand::CurrentAbortEpoch();
+    if (_holdsEpoch != epoch)
+    {
+        // An abort reset the count since: the holds of before were taken back with it.
+        _indicatorHolds = 0;
+        _holdsEpoch = epoch;
+    }
     if (RemoteCommand::NumOfCalls <= 0 && ShowActivityIndicatorSignal)
         ShowActivityIndicatorSignal->Dispatch(true);
     RemoteCommand::NumOfCalls += 1;
     ++_indicatorHolds;
+    return epoch;
 }
 
-void SlideShowMediator::HideIndicator()
+void SlideShowMediator::HideIndicator(std::uint64_t epoch)
 {
-    if (_indicatorHolds <= 0) return;
+    if (epoch != RemoteCommand::CurrentAbortEpoch() || epoch != _holdsEpoch || _indicatorHolds <= 0) return;
     --_indicatorHolds;
     RemoteCommand::NumOfCalls -= 1;
     if (RemoteCommand::NumOfCalls <= 0 && ShowActivityIndicatorSignal)

@@ -7,6 +7,7 @@
 #include "platform/ioc/Mediator.h"
 #include "platform/ui/UiEvent.h"
 
+#include <cstdint>
 #include <memory>
 
 namespace vexa::game::home::shell
@@ -14,7 +15,9 @@ namespace vexa::game::home::shell
 
 // Loads each screen scene into its page on the first settle there. The activity indicator is shown only
 // then, just before the load, and its shows are counted with the server calls' (RemoteCommand), so a move
-// that is overtaken before it settles shows nothing and a pager load never hides a call's indicator.
+// that is overtaken before it settles shows nothing and a pager load never hides a call's indicator. An
+// abort that resets that count takes the pager's shows back with the calls'; a load ending later gives back
+// nothing.
 class SlideShowMediator : public vexa::platform::Mediator<SlideShow>
 {
 public:
@@ -27,12 +30,15 @@ public:
 
 private:
     void OnSlideChanged(const SlideVo& page);
-    void ShowIndicator();
-    void HideIndicator();
+    // Returns the abort epoch the show was counted in; a hide gives it back only in that same epoch.
+    std::uint64_t ShowIndicator();
+    void HideIndicator(std::uint64_t epoch);
 
     vexa::platform::UiListenerId _slideChanged = 0;
-    // Indicator shows this mediator still holds, given back on removal.
+    // Indicator shows this mediator still holds in the current abort epoch, given back on removal. An abort
+    // that resets the shared count takes them back itself.
     int _indicatorHolds = 0;
+    std::uint64_t _holdsEpoch = 0;
     // Ends with the mediator: a load that arrives later finds nothing to touch.
     std::shared_ptr<bool> _life = std::make_shared<bool>(true);
 };

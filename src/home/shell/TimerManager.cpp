@@ -21,13 +21,16 @@ std::int32_t TimerManager::AddTimer(DateTime dateTime, std::function<void(TimeSp
     _timerRoutines[id] = {};
     vexa::platform::RoutineHandle handle = RoutineRunner->StartRoutine(RunTimer(std::move(timer), _life));
     auto found = _timerRoutines.find(id);
-    if (found != _timerRoutines.end())
+    if (found == _timerRoutines.end())
     {
-        if (handle.IsRunning())
-            found->second = handle;
-        else
-            _timerRoutines.erase(found);
+        // Completed, removed or disposed during its first step: a removal then stopped only the empty
+        // handle, so the live routine is stopped here.
+        if (handle.IsRunning()) RoutineRunner->StopRoutine(handle);
     }
+    else if (handle.IsRunning())
+        found->second = handle;
+    else
+        _timerRoutines.erase(found);
     return id;
 }
 

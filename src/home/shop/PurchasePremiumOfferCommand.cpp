@@ -2,7 +2,7 @@
 
 #include "data/ApplicationState.h"
 #include "framework/NLog.h"
-#include "home/shop/PurchasePremiumOfferSignal.h"
+#include "home/shell/HomeSignals.h"
 #include "platform/ioc/DeclarationRegistry.h"
 #include "platform/ioc/Declarations.h"
 
@@ -24,6 +24,6 @@ void PurchasePremiumOfferCommand::Execute()
 
 VEXA_IOC_DECLARE("VEXA.Game.Home.Config")
 {
-    using namespace vexa::game::home::shop;
-    declare.Fires<PurchasePremiumOfferSignal, PurchasePremiumOfferCommand>();
+    using namespace vexa::game::home;
+    declare.Fires<shell::PurchasePremiumOfferSignal, shop::PurchasePremiumOfferCommand>();
 }

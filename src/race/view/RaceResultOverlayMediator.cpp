@@ -56,7 +56,9 @@ void RaceResultOverlayMediator::OnUserConfig(const std::shared_ptr<UserConfigEnt
 
 }  // namespace vexa::game::race::view
 
-VEXA_IOC_DECLARE("VEXA.Game.Race.View")
+// The result overlays open in the Race and, for a reward left uncollected, in Home: the Main context, whose
+// mediation every context falls back to, mediates them wherever they open.
+VEXA_IOC_DECLARE("VEXA.Game.Main.Race.View")
 {
     using namespace vexa::game;
     using race::view::RaceResultOverlayMediator;

@@ -13,6 +13,7 @@ namespace vexa::game::race::view
 // The result screens' mediator: fills the view from the stored reward and user; collecting asks the server
 // for the reward (winner and loser) or, after a friendly race, leaves at once and closes the overlay; the
 // rematch button asks for a rematch. The opponent's rematch answer and the user configuration update it.
+// It is the Main context's, so that it also serves the overlay Home opens for a reward left uncollected.
 class RaceResultOverlayMediator : public vexa::platform::Mediator<RaceResultOverlay>
 {
 public:

@@ -1,5 +1,7 @@
 #include "app/modals/DialogManager.h"
+#include "app/AppTestSupport.h"
 #include "app/contexts/ISceneLoader.h"
+#include "app/modals/ModalCallbacks.h"
 #include "app/modals/OverlayManager.h"
 #include "app/modals/PopupManager.h"
 #include "data/IUiAnimationController.h"
@@ -77,6 +79,8 @@ public:
         return root;
     }
     void Fail(std::size_t index) { Requests.at(index).Loading->Reject("scene missing"); }
+    // A scene registered without content loads with no root.
+    void FinishEmpty(std::size_t index) { Requests.at(index).Loading->Resolve(contexts::SceneRoots{}); }
 
     std::vector<Request> Requests;
 };
@@ -342,6 +346,86 @@ TEST_F(ModalManagerTest, DialogWhoseSceneFailsToLoadClosesWithNoValue)
     EXPECT_EQ(_closed, std::vector<std::string>{"21:none"});
     EXPECT_EQ(_dialogs->Count(), 1);
     EXPECT_TRUE(Active(bottom));
+}
+
+TEST_F(ModalManagerTest, AModalWhoseSceneHasNoContentIsNotShownAndNothingWaitsOnIt)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void()> run;
+        std::int32_t sceneId;
+    };
+    const std::vector<Case> cases = {
+        {"dialog over another: it leaves the stack, the one beneath stays active",
+         [this] {
+             ShowDialog(20, nullptr, "bottom");
+             GameObject* bottom = _loader->Finish(_loader->Requests.size() - 1);
+             ShowDialog(36, nullptr, "empty");
+             _loader->FinishEmpty(_loader->Requests.size() - 1);
+             EXPECT_EQ(_closed, std::vector<std::string>{"empty:none"});
+             EXPECT_EQ(_dialogs->Count(), 1);
+             EXPECT_TRUE(Active(bottom));
+             EXPECT_FALSE(_dialogs->RetrieveDataForId(36).has_value());
+             _dialogs->CloseAll();
+         },
+         36},
+        {"overlay: the queued one starts at once and the main view comes back after it",
+         [this] {
+             _overlays->Show(92, nullptr, true, {}, {});
+             _overlays->Show(59, nullptr, false, {}, {});
+             _loader->FinishEmpty(_loader->Requests.size() - 1);
+             ASSERT_EQ(_loader->Requests.back().SceneId, 59);
+             _loader->Finish(_loader->Requests.size() - 1);
+             EXPECT_EQ(_visibility, std::vector<bool>{true});
+             EXPECT_EQ(_animations->Unblocks, _animations->Blocks);
+             _overlays->Close(ModalResult{});
+         },
+         92},
+        {"popup: it closes, and the next request is not ignored",
+         [this] {
+             GameObject* element = GameObject::Create("Element", _main);
+             element->AddComponent<vexa::platform::RectTransform>();
+             _popups->Show(70, _main, element, {}, Recorder("empty"));
+             _loader->FinishEmpty(_loader->Requests.size() - 1);
+             EXPECT_EQ(_closed, std::vector<std::string>{"empty:none"});
+             EXPECT_EQ(element->Parent(), _main);
+             _popups->Show(71, _main, element, {}, {});
+             EXPECT_EQ(_loader->Requests.back().SceneId, 71);
+             _popups->Close(ModalResult{});
+         },
+         70},
+    };
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(test.name);
+        _closed.clear();
+        _visibility.clear();
+        testing::ErrorLines errors;
+        test.run();
+        EXPECT_EQ(errors.Lines, std::vector<std::string>{"The modal scene " + std::to_string(test.sceneId) +
+                                                         " has no content: it is not shown"});
+    }
+}
+
+TEST_F(ModalManagerTest, ACallerThatAsksHearsThatItsModalWasNotShownInPlaceOfTheClose)
+{
+    std::vector<std::string> heard;
+    const auto callbacks = [&heard](std::string name) {
+        return modals::ModalCallbacks{
+            [&heard, name](const ModalResult&) { heard.push_back(name + " closed"); },
+            [&heard, name] { heard.push_back(name + " not shown"); }};
+    };
+    testing::ErrorLines quiet;
+    _dialogs->Show(36, nullptr, {}, callbacks("empty"), RenderMode::ScreenSpaceCamera, false);
+    _dialogs->Show(37, nullptr, {}, callbacks("missing"), RenderMode::ScreenSpaceCamera, false);
+    _dialogs->Show(26, nullptr, {}, callbacks("shown"), RenderMode::ScreenSpaceCamera, false);
+    _loader->FinishEmpty(0);
+    _loader->Fail(1);
+    _loader->Finish(2);
+    _dialogs->Close(ModalResult{}, false);
+    EXPECT_EQ(heard, (std::vector<std::string>{"empty not shown", "missing not shown", "shown closed"}));
+    EXPECT_EQ(_dialogs->Count(), 0);
 }
 
 TEST_F(ModalManagerTest, OverlaysShowOneAtATimeInRequestOrder)

@@ -3,6 +3,7 @@
 #include "app/LoginTestContext.h"
 #include "app/main/StartTrainingRaceCommand.h"
 #include "app/main/StartTrainingRaceFailedSignal.h"
+#include "app/modals/ModalCallbacks.h"
 #include "data/AccountRows.h"
 #include "data/ServerConfigRows.h"
 #include "data/TeamModel.h"
@@ -267,6 +268,49 @@ TEST_F(MainScreenTest, TheRacesOffNoticeGivesTheButtonBackWhenItCloses)
     ASSERT_TRUE(dialogs->Requests[0].OnClose);
     dialogs->Requests[0].OnClose(ModalResult{});
     EXPECT_TRUE(screen->BattleButton()->IsInteractable());
+}
+
+TEST_F(MainScreenTest, TheRewardLimitationNoticeGivesTheButtonBackAndOneNeverShownLetsTheRaceGoOn)
+{
+    struct Case
+    {
+        const char* name;
+        int rewardLevel;
+        bool shown;
+        std::vector<std::string> road;
+        bool interactable;
+    };
+    const std::vector<Case> cases{
+        {"closed by the player", 2, true, {}, true},
+        {"never shown, no league", 0, false, {"training 0"}, false},
+        {"never shown", 2, false, {"overlay Show 59 hiding", "matchmaking"}, false},
+    };
+    account->AddOrUpdate(Slot(1, "normal", "full"));
+    Open();
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        progression->reward_level = c.rewardLevel;
+        Home().Get<shell::RaceButtonInteractableSignal>()->Dispatch(true);
+        Journal::Lines.clear();
+        dialogs->Requests.clear();
+        Press();
+        ASSERT_EQ(dialogs->Requests.size(), 1u);
+        const auto& notice = dialogs->Requests[0];
+        EXPECT_EQ(notice.SceneId, Scenes::RaceRewardLimitationsInfoDialog);
+        EXPECT_EQ(std::any_cast<std::int32_t>(notice.Data), 1);
+        EXPECT_TRUE(Journal::Lines.empty()) << "the notice comes first";
+        EXPECT_FALSE(screen->BattleButton()->IsInteractable());
+        ASSERT_TRUE(notice.OnClose);
+        if (c.shown)
+            notice.OnClose(ModalResult{});
+        else
+            modals::ModalCallbacks::RunNotShown(notice.OnClose);
+        EXPECT_EQ(Journal::Lines, c.road);
+        EXPECT_EQ(screen->BattleButton()->IsInteractable(), c.interactable);
+        // The race request of this road ends before the next press.
+        if (!remote->Calls.empty()) remote->Fail(remote->Calls.size() - 1);
+    }
 }
 
 TEST_F(MainScreenTest, AnUpdateNoticeMovesTheRaceButtonDownAndBackAndLeavesTheLoadingOverlay)

@@ -7,11 +7,13 @@
 #include "home/shell/MatchmakingOverlay.h"
 #include "home/shell/MatchmakingOverlayMediator.h"
 #include "platform/device/DeviceInfo.h"
+#include "platform/math/Random.h"
 #include "platform/ui/PointerEventData.h"
 
 #include <gmock/gmock.h>
 
 #include <regex>
+#include <set>
 
 namespace vexa::game::home::testing
 {
@@ -46,23 +48,6 @@ TEST(MatchmakingPveOptionTest, TheOfferNeedsAPositiveDelayAndAnAllowingEntryForT
         SCOPED_TRACE(::testing::Message() << "delay " << c.delay << " level " << c.rewardLevel);
         EXPECT_EQ(MatchmakingOverlayMediator::OptionalPveOption(c.delay, c.active, c.rewardLevel), c.offered);
     }
-}
-
-TEST(MatchmakingTipTest, OneTipKeyOfTheTwoFamiliesInTheirRanges)
-{
-    vexa::platform::RandomGenerator random;
-    const std::regex funny("text_funny_tip_[1-9]");
-    const std::regex useful("text_useful_tip_([1-9]|1[0-9]|2[0-2])");
-    int funnyCount = 0;
-    for (int draw = 0; draw < 2000; ++draw)
-    {
-        const std::string key = MatchmakingOverlay::ChooseTipKey(random);
-        const bool isFunny = std::regex_match(key, funny);
-        EXPECT_TRUE(isFunny || std::regex_match(key, useful)) << key;
-        funnyCount += isFunny ? 1 : 0;
-    }
-    EXPECT_GT(funnyCount, 100);
-    EXPECT_LT(funnyCount, 300) << "about one in ten";
 }
 
 class MatchmakingOverlayTest : public HomeFixture
@@ -111,6 +96,30 @@ protected:
     std::shared_ptr<vexa::platform::DeviceInfo> device = std::make_shared<vexa::platform::DeviceInfo>();
     MatchmakingOverlay* overlay = nullptr;
 };
+
+TEST_F(MatchmakingOverlayTest, EachOverlayChoosesItsOwnTipOfTheTwoFamiliesAboutOneInTenFunny)
+{
+    // The run's generator, seeded here so that the test repeats.
+    vexa::platform::Random::SetSeed(2024);
+    const std::regex funny("text_funny_tip_[1-9]");
+    const std::regex useful("text_useful_tip_([1-9]|1[0-9]|2[0-2])");
+    constexpr int Overlays = 400;
+    int funnyCount = 0;
+    std::set<std::string> keys;
+    for (int count = 0; count < Overlays; ++count)
+    {
+        auto* object = vexa::platform::GameObject::Create("Overlay", home->ContextViewObject());
+        const std::string key = object->AddComponent<MatchmakingOverlay>().TipKey();
+        vexa::platform::GameObject::DestroyImmediate(object);
+        const bool isFunny = std::regex_match(key, funny);
+        EXPECT_TRUE(isFunny || std::regex_match(key, useful)) << key;
+        funnyCount += isFunny ? 1 : 0;
+        keys.insert(key);
+    }
+    EXPECT_GT(keys.size(), 20u) << "fresh overlays choose afresh";
+    EXPECT_GT(funnyCount, Overlays / 20);
+    EXPECT_LT(funnyCount, Overlays / 6) << "about one in ten";
+}
 
 TEST_F(MatchmakingOverlayTest, CancelUnlocksAfterItsLockAndEndsTheSearchGivingTheRaceButtonBack)
 {

@@ -15,6 +15,8 @@
 
 #include <gmock/gmock.h>
 
+#include <limits>
+
 namespace vexa::game::home::testing
 {
 namespace
@@ -253,6 +255,26 @@ TEST_F(NavigationBadgeTest, TheLoweringRuleStaysBetweenTheRequestFlagAnd99AndOnl
         engine.Scenes().UnloadSceneAsync(BadgeScene);
         engine.StepFrames(2);
     }
+}
+
+TEST_F(NavigationBadgeTest, UnreadCountsAtTheEndsOfTheirRangeStayThere)
+{
+    constexpr std::int32_t Most = std::numeric_limits<std::int32_t>::max();
+    const std::string most = std::to_string(Most);
+    Member(TimeSpan::FromSeconds(-1));
+    SetUnread(Most);
+    Open();
+    EXPECT_EQ(TeamBadge(), most) << "with the request flag on top";
+    AddItem(std::make_shared<TeamStreamMessageEntity>());
+    EXPECT_EQ(Unread(), Most);
+    EXPECT_EQ(TeamBadge(), most);
+    Home().Get<shell::JoinTeamSignal>()->Dispatch(9);
+    EXPECT_EQ(TeamBadge(), most);
+
+    SetUnread(std::numeric_limits<std::int32_t>::min());
+    Screen(HomeScreens::Team);
+    Root().Get<DecreaseChatBadgeCounterSignal>()->Dispatch();
+    EXPECT_EQ(Unread(), 1) << "lowered, then raised to the request flag";
 }
 
 TEST_F(NavigationBadgeTest, JoiningATeamRecountsTheTeamBadge)

@@ -68,8 +68,38 @@ TEST_F(ServerUpdateInfoTest, OnlyTheUpdateStatesShowThePanelAndTheDevStateAddsIt
         if (!shown) continue;
         EXPECT_EQ(view->InfoText().ends_with(shell::ServerUpdateInfoView::DevMarker), marker);
     }
-    EXPECT_EQ(shell::ServerUpdateInfoView::ShortDate(Status("x")->UpdateStart), "5/1/2026");
-    EXPECT_EQ(shell::ServerUpdateInfoView::ShortTime(Status("x")->UpdateStart), "2:05 PM");
+}
+
+TEST_F(ServerUpdateInfoTest, TheStartIsShownInTheDevicesZoneAndCulture)
+{
+    const DateTime start = Status("x")->UpdateStart;
+    struct Case
+    {
+        const char* Zone;
+        const char* Culture;
+        const char* Date;
+    };
+    // POSIX zones count west of UTC as positive: "UTC-11" is eleven hours ahead, already the next day.
+    for (const Case& c : std::vector<Case>{{"UTC0", "en-US", "5/1/2026"},
+                                           {"UTC-11", "en-US", "5/2/2026"},
+                                           {"UTC+15", "en-US", "4/30/2026"},
+                                           {"UTC-2", "de-DE", "01.05.2026"},
+                                           {"UTC+5", "fr-FR", "01/05/2026"},
+                                           {"UTC-9", "ja-JP", "2026/05/01"}})
+    {
+        SCOPED_TRACE(std::string(c.Zone) + " " + c.Culture);
+        const vexa::game::testing::ScopedTimeZone zone(c.Zone);
+        EXPECT_EQ(shell::ServerUpdateInfoView::ShortDate(start, c.Culture), c.Date);
+    }
+
+    // The notice itself, in the device's culture (en-US here) and zone.
+    Translator::ResetForTests();
+    Translator::Configure({vexa::game::testing::SourceFolder() / "assets/AssetBundles/language"});
+    const vexa::game::testing::ScopedTimeZone zone("UTC-11");
+    Root().Get<ServerStatusNotificationSignal>()->Dispatch(Status("before_update"));
+    EXPECT_EQ(view->InfoText(),
+              "A server update is planned for 5/2/2026 at 1:05 AM. The game will be unavailable for about 45 "
+              "minutes.");
 }
 
 }  // namespace

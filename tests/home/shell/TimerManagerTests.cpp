@@ -122,6 +122,34 @@ TEST_F(TimerManagerTest, CallbacksMayRemoveTheirOwnTimerAndTheServerClockIsReadA
     EXPECT_EQ(completions, 1) << "a later server clock completes at the next step";
 }
 
+TEST_F(TimerManagerTest, ATimerEndedByItsFirstUpdateInsideAddTimerNeverRunsOn)
+{
+    const std::vector<std::pair<const char*, std::function<void(std::int32_t)>>> cases{
+        {"removed", [this](std::int32_t id) { manager->Remove(id); }},
+        {"manager disposed", [this](std::int32_t) { manager->Dispose(); }},
+    };
+    for (const auto& [name, end] : cases)
+    {
+        SCOPED_TRACE(name);
+        updates.clear();
+        completions = 0;
+        // The id comes back only after the first step: the callback takes it from the counter.
+        const std::int32_t expected = manager->AddTimer(In(0.0), {}, {}) + 1;
+        const std::int32_t id = manager->AddTimer(
+            In(2.5),
+            [&, end = end](TimeSpan left) {
+                const bool first = updates.empty();
+                RecordUpdate()(left);
+                if (first) end(expected);
+            },
+            RecordCompletion());
+        EXPECT_EQ(id, expected);
+        Advance(4.0);
+        EXPECT_EQ(updates, std::vector<double>{2.5});
+        EXPECT_EQ(completions, 0) << "the completion of an ended timer is never called";
+    }
+}
+
 // A manager that goes without Dispose stops its timers: the routine runner outlives it.
 TEST_F(TimerManagerTest, AManagerDestroyedWithoutDisposeLeavesNoRunningTimer)
 {
