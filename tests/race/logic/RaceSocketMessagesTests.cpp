@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -368,6 +369,7 @@ TEST(RaceSocketMessagesTest, FramesThatAreNotOneKnownMessageArrayAreRefused)
     ASSERT_TRUE(reader.Read(Frame(json::array({15, 1.5}))));
     EXPECT_EQ(reader.Type(), SocketMessageType::StateTimeSync);
     EXPECT_EQ(reader.ElementCount(), 2u);
+    EXPECT_EQ(reader.Error(), "");
 }
 
 TEST(RaceSocketMessagesTest, AFrameLargerThanTheLimitIsRefusedUnread)
@@ -416,6 +418,14 @@ TEST(RaceSocketMessagesTest, AMessageWhoseElementsDoNotFitItsMembersIsRefused)
          "element 1 of the frame has another type than its member"},
         {json::array({15, nullptr}), readAs(TimeSyncStateVo{}),
          "element 1 of the frame has another type than its member"},
+        {json::array({15, std::numeric_limits<double>::quiet_NaN()}), readAs(TimeSyncStateVo{}),
+         "element 1 of the frame is not a finite number"},
+        {json::array({37, false, std::numeric_limits<double>::infinity()}), readAs(PauseStateVo{}),
+         "element 2 of the frame is not a finite number"},
+        {json::array({1, 0, 1.0, 0, -std::numeric_limits<double>::infinity(), 1.0, 1.0}),
+         readAs(AnimationTimeCarVo{}), "element 4 of the frame is not a finite number"},
+        {json::array({13, std::numeric_limits<double>::quiet_NaN(), 1.0, 90, 100, 0}), readAs(HpStatsVo{}),
+         "element 1 of the frame is not a finite number"},
         {json::array({42, 0, 17, 1250}), readAs(UserInfoStatsVo{}),
          "element 2 of the frame has another type than its member"},
         {json::array({63, json::array({1, -2})}), readAs(UsedPowerUpsIdsVo{}),
@@ -433,6 +443,17 @@ TEST(RaceSocketMessagesTest, AMessageWhoseElementsDoNotFitItsMembersIsRefused)
         EXPECT_FALSE(elementCase.read(reader, Frame(elementCase.frame)));
         EXPECT_EQ(reader.Error(), elementCase.reason);
     }
+    // A float 32 NaN or infinity is no number either: [15, NaN] and [15, -inf].
+    for (const Bytes& float32 :
+         {Bytes{0x92, 0x0f, 0xca, 0x7f, 0xc0, 0x00, 0x00}, Bytes{0x92, 0x0f, 0xca, 0xff, 0x80, 0x00, 0x00}})
+    {
+        TimeSyncStateVo sync;
+        EXPECT_FALSE(reader.ReadMessage(float32, sync));
+        EXPECT_EQ(reader.Error(), "element 1 of the frame is not a finite number");
+    }
+    TimeSyncStateVo sync;
+    ASSERT_TRUE(reader.ReadMessage(Frame(json::array({15, 2.5})), sync));
+    EXPECT_EQ(reader.Error(), "") << "a read after a refusal keeps no reason";
     EXPECT_THROW(reader.Decode<PowerUpSlotStatsVo>(Frame(json::array({6, 0}))), SocketMessageError);
     EXPECT_EQ(reader.Decode<PowerUpSlotStatsVo>(Frame(json::array({6, 1, 2, 3, 0}))).power_up_id, 3u);
 }
