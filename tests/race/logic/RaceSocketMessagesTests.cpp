@@ -2,6 +2,7 @@
 #include "race/logic/AnimationTimeVos.h"
 #include "race/logic/CarStatsVos.h"
 #include "race/logic/PlayerRaceMessages.h"
+#include "race/logic/RaceMessageReader.h"
 #include "race/logic/RaceStateVos.h"
 
 #include <gtest/gtest.h>
@@ -26,16 +27,23 @@ struct MessageCase
 {
     json frame;
     std::function<void(SocketFrameReader&, const Bytes&)> check;
+    // Reads the frame as the race does, into the same class.
+    std::function<bool(RaceMessageReader&, const Bytes&)> readInRace;
 };
 
 template <typename T, typename TExpect>
 MessageCase Case(json frame, TExpect expect)
 {
-    return MessageCase{frame, [expect](SocketFrameReader& reader, const Bytes& bytes) {
+    return MessageCase{frame,
+                       [expect](SocketFrameReader& reader, const Bytes& bytes) {
                            T message;
                            ASSERT_TRUE(reader.ReadMessage(bytes, message)) << reader.Error();
                            EXPECT_EQ(message.sm_type, T::MessageType);
                            expect(message);
+                       },
+                       [](RaceMessageReader& reader, const Bytes& bytes) {
+                           T message;
+                           return reader.Read(bytes, message);
                        }};
 }
 
@@ -234,6 +242,88 @@ TEST(RaceSocketMessagesTest, EveryServerMessageReadsIntoItsClassMemberByMemberIn
         SCOPED_TRACE(messageCase.frame.dump());
         messageCase.check(reader, Frame(messageCase.frame));
     }
+}
+
+// Every message of the wire, about the two cars of a race, is one the race takes.
+TEST(RaceSocketMessagesTest, TheRaceTakesEveryServerMessageWithinItsCars)
+{
+    RaceMessageReader reader;
+    reader.SetCarCount(2);
+    for (const MessageCase& messageCase : ServerMessageCases())
+    {
+        SCOPED_TRACE(messageCase.frame.dump());
+        EXPECT_TRUE(messageCase.readInRace(reader, Frame(messageCase.frame))) << reader.Error();
+        EXPECT_EQ(reader.Error(), "");
+    }
+}
+
+// What reads but indexes outside the race, or holds a number the race clock cannot take, is refused; the
+// bounds themselves are the race's.
+TEST(RaceSocketMessagesTest, TheRaceRefusesAMessageThatIndexesOutsideItOrHoldsANumberBeyondItsClock)
+{
+    struct RangeCase
+    {
+        json frame;
+        std::function<bool(RaceMessageReader&, const Bytes&)> read;
+        std::string reason;  // empty: taken
+    };
+    const auto readAs = [](auto message) {
+        return [message](RaceMessageReader& reader, const Bytes& bytes) mutable {
+            return reader.Read(bytes, message);
+        };
+    };
+    const auto readStats = [](RaceMessageReader& reader, const Bytes& bytes) {
+        SocketFrameReader frames;
+        StatsEvent event;
+        return frames.Read(bytes) && reader.ReadStatsEvent(frames.Type(), bytes, event);
+    };
+    constexpr double Max = RaceMessageReader::MaxMagnitude;
+    constexpr std::int32_t IntMax = std::numeric_limits<std::int32_t>::max();
+    const std::vector<RangeCase> cases{
+        {json::array({13, 1, 1.0, 90, 100, 0}), readStats, ""},
+        {json::array({13, 2, 1.0, 90, 100, 0}), readStats, "car 2 is not one of the 2 cars (car_id)"},
+        {json::array({13, -1, 1.0, 90, 100, 0}), readStats, "car -1 is not one of the 2 cars (car_id)"},
+        {json::array({1, 2, 1.0, 0, 2.0, 1.0, 1.0}), readAs(AnimationTimeCarVo{}),
+         "car 2 is not one of the 2 cars (id)"},
+        {json::array({2, 2, 1.0, 0, 2.0, 1.0, 1.0, 4, 1}), readAs(AnimationObjectVo{}), ""},
+        {json::array({2, 0, 1.0, 0, 2.0, 1.0, 1.0, 4, 2}), readAs(AnimationObjectVo{}),
+         "car 2 is not one of the 2 cars (car_id)"},
+        {json::array({3, 1000, 1.0, 0, 2.0, 1.0, 1.0, true, 0.5}), readAs(EliminationWallAnimationTimeVo{}),
+         ""},
+        {json::array({8, 1.0, 2}), readAs(RaceEndStateVo{}),
+         "car 2 is not one of the 2 cars (winner_car_id)"},
+        {json::array({33, 0, 1.0, 1, 4, true, 0, 1.0, 0, 0, 2, false, 1}), readStats,
+         "car 2 is not one of the 2 cars (initiator_car_id)"},
+        {json::array({6, 0, 0, 4, 0}), readAs(PowerUpSlotStatsVo{}), ""},
+        {json::array({6, 0, -1, 4, 0}), readAs(PowerUpSlotStatsVo{}), "power-up slot -1 does not exist"},
+        {json::array({41, 1, 0}), readAs(EmoticonStatsVo{}), ""},
+        {json::array({41, 1, 10}), readAs(EmoticonStatsVo{}), "emoticon 10 is not one of the 10 emoticons"},
+        {json::array({41, 1, -1}), readAs(EmoticonStatsVo{}), "emoticon -1 is not one of the 10 emoticons"},
+        {json::array({39, 214748364, 7}), readAs(TutorialStateVo{}), ""},
+        {json::array({39, 214748364, 8}), readAs(TutorialStateVo{}),
+         "tutorial step 2147483648 is beyond int"},
+        {json::array({39, IntMax, IntMax}), readAs(TutorialStateVo{}),
+         "tutorial step 23622320117 is beyond int"},
+        {json::array({15, Max}), readAs(TimeSyncStateVo{}), ""},
+        {json::array({15, -Max}), readAs(TimeSyncStateVo{}), ""},
+        {json::array({15, 1.5 * Max}), readAs(TimeSyncStateVo{}),
+         "element 1 of the frame is beyond the race's range"},
+        {json::array({37, false, 1e300}), readAs(PauseStateVo{}),
+         "element 2 of the frame is beyond the race's range"},
+        {json::array({64, 0, 1.0, 3, -3e38}), readStats, "element 4 of the frame is beyond the race's range"},
+        {json::array({42, 0, "Zoë", 1250}), readStats, "the frame is no timed car event"},
+    };
+    RaceMessageReader reader;
+    reader.SetCarCount(2);
+    for (const RangeCase& rangeCase : cases)
+    {
+        SCOPED_TRACE(rangeCase.frame.dump());
+        EXPECT_EQ(rangeCase.read(reader, Frame(rangeCase.frame)), rangeCase.reason.empty());
+        EXPECT_EQ(reader.Error(), rangeCase.reason);
+    }
+    RaceMessageReader carless;
+    HpStatsVo hp;
+    EXPECT_FALSE(carless.Read(Frame(json::array({13, 0, 1.0, 90, 100, 0})), hp)) << "no car before the count";
 }
 
 TEST(RaceSocketMessagesTest, TheElementsBeyondTheLastMemberAreIgnored)
