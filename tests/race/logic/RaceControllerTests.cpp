@@ -361,6 +361,12 @@ TEST_F(RaceClockTest, AFrameWithANumberOrAnIndexTheRaceCannotTakeIsDroppedWithOn
     EXPECT_TRUE(projectiles->Items.empty());
     EXPECT_TRUE(wall->Items.empty());
 
+    // A reset keeps the pause total, which stayed a number: the syncs after it still set the clock.
+    Send(0);
+    Send(15, 50.0);
+    Send(15, 60.0);
+    EXPECT_NEAR(EngineTime() - RaceTime::StartTime, 60.0, 1e-2);
+
     // The same members within the race are taken.
     Send(33, 0, 1.0, 3, 4u, true, 0, 2.0, 0, 0, 1, false, 1);
     Send(8, 1.0, 1);
