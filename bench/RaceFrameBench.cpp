@@ -25,6 +25,7 @@
 #include "race/logic/AnimationTimeVos.h"
 #include "race/logic/CarStatsVos.h"
 #include "race/logic/RaceController.h"
+#include "race/logic/RaceMessageReader.h"
 #include "race/logic/RaceModel.h"
 #include "race/logic/RaceSetupModel.h"
 #include "race/logic/RaceStateVos.h"
@@ -294,6 +295,7 @@ public:
         controller = injector->Get<race::logic::IRaceController>();
         Started = controller->Start();
         stats = injector->Get<race::logic::IStatsAnimationController>();
+        _reader.SetCarCount(2);
         for (std::int32_t car = 0; car < 2; ++car)
             _dueEvents.emplace_back(static_cast<std::int32_t>(SocketMessageType::StatsHp),
                                     json::to_msgpack(json::array({13, car, 0.0, 80, 100, 1})));
@@ -326,7 +328,13 @@ public:
     // The timed events of a busy frame, all due at once: both cars' hit points and the player's energy.
     void HandDueEvents()
     {
-        for (const auto& [type, frame] : _dueEvents) stats->HandleCarStatsAnimationData(type, frame);
+        // Read from their frames as the race loop reads them, then handed on.
+        for (const auto& [type, frame] : _dueEvents)
+        {
+            race::logic::StatsEvent event;
+            if (_reader.ReadStatsEvent(static_cast<SocketMessageType>(type), frame, event))
+                stats->HandleCarStatsAnimationData(std::move(event));
+        }
     }
 
     bool Started = false;
@@ -368,6 +376,7 @@ private:
     std::shared_ptr<race::logic::IRaceController> controller;
     std::shared_ptr<race::logic::IStatsAnimationController> stats;
     std::vector<std::pair<std::int32_t, Bytes>> _dueEvents;
+    race::logic::RaceMessageReader _reader;
 };
 
 // One frame of the engine at 60 frames a second, the race loop's step among its routines; a frame has

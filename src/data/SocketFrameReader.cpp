@@ -1,6 +1,7 @@
 #include "data/SocketFrameReader.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace vexa::game
@@ -56,11 +57,15 @@ bool ReadElement(const msgpack::object& element, std::uint32_t& out)
 
 bool ReadElement(const msgpack::object& element, double& out)
 {
-    // The server writes float 64; a float 32 or an integer carries the same number exactly.
+    // The server writes float 64; a float 32 or an integer carries the same number exactly. A NaN or an
+    // infinity is no time, position or amount: it does not fit the member, like a value of another type.
     switch (element.type)
     {
         case msgpack::type::FLOAT32:
-        case msgpack::type::FLOAT64: out = element.via.f64; return true;
+        case msgpack::type::FLOAT64:
+            if (!std::isfinite(element.via.f64)) return false;
+            out = element.via.f64;
+            return true;
         case msgpack::type::POSITIVE_INTEGER: out = static_cast<double>(element.via.u64); return true;
         case msgpack::type::NEGATIVE_INTEGER: out = static_cast<double>(element.via.i64); return true;
         default: return false;
@@ -111,6 +116,7 @@ bool SocketFrameReader::Read(const std::uint8_t* data, std::size_t size)
 {
     _elements = nullptr;
     _elementCount = 0;
+    _error.clear();
     if (size == 0) return Fail("the frame is empty");
     if (size > _limits.MaxFrameBytes) return Fail("the frame is larger than the limit");
 
@@ -175,7 +181,12 @@ bool SocketFrameReader::Fail(const char* reason)
 
 bool SocketFrameReader::FailAtElement(std::size_t element)
 {
-    _error = "element " + std::to_string(element) + " of the frame has another type than its member";
+    const msgpack::object& value = _elements[element];
+    const bool notFinite = (value.type == msgpack::type::FLOAT32 || value.type == msgpack::type::FLOAT64) &&
+                           !std::isfinite(value.via.f64);
+    _error = "element " + std::to_string(element) +
+             (notFinite ? " of the frame is not a finite number"
+                        : " of the frame has another type than its member");
     return false;
 }
 

@@ -102,8 +102,8 @@ public:
     SocketFrameReader(const SocketFrameReader&) = delete;
     SocketFrameReader& operator=(const SocketFrameReader&) = delete;
 
-    // False, with Error() saying why, when the frame is not acceptable. The elements refer into `data` and
-    // stay valid until the next Read while `data` lives.
+    // False, with Error() saying why, when the frame is not acceptable; Error() is empty after a frame that
+    // is. The elements refer into `data` and stay valid until the next Read while `data` lives.
     bool Read(const std::uint8_t* data, std::size_t size);
     bool Read(const Bytes& bytes) { return Read(bytes.data(), bytes.size()); }
 
@@ -113,8 +113,8 @@ public:
     const std::string& Error() const { return _error; }
 
     // Reads the frame into a message, member by member in wire order. False, with Error() set, when the
-    // frame is not acceptable, is shorter than the message, has an element of another type than its member,
-    // or is of another message type than the class is for.
+    // frame is not acceptable, is shorter than the message, has an element of another type than its member
+    // (a NaN or an infinity fits no member), or is of another message type than the class is for.
     template <typename T>
     bool ReadMessage(const Bytes& bytes, T& message)
     {

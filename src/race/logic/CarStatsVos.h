@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <variant>
 
 namespace vexa::game::race::logic
 {
@@ -86,6 +87,7 @@ struct StartPositionStatsVo : CarStatsVo
 struct EmoticonStatsVo : CarStatsVo
 {
     static constexpr SocketMessageType MessageType = SocketMessageType::StatsEmoticon;
+    static constexpr std::int32_t EmoticonCount = 10;
 
     std::int32_t id = 0;
 
@@ -350,5 +352,14 @@ struct PowerUpEffectDurationUpdateVo : CarStatsAnimationVo
 
     VEXA_SOCKET_MEMBERS(CarStatsAnimationVo, id, duration)
 };
+
+// A timed car event as read from its frame, whichever class its code gives.
+using StatsEvent =
+    std::variant<PowerUpEnergyStatsVo, CarFinishedAnimationVo, LapTimeStatsVo, HpStatsVo,
+                 PowerUpSegmentInfoStatsVo, PositionStatsVo, PitStopStatsVo, EnergyRechargeRateStatsVo,
+                 LapTokenStatsVo, PowerUpActivationStatsVo, PowerUpEffectStatsVo, LiftedStatsVo,
+                 CarDestroyedStatsVo, PowerUpSectionInfoStatsVo, PitLaneRepairStatsVo, DrivingLaneStatsVo,
+                 EnergyPerSecondStatsVo, BurrowedStatsVo, EnergyChangedStatsVo,
+                 PowerUpEffectDurationUpdateVo>;
 
 }  // namespace vexa::game::race::logic

@@ -1,16 +1,13 @@
 #pragma once
 
 #include "race/logic/RaceSignals.h"
-
-#include <cstdint>
-#include <memory>
-#include <vector>
+#include "race/logic/RaceStateVos.h"
 
 namespace vexa::game::race::logic
 {
 
-// Keeps the race-wide state events (start, end) and raises each when the race clock reaches its stamp; it
-// reads the frame's bytes itself.
+// Keeps the race-wide state events (start, end) and raises each when the race clock reaches its stamp; the
+// race loop hands each on as it read it from its frame.
 class IStateAnimationController
 {
 public:
@@ -19,8 +16,7 @@ public:
     virtual void Init() = 0;
     virtual void Update() = 0;
     virtual void Reset() = 0;
-    virtual void HandleCarStateAnimationData(std::int32_t messageType,
-                                             const std::vector<std::uint8_t>& message) = 0;
+    virtual void HandleCarStateAnimationData(StateEvent event) = 0;
 };
 
 }  // namespace vexa::game::race::logic

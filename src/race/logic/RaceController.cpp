@@ -7,12 +7,12 @@
 #include "framework/NLog.h"
 #include "platform/core/Time.h"
 #include "platform/tween/Tweens.h"
-#include "race/logic/RaceFrame.h"
 #include "race/logic/RaceTime.h"
 
 #include <algorithm>
 #include <exception>
 #include <memory>
+#include <utility>
 
 namespace vexa::game::race::logic
 {
@@ -53,24 +53,6 @@ bool IsStatsCode(std::int32_t code)
     return std::find(std::begin(StatsCodes), std::end(StatsCodes), code) != std::end(StatsCodes);
 }
 
-// The messages whose element 1 is a car id (for a car timeline, the car's).
-bool IsCarMessage(std::int32_t code)
-{
-    switch (code)
-    {
-        case Code::AnimationCar:
-        case Code::StatsPowerUpSlot:
-        case Code::StatsPitStopFlag:
-        case Code::StatsUpcomingPowerUp:
-        case Code::StatsPitLane:
-        case Code::StatsStartPosition:
-        case Code::StatsEmoticon:
-        case Code::StatsUserInfo:
-        case Code::StatsSignalHorn:
-        case Code::StatsPerkSetup: return true;
-        default: return IsStatsCode(code);
-    }
-}
 }  // namespace
 
 RaceController::~RaceController()
@@ -93,6 +75,7 @@ bool RaceController::Start()
     _carCount = RaceSetupModel
                     ? static_cast<std::int32_t>(RaceSetupModel->GetElements<RaceSubscriptionEntity>().size())
                     : 0;
+    _reader.SetCarCount(_carCount);
     if (CameraController) CameraController->Init();
     if (RaceAnimationController && !RaceAnimationController->Init())
     {
@@ -184,10 +167,12 @@ void RaceController::OnSocketUpdate(SocketMessageType messageType, const std::ve
 {
     ReportLatency();
     const auto code = static_cast<std::int32_t>(messageType);
-    // A frame that does not read as its class is the server's fault: it is dropped, the stream goes on.
+    // A frame that does not read as its class, or names what the race does not have, is the server's fault:
+    // it is dropped whole and the stream goes on. So is a message whose receiver throws.
     try
     {
-        HandleMessage(code, message);
+        if (!HandleMessage(messageType, message))
+            NLog::LogWarningFormat("Race message {0} dropped: {1}", code, _reader.Error());
     }
     catch (const std::exception& error)
     {
@@ -195,101 +180,108 @@ void RaceController::OnSocketUpdate(SocketMessageType messageType, const std::ve
     }
 }
 
-bool RaceController::IsKnownCar(std::int32_t code, const std::vector<std::uint8_t>& message) const
+bool RaceController::HandleMessage(SocketMessageType type, const std::vector<std::uint8_t>& message)
 {
-    if (!IsCarMessage(code)) return true;
-    const std::int32_t carId = RaceFrame(message).Int(1);
-    if (carId >= 0 && carId < _carCount) return true;
-    NLog::LogWarningFormat("Race message {0} dropped: car {1} is not one of the {2} cars", code, carId,
-                           _carCount);
-    return false;
-}
-
-void RaceController::HandleMessage(std::int32_t code, const std::vector<std::uint8_t>& message)
-{
-    if (!IsKnownCar(code, message)) return;
+    const auto code = static_cast<std::int32_t>(type);
     if (IsStatsCode(code))
     {
-        if (StatsAnimationController) StatsAnimationController->HandleCarStatsAnimationData(code, message);
-        return;
+        StatsEvent event;
+        if (!_reader.ReadStatsEvent(type, message, event)) return false;
+        if (StatsAnimationController) StatsAnimationController->HandleCarStatsAnimationData(std::move(event));
+        return true;
     }
     switch (code)
     {
         case Code::AnimationCar:
-            if (RaceAnimationController)
-                RaceAnimationController->HandleAnimationData(
-                    std::make_shared<AnimationTimeCarVo>(Read<AnimationTimeCarVo>(message)));
-            break;
+            return ReadThen<AnimationTimeCarVo>(message, [this](AnimationTimeCarVo& vo) {
+                if (RaceAnimationController)
+                    RaceAnimationController->HandleAnimationData(
+                        std::make_shared<AnimationTimeCarVo>(std::move(vo)));
+            });
         case Code::AnimationObject:
-            if (RacePowerUpController)
-                RacePowerUpController->HandleAnimationData(
-                    std::make_shared<AnimationObjectVo>(Read<AnimationObjectVo>(message)));
-            break;
+            return ReadThen<AnimationObjectVo>(message, [this](AnimationObjectVo& vo) {
+                if (RacePowerUpController)
+                    RacePowerUpController->HandleAnimationData(
+                        std::make_shared<AnimationObjectVo>(std::move(vo)));
+            });
         case Code::AnimationWall:
-            if (RaceEliminationWallAnimationController)
-                RaceEliminationWallAnimationController->HandleAnimationData(
-                    std::make_shared<EliminationWallAnimationTimeVo>(
-                        Read<EliminationWallAnimationTimeVo>(message)));
-            break;
+            return ReadThen<EliminationWallAnimationTimeVo>(
+                message, [this](EliminationWallAnimationTimeVo& vo) {
+                    if (RaceEliminationWallAnimationController)
+                        RaceEliminationWallAnimationController->HandleAnimationData(
+                            std::make_shared<EliminationWallAnimationTimeVo>(std::move(vo)));
+                });
         case Code::StatsPowerUpSlot:
-            if (RaceModel) RaceModel->UpdatePowerUpSlot(Read<PowerUpSlotStatsVo>(message));
-            break;
+            return ReadThen<PowerUpSlotStatsVo>(message, [this](const PowerUpSlotStatsVo& vo) {
+                if (RaceModel) RaceModel->UpdatePowerUpSlot(vo);
+            });
         case Code::StatsPitStopFlag:
-            if (RaceModel) RaceModel->UpdatePitStopFlag(Read<PitStopFlagStatsVo>(message));
-            break;
+            return ReadThen<PitStopFlagStatsVo>(message, [this](const PitStopFlagStatsVo& vo) {
+                if (RaceModel) RaceModel->UpdatePitStopFlag(vo);
+            });
         case Code::StatsUpcomingPowerUp:
-            if (RaceModel) RaceModel->UpdateUpcomingPowerUp(Read<UpcomingPowerUpStatsVo>(message));
-            break;
+            return ReadThen<UpcomingPowerUpStatsVo>(message, [this](const UpcomingPowerUpStatsVo& vo) {
+                if (RaceModel) RaceModel->UpdateUpcomingPowerUp(vo);
+            });
         case Code::StatsPitLane:
-            if (PitLaneChangedSignal) PitLaneChangedSignal->Dispatch(Read<PitLaneStatsVo>(message));
-            break;
+            return ReadThen<PitLaneStatsVo>(message, [this](const PitLaneStatsVo& vo) {
+                if (PitLaneChangedSignal) PitLaneChangedSignal->Dispatch(vo);
+            });
         case Code::StatsEmoticon:
-            if (EmoticonSignal) EmoticonSignal->Dispatch(Read<EmoticonStatsVo>(message));
-            break;
+            return ReadThen<EmoticonStatsVo>(message, [this](const EmoticonStatsVo& vo) {
+                if (EmoticonSignal) EmoticonSignal->Dispatch(vo);
+            });
         case Code::StatsUserInfo:
-            if (UserInfoSignal) UserInfoSignal->Dispatch(Read<UserInfoStatsVo>(message));
-            break;
+            return ReadThen<UserInfoStatsVo>(message, [this](const UserInfoStatsVo& vo) {
+                if (UserInfoSignal) UserInfoSignal->Dispatch(vo);
+            });
         case Code::StatsSignalHorn:
-            if (HonkSignal) HonkSignal->Dispatch(Read<SignalHornStatsVo>(message));
-            break;
+            return ReadThen<SignalHornStatsVo>(message, [this](const SignalHornStatsVo& vo) {
+                if (HonkSignal) HonkSignal->Dispatch(vo);
+            });
         case Code::StatsPerkSetup:
-            if (PerkSetupSignal) PerkSetupSignal->Dispatch(Read<PerkSetupStatsVo>(message));
-            break;
-        case Code::StateRaceReset: OnRaceReset(); break;
+            return ReadThen<PerkSetupStatsVo>(message, [this](const PerkSetupStatsVo& vo) {
+                if (PerkSetupSignal) PerkSetupSignal->Dispatch(vo);
+            });
+        case Code::StateRaceReset: OnRaceReset(); return true;
         case Code::StateRaceEnd:
-            _raceIsEnding = true;
-            if (StateAnimationController)
-                StateAnimationController->HandleCarStateAnimationData(code, message);
-            break;
-        case Code::StateTimeSync: OnTimeSync(static_cast<float>(Read<TimeSyncStateVo>(message).time)); break;
-        case Code::StateRaceStart: OnRaceStart(message); break;
+            // Only a race end that reads lets the clock run free.
+            return ReadThen<RaceEndStateVo>(message, [this](RaceEndStateVo& end) {
+                _raceIsEnding = true;
+                if (StateAnimationController)
+                    StateAnimationController->HandleCarStateAnimationData(std::move(end));
+            });
+        case Code::StateTimeSync:
+            return ReadThen<TimeSyncStateVo>(
+                message, [this](const TimeSyncStateVo& sync) { OnTimeSync(static_cast<float>(sync.time)); });
+        case Code::StateRaceStart:
+            return ReadThen<RaceStartStateVo>(
+                message, [this](RaceStartStateVo& start) { OnRaceStart(std::move(start)); });
         case Code::StateCountdown:
-        {
-            const auto countdown = Read<RaceCountdownStateVo>(message);
-            OnCountdown(countdown.time);
-            if (RaceCountdownSignal) RaceCountdownSignal->Dispatch(countdown);
-            break;
-        }
-        case Code::StatsStartPosition: OnStartPosition(message); break;
+            return ReadThen<RaceCountdownStateVo>(message, [this](const RaceCountdownStateVo& countdown) {
+                OnCountdown(countdown.time);
+                if (RaceCountdownSignal) RaceCountdownSignal->Dispatch(countdown);
+            });
+        case Code::StatsStartPosition:
+            return ReadThen<StartPositionStatsVo>(
+                message, [this](const StartPositionStatsVo& start) { OnStartPosition(start); });
         case Code::StatePause:
-        {
-            const auto pause = Read<PauseStateVo>(message);
-            OnPause(pause.on, static_cast<float>(pause.time));
-            break;
-        }
+            return ReadThen<PauseStateVo>(message, [this](const PauseStateVo& pause) {
+                OnPause(pause.on, static_cast<float>(pause.time));
+            });
         case Code::StateTutorial:
-        {
-            const auto tutorial = Read<TutorialStateVo>(message);
-            const auto step = static_cast<TutorialSteps>(tutorial.race * 10 + tutorial.step);
-            if (ShowRaceTutorialStepSignal) ShowRaceTutorialStepSignal->Dispatch(step, ContextView.Get());
-            break;
-        }
-        case Code::StateRaceResult: OnRaceResult(); break;
+            return ReadThen<TutorialStateVo>(message, [this](const TutorialStateVo& tutorial) {
+                // The reader has refused a step beyond int.
+                const auto step =
+                    static_cast<TutorialSteps>(static_cast<std::int32_t>(tutorial.TutorialStep()));
+                if (ShowRaceTutorialStepSignal) ShowRaceTutorialStepSignal->Dispatch(step, ContextView.Get());
+            });
+        case Code::StateRaceResult: OnRaceResult(); return true;
         case Code::StateUsedPowerUpsIds:
-            if (PrePoolUsedPowerUpsSignal)
-                PrePoolUsedPowerUpsSignal->Dispatch(Read<UsedPowerUpsIdsVo>(message).ids);
-            break;
-        default: break;
+            return ReadThen<UsedPowerUpsIdsVo>(message, [this](const UsedPowerUpsIdsVo& used) {
+                if (PrePoolUsedPowerUpsSignal) PrePoolUsedPowerUpsSignal->Dispatch(used.ids);
+            });
+        default: return true;
     }
 }
 
@@ -330,12 +322,13 @@ void RaceController::OnCountdown(std::int32_t time)
     if (SoundManager)
     {
         vexa::platform::EffectOptions options;
-        options.Delay = std::max(0.0f, static_cast<float>(time - 3));
+        // Widened first: a start long past is no overflow, it plays at once.
+        options.Delay = std::max(0.0f, static_cast<float>(std::int64_t{time} - 3));
         SoundManager->PlayEffect(CountdownSound, options);
     }
 }
 
-void RaceController::OnRaceStart(const std::vector<std::uint8_t>& message)
+void RaceController::OnRaceStart(RaceStartStateVo start)
 {
     if (_startAmbientAudioSource && SoundManager && SoundManager->IsPlaying(_startAmbientAudioSource))
         SoundManager->FadeOut(_startAmbientAudioSource, AmbientFadeSeconds);
@@ -349,13 +342,11 @@ void RaceController::OnRaceStart(const std::vector<std::uint8_t>& message)
                                               SoundManager->SetMusicVolume(volume);
                                       });
     }
-    if (StateAnimationController)
-        StateAnimationController->HandleCarStateAnimationData(Code::StateRaceStart, message);
+    if (StateAnimationController) StateAnimationController->HandleCarStateAnimationData(std::move(start));
 }
 
-void RaceController::OnStartPosition(const std::vector<std::uint8_t>& message)
+void RaceController::OnStartPosition(const StartPositionStatsVo& start)
 {
-    const auto start = Read<StartPositionStatsVo>(message);
     if (RaceAnimationController)
         RaceAnimationController->SetStartPosition(std::make_shared<StartPositionStatsVo>(start));
     if (StartPositionSignal) StartPositionSignal->Dispatch(start);

@@ -2,7 +2,6 @@
 
 #include "data/IEntityModel.h"
 #include "data/ISocketService.h"
-#include "data/SocketFrameReader.h"
 #include "data/MainSignals.h"
 #include "framework/ModalManagers.h"
 #include "framework/RoutineRunner.h"
@@ -24,6 +23,7 @@
 #include "race/logic/IStateAnimationController.h"
 #include "race/logic/IStatsAnimationController.h"
 #include "race/logic/RaceEnums.h"
+#include "race/logic/RaceMessageReader.h"
 #include "race/logic/RaceSignals.h"
 
 #include <cstdint>
@@ -106,25 +106,28 @@ private:
     void StepClock();
     void Rebase() { _rebase = true; }
     void ReportLatency();
-    void HandleMessage(std::int32_t code, const std::vector<std::uint8_t>& message);
-    // False, with one log line, for a message about a car the race does not have.
-    bool IsKnownCar(std::int32_t code, const std::vector<std::uint8_t>& message) const;
+    // Reads the message into the class of its code and acts on it; false, with the reader's error, when it
+    // does not read or names what the race does not have, and then nothing has changed.
+    bool HandleMessage(SocketMessageType type, const std::vector<std::uint8_t>& message);
     void OnTimeSync(float time);
     void OnPause(bool on, float time);
     void OnCountdown(std::int32_t time);
-    void OnRaceStart(const std::vector<std::uint8_t>& message);
+    void OnRaceStart(RaceStartStateVo start);
     void OnRaceReset();
     void OnRaceResult();
-    void OnStartPosition(const std::vector<std::uint8_t>& message);
+    void OnStartPosition(const StartPositionStatsVo& start);
 
-    // Reads each frame into the class of its code; a frame that does not fit throws.
-    template <typename T>
-    T Read(const std::vector<std::uint8_t>& message)
+    // Reads the message as T and hands it to `handle`; false when it does not read.
+    template <typename T, typename THandle>
+    bool ReadThen(const std::vector<std::uint8_t>& message, THandle&& handle)
     {
-        return _reader.Decode<T>(message);
+        T read;
+        if (!_reader.Read(message, read)) return false;
+        handle(read);
+        return true;
     }
 
-    SocketFrameReader _reader;
+    RaceMessageReader _reader;
     bool _started = false;
     bool _gaveUp = false;
     // The cars of the race, one per subscription; car ids index them.

@@ -8,7 +8,8 @@
 namespace vexa::game::race::logic
 {
 
-// One server frame read as a MessagePack array, for the few race-wide values the race loop reads itself.
+// One server frame read as a MessagePack array, for code that looks at a few of its elements without
+// reading it as its message (the race loop reads every message once, through its message reader).
 // Every accessor throws std::invalid_argument when the frame is no array, is too short or holds another
 // type at that place.
 class RaceFrame

@@ -3,6 +3,7 @@
 #include "data/SocketMessageVo.h"
 
 #include <cstdint>
+#include <variant>
 #include <vector>
 
 namespace vexa::game::race::logic
@@ -72,6 +73,9 @@ struct TutorialStateVo : SocketMessageVo
     std::int32_t step = 0;
 
     VEXA_SOCKET_MEMBERS(SocketMessageVo, race, step)
+
+    // race * 10 + step, wide enough for any two members.
+    std::int64_t TutorialStep() const { return std::int64_t{race} * 10 + step; }
 };
 
 // [63, ids]: the power-ups used in this race, for filling the projectile pools beforehand.
@@ -83,5 +87,8 @@ struct UsedPowerUpsIdsVo : SocketMessageVo
 
     VEXA_SOCKET_MEMBERS(SocketMessageVo, ids)
 };
+
+// A race-wide event held back until its stamp, as read from its frame.
+using StateEvent = std::variant<RaceStartStateVo, RaceEndStateVo>;
 
 }  // namespace vexa::game::race::logic

@@ -2,6 +2,8 @@
 
 #include "race/logic/RaceTime.h"
 
+#include <utility>
+
 namespace vexa::game::race::logic
 {
 
@@ -9,19 +11,9 @@ void StateAnimationController::Init() { _stateAnimations.clear(); }
 
 void StateAnimationController::Reset() { _stateAnimations.clear(); }
 
-void StateAnimationController::HandleCarStateAnimationData(std::int32_t messageType,
-                                                           const std::vector<std::uint8_t>& message)
+void StateAnimationController::HandleCarStateAnimationData(StateEvent event)
 {
-    switch (static_cast<SocketMessageType>(messageType))
-    {
-        case SocketMessageType::StateRaceEnd:
-            _stateAnimations.emplace_back(_reader.Decode<RaceEndStateVo>(message));
-            break;
-        case SocketMessageType::StateRaceStart:
-            _stateAnimations.emplace_back(_reader.Decode<RaceStartStateVo>(message));
-            break;
-        default: break;
-    }
+    _stateAnimations.push_back(std::move(event));
 }
 
 void StateAnimationController::Update()

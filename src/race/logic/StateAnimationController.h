@@ -1,17 +1,14 @@
 #pragma once
 
-#include "data/SocketFrameReader.h"
 #include "platform/ioc/Inject.h"
 #include "platform/ioc/Injectable.h"
 #include "race/logic/IStateAnimationController.h"
 #include "race/logic/RaceSignals.h"
 #include "race/logic/RaceStateVos.h"
 
-#include <cstdint>
 #include <deque>
 #include <optional>
 #include <variant>
-#include <vector>
 
 namespace vexa::game::race::logic
 {
@@ -29,17 +26,12 @@ public:
     void Update() override;
     // Empties the queue; the event already taken still fires.
     void Reset() override;
-    // Queues a race end (8) or race start (17); other types are ignored. A frame that does not read as its
-    // message throws SocketMessageError and changes nothing.
-    void HandleCarStateAnimationData(std::int32_t messageType,
-                                     const std::vector<std::uint8_t>& message) override;
+    // Queues a race end or race start.
+    void HandleCarStateAnimationData(StateEvent event) override;
 
 private:
-    using StateEvent = std::variant<RaceStartStateVo, RaceEndStateVo>;
-
     void Fire(const StateEvent& event);
 
-    SocketFrameReader _reader;
     std::deque<StateEvent> _stateAnimations;
     std::optional<StateEvent> _currentStateAnimation;
 };

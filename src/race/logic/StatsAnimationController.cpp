@@ -10,6 +10,7 @@
 #include "race/logic/AnimationUtils.h"
 #include "race/logic/PathSpline.h"
 #include "race/logic/RaceTime.h"
+#include "race/logic/TimelinePlayback.h"
 
 #include <algorithm>
 #include <cmath>
@@ -72,50 +73,19 @@ void StatsAnimationController::Init()
 
 void StatsAnimationController::Reset() { _statsAnimations.clear(); }
 
-std::optional<StatsAnimationController::StatsEvent> StatsAnimationController::Decode(
-    std::int32_t messageType, const std::vector<std::uint8_t>& message)
-{
-    using Type = SocketMessageType;
-    switch (static_cast<Type>(messageType))
-    {
-        case Type::StatsPowerUpEnergy: return _reader.Decode<PowerUpEnergyStatsVo>(message);
-        case Type::StatsLapTime: return _reader.Decode<LapTimeStatsVo>(message);
-        case Type::StatsHp: return _reader.Decode<HpStatsVo>(message);
-        case Type::StatsPowerUpSegmentInfo: return _reader.Decode<PowerUpSegmentInfoStatsVo>(message);
-        case Type::StatsPosition: return _reader.Decode<PositionStatsVo>(message);
-        case Type::StatsPitStop: return _reader.Decode<PitStopStatsVo>(message);
-        case Type::StatsEnergyRechargeRate: return _reader.Decode<EnergyRechargeRateStatsVo>(message);
-        case Type::StatsLapToken: return _reader.Decode<LapTokenStatsVo>(message);
-        case Type::StatsPowerUpActivation: return _reader.Decode<PowerUpActivationStatsVo>(message);
-        case Type::StatsPowerUpEffect: return _reader.Decode<PowerUpEffectStatsVo>(message);
-        case Type::StatsLifted: return _reader.Decode<LiftedStatsVo>(message);
-        case Type::StatsCarDestroyed: return _reader.Decode<CarDestroyedStatsVo>(message);
-        case Type::StatsPowerUpSectionInfo: return _reader.Decode<PowerUpSectionInfoStatsVo>(message);
-        case Type::StatsPitLaneRepair: return _reader.Decode<PitLaneRepairStatsVo>(message);
-        case Type::StatsDrivingLane: return _reader.Decode<DrivingLaneStatsVo>(message);
-        case Type::StatsEnergyPerSecond: return _reader.Decode<EnergyPerSecondStatsVo>(message);
-        case Type::StatsBurrowed: return _reader.Decode<BurrowedStatsVo>(message);
-        case Type::StatsEnergyChange: return _reader.Decode<EnergyChangedStatsVo>(message);
-        case Type::StatsPowerUpEffectDurationUpdate:
-            return _reader.Decode<PowerUpEffectDurationUpdateVo>(message);
-        default: return std::nullopt;
-    }
-}
-
 bool StatsAnimationController::IsPlayer(std::int32_t carId) const
 {
     return RaceSetupModel && carId == RaceSetupModel->PlayerCarId();
 }
 
-void StatsAnimationController::HandleCarStatsAnimationData(std::int32_t messageType,
-                                                           const std::vector<std::uint8_t>& message)
+void StatsAnimationController::HandleCarStatsAnimationData(StatsEvent arrived)
 {
-    std::optional<StatsEvent> decoded = Decode(messageType, message);
-    if (!decoded) return;
-    PendingEvent pending{std::move(*decoded), nullptr};
+    PendingEvent pending{std::move(arrived), nullptr};
     const bool queue = std::visit(
         [&](const auto& event) {
             using T = std::decay_t<decltype(event)>;
+            // A finished car is shown from other messages.
+            if constexpr (std::is_same_v<T, CarFinishedAnimationVo>) return false;
             if constexpr (NamesPowerUp<T>)
             {
                 pending.PowerUp =
@@ -123,7 +93,7 @@ void StatsAnimationController::HandleCarStatsAnimationData(std::int32_t messageT
                 if (pending.PowerUp == nullptr)
                 {
                     NLog::LogWarningFormat("Race message {0} dropped: power-up {1} is not in the race",
-                                           messageType, event.power_up_id);
+                                           static_cast<std::int32_t>(T::MessageType), event.power_up_id);
                     return false;
                 }
             }
@@ -272,8 +242,8 @@ void StatsAnimationController::DoStatsAnimation(const PendingEvent& pending)
             }
             else
             {
-                // A pit stop's figures are shown from other messages.
-                static_assert(std::is_same_v<T, PitStopStatsVo>);
+                // A pit stop's figures are shown from other messages; a finished car is never queued.
+                static_assert(std::is_same_v<T, PitStopStatsVo> || std::is_same_v<T, CarFinishedAnimationVo>);
             }
         },
         pending.Event);
@@ -347,7 +317,8 @@ void StatsAnimationController::PlaceSectionEffect(vexa::platform::Transform& tar
     if (config == nullptr || config->sections_per_segment < 1) return;
     const auto sectionsPerSegment = static_cast<float>(config->sections_per_segment);
     const auto idx = static_cast<float>(section.idx);
-    const auto segment = static_cast<int>(std::floor(idx / sectionsPerSegment));
+    // Clamped into int: a section index near the end of int rounds past it in single precision.
+    const int segment = TimelinePlayback::SegmentOf(idx, sectionsPerSegment);
     const float t = std::fmod(idx, sectionsPerSegment) / sectionsPerSegment;
     const auto spline = section.lane != 0 ? RaceSetupModel->SplinePit() : RaceSetupModel->SplineRace();
     AnimationUtils::AnimateToSectionIndex(&target, segment, t, spline.get(), config.get(), true, invert);

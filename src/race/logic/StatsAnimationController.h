@@ -1,6 +1,5 @@
 #pragma once
 
-#include "data/SocketFrameReader.h"
 #include "platform/core/GameObject.h"
 #include "platform/ioc/IPool.h"
 #include "platform/ioc/Inject.h"
@@ -16,9 +15,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
-#include <optional>
 #include <string>
-#include <variant>
 #include <vector>
 
 namespace vexa::platform
@@ -77,11 +74,9 @@ public:
     void Update() override;
     // Drops the pending events; the section effects burning stay.
     void Reset() override;
-    // Reads a timed car event and queues it, announces it at once, or drops it (unknown types, power-ups
-    // the race's catalogue lacks, the other cars' lap, position and energy figures). A frame that does not
-    // read as its message throws SocketMessageError and changes nothing.
-    void HandleCarStatsAnimationData(std::int32_t messageType,
-                                     const std::vector<std::uint8_t>& message) override;
+    // Queues a timed car event, announces it at once, or drops it (a finished car, power-ups the race's
+    // catalogue lacks, the other cars' lap, position and energy figures).
+    void HandleCarStatsAnimationData(StatsEvent event) override;
 
     // The key of a section effect: the car and the section index, "{car_id}/{idx}".
     static std::string SectionKey(std::int32_t carId, std::int32_t idx);
@@ -90,14 +85,6 @@ public:
     static bool InvertsShockWave(double carSection, double waveSection);
 
 private:
-    using StatsEvent =
-        std::variant<PowerUpEnergyStatsVo, LapTimeStatsVo, HpStatsVo, PowerUpSegmentInfoStatsVo,
-                     PositionStatsVo, PitStopStatsVo, EnergyRechargeRateStatsVo, LapTokenStatsVo,
-                     PowerUpActivationStatsVo, PowerUpEffectStatsVo, LiftedStatsVo, CarDestroyedStatsVo,
-                     PowerUpSectionInfoStatsVo, PitLaneRepairStatsVo, DrivingLaneStatsVo,
-                     EnergyPerSecondStatsVo, BurrowedStatsVo, EnergyChangedStatsVo,
-                     PowerUpEffectDurationUpdateVo>;
-
     // A queued event with the catalogue entry of its power-up, for the events that name one.
     struct PendingEvent
     {
@@ -107,7 +94,6 @@ private:
 
     using SectionEffects = std::map<std::string, vexa::platform::Handle<vexa::platform::ParticleSystem>>;
 
-    std::optional<StatsEvent> Decode(std::int32_t messageType, const std::vector<std::uint8_t>& message);
     bool IsPlayer(std::int32_t carId) const;
     // True when the activation was announced at once and is not to be queued.
     bool OnActivationArrived(const PowerUpActivationStatsVo& activation,
@@ -118,7 +104,6 @@ private:
                             bool invert) const;
     bool InvertsShockWaveOf(const PowerUpSectionInfoStatsVo& section) const;
 
-    SocketFrameReader _reader;
     std::vector<PendingEvent> _statsAnimations;
     SectionEffects _fireObjects;
     SectionEffects _iceObjects;

@@ -2,6 +2,7 @@
 #include "race/logic/RaceTestContext.h"
 
 #include "data/ILatencyTrackingService.h"
+#include "data/SocketFrameReader.h"
 #include "data/AccountRows.h"
 #include "data/RaceRows.h"
 #include "data/ServerConfigRows.h"
@@ -17,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 
 namespace vexa::game::race::testing
@@ -252,6 +254,127 @@ TEST_F(RaceClockTest, AMessageAboutACarTheRaceLacksIsDroppedWithOneLine)
     EXPECT_FALSE(Journal::Contains("overlays CloseAll")) << "no start position of an unknown car is applied";
 }
 
+// Frames that read but hold a number no clock or timeline can take, or name a car, slot, emoticon or tutorial
+// step the race does not have, in any member: each is dropped with one line and changes nothing, and the
+// frame after it is handled.
+TEST_F(RaceClockTest, AFrameWithANumberOrAnIndexTheRaceCannotTakeIsDroppedWithOneLine)
+{
+    constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
+    constexpr double Inf = std::numeric_limits<double>::infinity();
+    constexpr std::int32_t IntMin = std::numeric_limits<std::int32_t>::min();
+    auto powerUp = std::make_shared<PowerUpEntity>();
+    powerUp->id = 4;
+    powerUp->power_up_id = 4;
+    setup->Init({}, {powerUp});
+    setup->SetPlayerCarId(0);
+    controller->Start();
+    std::vector<std::string> heard;
+    const auto note = [&heard](std::string what) {
+        return [&heard, what](const auto&...) { heard.push_back(what); };
+    };
+    connections.push_back(Race().Get<logic::HpChangedSignal>()->AddListener(note("hp")));
+    connections.push_back(Race().Get<logic::PowerUpActivationSignal>()->AddListener(note("activation")));
+    connections.push_back(Race().Get<logic::PowerUpEffectSignal>()->AddListener(note("effect")));
+    connections.push_back(
+        Race().Get<logic::PowerUpEffectDurationUpdateSignal>()->AddListener(note("duration")));
+    connections.push_back(Race().Get<logic::RaceStartSignal>()->AddListener(note("race start")));
+    connections.push_back(Race().Get<logic::EndRaceSignal>()->AddListener(note("race end")));
+    connections.push_back(Race().Get<logic::EmoticonSignal>()->AddListener(note("emoticon")));
+    connections.push_back(Race().Get<logic::ShowRaceTutorialStepSignal>()->AddListener(note("tutorial")));
+
+    struct Case
+    {
+        const char* Name;
+        ISocketService::Bytes Bytes;
+    };
+    const std::vector<Case> cases{
+        {"time sync NaN", Frame(15, NaN)},
+        {"time sync infinite", Frame(15, Inf)},
+        {"time sync minus infinite", Frame(15, -Inf)},
+        {"time sync beyond the clock", Frame(15, 1e300)},
+        {"resume after a NaN pause", Frame(37, false, NaN)},
+        {"resume after an infinite pause", Frame(37, false, Inf)},
+        {"resume after a pause beyond the clock", Frame(37, false, 3e38)},
+        {"car timeline, NaN stamp", Frame(1, 0, NaN, 0, 2.0, 1.0, 4.0)},
+        {"car timeline, infinite index", Frame(1, 0, 4.0, 0, Inf, 1.0, 4.0)},
+        {"car timeline, NaN time", Frame(1, 0, 4.0, 0, 2.0, NaN, 4.0)},
+        {"car timeline, infinite delta", Frame(1, 0, 4.0, 0, 2.0, 1.0, -Inf)},
+        {"projectile, NaN delta", Frame(2, 7, 5.0, 0, 6.0, 0.5, NaN, 4u, 0)},
+        {"wall, infinite delay", Frame(3, 1000, 4.0, 0, 60.0, 1.0, 3.8, true, Inf)},
+        {"hit points, NaN stamp", Frame(13, 0, NaN, 90, 100, 0)},
+        {"activation, infinite delay", Frame(32, 0, 1.0, 3, 4u, Inf, false, false, 1)},
+        {"effect, NaN duration", Frame(33, 0, 1.0, 3, 4u, true, 0, NaN, 0, 0, 1, false, 1)},
+        {"duration update, infinite", Frame(64, 0, 1.0, 3, Inf)},
+        {"race start, NaN stamp", Frame(17, NaN)},
+        {"race end, infinite stamp", Frame(8, Inf, 1)},
+        {"timeline of car 2", Frame(1, 2, 4.0, 0, 2.0, 1.0, 4.0)},
+        {"timeline of car -1", Frame(1, -1, 4.0, 0, 2.0, 1.0, 4.0)},
+        {"projectile fired by car 2", Frame(2, 7, 5.0, 0, 6.0, 0.5, 3.0, 4u, 2)},
+        {"projectile fired by car -1", Frame(2, 7, 5.0, 0, 6.0, 0.5, 3.0, 4u, -1)},
+        {"race won by car 2", Frame(8, 20.0, 2)},
+        {"race won by car -1", Frame(8, 20.0, -1)},
+        {"effect started by car 2", Frame(33, 0, 1.0, 3, 4u, true, 0, 2.0, 0, 0, 2, false, 1)},
+        {"effect started by the lowest int", Frame(33, 0, 1.0, 3, 4u, true, 0, 2.0, 0, 0, IntMin, false, 1)},
+        {"slot -1", Frame(6, 0, -1, 4u, 0u)},
+        {"emoticon 10", Frame(41, 1, 10)},
+        {"emoticon -1", Frame(41, 1, -1)},
+        {"tutorial step beyond int", Frame(39, 214748365, 0)},
+        {"tutorial step below int", Frame(39, IntMin, -1)},
+        {"race end without members", Frame(8)},
+        {"race end with a text stamp", Frame(8, std::string("x"), 0)},
+    };
+    std::vector<std::string> warnings;
+    auto previous = vexa::platform::Log::SetSink([&](vexa::platform::LogLevel level, std::string_view line) {
+        if (level != vexa::platform::LogLevel::Info) warnings.emplace_back(line);
+    });
+    double serverTime = 0.0;
+    for (const Case& item : cases)
+    {
+        SCOPED_TRACE(item.Name);
+        warnings.clear();
+        // Handed on with its type, as the socket service hands on every frame it reads.
+        SocketFrameReader frames;
+        ASSERT_TRUE(frames.Read(item.Bytes)) << frames.Error();
+        socket->Update.Dispatch(frames.Type(), item.Bytes);
+        EXPECT_EQ(warnings.size(), 1u);
+        // The clock still follows the server: nothing made it NaN, held it or let it run free.
+        serverTime += 100.0;
+        Send(15, serverTime);
+        EXPECT_EQ(warnings.size(), 1u);
+        EXPECT_NEAR(EngineTime() - RaceTime::StartTime, serverTime, 1e-2);
+    }
+    vexa::platform::Log::SetSink(std::move(previous));
+    engine.Tick(Frame60);
+    engine.Tick(Frame60);
+    EXPECT_TRUE(heard.empty()) << heard.front();
+    EXPECT_FALSE(controller->IsPaused());
+    EXPECT_EQ(controller->PausedTime(), 0.0f);
+    EXPECT_TRUE(Race().Get<logic::IRaceModel>()->PowerUpSlots().empty());
+    const auto cars = std::dynamic_pointer_cast<logic::RaceAnimationController>(
+        Race().Get<logic::IRaceAnimationController>());
+    const auto projectiles =
+        std::dynamic_pointer_cast<logic::RacePowerUpController>(Race().Get<logic::IRacePowerUpController>());
+    const auto wall = std::dynamic_pointer_cast<logic::RaceEliminationWallAnimationController>(
+        Race().Get<logic::IRaceEliminationWallAnimationController>());
+    ASSERT_TRUE(cars && projectiles && wall);
+    EXPECT_TRUE(cars->Items.empty());
+    EXPECT_TRUE(projectiles->Items.empty());
+    EXPECT_TRUE(wall->Items.empty());
+
+    // A reset keeps the pause total, which stayed a number: the syncs after it still set the clock.
+    Send(0);
+    Send(15, 50.0);
+    Send(15, 60.0);
+    EXPECT_NEAR(EngineTime() - RaceTime::StartTime, 60.0, 1e-2);
+
+    // The same members within the race are taken.
+    Send(33, 0, 1.0, 3, 4u, true, 0, 2.0, 0, 0, 1, false, 1);
+    Send(8, 1.0, 1);
+    engine.Tick(Frame60);
+    engine.Tick(Frame60);
+    EXPECT_EQ(heard, (std::vector<std::string>{"effect", "race end"}));
+}
+
 // The timelines go to their playback, the deck, pit flag and next power-up to the race model, and the
 // immediate car messages out as their signals, each on arrival.
 TEST_F(RaceClockTest, TimelinesModelUpdatesAndImmediateCarMessagesReachTheirReceivers)
@@ -396,6 +519,10 @@ TEST_F(RaceClockTest, TheCountdownSoundPlaysThreeSecondsBeforeTheStart)
     EXPECT_EQ(started(), 1);
     engine.AdvanceSeconds(0.2);
     EXPECT_EQ(started(), 2);
+    // A start long past plays at once, however far past the server says it is.
+    Send(25, std::numeric_limits<std::int32_t>::min());
+    engine.Tick(Frame60);
+    EXPECT_EQ(started(), 3);
 }
 
 // The latency report of a race is reset with the race and posted with its result.

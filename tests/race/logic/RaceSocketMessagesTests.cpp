@@ -2,12 +2,14 @@
 #include "race/logic/AnimationTimeVos.h"
 #include "race/logic/CarStatsVos.h"
 #include "race/logic/PlayerRaceMessages.h"
+#include "race/logic/RaceMessageReader.h"
 #include "race/logic/RaceStateVos.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -25,16 +27,23 @@ struct MessageCase
 {
     json frame;
     std::function<void(SocketFrameReader&, const Bytes&)> check;
+    // Reads the frame as the race does, into the same class.
+    std::function<bool(RaceMessageReader&, const Bytes&)> readInRace;
 };
 
 template <typename T, typename TExpect>
 MessageCase Case(json frame, TExpect expect)
 {
-    return MessageCase{frame, [expect](SocketFrameReader& reader, const Bytes& bytes) {
+    return MessageCase{frame,
+                       [expect](SocketFrameReader& reader, const Bytes& bytes) {
                            T message;
                            ASSERT_TRUE(reader.ReadMessage(bytes, message)) << reader.Error();
                            EXPECT_EQ(message.sm_type, T::MessageType);
                            expect(message);
+                       },
+                       [](RaceMessageReader& reader, const Bytes& bytes) {
+                           T message;
+                           return reader.Read(bytes, message);
                        }};
 }
 
@@ -235,6 +244,88 @@ TEST(RaceSocketMessagesTest, EveryServerMessageReadsIntoItsClassMemberByMemberIn
     }
 }
 
+// Every message of the wire, about the two cars of a race, is one the race takes.
+TEST(RaceSocketMessagesTest, TheRaceTakesEveryServerMessageWithinItsCars)
+{
+    RaceMessageReader reader;
+    reader.SetCarCount(2);
+    for (const MessageCase& messageCase : ServerMessageCases())
+    {
+        SCOPED_TRACE(messageCase.frame.dump());
+        EXPECT_TRUE(messageCase.readInRace(reader, Frame(messageCase.frame))) << reader.Error();
+        EXPECT_EQ(reader.Error(), "");
+    }
+}
+
+// What reads but indexes outside the race, or holds a number the race clock cannot take, is refused; the
+// bounds themselves are the race's.
+TEST(RaceSocketMessagesTest, TheRaceRefusesAMessageThatIndexesOutsideItOrHoldsANumberBeyondItsClock)
+{
+    struct RangeCase
+    {
+        json frame;
+        std::function<bool(RaceMessageReader&, const Bytes&)> read;
+        std::string reason;  // empty: taken
+    };
+    const auto readAs = [](auto message) {
+        return [message](RaceMessageReader& reader, const Bytes& bytes) mutable {
+            return reader.Read(bytes, message);
+        };
+    };
+    const auto readStats = [](RaceMessageReader& reader, const Bytes& bytes) {
+        SocketFrameReader frames;
+        StatsEvent event;
+        return frames.Read(bytes) && reader.ReadStatsEvent(frames.Type(), bytes, event);
+    };
+    constexpr double Max = RaceMessageReader::MaxMagnitude;
+    constexpr std::int32_t IntMax = std::numeric_limits<std::int32_t>::max();
+    const std::vector<RangeCase> cases{
+        {json::array({13, 1, 1.0, 90, 100, 0}), readStats, ""},
+        {json::array({13, 2, 1.0, 90, 100, 0}), readStats, "car 2 is not one of the 2 cars (car_id)"},
+        {json::array({13, -1, 1.0, 90, 100, 0}), readStats, "car -1 is not one of the 2 cars (car_id)"},
+        {json::array({1, 2, 1.0, 0, 2.0, 1.0, 1.0}), readAs(AnimationTimeCarVo{}),
+         "car 2 is not one of the 2 cars (id)"},
+        {json::array({2, 2, 1.0, 0, 2.0, 1.0, 1.0, 4, 1}), readAs(AnimationObjectVo{}), ""},
+        {json::array({2, 0, 1.0, 0, 2.0, 1.0, 1.0, 4, 2}), readAs(AnimationObjectVo{}),
+         "car 2 is not one of the 2 cars (car_id)"},
+        {json::array({3, 1000, 1.0, 0, 2.0, 1.0, 1.0, true, 0.5}), readAs(EliminationWallAnimationTimeVo{}),
+         ""},
+        {json::array({8, 1.0, 2}), readAs(RaceEndStateVo{}),
+         "car 2 is not one of the 2 cars (winner_car_id)"},
+        {json::array({33, 0, 1.0, 1, 4, true, 0, 1.0, 0, 0, 2, false, 1}), readStats,
+         "car 2 is not one of the 2 cars (initiator_car_id)"},
+        {json::array({6, 0, 0, 4, 0}), readAs(PowerUpSlotStatsVo{}), ""},
+        {json::array({6, 0, -1, 4, 0}), readAs(PowerUpSlotStatsVo{}), "power-up slot -1 does not exist"},
+        {json::array({41, 1, 0}), readAs(EmoticonStatsVo{}), ""},
+        {json::array({41, 1, 10}), readAs(EmoticonStatsVo{}), "emoticon 10 is not one of the 10 emoticons"},
+        {json::array({41, 1, -1}), readAs(EmoticonStatsVo{}), "emoticon -1 is not one of the 10 emoticons"},
+        {json::array({39, 214748364, 7}), readAs(TutorialStateVo{}), ""},
+        {json::array({39, 214748364, 8}), readAs(TutorialStateVo{}),
+         "tutorial step 2147483648 is beyond int"},
+        {json::array({39, IntMax, IntMax}), readAs(TutorialStateVo{}),
+         "tutorial step 23622320117 is beyond int"},
+        {json::array({15, Max}), readAs(TimeSyncStateVo{}), ""},
+        {json::array({15, -Max}), readAs(TimeSyncStateVo{}), ""},
+        {json::array({15, 1.5 * Max}), readAs(TimeSyncStateVo{}),
+         "element 1 of the frame is beyond the race's range"},
+        {json::array({37, false, 1e300}), readAs(PauseStateVo{}),
+         "element 2 of the frame is beyond the race's range"},
+        {json::array({64, 0, 1.0, 3, -3e38}), readStats, "element 4 of the frame is beyond the race's range"},
+        {json::array({42, 0, "Zoë", 1250}), readStats, "the frame is no timed car event"},
+    };
+    RaceMessageReader reader;
+    reader.SetCarCount(2);
+    for (const RangeCase& rangeCase : cases)
+    {
+        SCOPED_TRACE(rangeCase.frame.dump());
+        EXPECT_EQ(rangeCase.read(reader, Frame(rangeCase.frame)), rangeCase.reason.empty());
+        EXPECT_EQ(reader.Error(), rangeCase.reason);
+    }
+    RaceMessageReader carless;
+    HpStatsVo hp;
+    EXPECT_FALSE(carless.Read(Frame(json::array({13, 0, 1.0, 90, 100, 0})), hp)) << "no car before the count";
+}
+
 TEST(RaceSocketMessagesTest, TheElementsBeyondTheLastMemberAreIgnored)
 {
     SocketFrameReader reader;
@@ -368,6 +459,7 @@ TEST(RaceSocketMessagesTest, FramesThatAreNotOneKnownMessageArrayAreRefused)
     ASSERT_TRUE(reader.Read(Frame(json::array({15, 1.5}))));
     EXPECT_EQ(reader.Type(), SocketMessageType::StateTimeSync);
     EXPECT_EQ(reader.ElementCount(), 2u);
+    EXPECT_EQ(reader.Error(), "");
 }
 
 TEST(RaceSocketMessagesTest, AFrameLargerThanTheLimitIsRefusedUnread)
@@ -416,6 +508,14 @@ TEST(RaceSocketMessagesTest, AMessageWhoseElementsDoNotFitItsMembersIsRefused)
          "element 1 of the frame has another type than its member"},
         {json::array({15, nullptr}), readAs(TimeSyncStateVo{}),
          "element 1 of the frame has another type than its member"},
+        {json::array({15, std::numeric_limits<double>::quiet_NaN()}), readAs(TimeSyncStateVo{}),
+         "element 1 of the frame is not a finite number"},
+        {json::array({37, false, std::numeric_limits<double>::infinity()}), readAs(PauseStateVo{}),
+         "element 2 of the frame is not a finite number"},
+        {json::array({1, 0, 1.0, 0, -std::numeric_limits<double>::infinity(), 1.0, 1.0}),
+         readAs(AnimationTimeCarVo{}), "element 4 of the frame is not a finite number"},
+        {json::array({13, std::numeric_limits<double>::quiet_NaN(), 1.0, 90, 100, 0}), readAs(HpStatsVo{}),
+         "element 1 of the frame is not a finite number"},
         {json::array({42, 0, 17, 1250}), readAs(UserInfoStatsVo{}),
          "element 2 of the frame has another type than its member"},
         {json::array({63, json::array({1, -2})}), readAs(UsedPowerUpsIdsVo{}),
@@ -433,6 +533,17 @@ TEST(RaceSocketMessagesTest, AMessageWhoseElementsDoNotFitItsMembersIsRefused)
         EXPECT_FALSE(elementCase.read(reader, Frame(elementCase.frame)));
         EXPECT_EQ(reader.Error(), elementCase.reason);
     }
+    // A float 32 NaN or infinity is no number either: [15, NaN] and [15, -inf].
+    for (const Bytes& float32 :
+         {Bytes{0x92, 0x0f, 0xca, 0x7f, 0xc0, 0x00, 0x00}, Bytes{0x92, 0x0f, 0xca, 0xff, 0x80, 0x00, 0x00}})
+    {
+        TimeSyncStateVo sync;
+        EXPECT_FALSE(reader.ReadMessage(float32, sync));
+        EXPECT_EQ(reader.Error(), "element 1 of the frame is not a finite number");
+    }
+    TimeSyncStateVo sync;
+    ASSERT_TRUE(reader.ReadMessage(Frame(json::array({15, 2.5})), sync));
+    EXPECT_EQ(reader.Error(), "") << "a read after a refusal keeps no reason";
     EXPECT_THROW(reader.Decode<PowerUpSlotStatsVo>(Frame(json::array({6, 0}))), SocketMessageError);
     EXPECT_EQ(reader.Decode<PowerUpSlotStatsVo>(Frame(json::array({6, 1, 2, 3, 0}))).power_up_id, 3u);
 }

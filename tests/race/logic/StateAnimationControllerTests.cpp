@@ -1,7 +1,5 @@
-#include "race/logic/RaceFrames.h"
 #include "race/logic/RaceTestContext.h"
 
-#include "data/SocketFrameReader.h"
 #include "race/logic/IStateAnimationController.h"
 #include "race/logic/RaceSignals.h"
 #include "race/logic/RaceTime.h"
@@ -38,10 +36,18 @@ protected:
             }));
     }
 
-    void Start(double stamp) { state->HandleCarStateAnimationData(17, Frame(17, stamp)); }
+    void Start(double stamp)
+    {
+        logic::RaceStartStateVo start;
+        start.stamp = stamp;
+        state->HandleCarStateAnimationData(start);
+    }
     void End(double stamp, std::int32_t winner)
     {
-        state->HandleCarStateAnimationData(8, Frame(8, stamp, winner));
+        logic::RaceEndStateVo end;
+        end.stamp = stamp;
+        end.winner_car_id = winner;
+        state->HandleCarStateAnimationData(end);
     }
     // One frame of the race loop at race time `time`.
     void At(float time)
@@ -108,15 +114,6 @@ TEST_F(StateEventsTest, AResetEmptiesTheQueueButTheTakenEventStillFires)
     EXPECT_THAT(TakeFired(), ElementsAre("end, winner 0"));
     At(7.0f);
     At(8.0f);
-    EXPECT_THAT(TakeFired(), IsEmpty());
-}
-
-TEST_F(StateEventsTest, OtherTypesAreIgnoredAndAFrameThatDoesNotReadQueuesNothing)
-{
-    state->HandleCarStateAnimationData(15, Frame(15, 1.0));
-    EXPECT_THROW(state->HandleCarStateAnimationData(8, Frame(8, 1.0)), SocketMessageError);
-    EXPECT_THROW(state->HandleCarStateAnimationData(17, Frame(17, std::string("now"))), SocketMessageError);
-    for (float time : {10.0f, 11.0f, 12.0f}) At(time);
     EXPECT_THAT(TakeFired(), IsEmpty());
 }
 

@@ -4,7 +4,6 @@
 #include "data/CardRows.h"
 #include "data/ILatencyTrackingService.h"
 #include "data/RaceRows.h"
-#include "data/SocketFrameReader.h"
 #include "framework/GamePool.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
@@ -13,6 +12,7 @@
 #include "race/logic/AnimationUtils.h"
 #include "race/logic/IRaceModel.h"
 #include "race/logic/PathSpline.h"
+#include "race/logic/RaceMessageReader.h"
 #include "race/logic/RaceSignals.h"
 #include "race/logic/RaceTime.h"
 #include "race/logic/StatsAnimationController.h"
@@ -116,13 +116,19 @@ protected:
         stats = Race().Get<logic::IStatsAnimationController>();
         ASSERT_NE(stats, nullptr);
         stats->Init();
+        reader.SetCarCount(2);
         Watch();
     }
 
+    // Hands on the event as the race loop reads it from its frame.
     template <typename... TValues>
     void Send(std::int32_t code, const TValues&... values)
     {
-        stats->HandleCarStatsAnimationData(code, Frame(code, values...));
+        logic::StatsEvent event;
+        ASSERT_TRUE(
+            reader.ReadStatsEvent(static_cast<SocketMessageType>(code), Frame(code, values...), event))
+            << reader.Error();
+        stats->HandleCarStatsAnimationData(std::move(event));
     }
     // One frame of the race loop at race time `time`.
     void At(float time)
@@ -169,6 +175,7 @@ protected:
     }
 
     std::shared_ptr<logic::IStatsAnimationController> stats;
+    logic::RaceMessageReader reader;
     std::shared_ptr<RecordingLatencies> latencies = std::make_shared<RecordingLatencies>();
     std::map<RaceElement, std::shared_ptr<EffectProvider>> providers{
         {RaceElement::Fire, std::make_shared<EffectProvider>()},
@@ -433,13 +440,9 @@ TEST_F(StatsEventsTest, EventsOfPowerUpsTheRaceLacksAreDropped)
     EXPECT_EQ(Lent(RaceElement::Fire) + Lent(RaceElement::Ice) + Lent(RaceElement::ShockWave), 0);
 }
 
-TEST_F(StatsEventsTest, AFrameThatDoesNotReadThrowsAndQueuesNothing)
+TEST_F(StatsEventsTest, AFinishedCarIsNoTimedEventHere)
 {
-    EXPECT_THROW(stats->HandleCarStatsAnimationData(13, Frame(13, Player, std::string("soon"), 70, 100, 0)),
-                 SocketMessageError);
-    EXPECT_THROW(stats->HandleCarStatsAnimationData(32, Frame(32, Player, 1.0, 7)), SocketMessageError);
-    EXPECT_THAT(latencies->Callbacks, IsEmpty());
-    stats->HandleCarStatsAnimationData(9, Frame(9, Player, 1.0));  // a finished car is not a timed event here
+    Send(9, Player, 1.0);
     At(5.0f);
     EXPECT_THAT(TakeFired(), IsEmpty());
 }
