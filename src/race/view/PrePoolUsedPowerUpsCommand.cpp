@@ -26,15 +26,14 @@ struct PrePool
     int Amount;
 };
 
-// Every power-up that launches projectiles fills its pair of pools.
-constexpr std::array<PrePool, 16> PrePools{{
+// The freeze mine (33) has pools but no entry: its mines are made when first laid.
+constexpr std::array<PrePool, 15> PrePools{{
     {4, RaceElement::MissilePlayer, RaceElement::MissileOpponent, 2},
     {9, RaceElement::GrapplingHookPlayer, RaceElement::GrapplingHookOpponent, 2},
     {13, RaceElement::SpikeStripPlayer, RaceElement::SpikeStripOpponent, 2},
     {14, RaceElement::MinePlayer, RaceElement::MineOpponent, 2},
     {16, RaceElement::FreezeMissilePlayer, RaceElement::FreezeMissileOpponent, 2},
     {21, RaceElement::ElectricFieldPlayer, RaceElement::ElectricFieldOpponent, 2},
-    {33, RaceElement::FreezeMinePlayer, RaceElement::FreezeMineOpponent, 2},
     {38, RaceElement::AcidMissilePlayer, RaceElement::AcidMissileOpponent, 2},
     {37, RaceElement::ClusterMissilePlayer, RaceElement::ClusterMissileOpponent, 3},
     {12, RaceElement::RepairDrone, std::nullopt, 2},

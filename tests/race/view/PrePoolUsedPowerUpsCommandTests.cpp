@@ -59,11 +59,7 @@ TEST_F(PrePoolUsedPowerUpsCommandTest, TheUsedPowerUpsFillThePoolsOfWhatTheyLaun
         std::map<RaceElement, int> Filled;
     };
     const std::vector<Case> cases{
-        {"freeze mine",
-         {33},
-         {{RaceElement::FreezeMinePlayer, 2},
-          {RaceElement::FreezeMineOpponent, 2},
-          {RaceElement::ExplosionGround, 6}}},
+        {"freeze mine, made when first laid", {33}, {{RaceElement::ExplosionGround, 6}}},
         {"missile",
          {4},
          {{RaceElement::MissilePlayer, 2},
