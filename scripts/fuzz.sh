@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the fuzz preset (clang-14, libFuzzer, AddressSanitizer and UndefinedBehaviorSanitizer) and runs
 # every fuzz target for the given number of seconds (default 60) over a copy of its seed corpus in
-# fuzz/corpus/<target>/. Inputs that crash land in build/fuzz/findings/<target>/; new interesting inputs
-# stay in the copy, build/fuzz/work/<target>/, and are not added to the repository.
+# fuzz/corpus/<target>/. CI runs it briefly, so that a target that no longer builds or runs shows there.
+# Inputs that crash land in build/fuzz/findings/<target>/; new interesting inputs stay in the copy,
+# build/fuzz/work/<target>/, and are not added to the repository.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -12,25 +13,8 @@ if ! [[ "$seconds" =~ ^[0-9]+$ ]] || [ "$seconds" -eq 0 ]; then
   exit 2
 fi
 
-# The fuzz build needs clang-14 and its runtime libraries (libFuzzer and the sanitizers); CI does not run it,
-# so they are installed here rather than by setup.sh.
-bash scripts/setup.sh
-packages=(clang-14 libclang-rt-14-dev)
-missing=()
-for package in "${packages[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
-    missing+=("$package")
-  fi
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  sudo_cmd=()
-  if [ "$(id -u)" -ne 0 ]; then
-    sudo_cmd=(sudo)
-  fi
-  export DEBIAN_FRONTEND=noninteractive
-  "${sudo_cmd[@]}" apt-get update -qq
-  "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
-fi
+# The fuzz build needs clang-14 and its runtime libraries (libFuzzer and the sanitizers).
+bash scripts/setup.sh clang-14 libclang-rt-14-dev
 
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz --target vexa_fuzzers
@@ -44,9 +28,14 @@ for corpus in fuzz/corpus/*/; do
   rm -rf "$work"
   mkdir -p "$work" "$findings"
   cp -R "$corpus". "$work/"
+  # A target's dictionary, when it has one, names the values worth trying in its input.
+  dictionary=()
+  if [ -f "fuzz/$target.dict" ]; then
+    dictionary=(-dict="fuzz/$target.dict")
+  fi
   echo "== $target for $seconds s"
   if ! "$binary" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=4096 -print_final_stats=1 \
-      -artifact_prefix="$findings/" "$work" 2>"build/fuzz/$target.log"; then
+      "${dictionary[@]}" -artifact_prefix="$findings/" "$work" 2>"build/fuzz/$target.log"; then
     echo "$target found a problem: see build/fuzz/$target.log and $findings/" >&2
     tail -40 "build/fuzz/$target.log" >&2
     status=1

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs every Debian package the build, the tests and the client run need.
+# Installs every Debian package the build, the tests and the client run need, and the further packages
+# named as arguments (the fuzz script names its compiler and runtime).
 # Safe to run again: packages already present are left alone.
 set -euo pipefail
 
@@ -8,6 +9,7 @@ packages=(
   libcurl4-openssl-dev libboost-dev libssl-dev openssl
   libsimdjson-dev nlohmann-json3-dev libmsgpack-cxx-dev libfmt-dev libicu-dev
   libgtest-dev libgmock-dev libbenchmark-dev clang-format-14
+  "$@"
 )
 
 missing=()

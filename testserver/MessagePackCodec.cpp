@@ -64,7 +64,9 @@ bool IsUtf8(std::string_view text)
     return true;
 }
 
-nlohmann::json ToJson(const msgpack::object& object)
+// `insideKey` is set while a key that is not a text is built: its keys must be texts. A spelt-out key
+// inside another would be escaped again by the outer spelling, doubling its length at every level.
+nlohmann::json ToJson(const msgpack::object& object, bool insideKey)
 {
     switch (object.type)
     {
@@ -99,7 +101,7 @@ nlohmann::json ToJson(const msgpack::object& object)
             nlohmann::json array = nlohmann::json::array();
             for (std::uint32_t index = 0; index < object.via.array.size; ++index)
             {
-                array.push_back(ToJson(object.via.array.ptr[index]));
+                array.push_back(ToJson(object.via.array.ptr[index], insideKey));
             }
             return array;
         }
@@ -110,8 +112,12 @@ nlohmann::json ToJson(const msgpack::object& object)
             {
                 const msgpack::object_kv& pair = object.via.map.ptr[index];
                 // JSON keys are texts; other MessagePack keys keep their JSON spelling.
-                const nlohmann::json key = ToJson(pair.key);
-                map[key.is_string() ? key.get<std::string>() : key.dump()] = ToJson(pair.val);
+                if (pair.key.type != msgpack::type::STR && insideKey)
+                {
+                    throw std::invalid_argument("a key that is not a text inside another such key");
+                }
+                const nlohmann::json key = ToJson(pair.key, true);
+                map[key.is_string() ? key.get<std::string>() : key.dump()] = ToJson(pair.val, insideKey);
             }
             return map;
         }
@@ -150,7 +156,7 @@ nlohmann::json MessagePackCodec::Decode(const std::vector<std::uint8_t>& bytes)
     }
     try
     {
-        return ToJson(handle.get());
+        return ToJson(handle.get(), false);
     }
     catch (const nlohmann::json::exception& error)
     {

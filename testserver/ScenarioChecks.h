@@ -28,9 +28,13 @@ inline void RequireObject(const nlohmann::ordered_json& value, const std::string
 inline void RequireKnownMembers(const nlohmann::ordered_json& object,
                                 std::initializer_list<const char*> known, const std::string& where)
 {
-    for (const auto& [key, value] : object.items())
+    for (const auto& member : object.items())
+    {
+        // A named key, not a structured binding: clang 14 cannot capture a binding in the lambda.
+        const std::string& key = member.key();
         if (std::none_of(known.begin(), known.end(), [&](const char* name) { return key == name; }))
             Reject(where, fmt::format("unknown member \"{}\"", key));
+    }
 }
 
 }  // namespace vexa::testserver::checks

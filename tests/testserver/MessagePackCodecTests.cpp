@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
@@ -29,6 +30,28 @@ TEST(MessagePackCodecTest, KeysOtherThanTextsTakeTheirJsonSpelling)
     const Bytes bytes = {0x83, 0x01, 0xc3, 0x91, 0x02, 0xc0, 0x81, 0xa1, 0x61, 0xff, 0x00};
     EXPECT_EQ(MessagePackCodec::Decode(bytes), nlohmann::json::parse(R"({"1": true, "[2]": null,
                                                                           "{\"a\":-1}": 0})"));
+}
+
+// {{...{{"a": -1}: 0}...}: 0}: each map is the key of the one around it.
+Bytes MapsNestedAsKeys(std::size_t depth)
+{
+    Bytes bytes(depth, 0x81);
+    bytes.insert(bytes.end(), {0xa1, 0x61, 0xff});
+    bytes.insert(bytes.end(), depth - 1, 0x00);
+    return bytes;
+}
+
+TEST(MessagePackCodecTest, AKeyHoldingAKeyOtherThanATextIsRefusedBeforeItsSpellingGrows)
+{
+    // Each key's spelling escapes the one inside it again, doubling its length: spelling out these 50 bytes
+    // took over a second and a quarter of a gigabyte, and each further level doubles both.
+    EXPECT_THROW(MessagePackCodec::Decode(MapsNestedAsKeys(24)), std::invalid_argument);
+    EXPECT_THROW(MessagePackCodec::Decode(MapsNestedAsKeys(3)), std::invalid_argument);
+    // A key holding maps keyed by texts only, or a key beside another, still takes its spelling.
+    const Bytes keyed = {0x82, 0x91, 0x81, 0xa1, 0x62, 0x02, 0x01, 0x81, 0xa1, 0x61, 0xff, 0x00};
+    EXPECT_EQ(MessagePackCodec::Decode(keyed),
+              nlohmann::json::parse(R"({"[{\"b\":2}]": 1, "{\"a\":-1}": 0})"));
+    EXPECT_EQ(MessagePackCodec::Decode(MapsNestedAsKeys(2)), nlohmann::json::parse(R"({"{\"a\":-1}": 0})"));
 }
 
 TEST(MessagePackCodecTest, RejectsFramesOutsideTheFormatOrTheLimits)
