@@ -11,7 +11,7 @@ data = root / "src" / "data"
 
 classes = {}  # name -> (base, [(type, member)])
 enums = set()
-for header in sorted(data.glob("*.h")):
+for header in sorted(data.rglob("*.h")):
     text = header.read_text()
     enums.update(re.findall(r"enum\s+class\s+(\w+)", text))
     for match in re.finditer(r"(?:class|struct)\s+(\w+)(?:\s+final)?\s*(?::\s*public\s+(\w+))?\s*\{", text):
@@ -26,10 +26,10 @@ for header in sorted(data.glob("*.h")):
             body, re.M)
         classes[name] = (base, [(t, m) for t, m in members if not t.startswith(("static", "return"))])
 
-mapper = (data / "EntityTypeMapper.cpp").read_text()
+mapper = (data / "rows" / "EntityTypeMapper.cpp").read_text()
 table_of = {}
 for name, (base, _) in classes.items():
-    header_text = "".join(h.read_text() for h in data.glob("*Rows.h"))
+    header_text = "".join(h.read_text() for h in data.rglob("*Rows.h"))
     found = re.search(r"VEXA_ENTITY\(\s*" + name + r"\s*,\s*\"(\w+)\"\s*\)", header_text)
     if found and re.search(r"\b" + name + r"\b", mapper):
         table_of[name] = found.group(1)

@@ -9,12 +9,12 @@ import re
 import struct
 
 root = pathlib.Path(__file__).resolve().parent.parent
-sources = [root / "src" / "data" / "SocketMessageVo.h", root / "src" / "data" / "MainValueObjects.h"]
-sources += sorted((root / "src" / "race" / "logic").glob("*Vos.h"))
+sources = [root / "src" / "data" / "socket" / "SocketMessageVo.h", root / "src" / "data" / "MainValueObjects.h"]
+sources += sorted((root / "src" / "race" / "logic" / "messages").glob("*Vos.h"))
 
 codes = {}  # name -> code
 enum = re.search(r"enum class SocketMessageType[^{]*\{(.*?)\};",
-                 (root / "src" / "data" / "SocketMessageType.h").read_text(), re.S).group(1)
+                 (root / "src" / "data" / "socket" / "SocketMessageType.h").read_text(), re.S).group(1)
 for name, code in re.findall(r"(\w+)\s*=\s*(\d+)", enum):
     codes[name] = int(code)
 
@@ -97,7 +97,8 @@ for name, (_, kind, _) in classes.items():
 
 target = root / "fuzz" / "corpus" / "SocketFrameReaderFuzzer"
 target.mkdir(parents=True, exist_ok=True)
-for old in target.glob("*.msgpack"):
+# Only the generated seeds (named by their code) are replaced; regression seeds added by hand stay.
+for old in target.glob("[0-9][0-9]_*.msgpack"):
     old.unlink()
 for code, (name, frame) in sorted(frames.items()):
     (target / f"{code:02d}_{name}.msgpack").write_bytes(pack(frame))

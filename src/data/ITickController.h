@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/DateTime.h"
+#include "framework/localisation/DateTime.h"
 
 #include <cstdint>
 

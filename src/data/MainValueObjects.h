@@ -1,9 +1,9 @@
 #pragma once
 
-#include "data/CardRows.h"
-#include "data/HomeShellRows.h"
-#include "data/RowFields.h"
-#include "data/SocketMessageVo.h"
+#include "data/rows/CardRows.h"
+#include "data/rows/HomeShellRows.h"
+#include "data/rows/RowFields.h"
+#include "data/socket/SocketMessageVo.h"
 #include "platform/core/Object.h"
 #include "platform/ui/Sprite.h"
 

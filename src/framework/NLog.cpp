@@ -1,6 +1,6 @@
 #include "framework/NLog.h"
 
-#include "framework/Translator.h"
+#include "framework/localisation/Translator.h"
 #include "platform/core/Log.h"
 
 namespace vexa::game

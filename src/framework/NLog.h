@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/TextFormatter.h"
+#include "framework/localisation/TextFormatter.h"
 
 #include <string>
 #include <string_view>

@@ -1,9 +1,9 @@
 #include "runner/ClientNarrator.h"
 
-#include "data/ISocketService.h"
-#include "data/RaceRows.h"
-#include "race/logic/IRaceSetupModel.h"
-#include "race/logic/RaceFrame.h"
+#include "data/socket/ISocketService.h"
+#include "data/rows/RaceRows.h"
+#include "race/logic/track/IRaceSetupModel.h"
+#include "race/logic/messages/RaceFrame.h"
 #include "race/logic/RaceSignals.h"
 
 #include "app/modals/DialogView.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/IServiceLocator.h"
-#include "framework/ModalManagers.h"
+#include "data/services/IServiceLocator.h"
+#include "framework/views/ModalManagers.h"
 #include "platform/core/Component.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"

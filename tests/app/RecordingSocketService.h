@@ -4,7 +4,7 @@
 // the disconnects, keeps every frame sent, and a test raises its events.
 
 #include "app/AppTestSupport.h"
-#include "data/ISocketService.h"
+#include "data/socket/ISocketService.h"
 
 #include <cstdint>
 #include <vector>

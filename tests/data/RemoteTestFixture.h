@@ -4,15 +4,15 @@
 // the shared signals, mocks of the modal managers and the heartbeat, and a fake HTTP transport. Everything
 // that happens is written to one journal, in order.
 
-#include "data/ApiResponse.h"
+#include "data/api/ApiResponse.h"
 #include "data/ApplicationState.h"
-#include "data/GameRemoteService.h"
+#include "data/api/GameRemoteService.h"
 #include "data/MainSignals.h"
 #include "data/MainValueObjects.h"
-#include "data/RemoteCommand.h"
-#include "data/ServerModel.h"
-#include "framework/ModalManagers.h"
-#include "framework/Translator.h"
+#include "data/api/RemoteCommand.h"
+#include "data/stores/ServerModel.h"
+#include "framework/views/ModalManagers.h"
+#include "framework/localisation/Translator.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"

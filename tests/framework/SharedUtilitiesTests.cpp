@@ -1,10 +1,10 @@
-#include "framework/ColorConstants.h"
-#include "framework/EnumUtils.h"
-#include "framework/FormatUtils.h"
-#include "framework/Md5.h"
-#include "framework/StringUtils.h"
+#include "framework/views/ColorConstants.h"
+#include "framework/localisation/EnumUtils.h"
+#include "framework/localisation/FormatUtils.h"
+#include "framework/localisation/Md5.h"
+#include "framework/localisation/StringUtils.h"
 #include "framework/TeamMemberRules.h"
-#include "framework/ValueConstants.h"
+#include "framework/views/ValueConstants.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 #include "app/contexts/SwitchContextCommand.h"
 #include "data/ApplicationState.h"
 #include "data/MainSignals.h"
-#include "framework/RoutineRunner.h"
+#include "framework/behaviours/RoutineRunner.h"
 #include "framework/Scenes.h"
 #include "platform/audio/SoundManager.h"
 #include "platform/core/Engine.h"

@@ -1,9 +1,9 @@
 #include "runner/LoopbackClientTest.h"
 
 #include "data/ApplicationState.h"
-#include "data/GameRemoteService.h"
-#include "data/RemoteCommand.h"
-#include "framework/Translator.h"
+#include "data/api/GameRemoteService.h"
+#include "data/api/RemoteCommand.h"
+#include "framework/localisation/Translator.h"
 
 #include <algorithm>
 

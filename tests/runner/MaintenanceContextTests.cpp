@@ -4,9 +4,9 @@
 #include "runner/StartupHarness.h"
 
 #include "app/maintenance/MaintenanceView.h"
-#include "data/IEntityModel.h"
-#include "data/ServerConfigRows.h"
-#include "data/ServerModel.h"
+#include "data/stores/IEntityModel.h"
+#include "data/rows/ServerConfigRows.h"
+#include "data/stores/ServerModel.h"
 #include "platform/core/Engine.h"
 
 #include <gtest/gtest.h>

@@ -8,7 +8,7 @@
 #include "app/modals/LoadingOverlay.h"
 #include "data/ApplicationState.h"
 #include "data/MainSignals.h"
-#include "framework/Translator.h"
+#include "framework/localisation/Translator.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/ioc/Context.h"

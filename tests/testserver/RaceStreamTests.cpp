@@ -3,10 +3,10 @@
 
 #include "testserver/RaceStream.h"
 
-#include "data/SocketFrameReader.h"
-#include "race/logic/AnimationTimeVos.h"
-#include "race/logic/CarStatsVos.h"
-#include "race/logic/RaceStateVos.h"
+#include "data/socket/SocketFrameReader.h"
+#include "race/logic/messages/AnimationTimeVos.h"
+#include "race/logic/messages/CarStatsVos.h"
+#include "race/logic/messages/RaceStateVos.h"
 #include "testserver/MessagePackCodec.h"
 #include "testserver/Scenario.h"
 

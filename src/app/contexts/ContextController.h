@@ -2,7 +2,7 @@
 
 #include "app/contexts/ISceneLoader.h"
 #include "data/MainSignals.h"
-#include "framework/RoutineRunner.h"
+#include "framework/behaviours/RoutineRunner.h"
 #include "platform/audio/ISoundManager.h"
 #include "platform/core/Routine.h"
 #include "platform/ioc/BindingName.h"

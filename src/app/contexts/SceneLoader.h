@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/contexts/ISceneLoader.h"
-#include "framework/RoutineRunner.h"
+#include "framework/behaviours/RoutineRunner.h"
 #include "platform/ioc/Inject.h"
 #include "platform/ioc/Injectable.h"
 

@@ -1,6 +1,6 @@
 #include "app/contexts/SwitchContextCommand.h"
 
-#include "framework/ModalManagers.h"
+#include "framework/views/ModalManagers.h"
 #include "platform/ioc/CommandOptions.h"
 #include "platform/ioc/DeclarationRegistry.h"
 #include "platform/ioc/Declarations.h"

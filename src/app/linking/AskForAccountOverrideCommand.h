@@ -1,8 +1,8 @@
 #pragma once
 
-#include "data/GameCommand.h"
+#include "data/api/GameCommand.h"
 #include "data/MainSignals.h"
-#include "framework/ModalManagers.h"
+#include "framework/views/ModalManagers.h"
 #include "platform/device/IGameServiceSignIn.h"
 #include "platform/device/IPreferences.h"
 #include "platform/ioc/Inject.h"

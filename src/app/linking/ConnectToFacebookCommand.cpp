@@ -1,6 +1,6 @@
 #include "app/linking/ConnectToFacebookCommand.h"
 
-#include "data/AccountRows.h"
+#include "data/rows/AccountRows.h"
 #include "data/MainValueObjects.h"
 #include "framework/NLog.h"
 #include "platform/ioc/CommandOptions.h"

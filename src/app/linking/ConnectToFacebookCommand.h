@@ -1,8 +1,8 @@
 #pragma once
 
-#include "data/GameCommand.h"
-#include "data/IEntityModel.h"
-#include "data/IFacebookService.h"
+#include "data/api/GameCommand.h"
+#include "data/stores/IEntityModel.h"
+#include "data/services/IFacebookService.h"
 #include "data/MainSignals.h"
 #include "platform/ioc/Inject.h"
 

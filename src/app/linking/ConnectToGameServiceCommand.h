@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/GameCommand.h"
+#include "data/api/GameCommand.h"
 #include "data/MainSignals.h"
 #include "platform/device/IGameServiceSignIn.h"
 #include "platform/ioc/Inject.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/GameCommand.h"
-#include "data/IFacebookService.h"
+#include "data/api/GameCommand.h"
+#include "data/services/IFacebookService.h"
 #include "data/MainSignals.h"
 #include "platform/ioc/Inject.h"
 

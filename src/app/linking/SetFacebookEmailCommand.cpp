@@ -1,7 +1,7 @@
 #include "app/linking/SetFacebookEmailCommand.h"
 
-#include "data/ApiCalls.h"
-#include "data/EntityParamKeys.h"
+#include "data/api/ApiCalls.h"
+#include "data/api/EntityParamKeys.h"
 #include "platform/ioc/CommandOptions.h"
 #include "platform/ioc/DeclarationRegistry.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/IFacebookService.h"
-#include "data/RemoteCommand.h"
+#include "data/services/IFacebookService.h"
+#include "data/api/RemoteCommand.h"
 #include "platform/ioc/Inject.h"
 
 namespace vexa::game::linking

@@ -1,9 +1,9 @@
 #include "app/linking/SetGameServiceIdCommand.h"
 
-#include "data/AccountRows.h"
-#include "data/ApiCalls.h"
-#include "data/CryptoService.h"
-#include "data/EntityParamKeys.h"
+#include "data/rows/AccountRows.h"
+#include "data/api/ApiCalls.h"
+#include "data/services/CryptoService.h"
+#include "data/api/EntityParamKeys.h"
 #include "framework/NLog.h"
 #include "platform/ioc/CommandOptions.h"
 #include "platform/ioc/DeclarationRegistry.h"

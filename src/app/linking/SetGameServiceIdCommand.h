@@ -1,9 +1,9 @@
 #pragma once
 
-#include "data/IServiceLocator.h"
+#include "data/services/IServiceLocator.h"
 #include "data/MainSignals.h"
 #include "data/MainValueObjects.h"
-#include "data/RemoteCommand.h"
+#include "data/api/RemoteCommand.h"
 #include "platform/ioc/Inject.h"
 #include "platform/ioc/Payload.h"
 

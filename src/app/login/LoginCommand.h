@@ -2,10 +2,10 @@
 
 #include "app/login/InitVo.h"
 #include "app/login/LoginSignals.h"
-#include "data/IEntityModel.h"
-#include "data/ITeamModel.h"
+#include "data/stores/IEntityModel.h"
+#include "data/stores/ITeamModel.h"
 #include "data/IUiAnimationController.h"
-#include "framework/ModalManagers.h"
+#include "framework/views/ModalManagers.h"
 #include "platform/device/DeviceInfo.h"
 #include "platform/device/IGameServiceSignIn.h"
 #include "platform/device/IPreferences.h"

@@ -2,7 +2,7 @@
 
 #include "framework/NLog.h"
 #include "framework/Scenes.h"
-#include "framework/Translator.h"
+#include "framework/localisation/Translator.h"
 #include "platform/ioc/DeclarationRegistry.h"
 #include "platform/ui/Canvas.h"
 

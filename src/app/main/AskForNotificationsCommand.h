@@ -1,10 +1,10 @@
 #pragma once
 
-#include "data/GameCommand.h"
-#include "data/INotificationService.h"
+#include "data/api/GameCommand.h"
+#include "data/services/INotificationService.h"
 #include "data/MainSignals.h"
 #include "data/MainValueObjects.h"
-#include "framework/ModalManagers.h"
+#include "framework/views/ModalManagers.h"
 #include "platform/ioc/Inject.h"
 
 namespace vexa::game::main

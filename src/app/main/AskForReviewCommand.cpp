@@ -5,7 +5,7 @@
 #include "data/MainValueObjects.h"
 #include "framework/NLog.h"
 #include "framework/Scenes.h"
-#include "framework/Translator.h"
+#include "framework/localisation/Translator.h"
 #include "platform/ioc/DeclarationRegistry.h"
 #include "platform/ui/Canvas.h"
 

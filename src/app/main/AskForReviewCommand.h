@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/ModalManagers.h"
+#include "framework/views/ModalManagers.h"
 #include "platform/device/DeviceInfo.h"
 #include "platform/device/IPreferences.h"
 #include "platform/device/IUrlOpener.h"

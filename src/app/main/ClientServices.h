@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/RemoteServiceSettings.h"
-#include "data/SocialNetworkSettings.h"
+#include "data/api/RemoteServiceSettings.h"
+#include "data/services/SocialNetworkSettings.h"
 
 #include <functional>
 #include <memory>

@@ -1,10 +1,10 @@
 #include "app/main/FailedRaceStart.h"
 
-#include "data/AccountRows.h"
+#include "data/rows/AccountRows.h"
 #include "data/ApplicationState.h"
 #include "framework/NLog.h"
 #include "framework/Scenes.h"
-#include "framework/Translator.h"
+#include "framework/localisation/Translator.h"
 
 namespace vexa::game::main
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/EntityList.h"
+#include "data/rows/EntityList.h"
 #include "data/MainSignals.h"
 
 #include <string_view>

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "app/tick/TickController.h"
-#include "data/IEntityModel.h"
-#include "data/IRemoteService.h"
+#include "data/stores/IEntityModel.h"
+#include "data/api/IRemoteService.h"
 #include "data/MainSignals.h"
-#include "framework/ApplicationStateListener.h"
+#include "framework/behaviours/ApplicationStateListener.h"
 #include "platform/device/DeviceInfo.h"
 #include "platform/ioc/Inject.h"
 #include "platform/ioc/Injector.h"

@@ -1,10 +1,10 @@
 #include "app/main/GameLogger.h"
 
 #include "app/login/LoginTokenStore.h"
-#include "framework/Md5.h"
+#include "framework/localisation/Md5.h"
 #include "framework/NLog.h"
-#include "framework/Translator.h"
-#include "framework/ValueConstants.h"
+#include "framework/localisation/Translator.h"
+#include "framework/views/ValueConstants.h"
 #include "platform/core/Engine.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/LogClientErrorVo.h"
+#include "data/api/LogClientErrorVo.h"
 #include "data/MainSignals.h"
 #include "platform/core/Log.h"
 #include "platform/device/DeviceInfo.h"

@@ -1,6 +1,6 @@
 #include "app/main/LogClientErrorCommand.h"
 
-#include "data/ApiCalls.h"
+#include "data/api/ApiCalls.h"
 #include "platform/ioc/CommandOptions.h"
 #include "platform/ioc/DeclarationRegistry.h"
 #include "platform/ioc/Declarations.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/LogClientErrorVo.h"
-#include "data/RemoteCommand.h"
+#include "data/api/LogClientErrorVo.h"
+#include "data/api/RemoteCommand.h"
 #include "platform/ioc/Payload.h"
 
 #include <memory>

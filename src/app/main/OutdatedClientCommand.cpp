@@ -5,7 +5,7 @@
 #include "data/MainValueObjects.h"
 #include "framework/NLog.h"
 #include "framework/Scenes.h"
-#include "framework/Translator.h"
+#include "framework/localisation/Translator.h"
 #include "platform/core/GameObject.h"
 #include "platform/ioc/CommandOptions.h"
 #include "platform/ioc/Context.h"

@@ -2,7 +2,7 @@
 
 #include "app/tick/ITimerController.h"
 #include "data/ITickController.h"
-#include "framework/ModalManagers.h"
+#include "framework/views/ModalManagers.h"
 #include "platform/core/Component.h"
 #include "platform/device/DeviceInfo.h"
 #include "platform/device/IUrlOpener.h"

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "data/IRemoteService.h"
+#include "data/api/IRemoteService.h"
 #include "data/ITickController.h"
 #include "data/MainSignals.h"
-#include "framework/ModalManagers.h"
+#include "framework/views/ModalManagers.h"
 #include "platform/ioc/Command.h"
 #include "platform/ioc/Inject.h"
 #include "platform/ioc/Injector.h"

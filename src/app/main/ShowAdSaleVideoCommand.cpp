@@ -2,10 +2,10 @@
 
 #include "data/ApplicationState.h"
 #include "data/MainValueObjects.h"
-#include "data/ServerConfigRows.h"
+#include "data/rows/ServerConfigRows.h"
 #include "framework/NLog.h"
 #include "framework/Scenes.h"
-#include "framework/Translator.h"
+#include "framework/localisation/Translator.h"
 #include "platform/ui/Canvas.h"
 
 #include <any>

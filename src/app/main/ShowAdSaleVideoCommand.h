@@ -1,11 +1,11 @@
 #pragma once
 
 #include "app/main/RewardAdSaleVideoSignal.h"
-#include "data/GameCommand.h"
-#include "data/IAdService.h"
-#include "data/IEntityModel.h"
+#include "data/api/GameCommand.h"
+#include "data/services/IAdService.h"
+#include "data/stores/IEntityModel.h"
 #include "data/MainSignals.h"
-#include "framework/ModalManagers.h"
+#include "framework/views/ModalManagers.h"
 #include "platform/device/IPreferences.h"
 #include "platform/ioc/Inject.h"
 #include "platform/ioc/Payload.h"

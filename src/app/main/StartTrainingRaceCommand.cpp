@@ -1,8 +1,8 @@
 #include "app/main/StartTrainingRaceCommand.h"
 
 #include "app/main/FailedRaceStart.h"
-#include "data/ApiCalls.h"
-#include "data/EntityParamKeys.h"
+#include "data/api/ApiCalls.h"
+#include "data/api/EntityParamKeys.h"
 #include "data/MainSignals.h"
 #include "platform/ioc/DeclarationRegistry.h"
 #include "platform/ioc/Declarations.h"

@@ -2,7 +2,7 @@
 
 #include "app/main/StartTrainingRaceFailedSignal.h"
 #include "data/MainSignals.h"
-#include "data/RemoteCommand.h"
+#include "data/api/RemoteCommand.h"
 #include "platform/ioc/Inject.h"
 #include "platform/ioc/Payload.h"
 

@@ -1,10 +1,10 @@
 #include "app/main/StartupCommand.h"
 
 #include "app/main/MainConstants.h"
-#include "data/ApiCalls.h"
-#include "data/ServerConfigRows.h"
+#include "data/api/ApiCalls.h"
+#include "data/rows/ServerConfigRows.h"
 #include "framework/NLog.h"
-#include "framework/RoutineRunner.h"
+#include "framework/behaviours/RoutineRunner.h"
 #include "framework/Scenes.h"
 #include "platform/ioc/CommandOptions.h"
 #include "platform/ioc/DeclarationRegistry.h"

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "data/INotificationService.h"
+#include "data/services/INotificationService.h"
 #include "platform/ioc/Injector.h"
 #include "data/MainSignals.h"
 #include "data/MainValueObjects.h"
-#include "data/RemoteCommand.h"
-#include "framework/ModalManagers.h"
+#include "data/api/RemoteCommand.h"
+#include "framework/views/ModalManagers.h"
 #include "platform/device/DeviceInfo.h"
 #include "platform/device/IGameServiceSignIn.h"
 #include "platform/core/Routine.h"

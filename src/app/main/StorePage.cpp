@@ -1,7 +1,7 @@
 #include "app/main/StorePage.h"
 
 #include "framework/NLog.h"
-#include "framework/Translator.h"
+#include "framework/localisation/Translator.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/IRemoteService.h"
+#include "data/api/IRemoteService.h"
 #include "data/MainSignals.h"
 #include "platform/ioc/Command.h"
 #include "platform/ioc/Inject.h"

@@ -1,6 +1,6 @@
 #include "app/maintenance/MaintenanceMediator.h"
 
-#include "framework/Translator.h"
+#include "framework/localisation/Translator.h"
 #include "platform/ioc/DeclarationRegistry.h"
 #include "platform/ioc/Declarations.h"
 

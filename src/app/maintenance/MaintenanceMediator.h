@@ -1,10 +1,10 @@
 #pragma once
 
 #include "app/maintenance/MaintenanceView.h"
-#include "data/IEntityModel.h"
+#include "data/stores/IEntityModel.h"
 #include "data/MainSignals.h"
-#include "data/ServerConfigRows.h"
-#include "data/ServerModel.h"
+#include "data/rows/ServerConfigRows.h"
+#include "data/stores/ServerModel.h"
 #include "platform/ioc/Inject.h"
 #include "platform/ioc/Mediator.h"
 

@@ -2,7 +2,7 @@
 
 #include "app/maintenance/MaintenanceBootstrap.h"
 #include "app/maintenance/MaintenanceView.h"
-#include "framework/UiBuilder.h"
+#include "framework/views/UiBuilder.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Canvas.h"

@@ -1,6 +1,6 @@
 #include "app/maintenance/MaintenanceView.h"
 
-#include "framework/Translator.h"
+#include "framework/localisation/Translator.h"
 #include "platform/core/GameObject.h"
 
 #include <ctime>

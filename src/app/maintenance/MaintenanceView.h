@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/DateTime.h"
-#include "framework/GameView.h"
+#include "framework/localisation/DateTime.h"
+#include "framework/views/GameView.h"
 #include "platform/ui/Text.h"
 
 #include <string>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/contexts/ISceneLoader.h"
-#include "framework/ModalManagers.h"
-#include "framework/ModalRecords.h"
+#include "framework/views/ModalManagers.h"
+#include "framework/views/ModalRecords.h"
 #include "platform/core/GameObject.h"
 #include "platform/ioc/BindingName.h"
 #include "platform/ioc/Inject.h"

@@ -3,7 +3,7 @@
 #include "app/modals/DialogView.h"
 #include "app/modals/ModalMediator.h"
 #include "data/MainSignals.h"
-#include "framework/ModalManagers.h"
+#include "framework/views/ModalManagers.h"
 #include "platform/core/GameObject.h"
 #include "platform/ioc/Inject.h"
 

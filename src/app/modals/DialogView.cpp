@@ -1,6 +1,6 @@
 #include "app/modals/DialogView.h"
 
-#include "framework/Translator.h"
+#include "framework/localisation/Translator.h"
 #include "platform/core/GameObject.h"
 
 #include <unicode/locid.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/UiBehaviour.h"
+#include "framework/views/UiBehaviour.h"
 #include "platform/core/Object.h"
 #include "platform/core/Routine.h"
 #include "platform/ui/Text.h"

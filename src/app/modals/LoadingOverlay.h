@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/GameView.h"
+#include "framework/views/GameView.h"
 #include "platform/core/Object.h"
 #include "platform/tween/TweenRecord.h"
 #include "platform/ui/Image.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/ModalManagers.h"
+#include "framework/views/ModalManagers.h"
 
 #include <functional>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/EntityList.h"
-#include "framework/ItemView.h"
+#include "data/rows/EntityList.h"
+#include "framework/views/ItemView.h"
 
 #include <utility>
 

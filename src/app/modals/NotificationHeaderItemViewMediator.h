@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/modals/NotificationHeaderItemView.h"
-#include "data/EntityList.h"
-#include "framework/ItemMediator.h"
+#include "data/rows/EntityList.h"
+#include "framework/views/ItemMediator.h"
 
 #include <type_traits>
 

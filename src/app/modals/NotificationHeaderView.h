@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/modals/NotificationHeaderItemView.h"
-#include "data/EntityList.h"
-#include "framework/LocalizedGameView.h"
+#include "data/rows/EntityList.h"
+#include "framework/views/LocalizedGameView.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Object.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "app/modals/NotificationHeaderView.h"
-#include "data/EntityList.h"
+#include "data/rows/EntityList.h"
 #include "data/IUiAnimationController.h"
-#include "framework/IAssetManager.h"
+#include "framework/assets/IAssetManager.h"
 #include "platform/ioc/Inject.h"
 #include "platform/ioc/Mediator.h"
 

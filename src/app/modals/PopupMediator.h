@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/modals/ModalMediator.h"
-#include "framework/ModalManagers.h"
+#include "framework/views/ModalManagers.h"
 #include "platform/ioc/Inject.h"
 
 namespace vexa::game::modals

@@ -1,8 +1,8 @@
 #include "app/modals/QuestHeaderNotificationItemView.h"
 
-#include "data/CardRows.h"
-#include "data/ToolboxQuestRows.h"
-#include "framework/Translator.h"
+#include "data/rows/CardRows.h"
+#include "data/rows/ToolboxQuestRows.h"
+#include "framework/localisation/Translator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/math/Vector3.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/modals/NotificationHeaderItemView.h"
-#include "data/EntityList.h"
+#include "data/rows/EntityList.h"
 #include "platform/core/RectTransform.h"
 #include "platform/ui/SubtreeReference.h"
 #include "platform/ui/Text.h"

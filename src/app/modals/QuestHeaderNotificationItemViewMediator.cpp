@@ -1,8 +1,8 @@
 #include "app/modals/QuestHeaderNotificationItemViewMediator.h"
 
-#include "data/CardRows.h"
-#include "data/ModelUtils.h"
-#include "data/ToolboxQuestRows.h"
+#include "data/rows/CardRows.h"
+#include "data/stores/ModelUtils.h"
+#include "data/rows/ToolboxQuestRows.h"
 #include "platform/ioc/DeclarationRegistry.h"
 
 #include <memory>

@@ -2,7 +2,7 @@
 
 #include "app/modals/NotificationHeaderItemViewMediator.h"
 #include "app/modals/QuestHeaderNotificationItemView.h"
-#include "data/IEntityModel.h"
+#include "data/stores/IEntityModel.h"
 #include "platform/ioc/Inject.h"
 
 namespace vexa::game::modals

@@ -1,6 +1,6 @@
 #include "app/modals/SeasonStartInfoDialog.h"
 
-#include "framework/Translator.h"
+#include "framework/localisation/Translator.h"
 #include "platform/core/GameObject.h"
 
 namespace vexa::game::modals

@@ -1,6 +1,6 @@
 #include "app/modals/SeasonStartInfoMediator.h"
 
-#include "data/ServerConfigRows.h"
+#include "data/rows/ServerConfigRows.h"
 #include "framework/NLog.h"
 #include "platform/ioc/DeclarationRegistry.h"
 #include "platform/ioc/Declarations.h"

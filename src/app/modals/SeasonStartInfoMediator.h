@@ -2,7 +2,7 @@
 
 #include "app/modals/DialogMediator.h"
 #include "app/modals/SeasonStartInfoDialog.h"
-#include "data/IEntityModel.h"
+#include "data/stores/IEntityModel.h"
 #include "platform/ioc/Inject.h"
 #include "platform/ui/UiEvent.h"
 

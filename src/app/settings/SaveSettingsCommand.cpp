@@ -1,7 +1,7 @@
 #include "app/settings/SaveSettingsCommand.h"
 
 #include "app/settings/SettingsFile.h"
-#include "data/INotificationService.h"
+#include "data/services/INotificationService.h"
 #include "data/MainSignals.h"
 #include "framework/NLog.h"
 #include "platform/ioc/DeclarationRegistry.h"

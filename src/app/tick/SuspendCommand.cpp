@@ -1,6 +1,6 @@
 #include "app/tick/SuspendCommand.h"
 
-#include "data/ApiCalls.h"
+#include "data/api/ApiCalls.h"
 #include "platform/ioc/DeclarationRegistry.h"
 
 namespace vexa::game::tick

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/RemoteCommand.h"
+#include "data/api/RemoteCommand.h"
 #include "platform/ioc/Payload.h"
 
 namespace vexa::game::tick

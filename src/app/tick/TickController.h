@@ -3,7 +3,7 @@
 #include "app/tick/ITimerController.h"
 #include "data/ITickController.h"
 #include "data/MainSignals.h"
-#include "framework/RoutineRunner.h"
+#include "framework/behaviours/RoutineRunner.h"
 #include "platform/core/Routine.h"
 #include "platform/ioc/Inject.h"
 #include "platform/ioc/Injectable.h"

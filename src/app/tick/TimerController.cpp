@@ -1,6 +1,6 @@
 #include "app/tick/TimerController.h"
 
-#include "framework/DateTime.h"
+#include "framework/localisation/DateTime.h"
 
 namespace vexa::game::tick
 {

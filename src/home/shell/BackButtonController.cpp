@@ -2,7 +2,7 @@
 
 #include "data/MainValueObjects.h"
 #include "framework/Scenes.h"
-#include "framework/Translator.h"
+#include "framework/localisation/Translator.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Input.h"

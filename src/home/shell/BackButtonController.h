@@ -1,8 +1,8 @@
 #pragma once
 
 #include "data/MainSignals.h"
-#include "framework/ModalManagers.h"
-#include "framework/RoutineRunner.h"
+#include "framework/views/ModalManagers.h"
+#include "framework/behaviours/RoutineRunner.h"
 #include "platform/core/Routine.h"
 #include "platform/ioc/Inject.h"
 #include "platform/ioc/Injectable.h"

@@ -1,6 +1,6 @@
 #include "home/shell/ExitHomeContextCommand.h"
 
-#include "framework/ModalManagers.h"
+#include "framework/views/ModalManagers.h"
 #include "home/shell/IInAppPurchaseController.h"
 #include "home/shell/TimerManager.h"
 #include "platform/tween/Tweens.h"

@@ -1,6 +1,6 @@
 #include "home/shell/GetSeasonRewardCommand.h"
 
-#include "data/ApiCalls.h"
+#include "data/api/ApiCalls.h"
 #include "home/shell/HomeSignals.h"
 #include "platform/ioc/DeclarationRegistry.h"
 #include "platform/ioc/Declarations.h"

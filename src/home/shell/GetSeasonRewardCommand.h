@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/RemoteCommand.h"
+#include "data/api/RemoteCommand.h"
 
 namespace vexa::game::home::shell
 {

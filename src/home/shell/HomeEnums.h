@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/AccountRows.h"
+#include "data/rows/AccountRows.h"
 
 #include <array>
 #include <cstdint>

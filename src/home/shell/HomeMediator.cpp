@@ -1,7 +1,7 @@
 #include "home/shell/HomeMediator.h"
 
 #include "framework/Scenes.h"
-#include "framework/Translator.h"
+#include "framework/localisation/Translator.h"
 #include "home/shell/HomeConstants.h"
 #include "platform/ioc/DeclarationRegistry.h"
 #include "platform/ioc/Declarations.h"

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "data/AccountRows.h"
-#include "data/IEntityModel.h"
+#include "data/rows/AccountRows.h"
+#include "data/stores/IEntityModel.h"
 #include "data/MainSignals.h"
-#include "data/RaceRows.h"
-#include "data/ServerModel.h"
-#include "data/ToolboxQuestRows.h"
-#include "framework/ModalManagers.h"
+#include "data/rows/RaceRows.h"
+#include "data/stores/ServerModel.h"
+#include "data/rows/ToolboxQuestRows.h"
+#include "framework/views/ModalManagers.h"
 #include "home/shell/HomeEnums.h"
 #include "home/shell/HomeSignals.h"
 #include "home/shell/HomeView.h"

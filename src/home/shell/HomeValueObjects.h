@@ -1,10 +1,10 @@
 #pragma once
 
-#include "data/AccountRows.h"
-#include "data/CardRows.h"
-#include "data/ShopRows.h"
-#include "data/TeamRows.h"
-#include "framework/DateTime.h"
+#include "data/rows/AccountRows.h"
+#include "data/rows/CardRows.h"
+#include "data/rows/ShopRows.h"
+#include "data/rows/TeamRows.h"
+#include "framework/localisation/DateTime.h"
 #include "platform/device/IStoreBilling.h"
 
 #include <cstdint>

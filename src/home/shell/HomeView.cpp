@@ -1,6 +1,6 @@
 #include "home/shell/HomeView.h"
 
-#include "framework/Translator.h"
+#include "framework/localisation/Translator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/tween/Easing.h"

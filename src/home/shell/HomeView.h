@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/LocalizedGameView.h"
+#include "framework/views/LocalizedGameView.h"
 #include "home/shell/HomeEnums.h"
 #include "home/shell/SelectableButton.h"
 #include "platform/core/RectTransform.h"

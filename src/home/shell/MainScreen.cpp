@@ -1,7 +1,7 @@
 #include "home/shell/MainScreen.h"
 
-#include "framework/ComponentCache.h"
-#include "framework/Translator.h"
+#include "framework/views/ComponentCache.h"
+#include "framework/localisation/Translator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/RectTransform.h"
 #include "platform/core/Transform.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/LocalizedGameView.h"
-#include "framework/TeamLogo.h"
+#include "framework/views/LocalizedGameView.h"
+#include "framework/widgets/TeamLogo.h"
 #include "platform/math/Vector3.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Button.h"

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "app/main/StartTrainingRaceFailedSignal.h"
-#include "data/IEntityModel.h"
-#include "data/ITeamModel.h"
+#include "data/stores/IEntityModel.h"
+#include "data/stores/ITeamModel.h"
 #include "data/MainSignals.h"
 #include "data/MainValueObjects.h"
-#include "data/ServerModel.h"
-#include "framework/IAssetManager.h"
-#include "framework/ModalManagers.h"
+#include "data/stores/ServerModel.h"
+#include "framework/assets/IAssetManager.h"
+#include "framework/views/ModalManagers.h"
 #include "home/shell/HomeSignals.h"
 #include "home/shell/MainScreen.h"
 #include "home/shell/RaceDecision.h"

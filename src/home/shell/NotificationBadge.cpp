@@ -1,6 +1,6 @@
 #include "home/shell/NotificationBadge.h"
 
-#include "framework/ComponentCache.h"
+#include "framework/views/ComponentCache.h"
 
 namespace vexa::game::home::shell
 {

@@ -1,9 +1,9 @@
 #include "home/shell/NotificationMediator.h"
 
-#include "data/AccountRows.h"
-#include "data/CardRows.h"
-#include "data/ShopRows.h"
-#include "data/TeamRows.h"
+#include "data/rows/AccountRows.h"
+#include "data/rows/CardRows.h"
+#include "data/rows/ShopRows.h"
+#include "data/rows/TeamRows.h"
 #include "home/shell/HomeSignals.h"
 #include "platform/ioc/DeclarationRegistry.h"
 #include "platform/ioc/Declarations.h"

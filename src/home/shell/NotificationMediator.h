@@ -1,9 +1,9 @@
 #pragma once
 
-#include "data/IEntityModel.h"
-#include "data/ITeamModel.h"
+#include "data/stores/IEntityModel.h"
+#include "data/stores/ITeamModel.h"
 #include "data/MainSignals.h"
-#include "data/ServerModel.h"
+#include "data/stores/ServerModel.h"
 #include "home/shell/HomeEnums.h"
 #include "home/shell/ITimerManager.h"
 #include "home/shell/NotificationWidget.h"

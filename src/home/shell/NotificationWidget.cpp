@@ -1,6 +1,6 @@
 #include "home/shell/NotificationWidget.h"
 
-#include "framework/ComponentCache.h"
+#include "framework/views/ComponentCache.h"
 
 #include <string>
 

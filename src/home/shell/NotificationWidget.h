@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/GameView.h"
+#include "framework/views/GameView.h"
 #include "home/shell/NotificationBadge.h"
 
 namespace vexa::game::home::shell

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "data/AccountRows.h"
-#include "data/ServerConfigRows.h"
-#include "data/ToolboxQuestRows.h"
+#include "data/rows/AccountRows.h"
+#include "data/rows/ServerConfigRows.h"
+#include "data/rows/ToolboxQuestRows.h"
 
 #include <cstdint>
 #include <memory>

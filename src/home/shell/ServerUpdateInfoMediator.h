@@ -1,8 +1,8 @@
 #pragma once
 
-#include "data/IEntityModel.h"
+#include "data/stores/IEntityModel.h"
 #include "data/MainSignals.h"
-#include "data/ServerConfigRows.h"
+#include "data/rows/ServerConfigRows.h"
 #include "home/shell/ServerUpdateInfoView.h"
 #include "platform/ioc/Inject.h"
 #include "platform/ioc/Mediator.h"

@@ -1,7 +1,7 @@
 #include "home/shell/ServerUpdateInfoView.h"
 
 #include "app/maintenance/MaintenanceView.h"
-#include "framework/Translator.h"
+#include "framework/localisation/Translator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/RectTransform.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/GameView.h"
+#include "framework/views/GameView.h"
 #include "home/shell/SlideVo.h"
 #include "platform/tween/Easing.h"
 #include "platform/tween/Tween.h"

@@ -1,6 +1,6 @@
 #include "home/shell/SlideShowMediator.h"
 
-#include "data/RemoteCommand.h"
+#include "data/api/RemoteCommand.h"
 #include "home/shell/HomeSignals.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/RectTransform.h"

@@ -1,6 +1,6 @@
 #include "home/shell/TimerManager.h"
 
-#include "framework/ValueConstants.h"
+#include "framework/views/ValueConstants.h"
 
 #include <utility>
 #include <vector>

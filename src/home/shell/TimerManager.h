@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/ServerModel.h"
-#include "framework/RoutineRunner.h"
+#include "data/stores/ServerModel.h"
+#include "framework/behaviours/RoutineRunner.h"
 #include "home/shell/HomeValueObjects.h"
 #include "home/shell/ITimerManager.h"
 #include "platform/core/Routine.h"

@@ -1,6 +1,6 @@
 #include "home/shell/ViewControllerMediator.h"
 
-#include "data/AccountRows.h"
+#include "data/rows/AccountRows.h"
 #include "data/MainSignals.h"
 #include "framework/Scenes.h"
 #include "platform/core/RectTransform.h"

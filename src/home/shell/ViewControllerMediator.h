@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/contexts/ISceneLoader.h"
-#include "data/IEntityModel.h"
-#include "data/ServerModel.h"
+#include "data/stores/IEntityModel.h"
+#include "data/stores/ServerModel.h"
 #include "home/shell/ViewController.h"
 #include "platform/ioc/Inject.h"
 #include "platform/ioc/Mediator.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "race/logic/CarStatsVos.h"
-#include "race/logic/RaceAnimationVo.h"
+#include "race/logic/messages/CarStatsVos.h"
+#include "race/logic/playback/RaceAnimationVo.h"
 
 #include <cstdint>
 #include <map>

@@ -1,9 +1,9 @@
 #include "race/logic/RaceController.h"
 
-#include "data/AccountRows.h"
-#include "data/ILatencyTrackingService.h"
-#include "data/RaceRows.h"
-#include "data/ServerConfigRows.h"
+#include "data/rows/AccountRows.h"
+#include "data/services/ILatencyTrackingService.h"
+#include "data/rows/RaceRows.h"
+#include "data/rows/ServerConfigRows.h"
 #include "framework/NLog.h"
 #include "platform/core/Time.h"
 #include "platform/tween/Tweens.h"

@@ -1,6 +1,6 @@
 #include "race/logic/RaceModel.h"
 
-#include "data/CardRows.h"
+#include "data/rows/CardRows.h"
 
 namespace vexa::game::race::logic
 {

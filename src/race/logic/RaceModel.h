@@ -1,10 +1,10 @@
 #pragma once
 
-#include "data/IEntityModel.h"
+#include "data/stores/IEntityModel.h"
 #include "platform/ioc/Inject.h"
 #include "platform/ioc/Injectable.h"
 #include "race/logic/IRaceModel.h"
-#include "race/logic/IRaceSetupModel.h"
+#include "race/logic/track/IRaceSetupModel.h"
 #include "race/logic/RaceSignals.h"
 
 namespace vexa::game::race::logic

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "data/AccountRows.h"
-#include "data/CardRows.h"
+#include "data/rows/AccountRows.h"
+#include "data/rows/CardRows.h"
 #include "platform/ioc/Signal.h"
-#include "race/logic/CarStatsVos.h"
-#include "race/logic/RaceAnimationVo.h"
+#include "race/logic/messages/CarStatsVos.h"
+#include "race/logic/playback/RaceAnimationVo.h"
 #include "race/logic/RaceEnums.h"
-#include "race/logic/RaceMessageEnums.h"
-#include "race/logic/RaceStateVos.h"
+#include "race/logic/messages/RaceMessageEnums.h"
+#include "race/logic/messages/RaceStateVos.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "data/CardRows.h"
+#include "data/rows/CardRows.h"
 #include "platform/audio/ISoundManager.h"
 #include "platform/audio/SoundHandle.h"
 #include "platform/ioc/Command.h"
 #include "platform/ioc/Inject.h"
 #include "platform/ioc/Payload.h"
-#include "race/logic/CarStatsVos.h"
+#include "race/logic/messages/CarStatsVos.h"
 #include "race/logic/IRaceModel.h"
 
 #include <cstdint>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/ui/Button.h"
-#include "race/logic/RaceMessageEnums.h"
+#include "race/logic/messages/RaceMessageEnums.h"
 
 namespace vexa::game::race::view
 {

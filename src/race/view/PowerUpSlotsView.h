@@ -1,9 +1,9 @@
 #pragma once
 
-#include "framework/GameView.h"
+#include "framework/views/GameView.h"
 #include "platform/core/Object.h"
 #include "platform/ui/UiEvent.h"
-#include "race/logic/RaceMessageEnums.h"
+#include "race/logic/messages/RaceMessageEnums.h"
 #include "race/view/PowerUpSlotButton.h"
 
 #include <array>

@@ -1,6 +1,6 @@
 #include "race/view/PrePoolUsedPowerUpsCommand.h"
 
-#include "framework/GamePool.h"
+#include "framework/pools/GamePool.h"
 #include "platform/ioc/DeclarationRegistry.h"
 #include "platform/ioc/Declarations.h"
 #include "platform/ioc/IPool.h"

@@ -1,17 +1,17 @@
 #pragma once
 
-#include "data/IEntityModel.h"
-#include "framework/IAssetManager.h"
+#include "data/stores/IEntityModel.h"
+#include "framework/assets/IAssetManager.h"
 #include "platform/audio/ISoundManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/ioc/Inject.h"
 #include "platform/ioc/Injectable.h"
 #include "platform/ioc/SignalBase.h"
-#include "race/logic/IRaceAnimationController.h"
+#include "race/logic/playback/IRaceAnimationController.h"
 #include "race/logic/IRaceModel.h"
-#include "race/logic/IRaceSetupModel.h"
+#include "race/logic/track/IRaceSetupModel.h"
 #include "race/logic/RaceSignals.h"
-#include "race/logic/TimelinePlayback.h"
+#include "race/logic/playback/TimelinePlayback.h"
 
 #include <memory>
 #include <string_view>

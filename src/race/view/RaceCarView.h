@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/RacerPrefab.h"
+#include "framework/assets/RacerPrefab.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Object.h"

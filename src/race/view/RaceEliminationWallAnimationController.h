@@ -1,16 +1,16 @@
 #pragma once
 
-#include "framework/IAssetManager.h"
+#include "framework/assets/IAssetManager.h"
 #include "platform/audio/ISoundManager.h"
 #include "platform/audio/SoundHandle.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Object.h"
 #include "platform/ioc/Inject.h"
 #include "platform/ioc/Injectable.h"
-#include "race/logic/IRaceEliminationWallAnimationController.h"
-#include "race/logic/IRaceSetupModel.h"
+#include "race/logic/playback/IRaceEliminationWallAnimationController.h"
+#include "race/logic/track/IRaceSetupModel.h"
 #include "race/logic/RaceSignals.h"
-#include "race/logic/TimelinePlayback.h"
+#include "race/logic/playback/TimelinePlayback.h"
 #include "race/view/EliminationWallBehaviour.h"
 
 #include <memory>

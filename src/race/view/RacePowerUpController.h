@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/CardRows.h"
+#include "data/rows/CardRows.h"
 #include "platform/core/GameObject.h"
 #include "platform/ioc/IPool.h"
 #include "platform/ioc/Inject.h"
@@ -9,11 +9,11 @@
 #include "platform/ioc/SignalBase.h"
 #include "platform/math/Vector3.h"
 #include "race/logic/IRaceModel.h"
-#include "race/logic/IRacePowerUpController.h"
-#include "race/logic/IRaceSetupModel.h"
+#include "race/logic/playback/IRacePowerUpController.h"
+#include "race/logic/track/IRaceSetupModel.h"
 #include "race/logic/RaceEnums.h"
 #include "race/logic/RaceSignals.h"
-#include "race/logic/TimelinePlayback.h"
+#include "race/logic/playback/TimelinePlayback.h"
 
 #include <array>
 #include <cstdint>

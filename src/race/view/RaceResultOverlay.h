@@ -1,8 +1,8 @@
 #pragma once
 
-#include "data/AccountRows.h"
-#include "data/RaceRows.h"
-#include "framework/GameView.h"
+#include "data/rows/AccountRows.h"
+#include "data/rows/RaceRows.h"
+#include "framework/views/GameView.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiEvent.h"

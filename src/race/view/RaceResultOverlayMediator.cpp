@@ -1,6 +1,6 @@
 #include "race/view/RaceResultOverlayMediator.h"
 
-#include "data/ServerConfigRows.h"
+#include "data/rows/ServerConfigRows.h"
 #include "platform/ioc/DeclarationRegistry.h"
 #include "platform/ioc/Declarations.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "data/IEntityModel.h"
+#include "data/stores/IEntityModel.h"
 #include "data/MainSignals.h"
-#include "framework/ModalManagers.h"
+#include "framework/views/ModalManagers.h"
 #include "platform/ioc/Inject.h"
 #include "platform/ioc/Mediator.h"
 #include "race/view/RaceResultOverlay.h"

@@ -1,4 +1,4 @@
-#include "framework/AssetTemplates.h"
+#include "framework/assets/AssetTemplates.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/TrailRenderer.h"

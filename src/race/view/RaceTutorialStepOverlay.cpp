@@ -1,6 +1,6 @@
 #include "race/view/RaceTutorialStepOverlay.h"
 
-#include "framework/ComponentCache.h"
+#include "framework/views/ComponentCache.h"
 #include "platform/core/GameObject.h"
 
 namespace vexa::game::race::view

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/GameView.h"
+#include "framework/views/GameView.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/UiEvent.h"
 

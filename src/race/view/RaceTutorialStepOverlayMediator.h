@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/ModalManagers.h"
+#include "framework/views/ModalManagers.h"
 #include "platform/ioc/Inject.h"
 #include "platform/ioc/Mediator.h"
 #include "race/logic/RaceSignals.h"

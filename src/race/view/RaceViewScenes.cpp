@@ -1,7 +1,7 @@
 #include "race/view/RaceViewScenes.h"
 
 #include "framework/Scenes.h"
-#include "framework/UiBuilder.h"
+#include "framework/views/UiBuilder.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"

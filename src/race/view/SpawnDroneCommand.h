@@ -1,13 +1,13 @@
 #pragma once
 
-#include "data/CardRows.h"
+#include "data/rows/CardRows.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Object.h"
 #include "platform/ioc/Command.h"
 #include "platform/ioc/Inject.h"
 #include "platform/ioc/Injector.h"
 #include "platform/ioc/Payload.h"
-#include "race/logic/CarStatsVos.h"
+#include "race/logic/messages/CarStatsVos.h"
 #include "race/logic/IRaceModel.h"
 #include "race/logic/RaceEnums.h"
 

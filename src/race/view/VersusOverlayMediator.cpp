@@ -1,7 +1,7 @@
 #include "race/view/VersusOverlayMediator.h"
 
-#include "data/AccountRows.h"
-#include "data/RaceRows.h"
+#include "data/rows/AccountRows.h"
+#include "data/rows/RaceRows.h"
 #include "framework/Scenes.h"
 #include "platform/ioc/DeclarationRegistry.h"
 #include "platform/ioc/Declarations.h"

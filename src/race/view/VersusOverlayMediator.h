@@ -1,12 +1,12 @@
 #pragma once
 
-#include "data/IEntityModel.h"
+#include "data/stores/IEntityModel.h"
 #include "data/MainSignals.h"
-#include "framework/ModalManagers.h"
+#include "framework/views/ModalManagers.h"
 #include "platform/device/DeviceInfo.h"
 #include "platform/ioc/Inject.h"
 #include "platform/ioc/Mediator.h"
-#include "race/logic/IRaceSetupModel.h"
+#include "race/logic/track/IRaceSetupModel.h"
 #include "race/view/VersusOverlay.h"
 
 namespace vexa::game::race::view

@@ -2,11 +2,11 @@
 
 #include "app/main/StartTrainingRaceCommand.h"
 #include "app/main/StartTrainingRaceFailedSignal.h"
-#include "data/AccountRows.h"
-#include "data/ApiCalls.h"
+#include "data/rows/AccountRows.h"
+#include "data/api/ApiCalls.h"
 #include "data/ApplicationState.h"
 #include "data/MainSignals.h"
-#include "framework/Translator.h"
+#include "framework/localisation/Translator.h"
 #include "platform/ioc/CommandOptions.h"
 
 #include <gtest/gtest.h>

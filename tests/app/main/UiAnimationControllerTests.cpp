@@ -3,9 +3,9 @@
 
 #include "app/tick/TimerController.h"
 #include "app/main/UiAnimationController.h"
-#include "data/AccountRows.h"
+#include "data/rows/AccountRows.h"
 #include "data/MainSignals.h"
-#include "data/ToolboxQuestRows.h"
+#include "data/rows/ToolboxQuestRows.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/ioc/Injector.h"

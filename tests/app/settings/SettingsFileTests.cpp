@@ -2,7 +2,7 @@
 #include "app/LoginTestContext.h"
 
 #include "app/settings/SettingsFile.h"
-#include "data/INotificationService.h"
+#include "data/services/INotificationService.h"
 #include "data/MainSignals.h"
 #include "data/MainValueObjects.h"
 #include "platform/device/ApplicationPaths.h"

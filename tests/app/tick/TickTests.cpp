@@ -3,7 +3,7 @@
 #include "app/tick/SuspendCommand.h"
 #include "app/tick/TickCommand.h"
 #include "app/tick/TickController.h"
-#include "data/ApiCalls.h"
+#include "data/api/ApiCalls.h"
 #include "data/MainSignals.h"
 #include "platform/core/Time.h"
 

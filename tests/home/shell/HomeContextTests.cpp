@@ -2,7 +2,7 @@
 
 #include "app/main/RewardAdSaleVideoSignal.h"
 #include "data/ApplicationState.h"
-#include "data/IAdService.h"
+#include "data/services/IAdService.h"
 #include "data/MainValueObjects.h"
 #include "home/shell/BackButtonController.h"
 #include "home/shell/HomeBootstrap.h"

@@ -1,8 +1,8 @@
 #include "home/shell/HomeTestContext.h"
 
-#include "data/AccountRows.h"
-#include "data/RaceRows.h"
-#include "data/ToolboxQuestRows.h"
+#include "data/rows/AccountRows.h"
+#include "data/rows/RaceRows.h"
+#include "data/rows/ToolboxQuestRows.h"
 #include "home/shell/HomeMediator.h"
 #include "home/shell/HomeScenes.h"
 #include "home/shell/HomeSignals.h"

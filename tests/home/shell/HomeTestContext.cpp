@@ -2,7 +2,7 @@
 
 #include "app/MainStandIn.h"
 #include "data/ApplicationState.h"
-#include "data/RemoteCommand.h"
+#include "data/api/RemoteCommand.h"
 
 namespace vexa::game::home::testing
 {

@@ -5,12 +5,12 @@
 // signals); scene 1 holds the Home bootstrap. The clock is the engine's manual one.
 
 #include "app/AppTestSupport.h"
-#include "data/IEntityModel.h"
+#include "data/stores/IEntityModel.h"
 #include "data/MainSignals.h"
-#include "data/ServerModel.h"
-#include "framework/RoutineRunner.h"
+#include "data/stores/ServerModel.h"
+#include "framework/behaviours/RoutineRunner.h"
 #include "framework/Scenes.h"
-#include "framework/Translator.h"
+#include "framework/localisation/Translator.h"
 #include "home/shell/HomeBootstrap.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"

@@ -1,6 +1,6 @@
 #include "home/shell/HomeTestContext.h"
 
-#include "data/ServerConfigRows.h"
+#include "data/rows/ServerConfigRows.h"
 #include "home/shell/ServerUpdateInfoMediator.h"
 #include "home/shell/ServerUpdateInfoView.h"
 #include "platform/core/RectTransform.h"

@@ -2,7 +2,7 @@
 
 #include "app/LoginTestContext.h"
 #include "data/MainSignals.h"
-#include "data/RemoteCommand.h"
+#include "data/api/RemoteCommand.h"
 #include "home/shell/HomeSignals.h"
 #include "home/shell/SlideShow.h"
 #include "platform/core/RectTransform.h"

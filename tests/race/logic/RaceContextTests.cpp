@@ -1,8 +1,8 @@
 #include "race/logic/RaceTestContext.h"
 
-#include "data/AccountRows.h"
+#include "data/rows/AccountRows.h"
 #include "data/ApplicationState.h"
-#include "data/ServerConfigRows.h"
+#include "data/rows/ServerConfigRows.h"
 #include "framework/Scenes.h"
 #include "platform/core/Time.h"
 #include "platform/ioc/IPool.h"

@@ -2,7 +2,7 @@
 
 // Server frames for the race tests, packed as the server packs them.
 
-#include "data/ISocketService.h"
+#include "data/socket/ISocketService.h"
 
 #include <msgpack.hpp>
 

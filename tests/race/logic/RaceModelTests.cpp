@@ -1,8 +1,8 @@
-#include "data/CardRows.h"
+#include "data/rows/CardRows.h"
 #include "platform/ioc/Injector.h"
 #include "race/logic/Participant.h"
 #include "race/logic/RaceModel.h"
-#include "race/logic/RaceSetupModel.h"
+#include "race/logic/track/RaceSetupModel.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

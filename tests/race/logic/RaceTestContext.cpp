@@ -3,7 +3,7 @@
 #include "app/MainStandIn.h"
 #include "data/ApplicationState.h"
 #include "framework/Scenes.h"
-#include "framework/Translator.h"
+#include "framework/localisation/Translator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/tween/Tweens.h"

@@ -7,10 +7,10 @@
 
 #include "app/AppTestSupport.h"
 #include "app/RecordingSocketService.h"
-#include "data/IEntityModel.h"
-#include "data/ISocketService.h"
+#include "data/stores/IEntityModel.h"
+#include "data/socket/ISocketService.h"
 #include "data/MainSignals.h"
-#include "framework/ModalManagers.h"
+#include "framework/views/ModalManagers.h"
 #include "platform/audio/SoundManager.h"
 #include "platform/core/Engine.h"
 #include "platform/device/DeviceInfo.h"
@@ -18,7 +18,7 @@
 #include "platform/ioc/Context.h"
 #include "platform/ioc/SignalBase.h"
 #include "race/logic/ICameraController.h"
-#include "race/logic/RaceSetupModel.h"
+#include "race/logic/track/RaceSetupModel.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "framework/GamePool.h"
+#include "framework/pools/GamePool.h"
 #include "platform/audio/SoundManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"

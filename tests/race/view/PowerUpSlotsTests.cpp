@@ -1,7 +1,7 @@
 #include "race/logic/RaceTestContext.h"
 
-#include "data/CardRows.h"
-#include "data/ILatencyTrackingService.h"
+#include "data/rows/CardRows.h"
+#include "data/services/ILatencyTrackingService.h"
 #include "framework/Scenes.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"

@@ -1,8 +1,8 @@
 #include "race/view/RacePlaybackFixture.h"
 
-#include "framework/RacerPrefab.h"
+#include "framework/assets/RacerPrefab.h"
 #include "platform/core/Transform.h"
-#include "race/logic/PathSpline.h"
+#include "race/logic/track/PathSpline.h"
 #include "race/view/RaceAnimationController.h"
 #include "race/view/RaceCarView.h"
 

@@ -4,21 +4,21 @@
 // presentation's own builders, one chassis, pattern and trail, and the stores two complete vehicles are built
 // from. Shared by the race presentation's tests and the race frame benchmark.
 
-#include "data/AccountRows.h"
-#include "data/CardRows.h"
-#include "data/IEntityModel.h"
-#include "data/RaceRows.h"
-#include "framework/AssetTemplates.h"
-#include "framework/CarVisualAssets.h"
-#include "framework/GamePool.h"
-#include "framework/IAssetManager.h"
+#include "data/rows/AccountRows.h"
+#include "data/rows/CardRows.h"
+#include "data/stores/IEntityModel.h"
+#include "data/rows/RaceRows.h"
+#include "framework/assets/AssetTemplates.h"
+#include "framework/assets/CarVisualAssets.h"
+#include "framework/pools/GamePool.h"
+#include "framework/assets/IAssetManager.h"
 #include "platform/audio/ISoundManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/ioc/BindingName.h"
 #include "platform/ioc/IInstanceProvider.h"
 #include "platform/ioc/IPool.h"
 #include "platform/ioc/Injector.h"
-#include "race/logic/IRaceSetupModel.h"
+#include "race/logic/track/IRaceSetupModel.h"
 #include "race/logic/RaceEnums.h"
 
 #include <map>

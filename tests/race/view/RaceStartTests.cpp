@@ -1,7 +1,7 @@
 #include "race/logic/RaceTestContext.h"
 #include "race/view/RacePlaybackFixture.h"
 
-#include "data/RaceRows.h"
+#include "data/rows/RaceRows.h"
 #include "framework/Scenes.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"

@@ -1,4 +1,4 @@
-#include "framework/ModalManagers.h"
+#include "framework/views/ModalManagers.h"
 #include "framework/Scenes.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"

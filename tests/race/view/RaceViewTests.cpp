@@ -1,5 +1,5 @@
-#include "framework/GamePool.h"
-#include "framework/UiBuilder.h"
+#include "framework/pools/GamePool.h"
+#include "framework/views/UiBuilder.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"

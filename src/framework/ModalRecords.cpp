@@ -1,8 +1,0 @@
-#include "framework/ModalRecords.h"
-
-namespace vexa::game
-{
-
-Modal::~Modal() = default;
-
-}  // namespace vexa::game

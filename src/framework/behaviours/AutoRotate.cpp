@@ -1,0 +1,16 @@
+#include "framework/behaviours/AutoRotate.h"
+
+#include "platform/core/Time.h"
+
+namespace vexa::game
+{
+using namespace vexa::platform;
+
+void AutoRotate::Start() { _transform = &GetTransform(); }
+
+void AutoRotate::Update()
+{
+    if (_transform != nullptr) _transform->Rotate(_axis, _anglePerSecond * Time::DeltaTime(), Space::Self);
+}
+
+}  // namespace vexa::game

@@ -1,0 +1,19 @@
+#include "framework/behaviours/Wobbler.h"
+
+#include "platform/core/Time.h"
+#include "platform/core/Transform.h"
+
+#include <cmath>
+
+namespace vexa::game
+{
+using namespace vexa::platform;
+
+void Wobbler::Update()
+{
+    Transform& transform = GetTransform();
+    transform.SetLocalPosition(offset +
+                               transform.Up() * (amplitude * std::sin(Time::TimeSinceStart() * speed)));
+}
+
+}  // namespace vexa::game

@@ -1,0 +1,46 @@
+#include "framework/views/UiBuilder.h"
+
+#include <string>
+
+namespace vexa::game
+{
+
+using vexa::platform::GameObject;
+using vexa::platform::RectTransform;
+using vexa::platform::Vector2;
+
+RectTransform& Rect(GameObject& object, Vector2 position, Vector2 size)
+{
+    auto& rect = object.AddComponent<RectTransform>();
+    rect.SetSizeDelta(size);
+    rect.SetAnchoredPosition(position);
+    return rect;
+}
+
+RectTransform& Stretch(GameObject& object)
+{
+    auto& rect = object.AddComponent<RectTransform>();
+    rect.SetAnchorMin({0.0f, 0.0f});
+    rect.SetAnchorMax({1.0f, 1.0f});
+    rect.SetSizeDelta({0.0f, 0.0f});
+    rect.SetAnchoredPosition({0.0f, 0.0f});
+    return rect;
+}
+
+GameObject& Child(GameObject& parent, std::string_view name)
+{
+    return *GameObject::Create(std::string(name), &parent);
+}
+
+vexa::platform::Text& AddText(GameObject& parent, std::string_view name, Vector2 position, Vector2 size,
+                              std::optional<float> fontSize)
+{
+    GameObject& object = Child(parent, name);
+    Rect(object, position, size);
+    auto& text = object.AddComponent<vexa::platform::Text>();
+    if (fontSize) text.SetFontSize(*fontSize);
+    text.SetRaycastTarget(false);
+    return text;
+}
+
+}  // namespace vexa::game

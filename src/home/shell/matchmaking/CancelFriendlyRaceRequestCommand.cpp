@@ -1,0 +1,19 @@
+#include "home/shell/matchmaking/CancelFriendlyRaceRequestCommand.h"
+
+#include "data/api/ApiCalls.h"
+#include "home/shell/HomeSignals.h"
+#include "platform/ioc/DeclarationRegistry.h"
+#include "platform/ioc/Declarations.h"
+
+namespace vexa::game::home::shell
+{
+
+void CancelFriendlyRaceRequestCommand::Execute() { Call(ApiCalls::CancelFriendlyRace); }
+
+}  // namespace vexa::game::home::shell
+
+VEXA_IOC_DECLARE("VEXA.Game.Home.Config")
+{
+    using namespace vexa::game::home::shell;
+    declare.Fires<CancelFriendlyRaceRequestSignal, CancelFriendlyRaceRequestCommand>();
+}

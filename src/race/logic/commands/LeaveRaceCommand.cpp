@@ -1,0 +1,31 @@
+#include "race/logic/commands/LeaveRaceCommand.h"
+
+#include "data/rows/AccountRows.h"
+#include "data/rows/ServerConfigRows.h"
+#include "framework/Scenes.h"
+#include "platform/ioc/DeclarationRegistry.h"
+#include "platform/ioc/Declarations.h"
+#include "race/logic/RaceSignals.h"
+
+namespace vexa::game::race::logic
+{
+
+void LeaveRaceCommand::Execute()
+{
+    auto tutorial = AccountModel ? AccountModel->GetElement<TutorialEntity>() : nullptr;
+    auto config = GameDataModel ? GameDataModel->GetElement<GeneralConfigEntity>() : nullptr;
+    if (tutorial && config && config->tutorial_races - 1 == tutorial->races)
+    {
+        if (StartTrainingRaceSignal) StartTrainingRaceSignal->Dispatch(0);
+        return;
+    }
+    if (SwitchContextSignal) SwitchContextSignal->Dispatch(Scenes::Home);
+}
+
+}  // namespace vexa::game::race::logic
+
+VEXA_IOC_DECLARE("VEXA.Game.Race.Config")
+{
+    using namespace vexa::game::race::logic;
+    declare.Fires<LeaveRaceSignal, LeaveRaceCommand>();
+}

@@ -1,0 +1,23 @@
+#include "race/logic/debug/DebugFreezeCarCommand.h"
+
+#if VEXA_DEVELOPER_BUILD
+
+#include "platform/ioc/DeclarationRegistry.h"
+#include "platform/ioc/Declarations.h"
+#include "race/logic/messages/PlayerRaceMessages.h"
+#include "race/logic/RaceSignals.h"
+
+namespace vexa::game::race::logic
+{
+
+void DebugFreezeCarCommand::Execute() { Send(PlayerRaceMessages::DebugFreezeCar(*CarId)); }
+
+}  // namespace vexa::game::race::logic
+
+VEXA_IOC_DECLARE("VEXA.Game.Race.Config")
+{
+    using namespace vexa::game::race::logic;
+    declare.Fires<DebugFreezeCarSignal, DebugFreezeCarCommand>();
+}
+
+#endif

@@ -1,0 +1,24 @@
+#pragma once
+
+#if VEXA_DEVELOPER_BUILD
+
+#include "data/socket/SocketCommand.h"
+#include "platform/ioc/Payload.h"
+
+#include <cstdint>
+
+namespace vexa::game::race::logic
+{
+
+// Developer input only: freezes a car where it stands.
+class DebugFreezeCarCommand : public SocketCommand
+{
+public:
+    vexa::platform::Payload<std::int32_t> CarId{this};
+
+    void Execute() override;
+};
+
+}  // namespace vexa::game::race::logic
+
+#endif
