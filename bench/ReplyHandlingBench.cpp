@@ -1,6 +1,7 @@
 // Reply handling from bytes to stored rows, beside the two parsers alone on the same bytes: a first login
-// into empty stores with a fresh parser, and a repeated one whose rows replace those already stored. The
-// heap the client keeps after a first login is reported per reply byte.
+// into empty stores with a fresh parser, in this process and in a fresh one, and a repeated one whose rows
+// replace those already stored. The heap the client keeps after a first login is reported per reply byte,
+// with the page faults of the login. And a bulk deletion of inbox messages beside their bulk addition.
 
 #include "app/tick/ITimerController.h"
 #include "app/main/UiAnimationController.h"
@@ -30,11 +31,19 @@
 #include <nlohmann/json.hpp>
 #include <simdjson.h>
 
+#include <fcntl.h>
 #include <malloc.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdint>
+#include <cstdlib>
+#include <ctime>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -47,6 +56,25 @@ std::int64_t HeapInUse()
     if (figures.uordblks + figures.hblkhd == 0) return 0;
     return static_cast<std::int64_t>(figures.uordblks + figures.hblkhd) -
            static_cast<std::int64_t>(vexa::game::RowMemory::FreeBytes());
+}
+
+// The process's page faults so far that needed no disk (a page touched for the first time).
+long MinorPageFaults()
+{
+    struct rusage usage
+    {
+    };
+    ::getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt;
+}
+
+double ProcessCpuSeconds()
+{
+    struct timespec now
+    {
+    };
+    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 }  // namespace
 
@@ -229,6 +257,7 @@ void BM_ReplyHandlingFirstLogin(benchmark::State& state)
     std::unique_ptr<ReplyHandlingSetup> setup;
     bool allCompleted = true;
     double heapPerReplyByte = 0;
+    long pageFaults = 0;
     for (auto _ : state)
     {
         state.PauseTiming();
@@ -236,11 +265,13 @@ void BM_ReplyHandlingFirstLogin(benchmark::State& state)
         ApiResponse::ReleaseParserMemory();
         setup = std::make_unique<ReplyHandlingSetup>();
         const std::int64_t heapBefore = HeapInUse();
+        const long faultsBefore = MinorPageFaults();
         state.ResumeTiming();
 
         allCompleted = HandleReply(*setup) && allCompleted;
 
         state.PauseTiming();
+        pageFaults += MinorPageFaults() - faultsBefore;
         heapPerReplyByte = heapBefore == 0 ? -1.0
                                            : static_cast<double>(HeapInUse() - heapBefore) /
                                                  static_cast<double>(Reply().size());
@@ -248,12 +279,119 @@ void BM_ReplyHandlingFirstLogin(benchmark::State& state)
     }
     if (!allCompleted || setup->heard == 0) state.SkipWithError("the reply did not complete");
     Report(state, *setup);
+    state.counters["page_faults"] =
+        benchmark::Counter(static_cast<double>(pageFaults), benchmark::Counter::kAvgIterations);
     // Rows, store indexes, animation pairs and what the parser keeps for the next reply.
     if (heapPerReplyByte >= 0) state.counters["heap_per_reply_byte"] = heapPerReplyByte;
     state.SetLabel(fmt::format("{:.2f} MB reply{}", static_cast<double>(Reply().size()) / 1e6,
                                heapPerReplyByte >= 0 ? "" : ", heap not measured (no allocator figures)"));
 }
 BENCHMARK(BM_ReplyHandlingFirstLogin)->Unit(benchmark::kMillisecond);
+
+// What a child process of BM_ReplyHandlingFirstLoginFreshProcess measured of its one login.
+struct FreshLoginFigures
+{
+    double CpuSeconds = 0;
+    long PageFaults = 0;
+    std::int64_t Heap = 0;
+    bool Completed = false;
+};
+
+// The child's end of the pipe for its figures, named in its environment.
+constexpr const char* FreshLoginVariable = "VEXA_BENCH_FRESH_LOGIN_FD";
+constexpr const char* FreshLoginChildName = "FreshLoginChild";
+
+// Runs only in a child: one first login on a heap nothing has touched yet, timed in the process's CPU time.
+void FreshLoginChild(benchmark::State& state)
+{
+    FreshLoginFigures figures;
+    for (auto _ : state)
+    {
+        // The reply's bytes are there before its handling starts, as the transport delivers them.
+        benchmark::DoNotOptimize(Reply().data());
+        ReplyHandlingSetup setup;
+        const std::int64_t heapBefore = HeapInUse();
+        const long faultsBefore = MinorPageFaults();
+        const double cpuBefore = ProcessCpuSeconds();
+        figures.Completed = HandleReply(setup) && setup.heard > 0;
+        figures.CpuSeconds = ProcessCpuSeconds() - cpuBefore;
+        figures.PageFaults = MinorPageFaults() - faultsBefore;
+        figures.Heap = heapBefore == 0 ? -1 : HeapInUse() - heapBefore;
+    }
+    const int fd = std::atoi(std::getenv(FreshLoginVariable));
+    [[maybe_unused]] const ssize_t written = ::write(fd, &figures, sizeof figures);
+}
+[[maybe_unused]] const bool g_freshLoginChild =
+    std::getenv(FreshLoginVariable) != nullptr &&
+    benchmark::RegisterBenchmark(FreshLoginChildName, FreshLoginChild)->Iterations(1) != nullptr;
+
+// This program run again with only FreshLoginChild, its output dropped; false when it gave no figures.
+bool RunFreshLogin(FreshLoginFigures& figures)
+{
+    int ends[2] = {-1, -1};
+    if (::pipe(ends) != 0) return false;
+    const std::string variable = std::string(FreshLoginVariable) + "=" + std::to_string(ends[1]);
+    const std::string filter = std::string("--benchmark_filter=^") + FreshLoginChildName + "/";
+    std::vector<char*> environment;
+    for (char** entry = environ; *entry != nullptr; ++entry) environment.push_back(*entry);
+    environment.push_back(const_cast<char*>(variable.c_str()));
+    environment.push_back(nullptr);
+    char program[] = "/proc/self/exe";
+    char* arguments[] = {program, const_cast<char*>(filter.c_str()), nullptr};
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addclose(&actions, ends[0]);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    pid_t child = 0;
+    const int spawned = ::posix_spawn(&child, program, &actions, nullptr, arguments, environment.data());
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(ends[1]);
+    bool read = false;
+    if (spawned == 0)
+    {
+        read = ::read(ends[0], &figures, sizeof figures) == static_cast<ssize_t>(sizeof figures);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        read = read && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    }
+    ::close(ends[0]);
+    return read;
+}
+
+// The first reply of a run as the client meets it after start: a child process per login, so that no
+// earlier iteration has touched the heap, the row blocks or the parser. Timed in the child's CPU time,
+// beside the first login above that reuses this process's heap.
+void BM_ReplyHandlingFirstLoginFreshProcess(benchmark::State& state)
+{
+    long pageFaults = 0;
+    std::int64_t heap = 0;
+    for (auto _ : state)
+    {
+        FreshLoginFigures figures;
+        if (!RunFreshLogin(figures) || !figures.Completed)
+        {
+            state.SkipWithError("the child process gave no completed login");
+            return;
+        }
+        state.SetIterationTime(figures.CpuSeconds);
+        pageFaults += figures.PageFaults;
+        heap = figures.Heap;
+    }
+    state.counters["page_faults"] =
+        benchmark::Counter(static_cast<double>(pageFaults), benchmark::Counter::kAvgIterations);
+    if (heap >= 0)
+        state.counters["heap_per_reply_byte"] =
+            static_cast<double>(heap) / static_cast<double>(Reply().size());
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * Reply().size()));
+    state.SetLabel(
+        fmt::format("{:.2f} MB reply, a fresh process per login", static_cast<double>(Reply().size()) / 1e6));
+}
+BENCHMARK(BM_ReplyHandlingFirstLoginFreshProcess)
+    ->UseManualTime()
+    ->Iterations(10)
+    ->Unit(benchmark::kMillisecond);
 
 // The same reply again: every row replaces one already stored, the parser's buffers are sized.
 void BM_ReplyHandlingRepeatedLogin(benchmark::State& state)
@@ -266,5 +404,75 @@ void BM_ReplyHandlingRepeatedLogin(benchmark::State& state)
     state.SetLabel(fmt::format("{:.2f} MB reply", static_cast<double>(Reply().size()) / 1e6));
 }
 BENCHMARK(BM_ReplyHandlingRepeatedLogin)->Unit(benchmark::kMillisecond);
+
+constexpr std::uint32_t BulkRows = 20000;
+
+// A batch of inbox messages, or of the "Deleted" rows that take them away again.
+EntityList BulkBatch(bool deletions)
+{
+    EntityList rows;
+    for (std::uint32_t id = 1; id <= BulkRows; ++id)
+    {
+        if (deletions)
+        {
+            auto row = std::make_shared<DeletedEntity>();
+            row->id = id;
+            row->type = MessageEntity::TableName;
+            rows.push_back(row);
+            continue;
+        }
+        auto row = std::make_shared<MessageEntity>();
+        row->id = id;
+        row->text = "Welcome back, racer number " + std::to_string(id);
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+// 20,000 messages through the notification handling into an empty store.
+void BM_NotificationBulkAddition(benchmark::State& state)
+{
+    ReplyHandlingSetup setup;
+    const EntityList messages = BulkBatch(false);
+    auto handle = setup.context->GetInjector().Get<HandleNotificationSignal>();
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        setup.account->Clear();
+        state.ResumeTiming();
+        handle->Dispatch(messages);
+    }
+    if (setup.account->Entities().size() != BulkRows) state.SkipWithError("the messages were not stored");
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * BulkRows));
+}
+BENCHMARK(BM_NotificationBulkAddition)->Unit(benchmark::kMillisecond);
+
+// The same 20,000 messages deleted in one batch, beside their addition: one pass over the store and one
+// inbox announcement, where a row-by-row removal grows with the square of the rows.
+void BM_NotificationBulkDeletion(benchmark::State& state)
+{
+    ReplyHandlingSetup setup;
+    const EntityList messages = BulkBatch(false);
+    const EntityList deletions = BulkBatch(true);
+    auto& injector = setup.context->GetInjector();
+    auto handle = injector.Get<HandleNotificationSignal>();
+    std::int64_t announcements = 0;
+    const vexa::platform::SignalConnection inbox =
+        injector.Get<InboxNotificationSignal>()->AddListener([&] { ++announcements; });
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        setup.account->Clear();
+        handle->Dispatch(messages);
+        announcements = 0;
+        state.ResumeTiming();
+        handle->Dispatch(deletions);
+    }
+    if (!setup.account->Entities().empty()) state.SkipWithError("the messages were not deleted");
+    state.counters["inbox_announcements"] = static_cast<double>(announcements);
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * BulkRows));
+    state.SetLabel("aim: about the addition's time");
+}
+BENCHMARK(BM_NotificationBulkDeletion)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include "race/logic/track/IRaceSetupModel.h"
 #include "race/logic/messages/RaceFrame.h"
 #include "race/logic/RaceSignals.h"
+#include "race/view/RaceViewScenes.h"
+#include "runner/ClientScenes.h"
 
 #include "app/modals/DialogView.h"
 #include "data/MainSignals.h"
@@ -92,16 +94,27 @@ ClientNarrator::ClientNarrator(vexa::platform::Engine& engine)
     , _context(ApplicationState::ActiveContext)
     , _loginState(ApplicationState::CurrentLoginState)
 {
-    _hook = engine.AddFrameHook(vexa::platform::FramePhase::DestroyDeferred, [this] { Observe(); });
+    // Also while paused, so that the pause and the resume are told as they happen.
+    _hook = engine.AddFrameHook(
+        vexa::platform::FramePhase::DestroyDeferred, [this] { Observe(); },
+        vexa::platform::HookRuns::AlsoWhilePaused);
     _sceneListener = engine.Scenes().AddSceneLoadedListener(
         [this](vexa::platform::Scene& scene) { OnSceneLoaded(scene); });
+    _sceneUnloadedListener = engine.Scenes().AddSceneUnloadedListener(
+        [this](vexa::platform::Scene& scene) { OnSceneUnloaded(scene); });
     _clickListener = vexa::platform::UiInput::For(engine).AddClickListener(&ClientNarrator::OnClicked);
+    // Scenes loaded before the narrator are told in its first frame, like those loaded later.
+    for (vexa::platform::Scene* scene : engine.Scenes().LoadedScenes()) OnSceneLoaded(*scene);
+    if (!_mainView)
+        if (vexa::platform::GameObject* main = vexa::platform::GameObject::Find(ClientScenes::MainObjectName))
+            _mainView = main->GetComponent<vexa::platform::ContextView>();
 }
 
 ClientNarrator::~ClientNarrator()
 {
     _engine.RemoveFrameHook(_hook);
     _engine.Scenes().RemoveSceneLoadedListener(_sceneListener);
+    _engine.Scenes().RemoveSceneUnloadedListener(_sceneUnloadedListener);
     if (auto* input = vexa::platform::UiInput::Find(_engine)) input->RemoveClickListener(_clickListener);
 }
 
@@ -115,8 +128,33 @@ void ClientNarrator::OnSceneLoaded(vexa::platform::Scene& scene)
     {
         record.Roots.emplace_back(root);
         if (root->GetComponentInChildren<game::modals::DialogView>(true) != nullptr) record.IsDialog = true;
+        // The Main context's view, whose context starts with the next frame.
+        if (!_hookedMain && !_mainView && root->Name() == ClientScenes::MainObjectName)
+            _mainView = root->GetComponent<vexa::platform::ContextView>();
     }
     _scenes[scene.InstanceId()] = std::move(record);
+    _scenesChanged = true;
+}
+
+void ClientNarrator::OnSceneUnloaded(const vexa::platform::Scene& scene)
+{
+    const auto found = _scenes.find(scene.InstanceId());
+    if (found == _scenes.end()) return;
+    found->second.Loaded = false;
+    _scenesChanged = true;
+}
+
+void ClientNarrator::OnContextStarted(vexa::platform::Context& context)
+{
+    NoteContextView(context.GetContextView());
+}
+
+void ClientNarrator::NoteContextView(vexa::platform::ContextView* view)
+{
+    if (view == nullptr) return;
+    const std::string& name = view->GetGameObject().Name();
+    if (name == ClientScenes::HomeObjectName) _startedHome = view;
+    if (name == game::race::view::RaceViewScenes::RaceObjectName) _startedRace = view;
 }
 
 void ClientNarrator::OnClicked(vexa::platform::GameObject& clicked)
@@ -130,11 +168,19 @@ void ClientNarrator::OnClicked(vexa::platform::GameObject& clicked)
 void ClientNarrator::HookMainSignals()
 {
     if (_hookedMain) return;
-    vexa::platform::GameObject* main = vexa::platform::GameObject::Find("Main");
-    auto* view = main != nullptr ? main->GetComponent<vexa::platform::ContextView>() : nullptr;
+    vexa::platform::ContextView* view = _mainView.Get();
     vexa::platform::Context* context = view != nullptr ? view->GetContext() : nullptr;
     if (context == nullptr || !context->IsReady()) return;
     _hookedMain = true;
+    _mainView.Reset();
+    // Every later context raises its start here; one already up is looked for this once.
+    _onContextStarted = context->CrossContextDispatcher().AddListener(
+        [this](const vexa::platform::ContextEvent& event, vexa::platform::Context& started) {
+            if (event == vexa::platform::ContextEvent::Start) OnContextStarted(started);
+        });
+    for (const char* name : {ClientScenes::HomeObjectName, game::race::view::RaceViewScenes::RaceObjectName})
+        if (vexa::platform::GameObject* object = vexa::platform::GameObject::Find(name))
+            NoteContextView(object->GetComponent<vexa::platform::ContextView>());
     auto& injector = context->GetInjector();
     if (auto progress = injector.TryGet<SceneLoadingProgressSignal>())
         _onLoadingProgress = progress->AddListener([](const float& value) {
@@ -178,13 +224,17 @@ void ClientNarrator::HookMainSignals()
 
 void ClientNarrator::HookRaceSignals()
 {
-    if (ApplicationState::ActiveContext != ContextType::Race) return;
-    vexa::platform::GameObject* race = vexa::platform::GameObject::Find("Race");
-    auto* view = race != nullptr ? race->GetComponent<vexa::platform::ContextView>() : nullptr;
-    if (view == nullptr || _hookedRace.Get() == view) return;
+    if (!_startedRace || ApplicationState::ActiveContext != ContextType::Race) return;
+    vexa::platform::ContextView* view = _startedRace.Get();
+    if (view == nullptr || _hookedRace.Get() == view)
+    {
+        _startedRace.Reset();
+        return;
+    }
     vexa::platform::Context* context = view->GetContext();
     if (context == nullptr || !context->IsReady()) return;
     _hookedRace = view;
+    _startedRace.Reset();
     using namespace game::race::logic;
     auto& injector = context->GetInjector();
     if (auto start = injector.TryGet<RaceStartSignal>())
@@ -204,13 +254,17 @@ void ClientNarrator::HookRaceSignals()
 
 void ClientNarrator::HookHomeSignals()
 {
-    if (ApplicationState::ActiveContext != ContextType::Home) return;
-    vexa::platform::GameObject* home = vexa::platform::GameObject::Find("Home");
-    auto* view = home != nullptr ? home->GetComponent<vexa::platform::ContextView>() : nullptr;
-    if (view == nullptr || _hookedHome.Get() == view) return;
+    if (!_startedHome || ApplicationState::ActiveContext != ContextType::Home) return;
+    vexa::platform::ContextView* view = _startedHome.Get();
+    if (view == nullptr || _hookedHome.Get() == view)
+    {
+        _startedHome.Reset();
+        return;
+    }
     vexa::platform::Context* context = view->GetContext();
     if (context == nullptr || !context->IsReady()) return;
     _hookedHome = view;
+    _startedHome.Reset();
     if (auto screens = context->GetInjector().TryGet<game::home::shell::ScreenChangedSignal>())
         _onScreenChanged = screens->AddListener([](const game::home::shell::HomeScreens& screen) {
             Log::Info("screen   {} shown", NameOf(screen));
@@ -222,32 +276,11 @@ void ClientNarrator::Observe()
     HookMainSignals();
     HookHomeSignals();
     HookRaceSignals();
-    std::map<vexa::platform::SceneInstanceId, vexa::platform::Scene*> loaded;
-    for (vexa::platform::Scene* scene : _engine.Scenes().LoadedScenes()) loaded[scene->InstanceId()] = scene;
-    for (const auto& [id, scene] : loaded)
-        if (!_scenes.contains(id)) OnSceneLoaded(*scene);
-    for (auto entry = _scenes.begin(); entry != _scenes.end();)
-    {
-        SceneRecord& record = entry->second;
-        if (!record.Announced)
-        {
-            record.Announced = true;
-            Log::Info("scene    loaded {} ({})", record.Name, record.BuildIndex);
-            if (record.IsDialog) Log::Info("dialog   opened {}", record.Name);
-        }
-        record.Loaded = loaded.contains(entry->first);
-        const bool contentLeft = std::any_of(record.Roots.begin(), record.Roots.end(), Exists);
-        if (record.Loaded || contentLeft)
-        {
-            ++entry;
-            continue;
-        }
-        Log::Info("scene    unloaded {} ({})", record.Name, record.BuildIndex);
-        entry = _scenes.erase(entry);
-    }
+    ObserveScenes();
 
+    static const std::string NoScene;
     const vexa::platform::Scene* active = _engine.Scenes().GetActiveScene();
-    const std::string activeName = active != nullptr ? active->Name() : std::string();
+    const std::string& activeName = active != nullptr ? active->Name() : NoScene;
     if (activeName != _activeScene)
     {
         _activeScene = activeName;
@@ -267,6 +300,36 @@ void ClientNarrator::Observe()
     {
         _loginState = ApplicationState::CurrentLoginState;
         Log::Info("login    {}", NameOf(_loginState));
+    }
+}
+
+void ClientNarrator::ObserveScenes()
+{
+    if (!_scenesChanged) return;
+    // Stays set while an unloaded scene's content lingers, so that its end is seen.
+    _scenesChanged = false;
+    for (auto entry = _scenes.begin(); entry != _scenes.end();)
+    {
+        SceneRecord& record = entry->second;
+        if (!record.Announced)
+        {
+            record.Announced = true;
+            Log::Info("scene    loaded {} ({})", record.Name, record.BuildIndex);
+            if (record.IsDialog) Log::Info("dialog   opened {}", record.Name);
+        }
+        if (record.Loaded)
+        {
+            ++entry;
+            continue;
+        }
+        if (std::any_of(record.Roots.begin(), record.Roots.end(), Exists))
+        {
+            _scenesChanged = true;
+            ++entry;
+            continue;
+        }
+        Log::Info("scene    unloaded {} ({})", record.Name, record.BuildIndex);
+        entry = _scenes.erase(entry);
     }
 }
 

@@ -14,6 +14,7 @@
 
 namespace vexa::platform
 {
+class Context;
 class ContextView;
 class Engine;
 class GameObject;
@@ -52,9 +53,16 @@ private:
     };
 
     void Observe();
+    void ObserveScenes();
     void OnSceneLoaded(vexa::platform::Scene& scene);
+    void OnSceneUnloaded(const vexa::platform::Scene& scene);
     static void OnClicked(vexa::platform::GameObject& clicked);
-    // Listens to the loading overlay's signals once the Main context is up.
+    // Remembers the context view of a Home or Race context that has started, to hook at the end of the
+    // frame once its context is the active one.
+    void OnContextStarted(vexa::platform::Context& context);
+    void NoteContextView(vexa::platform::ContextView* view);
+    // Listens to the loading overlay's signals once the Main context is up, and to the start of every
+    // later context.
     void HookMainSignals();
     // Listens to the screen changes of each Home context as it comes up.
     void HookHomeSignals();
@@ -64,13 +72,21 @@ private:
     vexa::platform::Engine& _engine;
     std::uint64_t _hook = 0;
     std::uint64_t _sceneListener = 0;
+    std::uint64_t _sceneUnloadedListener = 0;
     std::uint64_t _clickListener = 0;
     std::map<vexa::platform::SceneInstanceId, SceneRecord> _scenes;
+    // Whether a record waits to be announced or to be let go: set by the scene events, and kept while an
+    // unloaded scene's content is still there.
+    bool _scenesChanged = false;
     std::string _activeScene;
     game::ContextType _context = game::ContextType::Main;
     game::LoginState _loginState = game::LoginState::LoggingIn;
     bool _hookedMain = false;
     bool _paused = false;
+    vexa::platform::Handle<vexa::platform::ContextView> _mainView;
+    vexa::platform::Handle<vexa::platform::ContextView> _startedHome;
+    vexa::platform::Handle<vexa::platform::ContextView> _startedRace;
+    vexa::platform::SignalConnection _onContextStarted;
     vexa::platform::SignalConnection _onLoadingProgress;
     vexa::platform::SignalConnection _onLoadingOverlay;
     vexa::platform::Handle<vexa::platform::ContextView> _hookedHome;

@@ -32,6 +32,7 @@
 #include "platform/net/BeastWebSocketClientFactory.h"
 #include "platform/net/CurlHttpClient.h"
 
+#include <algorithm>
 #include <thread>
 
 namespace vexa::runner
@@ -172,7 +173,15 @@ bool GameClient::Start()
     return true;
 }
 
-void GameClient::Step(int frames) { _engine.StepFrames(frames); }
+void GameClient::Step(int frames)
+{
+    for (int i = 0; i < frames; ++i) StepOnce();
+}
+
+void GameClient::StepOnce()
+{
+    _engine.StepApplication(1.0 / std::max(1, _engine.GetTimeState().targetFrameRate));
+}
 
 bool GameClient::RunUntil(const std::function<bool()>& condition, std::chrono::milliseconds wallClockLimit)
 {
@@ -180,8 +189,10 @@ bool GameClient::RunUntil(const std::function<bool()>& condition, std::chrono::m
     while (!condition())
     {
         if (std::chrono::steady_clock::now() >= deadline) return false;
-        _engine.StepFrames(1);
-        if (!condition() && _engine.Dispatcher().Empty()) std::this_thread::sleep_for(NetworkPause);
+        StepOnce();
+        // While paused the completions wait for the next frame, so there is nothing to hurry for.
+        if (!condition() && (_engine.IsPaused() || _engine.Dispatcher().Empty()))
+            std::this_thread::sleep_for(NetworkPause);
     }
     return true;
 }

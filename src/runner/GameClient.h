@@ -59,16 +59,19 @@ public:
     // frame. False, with StartupError set, when the run cannot start (a language bundle without English).
     bool Start();
 
-    // Frames on the engine's manual clock.
+    // Frames on the engine's manual clock, as the application's loop runs them: while the application is
+    // paused each step advances the clock without a frame (Engine::StepApplication).
     void Step(int frames = 1);
-    // Steps frames until `condition` holds, at most for `wallClockLimit` of real time, giving the network
-    // threads a moment between frames. True when the condition held.
+    // Steps until `condition` holds, at most for `wallClockLimit` of real time, giving the network threads
+    // a moment between steps. True when the condition held.
     bool RunUntil(const std::function<bool()>& condition, std::chrono::milliseconds wallClockLimit);
 
     bool StartupFailed() const { return !_startupError.empty(); }
     const std::string& StartupError() const { return _startupError; }
 
 private:
+    void StepOnce();
+
     vexa::platform::Engine& _engine;
     GameClientOptions _options;
     std::shared_ptr<game::main::ClientServices> _services;

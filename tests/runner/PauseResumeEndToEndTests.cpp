@@ -18,6 +18,7 @@
 #include "home/shell/HomeBootstrap.h"
 #include "home/shell/HomeView.h"
 #include "home/shell/HomeSignals.h"
+#include "platform/core/ApplicationPauseSignals.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -38,6 +39,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -154,6 +156,51 @@ TEST_F(PauseResumeEndToEndTest, PauseAtHomeSuspendsAndStopsTheHeartbeatAndResume
     EXPECT_EQ(LogLinesContaining("app      paused"), 1u);
     EXPECT_EQ(LogLinesContaining("app      resumed"), 1u);
     EXPECT_EQ(CountOf("/general/suspend/"), 1u);
+}
+
+// In the background the client runs no frame, as a phone runs none, and still hears the resume: the input
+// script's and the process signal's.
+TEST_F(PauseResumeEndToEndTest, APausedClientRunsNoFrameUntilItResumes)
+{
+    StartClient("home_shell.json");
+    ASSERT_TRUE(RunUntilHome());
+    vexa::platform::ApplicationPauseSignals signals(*engine);
+    ASSERT_TRUE(signals.Installed());
+    std::unique_ptr<vexa::platform::InputScript> script;
+    struct Case
+    {
+        const char* name;
+        std::function<void()> resume;
+    };
+    const std::vector<Case> cases = {
+        {"the script's resume",
+         [&] {
+             script = std::make_unique<vexa::platform::InputScript>("wait 0.5\nresume\n");
+             script->Start(*engine);
+         }},
+        {"the resume signal", [] { std::raise(vexa::platform::ApplicationPauseSignals::ResumeSignal); }},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        std::raise(vexa::platform::ApplicationPauseSignals::PauseSignal);
+        client->Step(1);
+        ASSERT_TRUE(engine->IsPaused());
+        const long long frames = engine->GetTimeState().frameCount;
+        const double pausedAt = engine->GetTimeState().unscaledTime;
+        client->Step(60);
+        EXPECT_EQ(engine->GetTimeState().frameCount, frames) << "a paused second runs no frame";
+        EXPECT_NEAR(engine->GetTimeState().unscaledTime - pausedAt, 1.0, 1e-6);
+
+        c.resume();
+        ASSERT_TRUE(RunUntil([this] { return !engine->IsPaused(); }));
+        EXPECT_EQ(engine->GetTimeState().frameCount, frames) << "the resume is heard without a frame";
+        client->Step(1);
+        EXPECT_EQ(engine->GetTimeState().frameCount, frames + 1);
+        script.reset();
+    }
+    EXPECT_EQ(LogLinesContaining("app      paused"), 2u);
+    EXPECT_EQ(LogLinesContaining("app      resumed"), 2u);
 }
 
 TEST_F(PauseResumeEndToEndTest, PauseDuringAStorePurchaseSendsNoSuspendUntilTheStoreHasAnswered)

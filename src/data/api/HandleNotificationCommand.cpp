@@ -155,6 +155,10 @@ void HandleNotificationCommand::Execute()
     const AnimationBlock block(UiAnimationController.Shared());
     _foundCards = false;
     _inbox = false;
+    _accountDeletions.clear();
+    _teamDeletions.clear();
+    _inboxDeleted = false;
+    _lastMessageDeletion = nullptr;
     _handlerType = nullptr;
     _handler = nullptr;
 
@@ -170,6 +174,8 @@ void HandleNotificationCommand::Execute()
         }
         const EntityPtr& row = rows[i];
         if (row == nullptr) continue;
+        const Entity& entity = *row;
+        if (HasPendingDeletions() && typeid(entity) != typeid(DeletedEntity)) ApplyDeletions();
         // One faulty row (or a listener that fails on it) must not cost the player the rest of the batch.
         try
         {
@@ -184,6 +190,7 @@ void HandleNotificationCommand::Execute()
             RejectRow(*row, "unknown failure");
         }
     }
+    ApplyDeletions();
 
     if (_foundCards && FoundCollectionCardsNotificationSignal)
         FoundCollectionCardsNotificationSignal->Dispatch();
@@ -394,43 +401,84 @@ void HandleNotificationCommand::OnDeleted(const EntityPtr& row)
 
     if (table == TeamEntity::TableName)
     {
-        if (TeamModel) TeamModel->RemoveById(typeid(TeamEntity), id);
+        if (TeamModel) _teamDeletions.push_back({typeid(TeamEntity), id});
         return;
     }
     if (const auto stream = StreamTables().find(table); stream != StreamTables().end())
     {
+        // The stream announces each removal itself, after the deletions before it.
+        ApplyDeletions();
         if (TeamModel) stream->second(*TeamModel, id);
         return;
     }
     if (table == MessageEntity::TableName)
     {
-        if (AccountModel) AccountModel->RemoveById(typeid(MessageEntity), id);
-        if (InboxNotificationSignal) InboxNotificationSignal->Dispatch();
+        if (AccountModel) _accountDeletions.push_back({typeid(MessageEntity), id});
+        _inboxDeleted = true;
+        _lastMessageDeletion = row;
         return;
     }
     // The membership and the team box live in the Team store, like the rows they delete.
     if (table == TeamMemberEntity::TableName)
     {
-        if (TeamModel) TeamModel->RemoveById(typeid(TeamMemberEntity), id);
+        if (TeamModel) _teamDeletions.push_back({typeid(TeamMemberEntity), id});
         return;
     }
     if (table == TeamTokensToolboxEntity::TableName)
     {
-        if (TeamModel) TeamModel->RemoveById(typeid(TeamTokensToolboxEntity), id);
+        if (TeamModel) _teamDeletions.push_back({typeid(TeamTokensToolboxEntity), id});
         return;
     }
 
-    const EntityTypeMapper::Factory factory = EntityTypeMapper::GetEntityTypeByName(table);
-    if (factory == nullptr)
+    if (table != _deletedTable || !_deletedType)
     {
-        NLog::LogWarningFormat("A deletion names the unknown table \"{0}\".", table);
-        return;
+        const EntityTypeMapper::Factory factory = EntityTypeMapper::GetEntityTypeByName(table);
+        const EntityPtr probe = factory != nullptr ? factory() : nullptr;
+        if (probe == nullptr)
+        {
+            ApplyDeletions();
+            NLog::LogWarningFormat("A deletion names the unknown table \"{0}\".", table);
+            return;
+        }
+        const Entity& probed = *probe;
+        _deletedTable = table;
+        _deletedType = std::type_index(typeid(probed));
     }
-    const EntityPtr probe = factory();
-    if (AccountModel && probe != nullptr)
+    if (AccountModel) _accountDeletions.push_back({*_deletedType, id});
+}
+
+void HandleNotificationCommand::ApplyDeletions()
+{
+    if (!HasPendingDeletions()) return;
+    // Taken off first: a listener that fails, or that starts another batch, finds nothing pending.
+    const std::vector<IEntityModel::RowKey> account = std::move(_accountDeletions);
+    const std::vector<IEntityModel::RowKey> team = std::move(_teamDeletions);
+    const bool inbox = _inboxDeleted;
+    const EntityPtr lastMessage = std::move(_lastMessageDeletion);
+    _accountDeletions.clear();
+    _teamDeletions.clear();
+    _inboxDeleted = false;
+    _lastMessageDeletion = nullptr;
+
+    const auto reject = [&lastMessage](std::string_view reason) {
+        if (lastMessage)
+            RejectRow(*lastMessage, reason);
+        else
+            NLog::LogErrorFormat("Deletions of a notification batch failed: {0}", reason);
+    };
+    try
     {
-        const Entity& row = *probe;
-        AccountModel->RemoveById(typeid(row), id);
+        if (!account.empty() && AccountModel) AccountModel->RemoveByIds(account);
+        if (!team.empty() && TeamModel) TeamModel->RemoveByIds(team);
+        if (inbox && InboxNotificationSignal) InboxNotificationSignal->Dispatch();
+    }
+    catch (const std::exception& failure)
+    {
+        reject(failure.what());
+    }
+    catch (...)
+    {
+        reject("unknown failure");
     }
 }
 

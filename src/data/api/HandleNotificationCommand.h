@@ -17,8 +17,12 @@
 #include "platform/ioc/Injector.h"
 #include "platform/ioc/Payload.h"
 
+#include <optional>
+#include <string>
 #include <string_view>
+#include <typeindex>
 #include <typeinfo>
+#include <vector>
 
 namespace vexa::game
 {
@@ -126,6 +130,15 @@ private:
     void OnVirtualObject(const EntityPtr& row);
     void OnZentravox(const EntityPtr& row);
 
+    // The deletions of a run of "Deleted" rows wait until the run ends and then go in one pass over each
+    // store, with one inbox announcement for the messages among them; a row of another kind, a stream
+    // deletion and a log line end the run first, so that listeners see the announcements in row order.
+    void ApplyDeletions();
+    bool HasPendingDeletions() const
+    {
+        return !_accountDeletions.empty() || !_teamDeletions.empty() || _inboxDeleted;
+    }
+
     void ApplyTickConfig(const VirtualObjectEntity& command);
     void ShowServerMessage(std::string_view textKey);
     // Opens the level-up overlay when the Home scene next loads; the animations stay blocked until then.
@@ -133,6 +146,14 @@ private:
 
     bool _foundCards = false;
     bool _inbox = false;
+    std::vector<IEntityModel::RowKey> _accountDeletions;
+    std::vector<IEntityModel::RowKey> _teamDeletions;
+    bool _inboxDeleted = false;
+    // The last deleted message of the run, named when its announcement fails.
+    EntityPtr _lastMessageDeletion;
+    // The class of the last table named by a deletion: rows arrive table by table.
+    std::string _deletedTable;
+    std::optional<std::type_index> _deletedType;
     // Rows arrive table by table: the handler is looked up again only when the row class changes.
     const std::type_info* _handlerType = nullptr;
     RowHandler _handler = nullptr;

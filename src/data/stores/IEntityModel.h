@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <functional>
 #include <optional>
+#include <span>
 #include <typeindex>
 #include <type_traits>
 #include <typeinfo>
@@ -164,6 +165,15 @@ public:
             Reindex();
         }
     }
+    // One row to remove by RemoveById's rule.
+    struct RowKey
+    {
+        std::type_index type;
+        std::uint32_t id;
+    };
+    // RemoveById of every key in turn, in one pass over the store and one rebuild of its index, so that a
+    // batch of deletions costs as much as one: a key given n times removes the first n rows it matches.
+    void RemoveByIds(std::span<const RowKey> keys);
     // A hint that a row of this class and id is looked up soon: a store of thousands of rows is mostly out
     // of the cache.
     void PrefetchById(const std::type_info& type, std::uint32_t id) const { _index.Prefetch(type, id); }

@@ -2,12 +2,9 @@
 
 #include "platform/core/Log.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <atomic>
-#include <cerrno>
 #include <csignal>
+#include <cstdint>
 
 namespace vexa::platform
 {
@@ -16,12 +13,15 @@ namespace
 static_assert(ApplicationPauseSignals::PauseSignal == SIGUSR1);
 static_assert(ApplicationPauseSignals::ResumeSignal == SIGUSR2);
 
-constexpr char PauseByte = 'p';
-constexpr char ResumeByte = 'r';
+// The changes not yet delivered, in one word that the signal handler updates without a lock or a system
+// call: the low bits count them, and the bits above hold them in arrival order (1 a pause, 0 a resume). A
+// signal may arrive on any thread, so the handler adds its change with a compare-and-swap.
+constexpr int CountBits = 6;
+constexpr std::uint64_t CountMask = (std::uint64_t{1} << CountBits) - 1;
+constexpr std::uint64_t MaxChanges = 64 - CountBits;
+std::atomic<std::uint64_t> g_changes{0};
+static_assert(std::atomic<std::uint64_t>::is_always_lock_free, "the signal handler must not take a lock");
 
-// Written by the signal handler: only async-signal-safe calls, no allocation, no lock.
-std::atomic<int> g_writeEnd{-1};
-int g_readEnd = -1;
 std::atomic<bool> g_active{false};
 struct sigaction g_previousPause
 {
@@ -32,32 +32,18 @@ struct sigaction g_previousResume
 
 extern "C" void OnPauseSignal(int number)
 {
-    const int savedErrno = errno;
-    const int fd = g_writeEnd.load();
-    if (fd >= 0)
+    std::uint64_t changes = g_changes.load(std::memory_order_relaxed);
+    for (;;)
     {
-        const char byte = number == SIGUSR1 ? PauseByte : ResumeByte;
-        // A full pipe drops the byte: hundreds of unread changes mean nobody is reading frames anyway.
-        [[maybe_unused]] const ssize_t written = ::write(fd, &byte, 1);
+        const std::uint64_t count = changes & CountMask;
+        // Dozens of unread changes mean nobody is reading frames anyway: the newest is dropped.
+        if (count >= MaxChanges) return;
+        const std::uint64_t paused = number == SIGUSR1 ? 1 : 0;
+        const std::uint64_t next = (changes | (paused << (CountBits + count))) + 1;
+        if (g_changes.compare_exchange_weak(changes, next, std::memory_order_release,
+                                            std::memory_order_relaxed))
+            return;
     }
-    errno = savedErrno;
-}
-
-bool MakePipe(int ends[2])
-{
-    if (::pipe(ends) != 0) return false;
-    for (int i = 0; i < 2; ++i)
-    {
-        const int flags = ::fcntl(ends[i], F_GETFL);
-        if (flags < 0 || ::fcntl(ends[i], F_SETFL, flags | O_NONBLOCK) != 0 ||
-            ::fcntl(ends[i], F_SETFD, FD_CLOEXEC) != 0)
-        {
-            ::close(ends[0]);
-            ::close(ends[1]);
-            return false;
-        }
-    }
-    return true;
 }
 }  // namespace
 
@@ -70,15 +56,7 @@ ApplicationPauseSignals::ApplicationPauseSignals(Engine& engine)
         Log::Warning("pause signals are already handled by another instance");
         return;
     }
-    int ends[2] = {-1, -1};
-    if (!MakePipe(ends))
-    {
-        g_active = false;
-        Log::Warning("pause signals: no pipe for the signal handler");
-        return;
-    }
-    g_readEnd = ends[0];
-    g_writeEnd = ends[1];
+    g_changes.store(0);
 
     struct sigaction action
     {
@@ -88,7 +66,9 @@ ApplicationPauseSignals::ApplicationPauseSignals(Engine& engine)
     action.sa_flags = SA_RESTART;
     ::sigaction(SIGUSR1, &action, &g_previousPause);
     ::sigaction(SIGUSR2, &action, &g_previousResume);
-    _hook = engine.AddFrameHook(FramePhase::MainThreadQueue, [this] { Deliver(); });
+    // Also while paused, when no frame runs: the resume must still come through.
+    _hook = engine.AddFrameHook(
+        FramePhase::MainThreadQueue, [this] { Deliver(); }, HookRuns::AlsoWhilePaused);
     _installed = true;
 }
 
@@ -98,26 +78,21 @@ ApplicationPauseSignals::~ApplicationPauseSignals()
     _engine.RemoveFrameHook(_hook);
     ::sigaction(SIGUSR1, &g_previousPause, nullptr);
     ::sigaction(SIGUSR2, &g_previousResume, nullptr);
-    const int writeEnd = g_writeEnd.exchange(-1);
-    ::close(writeEnd);
-    ::close(g_readEnd);
-    g_readEnd = -1;
+    g_changes.store(0);
     g_active = false;
 }
 
 void ApplicationPauseSignals::Deliver()
 {
-    char bytes[64];
-    for (;;)
+    // The frame's only cost when nothing arrived: one load.
+    if (g_changes.load(std::memory_order_relaxed) == 0) return;
+    const std::uint64_t changes = g_changes.exchange(0, std::memory_order_acquire);
+    const std::uint64_t count = changes & CountMask;
+    for (std::uint64_t i = 0; i < count; ++i)
     {
-        const ssize_t count = ::read(g_readEnd, bytes, sizeof bytes);
-        if (count <= 0) return;
-        for (ssize_t i = 0; i < count; ++i)
-        {
-            const bool paused = bytes[i] == PauseByte;
-            Log::Debug("application {} by signal", paused ? "paused" : "resumed");
-            _engine.SetApplicationPaused(paused);
-        }
+        const bool paused = ((changes >> (CountBits + i)) & 1) != 0;
+        Log::Debug("application {} by signal", paused ? "paused" : "resumed");
+        _engine.SetApplicationPaused(paused);
     }
 }
 

@@ -6,10 +6,10 @@ namespace vexa::platform
 {
 
 // The headless process's stand-in for the phone leaving and regaining the foreground: SIGUSR1 pauses the
-// application, SIGUSR2 resumes it. The signal handler only writes one byte to a pipe; the engine reads the
-// pipe at the start of every frame and reports each change, in arrival order, on the main thread
-// (Engine::SetApplicationPaused). One instance per process at a time; destroying it restores the previous
-// handlers.
+// application, SIGUSR2 resumes it. The signal handler only records the change in an atomic word; the engine
+// reads the word at the start of every frame, and while paused, and reports each change, in arrival order,
+// on the main thread (Engine::SetApplicationPaused). One instance per process at a time; destroying it
+// restores the previous handlers.
 class ApplicationPauseSignals
 {
 public:
@@ -21,7 +21,7 @@ public:
     ApplicationPauseSignals(const ApplicationPauseSignals&) = delete;
     ApplicationPauseSignals& operator=(const ApplicationPauseSignals&) = delete;
 
-    // False when the handlers could not be installed (another instance is active, or no pipe).
+    // False when the handlers could not be installed (another instance is active).
     bool Installed() const { return _installed; }
 
 private:

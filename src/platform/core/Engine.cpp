@@ -151,6 +151,25 @@ void Engine::AdvanceSeconds(double seconds)
     while (_time.unscaledTime < end) Tick(std::min(step, end - _time.unscaledTime + step * 1e-6));
 }
 
+bool Engine::StepApplication(double unscaledDeltaSeconds)
+{
+    if (!_paused)
+    {
+        Tick(unscaledDeltaSeconds);
+        return true;
+    }
+    _inFrame = true;
+    const double delta = std::max(0.0, unscaledDeltaSeconds);
+    _time.unscaledTime += delta;
+    _time.realtimeSinceStartup += delta;
+    for (int phase = static_cast<int>(FramePhase::MainThreadQueue);
+         phase <= static_cast<int>(FramePhase::DestroyDeferred); ++phase)
+        RunHooks(static_cast<FramePhase>(phase), true);
+    std::erase_if(_hooks, [](const Hook& hook) { return !hook.run; });
+    _inFrame = false;
+    return false;
+}
+
 long long Engine::RunRealtime(const RunLimits& limits)
 {
     using Clock = std::chrono::steady_clock;
@@ -159,25 +178,26 @@ long long Engine::RunRealtime(const RunLimits& limits)
     long long frames = 0;
     while (!_quitRequested)
     {
-        const auto frameStart = Clock::now();
-        Tick(std::chrono::duration<double>(frameStart - last).count());
-        last = frameStart;
-        ++frames;
+        const auto turnStart = Clock::now();
+        if (StepApplication(std::chrono::duration<double>(turnStart - last).count())) ++frames;
+        last = turnStart;
         if (limits.maxFrames && frames >= *limits.maxFrames) break;
         if (limits.maxSeconds &&
             std::chrono::duration<double>(Clock::now() - start).count() >= *limits.maxSeconds)
             break;
         if (limits.stopWhen && limits.stopWhen()) break;
-        const auto frameLength = std::chrono::duration<double>(1.0 / std::max(1, _time.targetFrameRate));
-        std::this_thread::sleep_until(frameStart + std::chrono::duration_cast<Clock::duration>(frameLength));
+        // A paused application sleeps between its rare wakes instead of running frames.
+        const int turnsPerSecond = _paused ? PausedWakesPerSecond : std::max(1, _time.targetFrameRate);
+        const auto turnLength = std::chrono::duration<double>(1.0 / turnsPerSecond);
+        std::this_thread::sleep_until(turnStart + std::chrono::duration_cast<Clock::duration>(turnLength));
     }
     return frames;
 }
 
-Engine::HookId Engine::AddFrameHook(FramePhase phase, std::function<void()> hook)
+Engine::HookId Engine::AddFrameHook(FramePhase phase, std::function<void()> hook, HookRuns runs)
 {
     const HookId id = _nextHookId++;
-    _hooks.push_back(Hook{id, phase, std::move(hook)});
+    _hooks.push_back(Hook{id, phase, runs, std::move(hook)});
     return id;
 }
 
@@ -188,13 +208,14 @@ void Engine::RemoveFrameHook(HookId id)
     if (!_inFrame) std::erase_if(_hooks, [](const Hook& hook) { return !hook.run; });
 }
 
-void Engine::RunHooks(FramePhase phase)
+void Engine::RunHooks(FramePhase phase, bool whilePaused)
 {
     // Hooks added during the phase run from the next frame on.
     const std::size_t count = _hooks.size();
     for (std::size_t i = 0; i < count; ++i)
     {
         if (_hooks[i].phase != phase || !_hooks[i].run) continue;
+        if (whilePaused && _hooks[i].runs != HookRuns::AlsoWhilePaused) continue;
         auto run = _hooks[i].run;  // the hook may remove itself while running
         RunGuarded(run, [phase] { return fmt::format("frame hook of phase {}", static_cast<int>(phase)); });
     }

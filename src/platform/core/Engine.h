@@ -32,8 +32,16 @@ enum class FramePhase
     DestroyDeferred,
 };
 
+// Whether a frame hook also runs while the application is paused, when no frame runs.
+enum class HookRuns
+{
+    InFramesOnly,
+    AlsoWhilePaused,
+};
+
 struct RunLimits
 {
+    // Frames that ran; a paused application runs none.
     std::optional<long long> maxFrames;
     std::optional<double> maxSeconds;
     // Checked after every frame; returning true ends the run.
@@ -61,8 +69,14 @@ public:
     void StepFrames(int count);
     // Frames at the target rate until `seconds` of unscaled time have passed.
     void AdvanceSeconds(double seconds);
-    // Real-time loop at the target frame rate until quit or a limit; returns the frames run.
+    // One turn of the application's loop. While the application runs it is a frame (Tick); while it is
+    // paused no frame runs, as on a phone: the unscaled clocks advance and only the hooks that also run
+    // while paused do (the resume signal, an input script). True when a frame ran.
+    bool StepApplication(double unscaledDeltaSeconds);
+    // Real-time loop of StepApplication at the target frame rate until quit or a limit, checked after every
+    // turn; while paused it wakes only PausedWakesPerSecond times a second. Returns the frames run.
     long long RunRealtime(const RunLimits& limits);
+    static constexpr int PausedWakesPerSecond = 10;
 
     TimeState& GetTimeState() { return _time; }
     const TimeState& GetTimeState() const { return _time; }
@@ -71,7 +85,8 @@ public:
     RoutineScheduler& Routines() { return _routines; }
 
     // Extra work in a phase, run in the order added. Platform services (tweens, input, cameras) hook here.
-    HookId AddFrameHook(FramePhase phase, std::function<void()> hook);
+    // While the application is paused the hooks that also run then run in phase order, without a frame.
+    HookId AddFrameHook(FramePhase phase, std::function<void()> hook, HookRuns runs = HookRuns::InFramesOnly);
     void RemoveFrameHook(HookId id);
 
     void SetApplicationPaused(bool paused);
@@ -107,13 +122,14 @@ private:
     void Unregister(Component& component);
     void QueueDestroy(Object& object);
     void RunDeferredDestroys();
-    void RunHooks(FramePhase phase);
+    void RunHooks(FramePhase phase, bool whilePaused = false);
     static bool IsLive(const Component& component);
 
     struct Hook
     {
         HookId id;
         FramePhase phase;
+        HookRuns runs;
         std::function<void()> run;
     };
 

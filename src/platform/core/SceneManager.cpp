@@ -119,6 +119,30 @@ void SceneManager::RemoveSceneLoadedListener(ListenerId id)
     std::erase_if(_loadedListeners, [id](const auto& entry) { return entry.first == id; });
 }
 
+SceneManager::ListenerId SceneManager::AddSceneUnloadedListener(std::function<void(Scene&)> listener)
+{
+    const ListenerId id = _nextListenerId++;
+    _unloadedListeners.emplace_back(id, std::move(listener));
+    return id;
+}
+
+void SceneManager::RemoveSceneUnloadedListener(ListenerId id)
+{
+    std::erase_if(_unloadedListeners, [id](const auto& entry) { return entry.first == id; });
+}
+
+void SceneManager::Notify(const Listeners& listeners, Scene& scene)
+{
+    // A snapshot: a listener may remove itself or others, and one removed is not called any more.
+    const Listeners snapshot = listeners;
+    for (const auto& [id, listener] : snapshot)
+    {
+        const bool stillListening = std::any_of(listeners.begin(), listeners.end(),
+                                                [id = id](const auto& entry) { return entry.first == id; });
+        if (stillListening) listener(scene);
+    }
+}
+
 void SceneManager::Step()
 {
     auto unloads = std::move(_unloads);
@@ -180,13 +204,7 @@ Scene& SceneManager::Activate(int buildIndex, LoadSceneMode mode)
     for (auto& root : live)
         if (root && root->ActiveInHierarchy()) root->RunActivationCallbacks();
     Log::Debug("scene {} '{}' loaded", buildIndex, scene.Name());
-    const auto listeners = _loadedListeners;
-    for (const auto& [id, listener] : listeners)
-    {
-        const bool stillListening = std::any_of(_loadedListeners.begin(), _loadedListeners.end(),
-                                                [id = id](const auto& entry) { return entry.first == id; });
-        if (stillListening) listener(scene);
-    }
+    Notify(_loadedListeners, scene);
     return scene;
 }
 
@@ -199,11 +217,16 @@ void SceneManager::UnloadNow(Scene& scene)
     auto found = std::find_if(_loaded.begin(), _loaded.end(),
                               [&](const auto& owned) { return owned.get() == &scene; });
     if (_active == &scene) _active = nullptr;
-    const std::string name = scene.Name();
-    const int buildIndex = scene.BuildIndex();
-    if (found != _loaded.end()) _loaded.erase(found);
+    // Kept until the listeners have heard of it.
+    std::unique_ptr<Scene> unloaded;
+    if (found != _loaded.end())
+    {
+        unloaded = std::move(*found);
+        _loaded.erase(found);
+    }
     if (_active == nullptr && !_loaded.empty()) _active = _loaded.front().get();
-    Log::Debug("scene {} '{}' unloaded", buildIndex, name);
+    Log::Debug("scene {} '{}' unloaded", scene.BuildIndex(), scene.Name());
+    Notify(_unloadedListeners, scene);
 }
 
 }  // namespace vexa::platform

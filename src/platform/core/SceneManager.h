@@ -62,6 +62,10 @@ public:
     using ListenerId = std::uint64_t;
     ListenerId AddSceneLoadedListener(std::function<void(Scene&)> listener);
     void RemoveSceneLoadedListener(ListenerId id);
+    // Runs after a scene has unloaded: its objects are gone and it is no longer among the loaded scenes;
+    // the scene itself lasts until the listeners return. Same rules as the loaded listeners.
+    ListenerId AddSceneUnloadedListener(std::function<void(Scene&)> listener);
+    void RemoveSceneUnloadedListener(ListenerId id);
 
     // Called by the engine once per frame.
     void Step();
@@ -89,8 +93,11 @@ private:
         std::shared_ptr<AsyncOperation> operation;
     };
 
+    using Listeners = std::vector<std::pair<ListenerId, std::function<void(Scene&)>>>;
+
     Scene& Activate(int buildIndex, LoadSceneMode mode);
     void UnloadNow(Scene& scene);
+    static void Notify(const Listeners& listeners, Scene& scene);
 
     std::map<int, Registration> _registry;
     std::vector<std::unique_ptr<Scene>> _loaded;
@@ -99,7 +106,8 @@ private:
     std::vector<std::shared_ptr<AsyncOperation>> _releases;
     Scene* _active = nullptr;
     int _releaseCount = 0;
-    std::vector<std::pair<ListenerId, std::function<void(Scene&)>>> _loadedListeners;
+    Listeners _loadedListeners;
+    Listeners _unloadedListeners;
     ListenerId _nextListenerId = 1;
     SceneInstanceId _nextInstanceId = 1;
 };

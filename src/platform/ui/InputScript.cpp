@@ -205,8 +205,11 @@ void InputScript::Start(Engine& engine)
 {
     if (_status != InputScriptStatus::Ready) return;
     _engine = &engine;
+    _lastStepTime = engine.GetTimeState().unscaledTime;
     _driver = std::make_unique<UiDriver>(engine);
-    _hook = engine.AddFrameHook(FramePhase::Input, [this] { Step(); });
+    // Also while paused: a paused application must still see the script's resume.
+    _hook = engine.AddFrameHook(
+        FramePhase::Input, [this] { Step(); }, HookRuns::AlsoWhilePaused);
     _status = InputScriptStatus::Running;
 }
 
@@ -225,8 +228,18 @@ int InputScript::CurrentLine() const
 
 void InputScript::Step()
 {
+    const double now = _engine->GetTimeState().unscaledTime;
+    const double sinceLastStep = now - _lastStepTime;
+    _lastStepTime = now;
     while (_status == InputScriptStatus::Running && _next < _commands.size())
     {
+        if (_engine->IsPaused() && !RunsWhilePaused(_commands[_next].verb))
+        {
+            // Held until the application runs again; a wait for a scene or an object does not count the
+            // time spent in the background towards its time-out.
+            if (_started) _startTime += sinceLastStep;
+            break;
+        }
         const bool first = !_started;
         if (first)
         {
@@ -243,6 +256,11 @@ void InputScript::Step()
         Log::Info("input script finished");
     }
     if (_status != InputScriptStatus::Running) Stop();
+}
+
+bool InputScript::RunsWhilePaused(Verb verb)
+{
+    return verb == Verb::Wait || verb == Verb::Pause || verb == Verb::Resume || verb == Verb::Quit;
 }
 
 bool InputScript::Advance(const Command& command, bool first)

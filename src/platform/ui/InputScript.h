@@ -46,7 +46,8 @@ struct InputScriptFailure
 // The script runs as an Input-phase hook, one command at a time: a gesture ends before the next command
 // starts, waits advance with the frames (unscaled time) and never sleep. A wait that times out, or an
 // action on a missing object, fails the script with its line number; so does a malformed line, before
-// anything runs. The default timeout is 30 s.
+// anything runs. The default timeout is 30 s. While the application is paused, when no frame runs, only
+// wait, pause, resume and quit go on; any other command waits for the application to run again.
 class InputScript
 {
 public:
@@ -102,11 +103,14 @@ private:
     void Step();
     // Runs the current command for this frame (`first`: its first frame); returns true when it is done.
     bool Advance(const Command& command, bool first);
+    // Whether the command needs no frame to advance.
+    static bool RunsWhilePaused(Verb verb);
 
     std::vector<Command> _commands;
     std::size_t _next = 0;
     bool _started = false;
     double _startTime = 0.0;
+    double _lastStepTime = 0.0;
     InputScriptStatus _status = InputScriptStatus::Ready;
     InputScriptFailure _failure;
     Engine* _engine = nullptr;

@@ -118,11 +118,22 @@ void UiInput::QueueAxis(std::string name, float value)
 
 void UiInput::ProcessQueuedInput()
 {
-    // Input raised by the handlers themselves waits for the next frame.
-    std::deque<QueuedInput> pending;
-    pending.swap(_queue);
+    if (_queue.empty() || _processing) return;
+    // Input raised by the handlers themselves waits for the next frame. The two buffers trade places and
+    // keep their room, so a frame allocates nothing once they have grown.
+    _processing = true;
+    _applying.swap(_queue);
     const long long frame = Frame();
-    for (const QueuedInput& input : pending)
+    struct Done
+    {
+        UiInput& input;
+        ~Done()
+        {
+            input._applying.clear();
+            input._processing = false;
+        }
+    } done{*this};
+    for (const QueuedInput& input : _applying)
     {
         if (const auto* pointer = std::get_if<PointerInput>(&input))
         {

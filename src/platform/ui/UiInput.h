@@ -6,7 +6,6 @@
 #include "platform/ui/PointerEventData.h"
 
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <map>
 #include <string>
@@ -164,7 +163,10 @@ private:
     const PointerState* FindPointer(int pointerId) const;
 
     Engine& _engine;
-    std::deque<QueuedInput> _queue;
+    std::vector<QueuedInput> _queue;
+    // The input being applied, while handlers queue more.
+    std::vector<QueuedInput> _applying;
+    bool _processing = false;
     std::map<KeyCode, PressState> _keys;
     std::map<std::string, PressState> _buttons;
     std::map<std::string, float, std::less<>> _axes;

@@ -485,6 +485,37 @@ TEST_F(HandleNotificationTest, DeletedRowsLeaveTheStoreWhereTheirTableLives)
     }
 }
 
+TEST_F(HandleNotificationTest, ARunOfDeletionsIsAppliedAtOnceWithOneInboxAnnouncementBeforeWhatFollows)
+{
+    const auto bank = Row<BankEntity>(5);
+    account->AddOrUpdate(bank);
+    for (std::uint32_t id = 1; id <= 4; ++id) account->AddOrUpdate(Row<MessageEntity>(id));
+    const auto chat = Row<TeamStreamMessageEntity>(5);
+    team->InitTeamStream(EntityList({chat}));
+    connections.push_back(Injector().Get<InboxNotificationSignal>()->AddListener([this] {
+        journal.push_back("messages left " + std::to_string(account->GetElements<MessageEntity>().size()));
+    }));
+    const auto deletion = [](std::string table, std::uint32_t id) {
+        auto row = Row<DeletedEntity>(id);
+        row->type = std::move(table);
+        return row;
+    };
+
+    // A stream deletion, announced by the stream itself, and a row of another kind each end a run.
+    Apply({deletion("Message", 1), deletion("Message", 2), deletion("Bank", 5), deletion("Message", 3),
+           deletion("TeamStreamMessage", 5), deletion("Message", 4), Row<TutorialEntity>(8),
+           Row<MessageEntity>(6)});
+
+    EXPECT_THAT(Inner(),
+                ElementsAre("InboxNotificationSignal", "messages left 1",
+                            "TeamStreamItemRemovedSignal TeamStreamMessage#5", "InboxNotificationSignal",
+                            "messages left 0", "TutorialNotificationSignal Tutorial#8",
+                            "InboxNotificationSignal", "messages left 1"));
+    EXPECT_FALSE(Holds(*account, bank));
+    EXPECT_FALSE(InStream(chat));
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
 TEST_F(HandleNotificationTest, ServerCommandsOfVirtualObjectRows)
 {
     struct Case

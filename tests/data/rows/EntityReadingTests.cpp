@@ -457,6 +457,72 @@ TEST(EntityModelTest, AddOrUpdateAndGetPreviousIsGetElementByIdThenAddOrUpdate)
     }
 }
 
+TEST(EntityModelTest, RemoveByIdsIsRemoveByIdOfEachKeyInTurn)
+{
+    using Key = IEntityModel::RowKey;
+    const std::type_index user = typeid(UserEntity);
+    const std::type_index message = typeid(MessageEntity);
+    struct Case
+    {
+        const char* name;
+        std::vector<Key> keys;
+    };
+    const std::vector<Case> cases = {
+        {"nothing", {}},
+        {"one id's shards one by one", {{user, 9}, {user, 9}}},
+        {"more times than there are rows", {{user, 2}, {user, 2}, {user, 2}}},
+        {"the same id in two tables", {{message, 1}, {user, 1}}},
+        {"the base class and absent ids", {{typeid(Entity), 1}, {user, 77}, {message, 9}}},
+        {"every row, out of order",
+         {{message, 2}, {user, 9}, {user, 1}, {message, 1}, {user, 9}, {user, 2}, {user, 9}}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        AccountModel combined;
+        AccountModel stepwise;
+        std::vector<EntityPtr> rows;
+        for (const auto& [id, shard] :
+             std::vector<std::pair<std::uint32_t, std::int32_t>>{{1, -1}, {9, 3}, {2, -1}, {9, 1}, {9, 2}})
+        {
+            auto row = std::make_shared<UserEntity>();
+            row->id = id;
+            row->shard = shard;
+            rows.push_back(row);
+        }
+        for (std::uint32_t id : {2u, 1u})
+        {
+            auto row = std::make_shared<MessageEntity>();
+            row->id = id;
+            rows.insert(rows.begin() + 2, row);
+        }
+        combined.Entities() = EntityList(rows);
+        stepwise.Entities() = EntityList(rows);
+
+        combined.RemoveByIds(c.keys);
+        for (const Key& key : c.keys) stepwise.RemoveById(key.type, key.id);
+        EXPECT_EQ(combined.Entities(), stepwise.Entities());
+
+        // The index follows the removal: a stored key is replaced where it now lies, a removed one appended.
+        for (AccountModel* model : {&combined, &stepwise})
+            for (std::int32_t shard : {2, 1})
+            {
+                auto row = std::make_shared<UserEntity>();
+                row->id = 9;
+                row->shard = shard;
+                model->AddOrUpdate(row);
+            }
+        ASSERT_EQ(combined.Entities().size(), stepwise.Entities().size());
+        for (std::size_t i = 0; i < combined.Entities().size(); ++i)
+        {
+            EXPECT_EQ(combined.Entities()[i]->id, stepwise.Entities()[i]->id) << i;
+            EXPECT_EQ(combined.Entities()[i]->shard, stepwise.Entities()[i]->shard) << i;
+        }
+        const auto first = stepwise.GetElementById<UserEntity>(9);
+        EXPECT_EQ(combined.GetElementById<UserEntity>(9)->shard, first->shard);
+    }
+}
+
 TEST(CollectionCardReadingTest, BuildsOnlyTheNestedRowsItReadsAndNeverChangesACopy)
 {
     const std::string_view json = R"({"id": 4, "v_power_up": {"id": 12, "name": "missile"}, "v_car": null})";

@@ -220,5 +220,40 @@ TEST_F(LifecycleTest, PauseAndMainThreadQueue)
     EXPECT_EQ(ran, 1);
 }
 
+TEST_F(LifecycleTest, APausedApplicationRunsNoFrameOnlyTheHooksThatAlsoRunWhilePaused)
+{
+    GameObject::Create("r")->AddComponent<Recorder>();
+    engine.StepApplication(0.5);
+    events.clear();
+    int posted = 0;
+    engine.Dispatcher().Post([&] { ++posted; });
+    // Added in reverse phase order: a paused step runs them in phase order all the same.
+    engine.AddFrameHook(
+        FramePhase::DestroyDeferred, [&] { events.push_back("late hook"); }, HookRuns::AlsoWhilePaused);
+    engine.AddFrameHook(FramePhase::Input, [&] { events.push_back("frame hook"); });
+    engine.AddFrameHook(
+        FramePhase::MainThreadQueue, [&] { events.push_back("early hook"); }, HookRuns::AlsoWhilePaused);
+
+    engine.SetApplicationPaused(true);
+    const TimeState before = engine.GetTimeState();
+    for (int step = 0; step < 60; ++step) EXPECT_FALSE(engine.StepApplication(1.0 / 60.0));
+    const TimeState& paused = engine.GetTimeState();
+    EXPECT_EQ(paused.frameCount, before.frameCount);
+    EXPECT_EQ(paused.time, before.time) << "game time stands still";
+    EXPECT_NEAR(paused.unscaledTime - before.unscaledTime, 1.0, 1e-9);
+    EXPECT_NEAR(paused.realtimeSinceStartup - before.realtimeSinceStartup, 1.0, 1e-9);
+    EXPECT_EQ(posted, 0) << "the main-thread queue waits for the next frame";
+    ASSERT_EQ(events.size(), 120u);
+    EXPECT_EQ(events[0], "early hook");
+    EXPECT_EQ(events[1], "late hook");
+
+    events.clear();
+    engine.SetApplicationPaused(false);
+    EXPECT_TRUE(engine.StepApplication(1.0 / 60.0));
+    EXPECT_EQ(engine.GetTimeState().frameCount, before.frameCount + 1);
+    EXPECT_EQ(posted, 1);
+    EXPECT_THAT(events, ElementsAre("early hook", "frame hook", "a.Update", "a.LateUpdate", "late hook"));
+}
+
 }  // namespace
 }  // namespace vexa::platform

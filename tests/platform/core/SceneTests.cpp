@@ -4,6 +4,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace vexa::platform
 {
 namespace
@@ -136,6 +139,36 @@ TEST_F(SceneTest, LoadedListenersRunAfterTheSceneIsUpAndMayRemoveThemselves)
     engine.Scenes().LoadSceneAsync(1);
     engine.StepFrames(1);
     EXPECT_THAT(heard, ElementsAre("once Home 1", "always Home", "always Home"));
+}
+
+TEST_F(SceneTest, UnloadedListenersHearEachInstanceOnceItsObjectsAndItsPlaceAreGone)
+{
+    std::vector<std::string> heard;
+    const SceneManager::ListenerId always = engine.Scenes().AddSceneUnloadedListener([&](Scene& scene) {
+        heard.push_back(scene.Name() + " #" + std::to_string(scene.InstanceId()) + " roots " +
+                        std::to_string(scene.RootCount()) + ", found " +
+                        (engine.Scenes().GetSceneByInstanceId(scene.InstanceId()) != nullptr ? "yes" : "no") +
+                        ", first gone " + (GameObject::Find("first") == nullptr ? "yes" : "no"));
+    });
+    SceneManager::ListenerId once = 0;
+    once = engine.Scenes().AddSceneUnloadedListener([&](Scene&) {
+        heard.push_back("once");
+        engine.Scenes().RemoveSceneUnloadedListener(once);
+    });
+    auto first = engine.Scenes().LoadSceneAsync(1);
+    auto second = engine.Scenes().LoadSceneAsync(1);
+    engine.StepFrames(1);
+    EXPECT_TRUE(heard.empty()) << "loads are not unloads";
+    engine.Scenes().UnloadSceneAsync(*engine.Scenes().GetSceneByInstanceId(second->LoadedScene()));
+    engine.StepFrames(1);
+    engine.Scenes().UnloadSceneAsync(1);
+    engine.StepFrames(1);
+    const std::string firstId = std::to_string(first->LoadedScene());
+    const std::string secondId = std::to_string(second->LoadedScene());
+    EXPECT_THAT(heard, ElementsAre("Home #" + secondId + " roots 0, found no, first gone no", "once",
+                                   "Home #" + firstId + " roots 0, found no, first gone yes"));
+    // The engine unloads what is left when it goes, after `heard`.
+    engine.Scenes().RemoveSceneUnloadedListener(always);
 }
 
 }  // namespace

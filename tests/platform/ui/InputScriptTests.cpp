@@ -117,6 +117,47 @@ TEST_F(InputScriptTest, PauseAndResumeReachTheComponentsInTheFramesTheyArePlayed
     EXPECT_TRUE(errors.empty());
 }
 
+// The application's loop while it is paused runs no frame: the script's waits and its resume go on, its
+// other commands wait for the application to run again.
+TEST_F(InputScriptTest, WhilePausedOnlyWaitsAndTheResumeGoOnWithoutFrames)
+{
+    auto& pauses = canvasObject->AddComponent<PauseWatcher>();
+    InputScript script("pause\nwait 1\nresume\npause\ntap Canvas/Play\n");
+    script.Start(engine);
+    const auto step = [this](int turns) {
+        for (int i = 0; i < turns; ++i) engine.StepApplication(1.0 / 60.0);
+    };
+    step(1);
+    ASSERT_TRUE(engine.IsPaused());
+    const long long pausedAt = engine.GetTimeState().frameCount;
+    step(70);
+    EXPECT_EQ(engine.GetTimeState().frameCount, pausedAt) << "no frame over a paused second";
+    EXPECT_THAT(pauses.seen, ElementsAre("paused 1", "resumed 1", "paused 1"));
+    EXPECT_EQ(script.CurrentLine(), 5) << "the tap waits for the application";
+    EXPECT_TRUE(clicks.empty());
+
+    engine.SetApplicationPaused(false);
+    step(5);
+    EXPECT_EQ(script.Status(), InputScriptStatus::Finished);
+    EXPECT_EQ(clicks.size(), 1u);
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(InputScriptTest, AWaitForAnObjectDoesNotCountTheTimeInTheBackground)
+{
+    InputScript script("wait_object Canvas/Dialog 1\n");
+    script.Start(engine);
+    engine.AdvanceSeconds(0.5);
+    engine.SetApplicationPaused(true);
+    for (int i = 0; i < 120; ++i) engine.StepApplication(1.0 / 60.0);
+    engine.SetApplicationPaused(false);
+    engine.AdvanceSeconds(0.4);
+    EXPECT_EQ(script.Status(), InputScriptStatus::Running);
+    engine.AdvanceSeconds(0.2);
+    EXPECT_EQ(script.Status(), InputScriptStatus::Failed);
+    EXPECT_EQ(script.Failure().Line, 1);
+}
+
 TEST_F(InputScriptTest, FailsWithTheLineNumberWhenAWaitTimesOut)
 {
     InputScript script(
