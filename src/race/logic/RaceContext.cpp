@@ -15,6 +15,7 @@
 #include "race/logic/playback/RecordingRaceAnimationController.h"
 #include "race/logic/playback/RecordingRaceEliminationWallAnimationController.h"
 #include "race/logic/playback/RecordingRacePowerUpController.h"
+#include "race/logic/playback/RecordingSectionEffectController.h"
 #include "race/logic/RaceSignals.h"
 #include "race/logic/playback/StateAnimationController.h"
 #include "race/logic/playback/StatsAnimationController.h"
@@ -97,6 +98,8 @@ void RaceContext::MapBindings()
             .ToSingleton();
     if (!injector.HasBinding<IRacePowerUpController>())
         injector.Bind<IRacePowerUpController>().To<RecordingRacePowerUpController>().ToSingleton();
+    if (!injector.HasBinding<ISectionEffectController>())
+        injector.Bind<ISectionEffectController>().To<RecordingSectionEffectController>().ToSingleton();
     injector.Bind<IStatsAnimationController>().To<StatsAnimationController>().ToSingleton();
     injector.Bind<IStateAnimationController>().To<StateAnimationController>().ToSingleton();
 
