@@ -1,20 +1,13 @@
 #include "data/rows/CardRows.h"
 
+#include "data/rows/PowerUpIds.h"
+
 #include <stdexcept>
 
 namespace vexa::game
 {
 namespace
 {
-// Power-up ids the card rows test; an effect on the other car has 1000 + the power-up's id.
-constexpr std::uint32_t EnergyShutdownId = 2;
-constexpr std::uint32_t RadarJammerId = 5;
-constexpr std::uint32_t DirectedShieldId = 17;
-constexpr std::uint32_t ExitPortalId = 25;
-constexpr std::uint32_t BombId = 32;
-constexpr std::uint32_t NitroId = 39;
-constexpr std::uint32_t EffectIdOffset = 1000;
-
 template <typename Row>
 bool IsPresent(const NestedRow<Row>& row)
 {
@@ -56,23 +49,16 @@ std::string PowerUpEntity::IconName() const
 
 bool PowerUpEntity::IsEffect() const { return name.find(PowerUpEffectSuffix) != std::string::npos; }
 
-bool PowerUpEntity::IsOrbitalDrop() const
-{
-    return power_up_id == EnergyShutdownId || power_up_id == RadarJammerId || power_up_id == ExitPortalId ||
-           power_up_id == BombId;
-}
+bool PowerUpEntity::IsOrbitalDrop() const { return PowerUpIds::IsIn(PowerUpIds::OrbitalDrops, power_up_id); }
 
 bool PowerUpEntity::IsOrbitalDropEffect() const
 {
-    // The bomb has no effect id of its own here.
-    const std::uint32_t id = power_up_id;
-    return id == EffectIdOffset + EnergyShutdownId || id == EffectIdOffset + RadarJammerId ||
-           id == EffectIdOffset + ExitPortalId;
+    return PowerUpIds::IsIn(PowerUpIds::OrbitalDropEffects, power_up_id);
 }
 
 bool PowerUpEntity::IsTouchAreaSensitive() const
 {
-    return power_up_id == DirectedShieldId || power_up_id == NitroId;
+    return PowerUpIds::IsIn(PowerUpIds::TouchAreaSensitive, power_up_id);
 }
 
 VEXA_ROW_FIELDS(PropertiesEntity, VEXA_FIELD(acceleration) VEXA_FIELD(braking) VEXA_FIELD(top_speed)

@@ -10,11 +10,12 @@
 #include "race/logic/commands/EnterRaceContextCommand.h"
 #include "race/logic/commands/ExitRaceContextCommand.h"
 #include "race/logic/commands/LeaveRaceCommand.h"
-#include "race/logic/playback/RaceAnimationController.h"
 #include "race/logic/RaceController.h"
 #include "race/logic/RaceModel.h"
-#include "race/logic/playback/RaceEliminationWallAnimationController.h"
-#include "race/logic/playback/RacePowerUpController.h"
+#include "race/logic/playback/RecordingRaceAnimationController.h"
+#include "race/logic/playback/RecordingRaceEliminationWallAnimationController.h"
+#include "race/logic/playback/RecordingRacePowerUpController.h"
+#include "race/logic/playback/RecordingSectionEffectController.h"
 #include "race/logic/RaceSignals.h"
 #include "race/logic/playback/StateAnimationController.h"
 #include "race/logic/playback/StatsAnimationController.h"
@@ -90,13 +91,15 @@ void RaceContext::MapBindings()
     // The playback controllers that drive views come with the presentation; a race without it keeps what
     // it is handed.
     if (!injector.HasBinding<IRaceAnimationController>())
-        injector.Bind<IRaceAnimationController>().To<RaceAnimationController>().ToSingleton();
+        injector.Bind<IRaceAnimationController>().To<RecordingRaceAnimationController>().ToSingleton();
     if (!injector.HasBinding<IRaceEliminationWallAnimationController>())
         injector.Bind<IRaceEliminationWallAnimationController>()
-            .To<RaceEliminationWallAnimationController>()
+            .To<RecordingRaceEliminationWallAnimationController>()
             .ToSingleton();
     if (!injector.HasBinding<IRacePowerUpController>())
-        injector.Bind<IRacePowerUpController>().To<RacePowerUpController>().ToSingleton();
+        injector.Bind<IRacePowerUpController>().To<RecordingRacePowerUpController>().ToSingleton();
+    if (!injector.HasBinding<ISectionEffectController>())
+        injector.Bind<ISectionEffectController>().To<RecordingSectionEffectController>().ToSingleton();
     injector.Bind<IStatsAnimationController>().To<StatsAnimationController>().ToSingleton();
     injector.Bind<IStateAnimationController>().To<StateAnimationController>().ToSingleton();
 

@@ -3,6 +3,7 @@
 #include "platform/ioc/DeclarationRegistry.h"
 #include "platform/ioc/Declarations.h"
 #include "platform/tween/Tweens.h"
+#include "race/logic/PowerUpCatalogue.h"
 #include "race/logic/RaceSignals.h"
 
 #include <cstdint>
@@ -11,7 +12,7 @@ namespace vexa::game::race::view
 {
 namespace
 {
-// The sounds come from this catalogue only; nothing a server sends names a clip.
+// The clips come from this list only; nothing a server sends names a clip.
 namespace Sounds
 {
 constexpr const char* OrbitalDropIncomingPlayer = "sfx_powerups_orbital_drop_incoming_player";
@@ -30,27 +31,19 @@ void PlayPowerUpActivationSoundCommand::Execute()
     if (sound == nullptr || !sound->EffectsEnabled()) return;
     const logic::PowerUpActivationStatsVo& activation = Activation.Get();
     const bool own = IsOwn.Get();
-    switch (activation.power_up_id)
+    const logic::PowerUpCatalogueEntry* entry = logic::PowerUpCatalogue::Find(activation.power_up_id);
+    switch (entry != nullptr ? entry->Sound : logic::ActivationSound::None)
     {
-        case 2:
-        case 5:
-        case 25:
-        case 32:
+        case logic::ActivationSound::OrbitalDropIncoming:
             sound->PlayEffect(own ? Sounds::OrbitalDropIncomingPlayer : Sounds::OrbitalDropIncomingOpponent);
             return;
-        case 12:
-        case 29: sound->PlayEffect(Sounds::DroneLaunched); return;
-        case 13:
-        case 14:
-        case 21:
-        case 33: sound->PlayEffect(Sounds::DeployWarning); return;
-        case 18:
-        case 19: sound->PlayEffect(own ? Sounds::DroneLaunched : Sounds::DroneIncoming); return;
-        case 4:
-        case 16:
-        case 37:
-        case 38: break;
-        default: return;
+        case logic::ActivationSound::DroneLaunched: sound->PlayEffect(Sounds::DroneLaunched); return;
+        case logic::ActivationSound::DeployWarning: sound->PlayEffect(Sounds::DeployWarning); return;
+        case logic::ActivationSound::DroneLaunchedOrIncoming:
+            sound->PlayEffect(own ? Sounds::DroneLaunched : Sounds::DroneIncoming);
+            return;
+        case logic::ActivationSound::MissileWarning: break;
+        case logic::ActivationSound::None: return;
     }
     // A cascade's later missiles neither warn again nor announce themselves to the other car.
     if (activation.cascade) return;

@@ -4,12 +4,9 @@
 #include "platform/ioc/DeclarationRegistry.h"
 #include "platform/ioc/Declarations.h"
 #include "platform/ioc/IPool.h"
+#include "race/logic/PowerUpCatalogue.h"
 #include "race/logic/RaceEnums.h"
 #include "race/logic/RaceSignals.h"
-
-#include <algorithm>
-#include <array>
-#include <optional>
 
 namespace vexa::game::race::view
 {
@@ -17,35 +14,6 @@ namespace
 {
 using logic::RaceElement;
 using GameObjectPool = vexa::platform::IPool<vexa::platform::GameObject>;
-
-struct PrePool
-{
-    std::uint32_t PowerUpId;
-    RaceElement First;
-    std::optional<RaceElement> Second;  // the opponent's, for the projectiles either car fires
-    int Amount;
-};
-
-// The freeze mine (33) has pools but no entry: its mines are made when first laid.
-constexpr std::array<PrePool, 15> PrePools{{
-    {4, RaceElement::MissilePlayer, RaceElement::MissileOpponent, 2},
-    {9, RaceElement::GrapplingHookPlayer, RaceElement::GrapplingHookOpponent, 2},
-    {13, RaceElement::SpikeStripPlayer, RaceElement::SpikeStripOpponent, 2},
-    {14, RaceElement::MinePlayer, RaceElement::MineOpponent, 2},
-    {16, RaceElement::FreezeMissilePlayer, RaceElement::FreezeMissileOpponent, 2},
-    {21, RaceElement::ElectricFieldPlayer, RaceElement::ElectricFieldOpponent, 2},
-    {38, RaceElement::AcidMissilePlayer, RaceElement::AcidMissileOpponent, 2},
-    {37, RaceElement::ClusterMissilePlayer, RaceElement::ClusterMissileOpponent, 3},
-    {12, RaceElement::RepairDrone, std::nullopt, 2},
-    {18, RaceElement::AttackDrone, std::nullopt, 2},
-    {19, RaceElement::LeechDrone, std::nullopt, 2},
-    {29, RaceElement::EnergyDrone, std::nullopt, 2},
-    {20, RaceElement::Fire, std::nullopt, 20},
-    {36, RaceElement::Ice, std::nullopt, 20},
-    {23, RaceElement::ShockWave, std::nullopt, 70},
-}};
-
-constexpr std::array<std::uint32_t, 4> Drones{12, 18, 19, 29};
 }  // namespace
 
 void PrePoolUsedPowerUpsCommand::Execute()
@@ -59,12 +27,17 @@ void PrePoolUsedPowerUpsCommand::Execute()
     bool drones = false;
     for (std::uint32_t id : UsedPowerUpIds.Get())
     {
-        drones = drones || std::find(Drones.begin(), Drones.end(), id) != Drones.end();
-        const auto* entry = std::find_if(PrePools.begin(), PrePools.end(),
-                                         [id](const PrePool& prePool) { return prePool.PowerUpId == id; });
-        if (entry == PrePools.end()) continue;
-        preFill(entry->First, entry->Amount);
-        if (entry->Second) preFill(*entry->Second, entry->Amount);
+        const logic::PowerUpCatalogueEntry* entry = logic::PowerUpCatalogue::Find(id);
+        if (entry == nullptr) continue;
+        drones = drones || entry->Drone.has_value();
+        if (entry->PrePoolAmount <= 0) continue;
+        if (entry->Projectile)
+        {
+            preFill(entry->Projectile->Player, entry->PrePoolAmount);
+            preFill(entry->Projectile->Opponent, entry->PrePoolAmount);
+        }
+        if (entry->Drone) preFill(*entry->Drone, entry->PrePoolAmount);
+        if (entry->SectionEffect) preFill(*entry->SectionEffect, entry->PrePoolAmount);
     }
     if (drones) preFill(RaceElement::ExplosionAir, DroneExplosions);
     preFill(RaceElement::ExplosionGround, GroundExplosions);

@@ -62,12 +62,13 @@ bool RaceAnimationController::Init()
 
 vexa::platform::Transform* RaceAnimationController::CreateRacer(std::string_view name)
 {
-    int stage = 0;
+    // The part being made, which the error names when it cannot be made.
+    std::string_view part = "race-car template";
     GameObject* car = nullptr;
     GameObject* model = nullptr;
-    // Names the stage reached and takes away what was made of the car.
+    // Names the missing part and takes away what was made of the car.
     const auto stop = [&]() -> vexa::platform::Transform* {
-        NLog::LogError("Createplayer stop working on: " + std::to_string(stage));
+        NLog::LogError("Createplayer stop working on: " + std::string(part));
         if (model != nullptr) GameObject::Destroy(model);
         if (car != nullptr) GameObject::Destroy(car);
         return nullptr;
@@ -82,8 +83,8 @@ vexa::platform::Transform* RaceAnimationController::CreateRacer(std::string_view
         if (prototype == nullptr) return stop();
         car = GameObject::Instantiate(*prototype, ContextView.Get());
         auto racer = std::make_shared<RacerAsset>();
-        ++stage;
 
+        part = "vehicle";
         const auto user = AccountModel ? AccountModel->GetElement<UserEntity>() : nullptr;
         const bool wantsPlayer = name == RaceElementNames::RaceCarPlayer;
         std::shared_ptr<VehicleEntity> vehicle;
@@ -95,24 +96,24 @@ vexa::platform::Transform* RaceAnimationController::CreateRacer(std::string_view
                     break;
                 }
         if (vehicle == nullptr) return stop();
-        ++stage;
+        part = "chassis";
         const auto chassis = assets->GetVehicleChassisAsset(vehicle->v_car_name);
         if (chassis == nullptr) return stop();
-        ++stage;
+        part = "pattern row";
         const auto patternRow = customization(vehicle->customization_id_pattern);
         if (patternRow == nullptr) return stop();
-        ++stage;
+        part = "pattern";
         const auto pattern =
             patternRow->data.empty() ? nullptr : assets->GetVehiclePatternAsset(patternRow->data.front());
         if (pattern == nullptr) return stop();
-        ++stage;
+        part = "trail row";
         const auto trailRow = customization(vehicle->customization_id_trail);
         if (trailRow == nullptr) return stop();
-        ++stage;
+        part = "trail";
         const auto trail = assets->GetVehicleTrailAsset(trailRow->Trail());
         if (trail == nullptr) return stop();
-        ++stage;
 
+        part = "colour rows";
         racer->SetChassis(chassis);
         racer->SetQuality(RacerAsset::Quality::Low);
         const auto c1 = customization(vehicle->customization_id_color_1);
@@ -125,19 +126,22 @@ vexa::platform::Transform* RaceAnimationController::CreateRacer(std::string_view
             c1->BaseColor(), c1->LayerColor(),   c2->BaseColor(),   c2->LayerColor(),
             c1->TireColor(), c2->CockpitColor(), c3->PatternColor()};
         racer->SetColor(colors);
+        part = "car model";
         model = racer->Spawn();
         if (model == nullptr) return stop();
-        ++stage;
 
+        part = "car view";
         auto* view = car->GetComponent<RaceCarView>();
+        if (view == nullptr) return stop();
+        part = "racer prefab";
         auto* prefab = model->GetComponent<RacerPrefab>();
-        if (view == nullptr || prefab == nullptr) return stop();
+        if (prefab == nullptr) return stop();
         view->_chassis = prefab;
         view->_chassisRenderer = &prefab->meshRenderer();
         prefab->SetShowTrail(false);
         view->_defaultMaterial = racer->material();
-        ++stage;
 
+        part = "racer seat";
         GameObject* seat = view->_racer.Get();
         if (seat == nullptr) return stop();
         model->GetTransform().SetParent(&seat->GetTransform(), false);

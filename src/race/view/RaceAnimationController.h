@@ -56,7 +56,7 @@ public:
 
     void OnCarDestroyed(const logic::CarDestroyedStatsVo& vo);
 
-    // The car's root object, built from template `name`; null, after logging the step that failed.
+    // The car's root object, built from template `name`; null, after logging the part that could not be made.
     vexa::platform::Transform* CreateRacer(std::string_view name);
 
 private:

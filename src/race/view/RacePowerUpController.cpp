@@ -4,6 +4,7 @@
 #include "platform/core/Transform.h"
 #include "platform/math/Vector3.h"
 #include "platform/render/ParticleSystem.h"
+#include "race/logic/PowerUpCatalogue.h"
 #include "race/logic/RaceTime.h"
 #include "race/view/ExplosionView.h"
 #include "race/view/ProjectileView.h"
@@ -17,24 +18,6 @@ namespace
 using logic::RaceElement;
 using vexa::platform::GameObject;
 }  // namespace
-
-std::optional<RacePowerUpController::PoolPair> RacePowerUpController::ProjectilePools(std::uint32_t powerUpId)
-{
-    switch (powerUpId)
-    {
-        case 4: return PoolPair{RaceElement::MissilePlayer, RaceElement::MissileOpponent};
-        case 9:
-        case 1009: return PoolPair{RaceElement::GrapplingHookPlayer, RaceElement::GrapplingHookOpponent};
-        case 13: return PoolPair{RaceElement::SpikeStripPlayer, RaceElement::SpikeStripOpponent};
-        case 14: return PoolPair{RaceElement::MinePlayer, RaceElement::MineOpponent};
-        case 16: return PoolPair{RaceElement::FreezeMissilePlayer, RaceElement::FreezeMissileOpponent};
-        case 21: return PoolPair{RaceElement::ElectricFieldPlayer, RaceElement::ElectricFieldOpponent};
-        case 33: return PoolPair{RaceElement::FreezeMinePlayer, RaceElement::FreezeMineOpponent};
-        case 37: return PoolPair{RaceElement::ClusterMissilePlayer, RaceElement::ClusterMissileOpponent};
-        case 38: return PoolPair{RaceElement::AcidMissilePlayer, RaceElement::AcidMissileOpponent};
-        default: return std::nullopt;
-    }
-}
 
 RacePowerUpController::GameObjectPool* RacePowerUpController::Pool(RaceElement element) const
 {
@@ -76,7 +59,9 @@ void RacePowerUpController::HandleAnimationData(std::shared_ptr<logic::Animation
         auto* model = RaceModel.Get();
         const auto kind =
             RaceSetupModel ? RaceSetupModel->GetUniquePowerUpByPowerUpId(vo->power_up_id) : nullptr;
-        const auto pools = kind ? ProjectilePools(kind->power_up_id) : std::nullopt;
+        const logic::PowerUpCatalogueEntry* entry =
+            kind ? logic::PowerUpCatalogue::Find(kind->power_up_id) : nullptr;
+        const auto pools = entry ? entry->Projectile : std::nullopt;
         if (!pools || model == nullptr) return;
         const RaceElement element =
             vo->car_id == RaceSetupModel->PlayerCarId() ? pools->Player : pools->Opponent;

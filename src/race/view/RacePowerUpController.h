@@ -18,7 +18,6 @@
 #include <array>
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -33,21 +32,11 @@ class RacePowerUpController : public logic::IRacePowerUpController, public vexa:
 public:
     using GameObjectPool = vexa::platform::IPool<vexa::platform::GameObject>;
 
-    // The player's and the opponents' pool of one projectile kind.
-    struct PoolPair
-    {
-        logic::RaceElement Player;
-        logic::RaceElement Opponent;
-    };
-
     vexa::platform::Inject<logic::PowerUpEffectSignal> PowerUpEffectSignal{this};
     vexa::platform::Inject<logic::IRaceModel> RaceModel{this};
     vexa::platform::Inject<logic::IRaceSetupModel> RaceSetupModel{this};
     // The projectile pools are looked up by their race element names when the race starts.
     vexa::platform::Inject<vexa::platform::Injector> Injector{this};
-
-    // The pools of the projectile a power-up launches; none for power-ups that launch none.
-    static std::optional<PoolPair> ProjectilePools(std::uint32_t powerUpId);
 
     void Init() override;
     void Update() override;

@@ -5,6 +5,7 @@
 #include "race/view/RaceAnimationController.h"
 #include "race/view/RaceEliminationWallAnimationController.h"
 #include "race/view/RacePowerUpController.h"
+#include "race/view/SectionEffectController.h"
 
 namespace vexa::game::race::view
 {
@@ -17,6 +18,7 @@ void RaceViewBindings::Bind(vexa::platform::Injector& injector)
         .To<RaceEliminationWallAnimationController>()
         .ToSingleton();
     injector.Bind<logic::IRacePowerUpController>().To<RacePowerUpController>().ToSingleton();
+    injector.Bind<logic::ISectionEffectController>().To<SectionEffectController>().ToSingleton();
 }
 
 }  // namespace vexa::game::race::view

@@ -8,8 +8,8 @@ class Injector;
 namespace vexa::game::race::view
 {
 
-// What the race presentation implements of the Race context's bindings: the camera and the playback of
-// the cars, the elimination wall and the projectiles.
+// What the race presentation implements of the Race context's bindings: the camera, the playback of the
+// cars, the elimination wall and the projectiles, and the section effects on the track.
 class RaceViewBindings
 {
 public:

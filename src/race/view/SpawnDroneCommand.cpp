@@ -5,6 +5,7 @@
 #include "platform/ioc/Declarations.h"
 #include "platform/ioc/IPool.h"
 #include "platform/render/ParticleSystem.h"
+#include "race/logic/PowerUpCatalogue.h"
 #include "race/logic/RaceSignals.h"
 #include "race/view/ExplosionView.h"
 
@@ -20,14 +21,8 @@ using GameObjectPool = vexa::platform::IPool<GameObject>;
 
 std::optional<RaceElement> DronePool(std::uint32_t powerUpId)
 {
-    switch (powerUpId)
-    {
-        case 12: return RaceElement::RepairDrone;
-        case 18: return RaceElement::AttackDrone;
-        case 19: return RaceElement::LeechDrone;
-        case 29: return RaceElement::EnergyDrone;
-        default: return std::nullopt;
-    }
+    const logic::PowerUpCatalogueEntry* entry = logic::PowerUpCatalogue::Find(powerUpId);
+    return entry != nullptr ? entry->Drone : std::nullopt;
 }
 }  // namespace
 

@@ -10,9 +10,9 @@
 #include "race/logic/RaceController.h"
 #include "data/rows/CardRows.h"
 #include "race/logic/IRaceModel.h"
-#include "race/logic/playback/RacePowerUpController.h"
-#include "race/logic/playback/RaceEliminationWallAnimationController.h"
-#include "race/logic/playback/RaceAnimationController.h"
+#include "race/logic/playback/RecordingRacePowerUpController.h"
+#include "race/logic/playback/RecordingRaceEliminationWallAnimationController.h"
+#include "race/logic/playback/RecordingRaceAnimationController.h"
 #include "race/logic/RaceSignals.h"
 #include "race/logic/RaceTime.h"
 
@@ -350,11 +350,11 @@ TEST_F(RaceClockTest, AFrameWithANumberOrAnIndexTheRaceCannotTakeIsDroppedWithOn
     EXPECT_FALSE(controller->IsPaused());
     EXPECT_EQ(controller->PausedTime(), 0.0f);
     EXPECT_TRUE(Race().Get<logic::IRaceModel>()->PowerUpSlots().empty());
-    const auto cars = std::dynamic_pointer_cast<logic::RaceAnimationController>(
+    const auto cars = std::dynamic_pointer_cast<logic::RecordingRaceAnimationController>(
         Race().Get<logic::IRaceAnimationController>());
-    const auto projectiles =
-        std::dynamic_pointer_cast<logic::RacePowerUpController>(Race().Get<logic::IRacePowerUpController>());
-    const auto wall = std::dynamic_pointer_cast<logic::RaceEliminationWallAnimationController>(
+    const auto projectiles = std::dynamic_pointer_cast<logic::RecordingRacePowerUpController>(
+        Race().Get<logic::IRacePowerUpController>());
+    const auto wall = std::dynamic_pointer_cast<logic::RecordingRaceEliminationWallAnimationController>(
         Race().Get<logic::IRaceEliminationWallAnimationController>());
     ASSERT_TRUE(cars && projectiles && wall);
     EXPECT_TRUE(cars->Items.empty());
@@ -416,19 +416,19 @@ TEST_F(RaceClockTest, TimelinesModelUpdatesAndImmediateCarMessagesReachTheirRece
     Send(46, 1, std::string("horn_a"), 2);
     Send(52, 1, std::string("3,5"));
 
-    const auto cars = std::dynamic_pointer_cast<logic::RaceAnimationController>(
+    const auto cars = std::dynamic_pointer_cast<logic::RecordingRaceAnimationController>(
         Race().Get<logic::IRaceAnimationController>());
     ASSERT_NE(cars, nullptr);
     ASSERT_EQ(cars->Items.size(), 1u);
     EXPECT_EQ(cars->Items[0]->id, 1);
     EXPECT_EQ(cars->Items[0]->delta_t, 4.0);
-    const auto projectiles =
-        std::dynamic_pointer_cast<logic::RacePowerUpController>(Race().Get<logic::IRacePowerUpController>());
+    const auto projectiles = std::dynamic_pointer_cast<logic::RecordingRacePowerUpController>(
+        Race().Get<logic::IRacePowerUpController>());
     ASSERT_NE(projectiles, nullptr);
     ASSERT_EQ(projectiles->Items.size(), 1u);
     EXPECT_EQ(projectiles->Items[0]->id, 7);
     EXPECT_EQ(projectiles->Items[0]->power_up_id, 4u);
-    const auto wall = std::dynamic_pointer_cast<logic::RaceEliminationWallAnimationController>(
+    const auto wall = std::dynamic_pointer_cast<logic::RecordingRaceEliminationWallAnimationController>(
         Race().Get<logic::IRaceEliminationWallAnimationController>());
     ASSERT_NE(wall, nullptr);
     ASSERT_EQ(wall->Items.size(), 1u);

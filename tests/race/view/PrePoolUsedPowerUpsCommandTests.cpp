@@ -60,6 +60,7 @@ TEST_F(PrePoolUsedPowerUpsCommandTest, TheUsedPowerUpsFillThePoolsOfWhatTheyLaun
     };
     const std::vector<Case> cases{
         {"freeze mine, made when first laid", {33}, {{RaceElement::ExplosionGround, 6}}},
+        {"hooked grappling hook, made when first hooked", {1009}, {{RaceElement::ExplosionGround, 6}}},
         {"missile",
          {4},
          {{RaceElement::MissilePlayer, 2},

@@ -102,32 +102,33 @@ TEST_F(RaceAnimationControllerTest, EachCarIsBuiltFromItsTemplateAndItsOwnersVeh
         << "the opponent's car is painted from the other vehicle";
 }
 
-TEST_F(RaceAnimationControllerTest, ACarThatCannotBeBuiltNamesItsStageAndFailsTheInit)
+TEST_F(RaceAnimationControllerTest, ACarThatCannotBeBuiltNamesTheMissingPartAndFailsTheInit)
 {
     struct Case
     {
         const char* Name;
         std::function<void(RaceAssets& assets, IEntityModel& gameData, IEntityModel& setup)> Break;
-        const char* Stage;
+        const char* Part;
         const char* Car;
     };
     const std::vector<Case> cases{
         {"no opponent template",
-         [](auto& assets, auto&, auto&) { assets.Templates.erase("RaceCar_Opponent"); }, "0", "KI"},
+         [](auto& assets, auto&, auto&) { assets.Templates.erase("RaceCar_Opponent"); }, "race-car template",
+         "KI"},
         {"no vehicle of the player",
-         [](auto&, auto&, auto& setup) { setup.RemoveById(typeid(VehicleEntity), 2); }, "1", "Player"},
-        {"no chassis", [](auto& assets, auto&, auto&) { assets.Chassis.clear(); }, "2", "Player"},
+         [](auto&, auto&, auto& setup) { setup.RemoveById(typeid(VehicleEntity), 2); }, "vehicle", "Player"},
+        {"no chassis", [](auto& assets, auto&, auto&) { assets.Chassis.clear(); }, "chassis", "Player"},
         {"no pattern row",
-         [](auto&, auto& gameData, auto&) { gameData.RemoveById(typeid(CustomizationEntity), 3); }, "3",
-         "Player"},
-        {"no pattern", [](auto& assets, auto&, auto&) { assets.Patterns.clear(); }, "4", "Player"},
+         [](auto&, auto& gameData, auto&) { gameData.RemoveById(typeid(CustomizationEntity), 3); },
+         "pattern row", "Player"},
+        {"no pattern", [](auto& assets, auto&, auto&) { assets.Patterns.clear(); }, "pattern", "Player"},
         {"no trail row",
-         [](auto&, auto& gameData, auto&) { gameData.RemoveById(typeid(CustomizationEntity), 4); }, "5",
-         "Player"},
-        {"no trail", [](auto& assets, auto&, auto&) { assets.Trails.clear(); }, "6", "Player"},
+         [](auto&, auto& gameData, auto&) { gameData.RemoveById(typeid(CustomizationEntity), 4); },
+         "trail row", "Player"},
+        {"no trail", [](auto& assets, auto&, auto&) { assets.Trails.clear(); }, "trail", "Player"},
         {"no colour row",
-         [](auto&, auto& gameData, auto&) { gameData.RemoveById(typeid(CustomizationEntity), 2); }, "7",
-         "Player"},
+         [](auto&, auto& gameData, auto&) { gameData.RemoveById(typeid(CustomizationEntity), 2); },
+         "colour rows", "Player"},
     };
     for (const Case& c : cases)
     {
@@ -137,7 +138,7 @@ TEST_F(RaceAnimationControllerTest, ACarThatCannotBeBuiltNamesItsStageAndFailsTh
         CaptureErrors();
         auto failing = Make<view::RaceAnimationController>();
         EXPECT_FALSE(failing->Init());
-        EXPECT_THAT(errors, ElementsAre(std::string("Createplayer stop working on: ") + c.Stage,
+        EXPECT_THAT(errors, ElementsAre(std::string("Createplayer stop working on: ") + c.Part,
                                         std::string("Create player failed for: ") + c.Car));
         engine.StepFrames(1);
         EXPECT_EQ(root->ChildCount(), model->CarAnimationVos().size()) << "a half-made car is taken away";

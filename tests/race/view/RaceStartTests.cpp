@@ -83,7 +83,8 @@ TEST_F(RaceStartTest, ACarThatCannotBeCreatedGivesUpTheStartAndLeavesTheRace)
     StartRace();
     std::weak_ptr<vexa::platform::Context> context = race;
     Enter();
-    EXPECT_THAT(errors, ElementsAre("Createplayer stop working on: 1", "Create player failed for: Player"));
+    EXPECT_THAT(errors,
+                ElementsAre("Createplayer stop working on: vehicle", "Create player failed for: Player"));
     EXPECT_EQ(Journal::Count("socket Connect"), 0) << "no socket for a race that cannot be shown";
     EXPECT_EQ(switches, std::vector<std::int32_t>{Scenes::Home});
     const float running = logic::RaceTime::RunningTime;

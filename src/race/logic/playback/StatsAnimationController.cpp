@@ -1,40 +1,26 @@
 #include "race/logic/playback/StatsAnimationController.h"
 
 #include "data/rows/CardRows.h"
+#include "data/rows/PowerUpIds.h"
 #include "data/services/ILatencyTrackingService.h"
-#include "data/rows/RaceRows.h"
 #include "framework/NLog.h"
-#include "framework/localisation/Translator.h"
-#include "platform/core/Transform.h"
-#include "platform/render/ParticleSystem.h"
-#include "race/logic/playback/AnimationUtils.h"
-#include "race/logic/track/PathSpline.h"
+#include "race/logic/PowerUpCatalogue.h"
 #include "race/logic/RaceTime.h"
-#include "race/logic/playback/TimelinePlayback.h"
 
 #include <algorithm>
-#include <cmath>
 #include <iterator>
+#include <tuple>
 #include <type_traits>
+#include <variant>
 
 namespace vexa::game::race::logic
 {
 namespace
 {
-using vexa::platform::GameObject;
-using vexa::platform::ParticleSystem;
-
-constexpr std::uint32_t TeleportId = 15;
-constexpr std::uint32_t FlamethrowerId = 20;
-constexpr std::uint32_t ShockWaveId = 23;
-constexpr std::uint32_t IceBreathId = 36;
-// The effects on the target car that take its power-ups away while they last.
-constexpr std::uint32_t RadarJammerEffectId = 1005;
-constexpr std::uint32_t ExitPortalEffectId = 1025;
-
 bool BlocksPowerUpUsage(const PowerUpEntity& powerUp)
 {
-    return powerUp.power_up_id == ExitPortalEffectId || powerUp.power_up_id == RadarJammerEffectId;
+    const PowerUpCatalogueEntry* entry = PowerUpCatalogue::Find(powerUp.power_up_id);
+    return entry != nullptr && entry->BlocksPowerUpUse;
 }
 
 template <typename T>
@@ -49,26 +35,98 @@ constexpr bool IsPlayersOnly =
     std::is_same_v<T, LapTimeStatsVo> || std::is_same_v<T, PitStopStatsVo> ||
     std::is_same_v<T, PositionStatsVo> || std::is_same_v<T, PowerUpEnergyStatsVo> ||
     std::is_same_v<T, EnergyPerSecondStatsVo> || std::is_same_v<T, EnergyRechargeRateStatsVo>;
+
+// A due event of type TEvent goes out as the signal the controller injected as `Signal`.
+template <typename TEvent, typename TSignal>
+struct StatsRoute
+{
+    using Event = TEvent;
+    vexa::platform::Inject<TSignal> StatsAnimationController::*Signal;
+};
+
+template <typename TEvent, typename TSignal>
+constexpr StatsRoute<TEvent, TSignal> Route(vexa::platform::Inject<TSignal> StatsAnimationController::*signal)
+{
+    return {signal};
+}
+
+using C = StatsAnimationController;
+
+// Each due event's signal. Its payload is taken, part by part, after the signal's payload types (see
+// PayloadPart); the energy, section and pit-stop events go elsewhere (DoStatsAnimation).
+constexpr std::tuple StatsRoutes{
+    Route<HpStatsVo>(&C::HpChangedSignal),
+    Route<LapTimeStatsVo>(&C::LapTimeChangedSignal),
+    Route<DrivingLaneStatsVo>(&C::DrivingLaneChangedSignal),
+    Route<PitLaneRepairStatsVo>(&C::PitLaneRepairChangedSignal),
+    Route<PositionStatsVo>(&C::PositionChangedSignal),
+    Route<PowerUpActivationStatsVo>(&C::PowerUpActivationSignal),
+    Route<PowerUpEffectStatsVo>(&C::PowerUpEffectSignal),
+    Route<PowerUpEffectDurationUpdateVo>(&C::PowerUpEffectDurationUpdateSignal),
+    Route<LiftedStatsVo>(&C::LiftedChangedSignal),
+    Route<BurrowedStatsVo>(&C::BurrowedChangedSignal),
+    Route<EnergyPerSecondStatsVo>(&C::EnergyPerSecondChangedSignal),
+    Route<EnergyRechargeRateStatsVo>(&C::EnergyRechargeRateChangedSignal),
+    Route<EnergyChangedStatsVo>(&C::EnergyChangedSignal),
+    Route<LapTokenStatsVo>(&C::LapTokenChangedSignal),
+    Route<CarDestroyedStatsVo>(&C::CarDestroyedSignal),
+    Route<PowerUpSegmentInfoStatsVo>(&C::PowerUpSegmentInfoChangedSignal),
+};
+
+// The events that have no signal of their own: the power-up energy goes to the race model, a section event
+// to the section effects; a pit stop's figures are shown from other messages, a finished car is never queued.
+template <typename T>
+constexpr bool IsRoutedElsewhere =
+    std::is_same_v<T, PowerUpEnergyStatsVo> || std::is_same_v<T, PowerUpSectionInfoStatsVo> ||
+    std::is_same_v<T, PitStopStatsVo> || std::is_same_v<T, CarFinishedAnimationVo>;
+
+template <typename T>
+constexpr std::size_t RoutesOf = std::apply(
+    [](const auto&... routes) {
+        return (std::size_t{0} + ... + std::is_same_v<typename std::decay_t<decltype(routes)>::Event, T>);
+    },
+    StatsRoutes);
+
+template <typename... TEvents>
+constexpr bool EveryEventGoesSomewhereOnce(const std::variant<TEvents...>*)
+{
+    return ((RoutesOf<TEvents> + (IsRoutedElsewhere<TEvents> ? 1 : 0) == 1) && ...);
+}
+static_assert(EveryEventGoesSomewhereOnce(static_cast<const StatsEvent*>(nullptr)),
+              "every stats event has one signal or one other place to go");
+
+// One part of a signal's payload, picked by its type: whether the event's car is the player's, the race's
+// row of the event's power-up, the event itself, and no extra delay.
+template <typename TPart, typename TEvent>
+const TPart& PayloadPart(const bool& isPlayer, const std::shared_ptr<PowerUpEntity>& powerUp,
+                         const TEvent& event)
+{
+    static constexpr float NoExtraDelay = 0.0f;
+    if constexpr (std::is_same_v<TPart, bool>)
+        return isPlayer;
+    else if constexpr (std::is_same_v<TPart, std::shared_ptr<PowerUpEntity>>)
+        return powerUp;
+    else if constexpr (std::is_same_v<TPart, float>)
+        return NoExtraDelay;
+    else
+    {
+        static_assert(std::is_same_v<TPart, TEvent>, "a stats signal carries its event");
+        return event;
+    }
+}
+
+template <typename... TParts, typename TEvent>
+void DispatchEvent(vexa::platform::Signal<TParts...>& signal, bool isPlayer,
+                   const std::shared_ptr<PowerUpEntity>& powerUp, const TEvent& event)
+{
+    signal.Dispatch(PayloadPart<TParts>(isPlayer, powerUp, event)...);
+}
 }  // namespace
-
-std::string StatsAnimationController::SectionKey(std::int32_t carId, std::int32_t idx)
-{
-    return Translator::Format("{0}/{1}", carId, idx);
-}
-
-bool StatsAnimationController::InvertsShockWave(double carSection, double waveSection)
-{
-    if (carSection > waveSection) return carSection - waveSection < ShockWaveFacingWindow;
-    if (carSection < waveSection) return waveSection - carSection > ShockWaveFacingWindow;
-    return false;
-}
 
 void StatsAnimationController::Init()
 {
     _statsAnimations.clear();
-    _fireObjects.clear();
-    _iceObjects.clear();
-    _shockWaveObjects.clear();
+    if (SectionEffectController) SectionEffectController->Init();
 }
 
 void StatsAnimationController::Reset() { _statsAnimations.clear(); }
@@ -133,7 +191,7 @@ bool StatsAnimationController::OnActivationArrived(const PowerUpActivationStatsV
             PowerUpActivationSignal->Dispatch(isPlayer, powerUp, activation, additionalDelay);
         return true;
     }
-    if (powerUp->power_up_id == TeleportId)
+    if (powerUp->power_up_id == PowerUpIds::TeleportId)
     {
         if (PowerUpActivationSignal) PowerUpActivationSignal->Dispatch(isPlayer, powerUp, activation, 0.0f);
         return true;
@@ -163,176 +221,33 @@ void StatsAnimationController::DoStatsAnimation(const PendingEvent& pending)
         [&](const auto& event) {
             using T = std::decay_t<decltype(event)>;
             [[maybe_unused]] const bool isPlayer = IsPlayer(event.car_id);
-            if constexpr (std::is_same_v<T, HpStatsVo>)
+            // The event's signal from the table, then what the table does not cover.
+            std::apply(
+                [&](const auto&... routes) {
+                    const auto fire = [&](const auto& route) {
+                        if constexpr (std::is_same_v<typename std::decay_t<decltype(route)>::Event, T>)
+                            if (auto* signal = (this->*route.Signal).Get())
+                                DispatchEvent(*signal, isPlayer, pending.PowerUp, event);
+                    };
+                    (fire(routes), ...);
+                },
+                StatsRoutes);
+            if constexpr (std::is_same_v<T, PowerUpEffectStatsVo>)
             {
-                if (HpChangedSignal) HpChangedSignal->Dispatch(event);
-            }
-            else if constexpr (std::is_same_v<T, LapTimeStatsVo>)
-            {
-                if (LapTimeChangedSignal) LapTimeChangedSignal->Dispatch(event);
-            }
-            else if constexpr (std::is_same_v<T, DrivingLaneStatsVo>)
-            {
-                if (DrivingLaneChangedSignal) DrivingLaneChangedSignal->Dispatch(event);
-            }
-            else if constexpr (std::is_same_v<T, PitLaneRepairStatsVo>)
-            {
-                if (PitLaneRepairChangedSignal) PitLaneRepairChangedSignal->Dispatch(event);
-            }
-            else if constexpr (std::is_same_v<T, PositionStatsVo>)
-            {
-                if (PositionChangedSignal) PositionChangedSignal->Dispatch(event);
-            }
-            else if constexpr (std::is_same_v<T, PowerUpActivationStatsVo>)
-            {
-                if (PowerUpActivationSignal)
-                    PowerUpActivationSignal->Dispatch(isPlayer, pending.PowerUp, event, 0.0f);
-            }
-            else if constexpr (std::is_same_v<T, PowerUpEffectStatsVo>)
-            {
-                if (PowerUpEffectSignal) PowerUpEffectSignal->Dispatch(isPlayer, pending.PowerUp, event);
                 if (event.active && BlocksPowerUpUsage(*pending.PowerUp) && BlockPowerUpUsageSignal)
                     BlockPowerUpUsageSignal->Dispatch(isPlayer, true);
-            }
-            else if constexpr (std::is_same_v<T, PowerUpEffectDurationUpdateVo>)
-            {
-                if (PowerUpEffectDurationUpdateSignal)
-                    PowerUpEffectDurationUpdateSignal->Dispatch(isPlayer, event);
-            }
-            else if constexpr (std::is_same_v<T, LiftedStatsVo>)
-            {
-                if (LiftedChangedSignal) LiftedChangedSignal->Dispatch(isPlayer, event);
-            }
-            else if constexpr (std::is_same_v<T, BurrowedStatsVo>)
-            {
-                if (BurrowedChangedSignal) BurrowedChangedSignal->Dispatch(isPlayer, event);
             }
             else if constexpr (std::is_same_v<T, PowerUpEnergyStatsVo>)
             {
                 if (RaceModel) RaceModel->UpdatePowerUpEnergy(event);
             }
-            else if constexpr (std::is_same_v<T, EnergyPerSecondStatsVo>)
-            {
-                if (EnergyPerSecondChangedSignal) EnergyPerSecondChangedSignal->Dispatch(event);
-            }
-            else if constexpr (std::is_same_v<T, EnergyRechargeRateStatsVo>)
-            {
-                if (EnergyRechargeRateChangedSignal) EnergyRechargeRateChangedSignal->Dispatch(event);
-            }
-            else if constexpr (std::is_same_v<T, EnergyChangedStatsVo>)
-            {
-                if (EnergyChangedSignal) EnergyChangedSignal->Dispatch(event);
-            }
-            else if constexpr (std::is_same_v<T, LapTokenStatsVo>)
-            {
-                if (LapTokenChangedSignal) LapTokenChangedSignal->Dispatch(event);
-            }
-            else if constexpr (std::is_same_v<T, CarDestroyedStatsVo>)
-            {
-                if (CarDestroyedSignal) CarDestroyedSignal->Dispatch(event);
-            }
-            else if constexpr (std::is_same_v<T, PowerUpSegmentInfoStatsVo>)
-            {
-                if (PowerUpSegmentInfoChangedSignal)
-                    PowerUpSegmentInfoChangedSignal->Dispatch(pending.PowerUp, event);
-            }
             else if constexpr (std::is_same_v<T, PowerUpSectionInfoStatsVo>)
             {
-                DoSectionEffect(event, *pending.PowerUp);
-            }
-            else
-            {
-                // A pit stop's figures are shown from other messages; a finished car is never queued.
-                static_assert(std::is_same_v<T, PitStopStatsVo> || std::is_same_v<T, CarFinishedAnimationVo>);
+                if (SectionEffectController)
+                    SectionEffectController->HandleSectionInfo(event, *pending.PowerUp);
             }
         },
         pending.Event);
-}
-
-void StatsAnimationController::DoSectionEffect(const PowerUpSectionInfoStatsVo& section,
-                                               const PowerUpEntity& powerUp)
-{
-    SectionEffects* effects = nullptr;
-    GameObjectPool* pool = nullptr;
-    bool isShockWave = false;
-    switch (powerUp.power_up_id)
-    {
-        case FlamethrowerId:
-            effects = &_fireObjects;
-            pool = FirePool.Get();
-            break;
-        case IceBreathId:
-            effects = &_iceObjects;
-            pool = IcePool.Get();
-            break;
-        case ShockWaveId:
-            effects = &_shockWaveObjects;
-            pool = ShockWavePool.Get();
-            isShockWave = true;
-            break;
-        default: return;
-    }
-    const std::string key = SectionKey(section.car_id, section.idx);
-    const auto burning = effects->find(key);
-    if (!section.active)
-    {
-        if (burning == effects->end()) return;
-        // A pool cleaned with the race has destroyed the object already; only the key is left to drop.
-        if (ParticleSystem* particles = burning->second.Get())
-        {
-            // A shock wave runs its course; fire and ice die down.
-            if (!isShockWave) particles->Stop();
-            if (pool != nullptr) pool->ReturnInstance(&particles->GetGameObject());
-        }
-        effects->erase(burning);
-        return;
-    }
-    if (burning != effects->end() || pool == nullptr) return;
-    GameObject* object = pool->GetInstance();
-    if (object == nullptr)
-    {
-        NLog::LogWarningFormat("Section effect {0} of power-up {1} not shown: its pool gave no object", key,
-                               powerUp.power_up_id);
-        return;
-    }
-    auto* particles = object->GetComponent<ParticleSystem>();
-    if (particles == nullptr)
-    {
-        NLog::LogWarningFormat("Section effect {0} of power-up {1} not shown: {2} has no particle system",
-                               key, powerUp.power_up_id, object->Name());
-        pool->ReturnInstance(object);
-        return;
-    }
-    (*effects)[key] = vexa::platform::Handle<ParticleSystem>(particles);
-    PlaceSectionEffect(object->GetTransform(), section, isShockWave && InvertsShockWaveOf(section));
-    particles->Play();
-}
-
-void StatsAnimationController::PlaceSectionEffect(vexa::platform::Transform& target,
-                                                  const PowerUpSectionInfoStatsVo& section, bool invert) const
-{
-    if (!RaceSetupModel) return;
-    const auto config = RaceSetupModel->RaceConfig();
-    // Without sections per segment no section has a place on the track.
-    if (config == nullptr || config->sections_per_segment < 1) return;
-    const auto sectionsPerSegment = static_cast<float>(config->sections_per_segment);
-    const auto idx = static_cast<float>(section.idx);
-    // Clamped into int: a section index near the end of int rounds past it in single precision.
-    const int segment = TimelinePlayback::SegmentOf(idx, sectionsPerSegment);
-    const float t = std::fmod(idx, sectionsPerSegment) / sectionsPerSegment;
-    const auto spline = section.lane != 0 ? RaceSetupModel->SplinePit() : RaceSetupModel->SplineRace();
-    AnimationUtils::AnimateToSectionIndex(&target, segment, t, spline.get(), config.get(), true, invert);
-}
-
-bool StatsAnimationController::InvertsShockWaveOf(const PowerUpSectionInfoStatsVo& section) const
-{
-    if (!RaceModel) return false;
-    const RaceAnimationVos& cars = RaceModel->CarAnimationVos();
-    if (section.car_id < 0 || static_cast<std::size_t>(section.car_id) >= cars.size()) return false;
-    const auto& car = cars[static_cast<std::size_t>(section.car_id)];
-    // A car with no timeline item yet has no section to compare with: the wave faces forwards.
-    if (car == nullptr || car->CurrentTimeVo == nullptr) return false;
-    return InvertsShockWave(car->CurrentTimeVo->idx, static_cast<double>(section.idx));
 }
 
 }  // namespace vexa::game::race::logic

@@ -1,50 +1,34 @@
 #pragma once
 
-#include "platform/core/GameObject.h"
-#include "platform/ioc/IPool.h"
 #include "platform/ioc/Inject.h"
 #include "platform/ioc/Injectable.h"
 #include "platform/ioc/Injector.h"
 #include "race/logic/messages/CarStatsVos.h"
 #include "race/logic/IRaceModel.h"
 #include "race/logic/track/IRaceSetupModel.h"
+#include "race/logic/playback/ISectionEffectController.h"
 #include "race/logic/playback/IStatsAnimationController.h"
-#include "race/logic/RaceEnums.h"
 #include "race/logic/RaceSignals.h"
 
 #include <cstdint>
-#include <map>
 #include <memory>
-#include <string>
 #include <vector>
-
-namespace vexa::platform
-{
-class ParticleSystem;
-}
 
 namespace vexa::game::race::logic
 {
 
 // Holds back the timed car events (hit points, laps, positions, power-up activations and effects, energy,
 // lifts and burrows, destruction, section effects) until the race clock reaches their stamps, then turns
-// each into its race signal, in arrival order. The section effects (fire, ice, shock wave) it places on the
-// track itself, one per car and section.
+// each into its race signal, in arrival order. The section effects it hands to the presentation's section
+// effect controller.
 class StatsAnimationController : public IStatsAnimationController, public vexa::platform::Injectable
 {
 public:
-    using GameObjectPool = vexa::platform::IPool<vexa::platform::GameObject>;
-
-    // A shock wave this many sections or more away from its car counts as on the lap's other side.
-    static constexpr double ShockWaveFacingWindow = 50.0;
-
     vexa::platform::Inject<IRaceModel> RaceModel{this};
     vexa::platform::Inject<IRaceSetupModel> RaceSetupModel{this};
     // The latency tracking is looked up when the player's activation arrives: a run may have none.
     vexa::platform::Inject<vexa::platform::Injector> Injector{this};
-    vexa::platform::Inject<GameObjectPool> FirePool{this, RaceElement::Fire};
-    vexa::platform::Inject<GameObjectPool> IcePool{this, RaceElement::Ice};
-    vexa::platform::Inject<GameObjectPool> ShockWavePool{this, RaceElement::ShockWave};
+    vexa::platform::Inject<ISectionEffectController> SectionEffectController{this};
     vexa::platform::Inject<::vexa::game::race::logic::HpChangedSignal> HpChangedSignal{this};
     vexa::platform::Inject<::vexa::game::race::logic::LapTimeChangedSignal> LapTimeChangedSignal{this};
     vexa::platform::Inject<::vexa::game::race::logic::DrivingLaneChangedSignal> DrivingLaneChangedSignal{
@@ -69,6 +53,7 @@ public:
     vexa::platform::Inject<::vexa::game::race::logic::PowerUpSegmentInfoChangedSignal>
         PowerUpSegmentInfoChangedSignal{this};
 
+    // Also forgets the section effects of an earlier race.
     void Init() override;
     // Fires every pending event whose stamp the race clock has reached, in arrival order.
     void Update() override;
@@ -78,12 +63,6 @@ public:
     // catalogue lacks, the other cars' lap, position and energy figures).
     void HandleCarStatsAnimationData(StatsEvent event) override;
 
-    // The key of a section effect: the car and the section index, "{car_id}/{idx}".
-    static std::string SectionKey(std::int32_t carId, std::int32_t idx);
-    // Whether a shock wave at `waveSection` faces backwards for its car at `carSection`: the car is a little
-    // ahead of the wave, or the wave is far ahead, which on a closed lap means just behind the car.
-    static bool InvertsShockWave(double carSection, double waveSection);
-
 private:
     // A queued event with the catalogue entry of its power-up, for the events that name one.
     struct PendingEvent
@@ -92,22 +71,13 @@ private:
         std::shared_ptr<PowerUpEntity> PowerUp;
     };
 
-    using SectionEffects = std::map<std::string, vexa::platform::Handle<vexa::platform::ParticleSystem>>;
-
     bool IsPlayer(std::int32_t carId) const;
     // True when the activation was announced at once and is not to be queued.
     bool OnActivationArrived(const PowerUpActivationStatsVo& activation,
                              const std::shared_ptr<PowerUpEntity>& powerUp);
     void DoStatsAnimation(const PendingEvent& pending);
-    void DoSectionEffect(const PowerUpSectionInfoStatsVo& section, const PowerUpEntity& powerUp);
-    void PlaceSectionEffect(vexa::platform::Transform& target, const PowerUpSectionInfoStatsVo& section,
-                            bool invert) const;
-    bool InvertsShockWaveOf(const PowerUpSectionInfoStatsVo& section) const;
 
     std::vector<PendingEvent> _statsAnimations;
-    SectionEffects _fireObjects;
-    SectionEffects _iceObjects;
-    SectionEffects _shockWaveObjects;
 };
 
 }  // namespace vexa::game::race::logic

@@ -1,24 +1,10 @@
-#include "race/logic/RaceFrames.h"
-#include "race/logic/RaceTestContext.h"
+#include "race/logic/playback/StatsEventsFixture.h"
 
-#include "data/rows/CardRows.h"
-#include "data/services/ILatencyTrackingService.h"
-#include "data/rows/RaceRows.h"
-#include "framework/pools/GamePool.h"
-#include "platform/core/GameObject.h"
-#include "platform/core/Transform.h"
-#include "platform/ioc/IInstanceProvider.h"
-#include "platform/render/ParticleSystem.h"
-#include "race/logic/playback/AnimationUtils.h"
-#include "race/logic/IRaceModel.h"
-#include "race/logic/track/PathSpline.h"
-#include "race/logic/messages/RaceMessageReader.h"
-#include "race/logic/RaceSignals.h"
-#include "race/logic/RaceTime.h"
-#include "race/logic/playback/StatsAnimationController.h"
+#include "race/logic/playback/RecordingSectionEffectController.h"
 
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -30,215 +16,17 @@ using logic::RaceElement;
 using logic::RaceTime;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-using vexa::platform::GameObject;
-using vexa::platform::ParticleSystem;
-using GameObjectPool = vexa::platform::IPool<GameObject>;
 
-constexpr std::int32_t Player = 0;
-constexpr std::int32_t Opponent = 1;
-constexpr std::int32_t SectionsPerSegment = 50;
-
-std::shared_ptr<RacetrackSegmentEntity> Segment(std::int16_t number, std::string lane, float x, float y)
-{
-    auto segment = std::make_shared<RacetrackSegmentEntity>();
-    segment->id = static_cast<std::uint32_t>(number);
-    segment->segment_number = number;
-    segment->lane = std::move(lane);
-    segment->handler_x = static_cast<std::int16_t>(x);
-    segment->handler_y = static_cast<std::int16_t>(y);
-    return segment;
-}
-
-std::shared_ptr<PowerUpEntity> PowerUp(std::uint32_t powerUpId)
-{
-    auto row = std::make_shared<PowerUpEntity>();
-    row->id = powerUpId;
-    row->power_up_id = powerUpId;
-    return row;
-}
-
-// Makes section effects as the race templates do: a particle system on the root.
-class EffectProvider final : public vexa::platform::IInstanceProvider
-{
-public:
-    using IInstanceProvider::GetInstance;
-    vexa::platform::Object* GetInstance(std::type_index) override
-    {
-        GameObject* made = GameObject::Create("Effect" + std::to_string(Made.size()));
-        made->AddComponent<ParticleSystem>();
-        Made.emplace_back(made);
-        return made;
-    }
-
-    std::vector<vexa::platform::Handle<GameObject>> Made;
-};
-
-struct RecordingLatencies final : ILatencyTrackingService
-{
-    void Reset() override {}
-    void PowerUpClicked(std::uint32_t, float) override {}
-    void PowerUpServerCallback(std::uint32_t powerUpId, float tick) override
-    {
-        Callbacks.push_back(std::to_string(powerUpId) + " at " + std::to_string(tick));
-    }
-    void PowerUpActivated(std::uint32_t, float) override {}
-    void LatencyIndicatorShown(bool) override {}
-    void LogLatencies() override {}
-
-    std::vector<std::string> Callbacks;
-};
-
-// The Race context's stats controller with the player in car 0 of two, a square race lane and a square pit
-// lane of four segments of 50 sections each, the section-effect pools filled from recording providers, and
-// every signal it raises written to `fired` as "<signal> <car>" (and what else tells the cases apart).
-class StatsEventsTest : public RaceFixture
+class StatsEventsTest : public StatsEventsFixture
 {
 protected:
-    void SetUp() override
+    // What reached the section effects of a race without its presentation.
+    std::vector<logic::RecordingSectionEffectController::Item> SectionItems()
     {
-        auto config = std::make_shared<RaceConfigEntity>();
-        config->id = 1;
-        config->sections_per_segment = SectionsPerSegment;
-        gameData->AddOrUpdate(config);
-        StartMain();
-        Root().InjectInto(*setup);  // takes the race configuration
-        setup->Init({Segment(1, "race", 0, 0), Segment(2, "race", 60, 0), Segment(3, "race", 60, 60),
-                     Segment(4, "race", 0, 60), Segment(5, "pit", 200, 0), Segment(6, "pit", 260, 0),
-                     Segment(7, "pit", 260, 60), Segment(8, "pit", 200, 60)},
-                    {PowerUp(1), PowerUp(2), PowerUp(5), PowerUp(15), PowerUp(20), PowerUp(23), PowerUp(25),
-                     PowerUp(32), PowerUp(36), PowerUp(1001), PowerUp(1005), PowerUp(1025)});
-        setup->SetPlayerCarId(Player);
-        StartRace();
-        Race().Bind<ILatencyTrackingService>().ToValue(
-            std::static_pointer_cast<ILatencyTrackingService>(latencies));
-        for (RaceElement element : {RaceElement::Fire, RaceElement::Ice, RaceElement::ShockWave})
-            Race().Get<GameObjectPool>(element)->SetInstanceProvider(providers[element]);
-        stats = Race().Get<logic::IStatsAnimationController>();
-        ASSERT_NE(stats, nullptr);
-        stats->Init();
-        reader.SetCarCount(2);
-        Watch();
-    }
-
-    // Hands on the event as the race loop reads it from its frame.
-    template <typename... TValues>
-    void Send(std::int32_t code, const TValues&... values)
-    {
-        logic::StatsEvent event;
-        ASSERT_TRUE(
-            reader.ReadStatsEvent(static_cast<SocketMessageType>(code), Frame(code, values...), event))
-            << reader.Error();
-        stats->HandleCarStatsAnimationData(std::move(event));
-    }
-    // One frame of the race loop at race time `time`.
-    void At(float time)
-    {
-        RaceTime::RunningTime = time;
-        stats->Update();
-    }
-    std::vector<std::string> TakeFired() { return std::exchange(fired, {}); }
-
-    void Activation(std::int32_t car, double stamp, std::uint32_t powerUpId)
-    {
-        Send(32, car, stamp, 7, powerUpId, 0.0, false, false, 1);
-    }
-    void Effect(std::int32_t car, double stamp, std::uint32_t powerUpId, bool active)
-    {
-        Send(33, car, stamp, 7, powerUpId, active, 0, 3.0, 0, 0, Opponent, false, 1);
-    }
-    void Section(std::int32_t car, double stamp, std::uint32_t powerUpId, std::int32_t idx, bool active,
-                 std::int32_t lane = 0)
-    {
-        Send(36, car, stamp, powerUpId, idx, lane, active);
-    }
-    void SetCarSection(std::int32_t car, double idx)
-    {
-        auto& cars = Race().Get<logic::IRaceModel>()->CarAnimationVos();
-        if (cars.size() <= static_cast<std::size_t>(car)) cars.resize(static_cast<std::size_t>(car) + 1);
-        cars[static_cast<std::size_t>(car)] = std::make_shared<logic::RaceAnimationVo>();
-        cars[static_cast<std::size_t>(car)]->CurrentTimeVo = std::make_shared<logic::AnimationTimeCarVo>();
-        cars[static_cast<std::size_t>(car)]->CurrentTimeVo->idx = idx;
-    }
-    // The effects of a pool that are lent out and playing.
-    std::vector<GameObject*> Burning(RaceElement element)
-    {
-        std::vector<GameObject*> burning;
-        for (const auto& made : providers[element]->Made)
-            if (made.Get() != nullptr && made->GetComponent<ParticleSystem>()->IsPlaying())
-                burning.push_back(made.Get());
-        return burning;
-    }
-    int Lent(RaceElement element)
-    {
-        auto pool = Race().Get<GameObjectPool>(element);
-        return pool->InstanceCount() - pool->Available();
-    }
-
-    std::shared_ptr<logic::IStatsAnimationController> stats;
-    logic::RaceMessageReader reader;
-    std::shared_ptr<RecordingLatencies> latencies = std::make_shared<RecordingLatencies>();
-    std::map<RaceElement, std::shared_ptr<EffectProvider>> providers{
-        {RaceElement::Fire, std::make_shared<EffectProvider>()},
-        {RaceElement::Ice, std::make_shared<EffectProvider>()},
-        {RaceElement::ShockWave, std::make_shared<EffectProvider>()}};
-    std::vector<std::string> fired;
-
-private:
-    template <typename TSignal, typename TDescribe>
-    void Record(TDescribe describe)
-    {
-        connections.push_back(Race().Get<TSignal>()->AddListener(
-            [this, describe](const auto&... values) { fired.push_back(describe(values...)); }));
-    }
-    template <typename TSignal>
-    void RecordCar(const char* name)
-    {
-        Record<TSignal>(
-            [name](const auto& vo) { return std::string(name) + " " + std::to_string(vo.car_id); });
-    }
-    template <typename TSignal>
-    void RecordSideAndCar(const char* name)
-    {
-        Record<TSignal>([name](bool isPlayer, const auto& vo) {
-            return std::string(name) + " " + std::to_string(vo.car_id) + (isPlayer ? " player" : " opponent");
-        });
-    }
-    void Watch()
-    {
-        Record<logic::HpChangedSignal>([](const logic::HpStatsVo& vo) {
-            return "Hp " + std::to_string(vo.car_id) + " " + std::to_string(vo.hp);
-        });
-        RecordCar<logic::LapTimeChangedSignal>("LapTime");
-        RecordCar<logic::DrivingLaneChangedSignal>("DrivingLane");
-        RecordCar<logic::PitLaneRepairChangedSignal>("PitLaneRepair");
-        RecordCar<logic::PositionChangedSignal>("Position");
-        RecordCar<logic::PowerUpEnergyChangedSignal>("PowerUpEnergy");
-        RecordCar<logic::EnergyPerSecondChangedSignal>("EnergyPerSecond");
-        RecordCar<logic::EnergyRechargeRateChangedSignal>("EnergyRechargeRate");
-        RecordCar<logic::EnergyChangedSignal>("EnergyChanged");
-        RecordCar<logic::LapTokenChangedSignal>("LapToken");
-        RecordCar<logic::CarDestroyedSignal>("CarDestroyed");
-        RecordSideAndCar<logic::LiftedChangedSignal>("Lifted");
-        RecordSideAndCar<logic::BurrowedChangedSignal>("Burrowed");
-        RecordSideAndCar<logic::PowerUpEffectDurationUpdateSignal>("DurationUpdate");
-        Record<logic::PowerUpSegmentInfoChangedSignal>([](const std::shared_ptr<PowerUpEntity>& powerUp,
-                                                          const logic::PowerUpSegmentInfoStatsVo& vo) {
-            return "SegmentInfo " + std::to_string(vo.car_id) + " " + std::to_string(powerUp->power_up_id);
-        });
-        Record<logic::PowerUpActivationSignal>([](bool isPlayer,
-                                                  const std::shared_ptr<PowerUpEntity>& powerUp,
-                                                  const logic::PowerUpActivationStatsVo& vo, float delay) {
-            return "Activation " + std::to_string(vo.car_id) + (isPlayer ? " player " : " opponent ") +
-                   std::to_string(powerUp->power_up_id) + " delay " + std::to_string(delay);
-        });
-        Record<logic::PowerUpEffectSignal>([](bool isPlayer, const std::shared_ptr<PowerUpEntity>& powerUp,
-                                              const logic::PowerUpEffectStatsVo& vo) {
-            return "Effect " + std::to_string(vo.car_id) + (isPlayer ? " player " : " opponent ") +
-                   std::to_string(powerUp->power_up_id) + (vo.active ? " on" : " off");
-        });
-        Record<logic::BlockPowerUpUsageSignal>([](bool isPlayer, bool block) {
-            return std::string("Block ") + (isPlayer ? "player " : "opponent ") + (block ? "on" : "off");
-        });
+        auto sections = std::dynamic_pointer_cast<logic::RecordingSectionEffectController>(
+            Race().Get<logic::ISectionEffectController>());
+        if (sections == nullptr) ADD_FAILURE() << "no recording section effects";
+        return sections ? sections->Items : std::vector<logic::RecordingSectionEffectController::Item>{};
     }
 };
 
@@ -381,10 +169,6 @@ TEST_F(StatsEventsTest, TheOpponentsLapPositionAndEnergyFiguresAreDroppedAndTheR
         expected.insert(expected.end(), item.ForOpponent.begin(), item.ForOpponent.end());
         EXPECT_EQ(TakeFired(), expected);
     }
-    // The opponent's section effects burn too.
-    Section(Opponent, 1.0, 20, 10, true);
-    At(time += 1.0f);
-    EXPECT_EQ(Burning(RaceElement::Fire).size(), 1u);
 }
 
 TEST_F(StatsEventsTest, OrbitalDropsAndTeleportsAreAnnouncedOnArrivalAndOtherActivationsAtTheirStamp)
@@ -482,117 +266,34 @@ TEST_F(StatsEventsTest, ExitPortalAndRadarJammerBlockAtTheirStampAndUnblockOnArr
     }
 }
 
-TEST_F(StatsEventsTest, ASectionEffectBurnsPerCarAndSectionUntilItsEnd)
+TEST_F(StatsEventsTest, SectionEventsOfEitherCarGoToTheSectionEffectsAtTheirStamp)
 {
     RaceTime::RunningTime = 1.0f;
     Section(Player, 2.0, 20, 60, true);
-    Section(Opponent, 2.0, 20, 60, true);
-    Section(Player, 2.0, 20, 60, true);   // already burning
-    Section(Player, 2.0, 20, 61, false);  // not burning
-    Section(Player, 2.0, 1, 62, true);    // no section effect
+    Section(Opponent, 3.0, 36, 75, false, 1);
+    Section(Player, 2.0, 99, 10, true);  // a power-up the race lacks
     At(1.5f);
-    EXPECT_EQ(Lent(RaceElement::Fire), 0) << "nothing is placed before its stamp";
+    EXPECT_THAT(SectionItems(), IsEmpty());
     At(2.0f);
-    const std::vector<GameObject*> burning = Burning(RaceElement::Fire);
-    ASSERT_EQ(burning.size(), 2u) << "the key holds the car";
-    EXPECT_EQ(Lent(RaceElement::Fire), 2);
-    EXPECT_EQ(Lent(RaceElement::Ice) + Lent(RaceElement::ShockWave), 0);
-
-    // Section 60 of 50 per segment: segment 1, a fifth of the way along, on the race lane.
-    GameObject* reference = GameObject::Create("Reference");
-    logic::AnimationUtils::AnimateToSectionIndex(&reference->GetTransform(), 1, 0.2f,
-                                                 setup->SplineRace().get(), setup->RaceConfig().get(), true,
-                                                 false);
-    for (GameObject* effect : burning)
-    {
-        EXPECT_NEAR(effect->GetTransform().Position().x, reference->GetTransform().Position().x, 1e-4);
-        EXPECT_NEAR(effect->GetTransform().Position().z, reference->GetTransform().Position().z, 1e-4);
-    }
-
-    Section(Player, 3.0, 20, 60, false);
+    ASSERT_EQ(SectionItems().size(), 1u);
     At(3.0f);
-    ASSERT_EQ(Burning(RaceElement::Fire).size(), 1u) << "the fire is put out";
-    EXPECT_EQ(Lent(RaceElement::Fire), 1) << "and handed back";
-    Section(Opponent, 4.0, 20, 60, false);
-    Section(Opponent, 4.0, 36, 75, true, 1);
-    At(4.0f);
-    EXPECT_THAT(Burning(RaceElement::Fire), IsEmpty());
-    EXPECT_EQ(Lent(RaceElement::Fire), 0);
+    const auto items = SectionItems();
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_EQ(items[0].PowerUpId, 20u);
+    EXPECT_EQ(items[0].Section.car_id, Player);
+    EXPECT_EQ(items[0].Section.idx, 60);
+    EXPECT_TRUE(items[0].Section.active);
+    EXPECT_EQ(items[1].PowerUpId, 36u);
+    EXPECT_EQ(items[1].Section.car_id, Opponent);
+    EXPECT_EQ(items[1].Section.lane, 1);
+    EXPECT_FALSE(items[1].Section.active);
+    EXPECT_THAT(TakeFired(), IsEmpty()) << "a section event raises no signal";
 
-    // Ice breath on the pit lane (section 75: segment 1, halfway).
-    ASSERT_EQ(Burning(RaceElement::Ice).size(), 1u);
-    logic::AnimationUtils::AnimateToSectionIndex(&reference->GetTransform(), 1, 0.5f,
-                                                 setup->SplinePit().get(), setup->RaceConfig().get(), true,
-                                                 false);
-    EXPECT_NEAR(Burning(RaceElement::Ice)[0]->GetTransform().Position().x,
-                reference->GetTransform().Position().x, 1e-4);
-    Section(Opponent, 5.0, 36, 75, false, 1);
-    At(5.0f);
-    EXPECT_THAT(Burning(RaceElement::Ice), IsEmpty());
-    EXPECT_EQ(Lent(RaceElement::Ice), 0);
-
-    // A shock wave runs its course when its section ends.
-    Section(Player, 6.0, 23, 60, true);
-    Section(Player, 7.0, 23, 60, false);
-    At(6.0f);
-    At(7.0f);
-    EXPECT_EQ(Burning(RaceElement::ShockWave).size(), 1u);
-    EXPECT_EQ(Lent(RaceElement::ShockWave), 0);
-}
-
-TEST_F(StatsEventsTest, AShockWaveFacesBackwardsWhenItsCarIsJustAheadOrTheWaveFarAhead)
-{
-    struct Case
-    {
-        std::string Name;
-        std::optional<double> CarSection;  // none: the car has no timeline item yet
-        std::int32_t WaveSection;
-        bool Backwards;
-    };
-    const std::vector<Case> cases{
-        {"car 20 ahead", 120.0, 100, true},       {"car 80 ahead", 180.0, 100, false},
-        {"wave across the line", 10.0, 95, true}, {"wave 40 ahead", 60.0, 100, false},
-        {"car on the wave", 100.0, 100, false},   {"car without an item", std::nullopt, 100, false},
-    };
-    EXPECT_FALSE(logic::StatsAnimationController::InvertsShockWave(150.0, 100.0))
-        << "50 ahead is not just ahead";
-    EXPECT_FALSE(logic::StatsAnimationController::InvertsShockWave(10.0, 60.0))
-        << "50 behind is not far ahead";
-
-    GameObject* forwards = GameObject::Create("Forwards");
-    GameObject* backwards = GameObject::Create("Backwards");
-    float time = 1.0f;
-    for (const Case& item : cases)
-    {
-        SCOPED_TRACE(item.Name);
-        auto& cars = Race().Get<logic::IRaceModel>()->CarAnimationVos();
-        cars.clear();
-        if (item.CarSection) SetCarSection(Opponent, *item.CarSection);
-        const int segment = item.WaveSection / SectionsPerSegment;
-        const float t = static_cast<float>(item.WaveSection % SectionsPerSegment) / SectionsPerSegment;
-        for (auto [object, invert] : {std::pair{forwards, false}, std::pair{backwards, true}})
-            logic::AnimationUtils::AnimateToSectionIndex(&object->GetTransform(), segment, t,
-                                                         setup->SplineRace().get(), setup->RaceConfig().get(),
-                                                         true, invert);
-        ASSERT_GT(vexa::platform::Quaternion::Angle(forwards->GetTransform().Rotation(),
-                                                    backwards->GetTransform().Rotation()),
-                  90.0f);
-
-        Section(Opponent, time, 23, item.WaveSection, true);
-        At(time);
-        const std::vector<GameObject*> waves = Burning(RaceElement::ShockWave);
-        ASSERT_EQ(waves.size(), 1u);
-        const GameObject* expected = item.Backwards ? backwards : forwards;
-        EXPECT_LT(vexa::platform::Quaternion::Angle(waves[0]->GetTransform().Rotation(),
-                                                    expected->GetTransform().Rotation()),
-                  1.0f);
-        Section(Opponent, time, 23, item.WaveSection, false);
-        At(time);
-        // Let the wave's run end so that the next case finds only its own wave playing.
-        waves[0]->GetComponent<ParticleSystem>()->Stop(
-            true, vexa::platform::ParticleSystemStopBehavior::StopEmittingAndClear);
-        time += 1.0f;
-    }
+    // A reset keeps what is burning; a new race's Init forgets it.
+    stats->Reset();
+    EXPECT_EQ(SectionItems().size(), 2u);
+    stats->Init();
+    EXPECT_THAT(SectionItems(), IsEmpty());
 }
 
 }  // namespace

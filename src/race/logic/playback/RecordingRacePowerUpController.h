@@ -11,7 +11,7 @@ namespace vexa::game::race::logic
 
 // Keeps the projectile timeline items it is handed until a reset. The race presentation binds the
 // projectile playback that moves the projectiles; this one serves a race without it.
-class RacePowerUpController : public IRacePowerUpController
+class RecordingRacePowerUpController : public IRacePowerUpController
 {
 public:
     void Init() override {}

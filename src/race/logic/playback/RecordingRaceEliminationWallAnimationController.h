@@ -11,7 +11,7 @@ namespace vexa::game::race::logic
 
 // Keeps the wall timeline items it is handed until a reset. The race presentation binds the wall playback
 // that moves the wall; this one serves a race without it.
-class RaceEliminationWallAnimationController : public IRaceEliminationWallAnimationController
+class RecordingRaceEliminationWallAnimationController : public IRaceEliminationWallAnimationController
 {
 public:
     void Init() override {}

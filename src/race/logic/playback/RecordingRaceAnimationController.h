@@ -11,7 +11,7 @@ namespace vexa::game::race::logic
 
 // Keeps the car timeline items and start positions it is handed until a reset. The race presentation binds
 // the car playback that creates, places and moves the cars; this one serves a race without it.
-class RaceAnimationController : public IRaceAnimationController
+class RecordingRaceAnimationController : public IRaceAnimationController
 {
 public:
     using Interface = IRaceAnimationController;
