@@ -32,6 +32,9 @@ struct ApplicationState
     // Set by a dialog's button just before it asks for the restart, taken by the restart: a login that
     // failed is tried again only once the player has asked for it.
     static inline bool RestartAskedByPlayer = false;
+    // Set by the restart command on every restart, before the waiting server commands hear it: true when it
+    // ignored the restart because a login is under way.
+    static inline bool RestartIgnored = false;
 
     static void ResetForTests()
     {
@@ -40,6 +43,7 @@ struct ApplicationState
         IsPurchasing = false;
         IsWatchingAd = false;
         RestartAskedByPlayer = false;
+        RestartIgnored = false;
     }
 };
 

@@ -1,7 +1,7 @@
 #include "developer/AsyncTest.h"
 
+#include "platform/core/EngineTime.h"
 #include "platform/core/Log.h"
-#include "platform/core/Time.h"
 
 namespace vexa::game::developer
 {
@@ -22,7 +22,7 @@ Routine AsyncTest::WaitAndSpawn()
 
 void AsyncTest::Spawn()
 {
-    if (_spawnedOnRequest || Time::RealtimeSinceStartup() < 20.0) return;
+    if (_spawnedOnRequest || EngineTime::RealtimeSinceStartup() < 20.0) return;
     _spawnedOnRequest = true;
     SpawnAll();
     Log::Info("Done 3!");

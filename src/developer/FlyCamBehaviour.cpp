@@ -1,7 +1,7 @@
 #include "developer/FlyCamBehaviour.h"
 
+#include "platform/core/EngineTime.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/math/Quaternion.h"
 #include "platform/ui/Input.h"
@@ -77,7 +77,7 @@ void FlyCamBehaviour::Update()
     auto* camera = _camera.Get();
     if (camera == nullptr || !camera->Enabled()) return;
 
-    const float dt = vexa::platform::Time::DeltaTime();
+    const float dt = vexa::platform::EngineTime::DeltaTime();
     auto& transform = GetGameObject().GetTransform();
     if (!DisableMouse)
         Turn(Input::GetAxis("Mouse X") * MouseMoveSensitivity * dt,

@@ -4,10 +4,10 @@
 #include "framework/views/ModalManagers.h"
 #include "platform/core/Component.h"
 #include "platform/core/Engine.h"
+#include "platform/core/EngineTime.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
-#include "platform/core/Time.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -77,7 +77,7 @@ protected:
     void Awake() override { Journal::Add("loaded " + SceneName()); }
     void OnDestroy() override
     {
-        UnloadTimes.push_back(vexa::platform::Time::UnscaledTime());
+        UnloadTimes.push_back(vexa::platform::EngineTime::UnscaledTime());
         Journal::Add("unloaded " + SceneName());
     }
 

@@ -15,7 +15,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/RectTransform.h"
 #include "platform/core/Scene.h"
-#include "platform/core/Time.h"
+#include "platform/core/EngineTime.h"
 #include "platform/device/MemoryPreferences.h"
 #include "platform/ioc/Ioc.h"
 
@@ -172,7 +172,7 @@ protected:
         connections.push_back(injector.Get<ExitContextSignal>()->AddListener(
             [](std::int32_t next) { Journal::Add("exit " + std::to_string(next)); }));
         connections.push_back(injector.Get<FinishedExitContextSignal>()->AddListener([this] {
-            finishedAt = Time::UnscaledTime();
+            finishedAt = EngineTime::UnscaledTime();
             Journal::Add("finished");
         }));
         connections.push_back(injector.Get<EnterContextSignal>()->AddListener([this] {
@@ -238,7 +238,7 @@ TEST_F(ContextSwitchTest, SwitchRunsModalsExitUnloadTopFirstKeepingOverlaysThenL
 {
     EnterHomeWithExtraScenes();
     ASSERT_EQ(ApplicationState::CurrentLoginState, LoginState::LoggedIn);
-    const double requestedAt = Time::UnscaledTime();
+    const double requestedAt = EngineTime::UnscaledTime();
 
     Switch(Scenes::Login);
     SettleSwitch();
@@ -252,7 +252,7 @@ TEST_F(ContextSwitchTest, SwitchRunsModalsExitUnloadTopFirstKeepingOverlaysThenL
     EXPECT_THAT(LoadedSceneNames(), ElementsAre("Main", "VersusOverlay", "Login"));
     // A delay started during a frame counts that frame, so the clock is read to within one frame.
     ASSERT_EQ(SceneProbe::UnloadTimes.size(), 2u);
-    const double frame = 1.0 / Time::TargetFrameRate();
+    const double frame = 1.0 / EngineTime::TargetFrameRate();
     EXPECT_NEAR(SceneProbe::UnloadTimes.front() - requestedAt, 0.3, frame + 1e-9);
     EXPECT_NEAR(finishedAt - SceneProbe::UnloadTimes.back(), 0.1, frame + 1e-9);
 }
@@ -288,7 +288,8 @@ TEST_F(ContextSwitchTest, SwitchThatCannotCompleteIsAbandonedWithAnErrorAndARest
         int framesBeforeGivingUp;
     };
     const int timeoutFrames =
-        static_cast<int>(contexts::ContextController::SwitchTimeoutSeconds * Time::TargetFrameRate()) + 2;
+        static_cast<int>(contexts::ContextController::SwitchTimeoutSeconds * EngineTime::TargetFrameRate()) +
+        2;
     const std::vector<Case> cases = {
         {"scene without a bootstrap", Scenes::Maintenance, timeoutFrames},
         {"scene not in the build", 300, 0},
@@ -342,7 +343,7 @@ TEST_F(ContextSwitchTest, HomeRunsAtThirtyFramesInBatterySafeModeAndReportsFullP
         services->Preferences->SetString("battery_safe_mode", c.batterySafeMode);
         Switch(Scenes::Home);
         SettleSwitch();
-        EXPECT_EQ(Time::TargetFrameRate(), c.frameRate);
+        EXPECT_EQ(EngineTime::TargetFrameRate(), c.frameRate);
         EXPECT_EQ(ApplicationState::ActiveContext, ContextType::Home);
         EXPECT_THAT(progress, ElementsAre(1.0f));
         Switch(Scenes::Login);

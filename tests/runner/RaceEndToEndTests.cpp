@@ -17,7 +17,7 @@
 #include "platform/math/Vector3.h"
 #include "platform/ioc/ContextView.h"
 #include "race/logic/RaceTime.h"
-#include "platform/core/Time.h"
+#include "platform/core/EngineTime.h"
 #include <nlohmann/json.hpp>
 
 #include <gtest/gtest.h>
@@ -120,7 +120,7 @@ TEST_F(RaceEndToEndTest, TheRaceSocketAnswersReadyFollowsTheServerClockAndReturn
     EXPECT_EQ(frames.front().decoded, nlohmann::json::array({61}));
     // The first time sync says the race is 1.3 s old: the clock is based on it, not on the engine's time.
     ASSERT_TRUE(RunUntil([] { return race::logic::RaceTime::StartTime != 0.0f; }));
-    const float engineTime = vexa::platform::Time::TimeSinceStart();
+    const float engineTime = vexa::platform::EngineTime::TimeSinceStart();
     EXPECT_NEAR(race::logic::RaceTime::RunningTime, 1.3f, 0.5f) << "engine time " << engineTime;
     // The start position of a car the race does not have (9) is dropped with one line.
     ASSERT_TRUE(RunUntil([this] { return LogLinesContaining("car 9 is not one of the 2 cars") == 1; }));

@@ -6,8 +6,11 @@
 #include "runner/LoopbackClientTest.h"
 
 #include "app/modals/LoadingOverlay.h"
+#include "data/rows/AccountRows.h"
 #include "data/ApplicationState.h"
+#include "data/stores/IEntityModel.h"
 #include "data/MainSignals.h"
+#include "framework/NLog.h"
 #include "framework/localisation/Translator.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
@@ -140,6 +143,57 @@ TEST_F(RaceStartRefusedEndToEndTest, ATutorialRaceWhoseNextRaceIsRefusedEndsInHo
         EXPECT_EQ(road, item.Road);
         EXPECT_EQ(infoTexts, ConnectionLostText());
         EXPECT_EQ(LogLinesContaining("context  Race entered"), racesBefore + 1) << "no second race";
+    }
+}
+
+// The login's race start is under way when a call beside it gets a 401 (an error report, here). The restart
+// that the 401 raises is ignored while the login is under way, so the waiting start fails rather than being
+// dropped: the player is told and goes Home instead of staying on the loading overlay, and the held reply,
+// when it comes, starts nothing.
+TEST_F(RaceStartRefusedEndToEndTest, ARaceStartEndedByARestartBesideTheLoginEndsInHome)
+{
+    struct Case
+    {
+        const char* Name;
+        std::function<void(nlohmann::ordered_json&)> Edit;
+        std::string Held;
+    };
+    const std::vector<Case> cases = {
+        {"the rejoin of a running race", [](nlohmann::ordered_json&) {}, "/race/startRace/"},
+        {"the first tutorial race",
+         [](nlohmann::ordered_json& scenario) {
+             auto& init = scenario["replies"]["/account/init"];
+             init["payload"].erase("Race");
+             init["notification"]["Tutorial"][0]["races"] = 0;
+         },
+         "/race/startTrainingRace/"},
+    };
+    for (const Case& item : cases)
+    {
+        SCOPED_TRACE(item.Name);
+        LoadEditedScenario("login_race_restart_beside.json", item.Edit);
+        server.ClearRecords();
+        StartClient();
+        ASSERT_TRUE(RunUntil([&] { return CountOf(item.Held) == 1; }));
+        NLog::LogError("an error reported while the race start waits");
+        ASSERT_TRUE(RunUntil([this] { return CountOf("/general/logClientError/") == 1; }));
+        ASSERT_TRUE(RunUntilHomeIsUp()) << "the player is left on the loading overlay";
+        EXPECT_EQ(RequestsTo("/general/logClientError/")[0].status, 401);
+        EXPECT_EQ(infoTexts, ConnectionLostText());
+        EXPECT_EQ(ApplicationState::CurrentLoginState, LoginState::LoggedIn);
+
+        // The held reply brings a bank row: once it is stored, the reply has been handled.
+        const auto account =
+            vexa::platform::Context::Root()->GetInjector().Get<IEntityModel>(ModelTypes::Account);
+        ASSERT_TRUE(RunUntil([&] {
+            const auto bank = account->GetElement<BankEntity>();
+            return bank != nullptr && bank->soft == 777;
+        })) << "the held reply never came";
+        ASSERT_TRUE(RunFor(1.0));
+        EXPECT_EQ(ApplicationState::ActiveContext, ContextType::Home);
+        EXPECT_EQ(LogLinesContaining("context  Race entered"), 0u);
+        EXPECT_EQ(CountOf(item.Held), 1u);
+        EXPECT_EQ(infoTexts, ConnectionLostText());
     }
 }
 

@@ -15,7 +15,7 @@
 #include "platform/audio/SoundManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
-#include "platform/core/Time.h"
+#include "platform/core/EngineTime.h"
 #include "platform/device/RewardedVideoAdsStandIn.h"
 #include "platform/device/AnalyticsStandIn.h"
 #include "platform/device/ApplicationPaths.h"
@@ -110,7 +110,7 @@ public:
         connections.push_back(injector.Get<SwitchContextSignal>()->AddListener(
             [this](std::int32_t id) { switches.push_back(id); }));
         connections.push_back(injector.Get<StartupSignal>()->AddListener(
-            [this] { startupAt = vexa::platform::Time::UnscaledTime(); }));
+            [this] { startupAt = vexa::platform::EngineTime::UnscaledTime(); }));
         for (int frame = 0; frame < 60 && startupAt < 0.0 && startupError.empty(); ++frame)
             engine.StepFrames(1);
         WatchGateway();
@@ -120,13 +120,13 @@ public:
     void WatchGateway()
     {
         if (gatewayAt < 0.0 && !RequestsTo("/gateway").empty())
-            gatewayAt = vexa::platform::Time::UnscaledTime();
+            gatewayAt = vexa::platform::EngineTime::UnscaledTime();
     }
     // Frames at the target rate for `seconds`, watching for the gateway request after each.
     void Advance(double seconds)
     {
-        const double until = vexa::platform::Time::UnscaledTime() + seconds - 1e-9;
-        while (vexa::platform::Time::UnscaledTime() < until)
+        const double until = vexa::platform::EngineTime::UnscaledTime() + seconds - 1e-9;
+        while (vexa::platform::EngineTime::UnscaledTime() < until)
         {
             engine.StepFrames(1);
             WatchGateway();

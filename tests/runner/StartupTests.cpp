@@ -3,7 +3,7 @@
 #include "app/contexts/ContextController.h"
 #include "app/main/MainConstants.h"
 #include "app/settings/SettingsFile.h"
-#include "platform/core/Time.h"
+#include "platform/core/EngineTime.h"
 #include "platform/ioc/Context.h"
 #include "platform/ui/UiDriver.h"
 

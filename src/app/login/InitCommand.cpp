@@ -23,6 +23,7 @@
 #include "platform/core/Engine.h"
 #include "platform/device/IAnalytics.h"
 #include "platform/ioc/DeclarationRegistry.h"
+#include "platform/ioc/SignalBase.h"
 
 #include <string_view>
 
@@ -86,29 +87,12 @@ void StoreAll(IEntityModel& model, const EntityList& payload)
 }
 }  // namespace
 
-void InitCommand::PostConstruct()
-{
-    // Before the base's abort listener, which ends the call on the same signal.
-    if (RestartAppSignal)
-        _onRestartDuringLogin = RestartAppSignal->AddListener(this, &InitCommand::OnRestartDuringLogin);
-    RemoteCommand::PostConstruct();
-}
-
 void InitCommand::Execute()
 {
     if (SceneLoadingProgressSignal) SceneLoadingProgressSignal->Dispatch(InitProgress);
     BlockInput = false;
     const std::shared_ptr<::vexa::game::login::InitVo>& initVo = *InitVo;
     Call(ApiCalls::Init, BuildParameters(initVo ? *initVo : ::vexa::game::login::InitVo{}));
-    // Retained while the call waits; a call not posted (its class's slot taken) or already answered is not.
-    _awaitingReply = IsRetained() && !HasEnded();
-}
-
-void InitCommand::Release()
-{
-    _awaitingReply = false;
-    _onRestartDuringLogin.Disconnect();
-    RemoteCommand::Release();
 }
 
 CallParameters InitCommand::BuildParameters(const ::vexa::game::login::InitVo& initVo) const
@@ -166,7 +150,6 @@ std::vector<std::string> InitCommand::MissingRows(const EntityList& payload) con
 
 void InitCommand::OnCompleted(const EntityList& entities)
 {
-    _awaitingReply = false;
     const std::vector<std::string> missing = MissingRows(entities);
     if (!missing.empty() || !GameDataModel)
     {
@@ -203,19 +186,8 @@ void InitCommand::OnCompleted(const EntityList& entities)
 
 void InitCommand::OnFailed(const EntityList* entities)
 {
-    _awaitingReply = false;
     FailLogin();
     RemoteCommand::OnFailed(entities);
-}
-
-void InitCommand::OnRestartDuringLogin()
-{
-    // The restart command ignores a restart while the login is under way, but the restart ends this call as
-    // it ends every waiting server command: no reply would ever reach the login.
-    if (!_awaitingReply || ApplicationState::CurrentLoginState != LoginState::LoggingIn) return;
-    _awaitingReply = false;
-    NLog::LogWarning("A restart came while the login waited for its reply; the login failed.");
-    FailLogin();
 }
 
 void InitCommand::FailLogin()

@@ -15,7 +15,6 @@
 #include "platform/ioc/Inject.h"
 #include "platform/ioc/Injector.h"
 #include "platform/ioc/Payload.h"
-#include "platform/ioc/SignalBase.h"
 
 #include <memory>
 #include <string>
@@ -55,9 +54,7 @@ public:
     // come with the race, linking and reminder code, and a build without a race goes to Home instead.
     vexa::platform::Inject<vexa::platform::Injector> Injector{this};
 
-    void PostConstruct() override;
     void Execute() override;
-    void Release() override;
 
     // The parameters of "/account/init" for this login data, in the order the server reads them.
     CallParameters BuildParameters(const ::vexa::game::login::InitVo& initVo) const;
@@ -80,10 +77,6 @@ private:
     // The login state says the login failed; once the failure has been handled, and unless something took
     // the client over meanwhile, the connection-lost dialog follows.
     void FailLogin();
-    void OnRestartDuringLogin();
-
-    bool _awaitingReply = false;
-    vexa::platform::SignalConnection _onRestartDuringLogin;
 };
 
 }  // namespace vexa::game::login

@@ -31,7 +31,9 @@ void RestartAppCommand::Execute()
 {
     const bool askedByPlayer = ApplicationState::RestartAskedByPlayer;
     ApplicationState::RestartAskedByPlayer = false;
-    if (ApplicationState::CurrentLoginState == LoginState::LoggingIn) return;
+    // The waiting server commands hear the restart after this command and read what it decided.
+    ApplicationState::RestartIgnored = ApplicationState::CurrentLoginState == LoginState::LoggingIn;
+    if (ApplicationState::RestartIgnored) return;
     // Repeating a refused login at once would ask the server again and again without end.
     if (ApplicationState::CurrentLoginState == LoginState::LoginFailed && StillAtTheLogin() &&
         !askedByPlayer && AskBeforeLoggingInAgain())

@@ -14,7 +14,8 @@ namespace vexa::game::main
 {
 
 // Starts the login over through the Login context; the process keeps running. Ignored while a login is
-// under way. A login that failed before the client got past it is not repeated on its own: the player is
+// under way, and recorded as ignored, so that the server commands waiting then fail their calls rather than
+// drop them. A login that failed before the client got past it is not repeated on its own: the player is
 // asked first (the connection-lost dialog), and the dialog's button restarts.
 class RestartAppCommand : public vexa::platform::Command
 {

@@ -1,6 +1,6 @@
 #include "app/main/UiAnimationController.h"
 
-#include "app/tick/GameTime.h"
+#include "app/tick/Time.h"
 #include "framework/NLog.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/tick/GameTime.h"
+#include "app/tick/Time.h"
 
 #include <functional>
 #include <memory>

@@ -65,9 +65,6 @@ public:
     std::size_t PendingCount() const { return _registeredCallbacks.size(); }
     // The texts a blocking dialog shows as plain text: every rich-text tag of the text kit is broken up.
     static std::string EscapeRichText(std::string_view text);
-    // Whether the text parses as a DNS name, an IPv4 dotted quad or a bracketed IPv6 address, with an
-    // optional port 1 to 65535: only such a host may go into the address of every call.
-    static bool IsPlainHost(std::string_view host);
     // Starts the process-wide request ids at 0 again.
     static void ResetRequestCounterForTests() { RequestCounter = 0; }
 

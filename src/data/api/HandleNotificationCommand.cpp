@@ -11,6 +11,7 @@
 #include "data/rows/ToolboxQuestRows.h"
 #include "framework/NLog.h"
 #include "framework/Scenes.h"
+#include "framework/localisation/NumberParser.h"
 #include "framework/localisation/Translator.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -21,7 +22,6 @@
 
 #include <algorithm>
 #include <any>
-#include <charconv>
 #include <cmath>
 #include <exception>
 #include <limits>
@@ -73,37 +73,6 @@ public:
 private:
     std::shared_ptr<IUiAnimationController> _animations;
 };
-
-std::string_view Trim(std::string_view text)
-{
-    const auto isSpace = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
-    while (!text.empty() && isSpace(text.front())) text.remove_prefix(1);
-    while (!text.empty() && isSpace(text.back())) text.remove_suffix(1);
-    return text;
-}
-
-// A finite decimal number in the invariant format ("2", "-1", "0.5"), the whole text.
-std::optional<double> ParseDecimal(std::string_view text)
-{
-    text = Trim(text);
-    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-    double value = 0.0;
-    const auto [end, error] =
-        std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed);
-    if (text.empty() || error != std::errc{} || end != text.data() + text.size() || !std::isfinite(value))
-        return std::nullopt;
-    return value;
-}
-
-std::optional<std::int32_t> ParseInteger(std::string_view text)
-{
-    text = Trim(text);
-    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-    std::int32_t value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
-    return value;
-}
 
 // Whole seconds of an interval, truncated toward zero; none outside the 32-bit range.
 std::optional<std::int32_t> WholeSeconds(double seconds)
@@ -657,7 +626,7 @@ void HandleNotificationCommand::OnVirtualObject(const EntityPtr& row)
     else if (type == RematchRequestType)
     {
         const std::optional<std::int32_t> flag =
-            parameters.empty() ? std::nullopt : ParseInteger(parameters[0]);
+            parameters.empty() ? std::nullopt : NumberParser::ParseInteger(parameters[0]);
         if (!flag)
         {
             RejectRow(*command, "a rematch request needs an integer flag");
@@ -692,9 +661,9 @@ void HandleNotificationCommand::ApplyTickConfig(const VirtualObjectEntity& comma
         RejectRow(command, "a tick configuration needs an interval, a delay and a reset interval");
         return;
     }
-    const std::optional<double> interval = ParseDecimal(parameters[0]);
-    const std::optional<double> delay = ParseDecimal(parameters[1]);
-    const std::optional<double> resetInterval = ParseDecimal(parameters[2]);
+    const std::optional<double> interval = NumberParser::ParseDecimal(parameters[0]);
+    const std::optional<double> delay = NumberParser::ParseDecimal(parameters[1]);
+    const std::optional<double> resetInterval = NumberParser::ParseDecimal(parameters[2]);
     if (!interval || !delay || !resetInterval)
     {
         RejectRow(command, "a tick configuration parameter is not a number");

@@ -1,5 +1,6 @@
 #include "data/api/RemoteCommand.h"
 
+#include "data/ApplicationState.h"
 #include "framework/NLog.h"
 
 #include <algorithm>
@@ -148,6 +149,31 @@ void RemoteCommand::GiveBackHolds()
     _holdsSlot = false;
 }
 
+void RemoteCommand::OnRestart()
+{
+    if (!ApplicationState::RestartIgnored)
+    {
+        OnAbort();
+        return;
+    }
+    // The restart command ignored this restart, as it does while a login is under way: nothing takes the
+    // client over, so a waiting call fails instead of being dropped, and its requester can move the player
+    // on. Every command gives back only its own holds; the shared count and slots are not reset.
+    const std::shared_ptr<RemoteCommand> self = SharedFromThis<RemoteCommand>();
+    if (self == nullptr) return;
+    const std::vector<std::uint64_t> calls = _liveCalls;
+    const EntityList noRows;
+    for (const std::uint64_t call : calls)
+        if (TakeLiveCall(call))
+        {
+            NLog::LogWarningFormat("{0}: a restart came while the login was under way; the call failed.",
+                                   std::string(ClassName()));
+            OnFailed(&noRows);
+        }
+    // Whatever else the command waits for ends as on any restart.
+    if (IsRetained() && _liveCalls.empty()) Release();
+}
+
 void RemoteCommand::OnAbort()
 {
     if (NumOfCalls > 0 && ShowActivityIndicatorSignal) ShowActivityIndicatorSignal->Dispatch(false);
@@ -179,7 +205,7 @@ void RemoteCommand::ListenToAborts()
     if (OutdatedClientSignal && !_onOutdatedClient)
         _onOutdatedClient = OutdatedClientSignal->AddListener(this, &RemoteCommand::OnAbort);
     if (RestartAppSignal && !_onRestartApp)
-        _onRestartApp = RestartAppSignal->AddListener(this, &RemoteCommand::OnAbort);
+        _onRestartApp = RestartAppSignal->AddListener(this, &RemoteCommand::OnRestart);
     if (TriggerMaintenanceSignal && !_onTriggerMaintenance)
         _onTriggerMaintenance = TriggerMaintenanceSignal->AddListener(this, &RemoteCommand::OnAbort);
 }

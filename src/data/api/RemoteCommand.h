@@ -17,8 +17,10 @@ namespace vexa::game
 // Base of every command that calls the game API. A call shows the activity indicator (BlockInput) and takes
 // its class's exclusive slot (IsExclusive), so a second command of the class is dropped while the first
 // waits; a subclass clears either flag in Execute before it calls. The command stays alive until its reply
-// has been handled, or until a restart, maintenance or outdated-client signal aborts it. A subclass that
-// overrides OnCompleted or OnFailed calls the base at its end: the base is what ends the call.
+// has been handled, or until a restart, maintenance or outdated-client signal aborts it. A restart that the
+// restart command ignored (a login is under way) aborts nothing: the waiting call fails instead, since no
+// one else would move the player on. A subclass that overrides OnCompleted or OnFailed calls the base at its
+// end: the base is what ends the call.
 //
 // Every command gives back only what it holds: a callback that arrives after its command was aborted does
 // nothing, so it can neither drive the shared indicator count below zero nor free a slot that a newer command
@@ -72,6 +74,9 @@ private:
     bool TakeLiveCall(std::uint64_t call);
     // Gives back the indicator shows and the slot this command still holds.
     void GiveBackHolds();
+    // A restart aborts like the other signals, unless the restart command ignored it: then the waiting
+    // calls fail.
+    void OnRestart();
     void OnAbort();
     void ListenToAborts();
     void StopListeningToAborts();

@@ -2,7 +2,7 @@
 
 #include "data/services/LatencyMeasurmentsVo.h"
 #include "framework/localisation/StringUtils.h"
-#include "platform/core/Time.h"
+#include "platform/core/EngineTime.h"
 
 #include <cmath>
 #include <memory>
@@ -28,7 +28,8 @@ std::string JoinMeasured(const std::vector<PowerUpLatency>& list)
 }  // namespace
 
 LatencyTrackingService::LatencyTrackingService()
-    : LatencyTrackingService([] { return static_cast<float>(vexa::platform::Time::RealtimeSinceStartup()); })
+    : LatencyTrackingService(
+          [] { return static_cast<float>(vexa::platform::EngineTime::RealtimeSinceStartup()); })
 {
 }
 

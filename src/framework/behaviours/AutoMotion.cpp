@@ -1,6 +1,6 @@
 #include "framework/behaviours/AutoMotion.h"
 
-#include "platform/core/Time.h"
+#include "platform/core/EngineTime.h"
 #include "platform/core/Transform.h"
 
 #include <cmath>
@@ -14,7 +14,7 @@ void AutoMotion::OnEnable() { origin = GetTransform().Position(); }
 void AutoMotion::Update()
 {
     // A loop of no length cannot advance; the object stays where the curve starts.
-    if (duration > 0.0f) percentage = std::fmod(percentage + Time::DeltaTime() / duration, 1.0f);
+    if (duration > 0.0f) percentage = std::fmod(percentage + EngineTime::DeltaTime() / duration, 1.0f);
     if (!std::isfinite(percentage) || percentage < 0.0f) percentage = 0.0f;
     GetTransform().SetPosition(origin + direction * animationCurve.Evaluate(percentage));
 }

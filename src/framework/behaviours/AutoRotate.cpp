@@ -1,6 +1,6 @@
 #include "framework/behaviours/AutoRotate.h"
 
-#include "platform/core/Time.h"
+#include "platform/core/EngineTime.h"
 
 namespace vexa::game
 {
@@ -10,7 +10,8 @@ void AutoRotate::Start() { _transform = &GetTransform(); }
 
 void AutoRotate::Update()
 {
-    if (_transform != nullptr) _transform->Rotate(_axis, _anglePerSecond * Time::DeltaTime(), Space::Self);
+    if (_transform != nullptr)
+        _transform->Rotate(_axis, _anglePerSecond * EngineTime::DeltaTime(), Space::Self);
 }
 
 }  // namespace vexa::game

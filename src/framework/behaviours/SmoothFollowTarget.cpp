@@ -1,6 +1,6 @@
 #include "framework/behaviours/SmoothFollowTarget.h"
 
-#include "platform/core/Time.h"
+#include "platform/core/EngineTime.h"
 #include "platform/core/Transform.h"
 #include "platform/math/Quaternion.h"
 
@@ -16,7 +16,7 @@ void SmoothFollowTarget::LateUpdate()
     Transform& transform = GetTransform();
     transform.SetPosition(followed.Position());
     transform.SetRotation(
-        Quaternion::Lerp(transform.Rotation(), followed.Rotation(), 2.0f * Time::DeltaTime()));
+        Quaternion::Lerp(transform.Rotation(), followed.Rotation(), 2.0f * EngineTime::DeltaTime()));
 }
 
 }  // namespace vexa::game

@@ -1,6 +1,6 @@
 #include "framework/behaviours/UIEffect_Rotation.h"
 
-#include "platform/core/Time.h"
+#include "platform/core/EngineTime.h"
 #include "platform/core/Transform.h"
 
 namespace vexa::game
@@ -9,7 +9,7 @@ using namespace vexa::platform;
 
 void UIEffect_Rotation::Update()
 {
-    GetTransform().Rotate(Vector3(0.0f, 0.0f, 1.0f), speed * 100.0f * Time::DeltaTime(), Space::Self);
+    GetTransform().Rotate(Vector3(0.0f, 0.0f, 1.0f), speed * 100.0f * EngineTime::DeltaTime(), Space::Self);
 }
 
 }  // namespace vexa::game

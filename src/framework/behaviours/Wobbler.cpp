@@ -1,6 +1,6 @@
 #include "framework/behaviours/Wobbler.h"
 
-#include "platform/core/Time.h"
+#include "platform/core/EngineTime.h"
 #include "platform/core/Transform.h"
 
 #include <cmath>
@@ -13,7 +13,7 @@ void Wobbler::Update()
 {
     Transform& transform = GetTransform();
     transform.SetLocalPosition(offset +
-                               transform.Up() * (amplitude * std::sin(Time::TimeSinceStart() * speed)));
+                               transform.Up() * (amplitude * std::sin(EngineTime::TimeSinceStart() * speed)));
 }
 
 }  // namespace vexa::game

@@ -15,7 +15,7 @@
 #include "home/shell/HomeSignalBindings.h"
 #include "home/shell/ITimerManager.h"
 #include "home/shell/TimerManager.h"
-#include "platform/core/Time.h"
+#include "platform/core/EngineTime.h"
 #include "platform/device/IPreferences.h"
 #include "platform/ioc/IPool.h"
 
@@ -109,7 +109,7 @@ void HomeContext::Launch()
     Context::Launch();
     auto preferences = GetInjector().TryGet<vexa::platform::IPreferences>();
     const bool batterySafe = preferences != nullptr && preferences->GetString(BatterySafeModeKey) == "True";
-    vexa::platform::Time::SetTargetFrameRate(batterySafe ? BatterySafeFrameRate : FrameRate);
+    vexa::platform::EngineTime::SetTargetFrameRate(batterySafe ? BatterySafeFrameRate : FrameRate);
     ApplicationState::ActiveContext = ContextType::Home;
     if (auto progress = GetInjector().TryGet<SceneLoadingProgressSignal>()) progress->Dispatch(1.0f);
 }

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "platform/core/EngineTime.h"
 #include "platform/core/MainThreadQueue.h"
 #include "platform/core/Routine.h"
 #include "platform/core/SceneManager.h"
-#include "platform/core/Time.h"
 
 #include <cstdint>
 #include <functional>
@@ -49,7 +49,7 @@ struct RunLimits
 };
 
 // Owns the frame loop, the component registry, the scenes, the routines and the main-thread queue. One
-// engine is current at a time; the static APIs (Time, GameObject::Create, ...) go to it.
+// engine is current at a time; the static APIs (EngineTime, GameObject::Create, ...) go to it.
 class Engine
 {
 public:

@@ -1,8 +1,8 @@
 #include "platform/render/Animation.h"
 
+#include "platform/core/EngineTime.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
-#include "platform/core/Time.h"
 #include "platform/math/Mathf.h"
 
 #include <algorithm>
@@ -161,7 +161,7 @@ void Animation::OnEnable()
 
 void Animation::Update()
 {
-    const float delta = Time::DeltaTime();
+    const float delta = EngineTime::DeltaTime();
     for (const auto& state : _states)
     {
         if (!state->Enabled) continue;

@@ -1,8 +1,8 @@
 #include "platform/render/ParticleSystem.h"
 
 #include "platform/core/Engine.h"
+#include "platform/core/EngineTime.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Time.h"
 
 #include <algorithm>
 #include <cmath>
@@ -81,8 +81,7 @@ void ParticleSystem::Update()
     if (Engine* engine = Engine::TryCurrent();
         engine != nullptr && engine->GetTimeState().frameCount == _playFrame)
         return;
-    // Qualified: the member Time() hides the clock class here.
-    const double frame = _useUnscaledTime ? platform::Time::UnscaledDeltaTime() : platform::Time::DeltaTime();
+    const double frame = _useUnscaledTime ? EngineTime::UnscaledDeltaTime() : EngineTime::DeltaTime();
     Advance(std::max(0.0, frame * _simulationSpeed));
 }
 

@@ -1,6 +1,6 @@
 #include "platform/render/TrailRenderer.h"
 
-#include "platform/core/Time.h"
+#include "platform/core/EngineTime.h"
 #include "platform/core/Transform.h"
 
 namespace vexa::platform
@@ -25,8 +25,7 @@ std::vector<Vector3> TrailRenderer::Positions() const
 
 void TrailRenderer::Update()
 {
-    // Qualified: the member Time() hides the clock class here.
-    const float delta = platform::Time::DeltaTime();
+    const float delta = EngineTime::DeltaTime();
     for (Point& point : _points) point.age += delta;
     while (!_points.empty() && _points.front().age >= _time) _points.pop_front();
     AddPosition(GetTransform().Position());

@@ -1,6 +1,6 @@
 #include "platform/ui/ScrollRect.h"
 
-#include "platform/core/Time.h"
+#include "platform/core/EngineTime.h"
 #include "platform/core/Transform.h"
 #include "platform/math/Mathf.h"
 #include "platform/ui/Canvas.h"
@@ -158,7 +158,7 @@ void ScrollRect::LateUpdate()
 {
     RectTransform* content = _content.Get();
     if (content == nullptr) return;
-    const float deltaTime = Time::UnscaledDeltaTime();
+    const float deltaTime = EngineTime::UnscaledDeltaTime();
     if (!_dragging &&
         (!(_velocity == Vector2::Zero()) || !(OffsetToStayInside(Vector2::Zero()) == Vector2::Zero())))
     {

@@ -4,7 +4,7 @@
 #include "data/MainSignals.h"
 #include "framework/pools/GamePool.h"
 #include "platform/audio/ISoundManager.h"
-#include "platform/core/Time.h"
+#include "platform/core/EngineTime.h"
 #include "platform/device/IPreferences.h"
 #include "platform/ioc/IPool.h"
 #include "race/logic/commands/EnterRaceContextCommand.h"
@@ -142,7 +142,7 @@ void RaceContext::Launch()
     Context::Launch();
     auto preferences = GetInjector().TryGet<vexa::platform::IPreferences>();
     const bool batterySafe = preferences != nullptr && preferences->GetString(BatterySafeModeKey) == "True";
-    vexa::platform::Time::SetTargetFrameRate(batterySafe ? BatterySafeFrameRate : FrameRate);
+    vexa::platform::EngineTime::SetTargetFrameRate(batterySafe ? BatterySafeFrameRate : FrameRate);
     ApplicationState::ActiveContext = ContextType::Race;
 }
 

@@ -5,7 +5,7 @@
 #include "data/rows/RaceRows.h"
 #include "data/rows/ServerConfigRows.h"
 #include "framework/NLog.h"
-#include "platform/core/Time.h"
+#include "platform/core/EngineTime.h"
 #include "platform/tween/Tweens.h"
 #include "race/logic/RaceTime.h"
 
@@ -134,7 +134,7 @@ vexa::platform::Routine RaceController::UpdateRoutine()
 
 void RaceController::StepClock()
 {
-    const float running = vexa::platform::Time::TimeSinceStart() - RaceTime::StartTime;
+    const float running = vexa::platform::EngineTime::TimeSinceStart() - RaceTime::StartTime;
     // A clock moved back (a pause said to be longer than it was) stands still rather than step backwards.
     RaceTime::DeltaTime = _rebase ? 0.0f : std::max(0.0f, running - RaceTime::RunningTime);
     RaceTime::RunningTime = running;
@@ -288,7 +288,7 @@ bool RaceController::HandleMessage(SocketMessageType type, const std::vector<std
 void RaceController::OnTimeSync(float time)
 {
     if (_raceIsEnding) return;
-    const float now = vexa::platform::Time::TimeSinceStart();
+    const float now = vexa::platform::EngineTime::TimeSinceStart();
     if (!_animationTimerInitialized)
     {
         RaceTime::StartTime = now - time;

@@ -1,7 +1,7 @@
 #include "race/view/CameraController.h"
 
 #include "platform/audio/AudioListener.h"
-#include "platform/core/Time.h"
+#include "platform/core/EngineTime.h"
 #include "platform/core/Transform.h"
 #include "platform/math/Vector3.h"
 #include "platform/tween/Tweens.h"
@@ -36,7 +36,7 @@ void CameraController::Update()
 void CameraController::Dispose()
 {
     if (auto* rig = _cameraRig.Get()) vexa::platform::Tweens::Cancel(*rig);
-    vexa::platform::Time::SetTimeScale(1.0f);
+    vexa::platform::EngineTime::SetTimeScale(1.0f);
     if (auto* camera = _mainCamera.Get())
         if (auto* listener = camera->GetComponentInChildren<vexa::platform::AudioListener>())
             listener->GetGameObject().GetTransform().SetPosition(vexa::platform::Vector3{});

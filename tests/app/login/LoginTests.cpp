@@ -587,9 +587,9 @@ TEST_F(LoginTest, AFailedInitEndsInTheConnectionLostDialogUnlessSomethingElseToo
 }
 
 // The restart command ignores a restart while the login is under way (a 401 on a call beside the login, a
-// socket error), but the restart ends the waiting init call all the same: the login has failed then, and the
-// player gets the connection-lost dialog. A restart after the init was answered, or one that the login's
-// failure itself raised, changes nothing here.
+// socket error); the waiting init call fails on it rather than waiting for a reply that nothing would hear:
+// the login has failed then, and the player gets the connection-lost dialog. A restart after the init was
+// answered, or one that the login's failure itself raised, changes nothing here.
 TEST_F(LoginTest, ARestartDuringTheLoginFailsTheLoginItDrops)
 {
     struct Case
@@ -616,6 +616,8 @@ TEST_F(LoginTest, ARestartDuringTheLoginFailsTheLoginItDrops)
         if (item.Answered) CompleteInit(ConfigurationPayload());
         journal.clear();
         ApplicationState::CurrentLoginState = item.State;
+        // What the restart command, which hears the restart first, records.
+        ApplicationState::RestartIgnored = item.State == LoginState::LoggingIn;
 
         Injector().Get<RestartAppSignal>()->Dispatch();
         engine.StepFrames(1);
@@ -624,7 +626,7 @@ TEST_F(LoginTest, ARestartDuringTheLoginFailsTheLoginItDrops)
         EXPECT_EQ(dialogs->Shown, item.Fails ? std::vector<std::int32_t>{Scenes::ConfirmationDialog}
                                              : std::vector<std::int32_t>{});
         if (item.Answered) continue;
-        // The late reply reaches nobody: the abort ended the call.
+        // The late reply reaches nobody: the restart ended the call.
         journal.clear();
         CompleteInit(ConfigurationPayload());
         EXPECT_TRUE(journal.empty());

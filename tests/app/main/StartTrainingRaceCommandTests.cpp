@@ -1,5 +1,6 @@
 #include "app/LoginTestContext.h"
 
+#include "app/main/RestartAppCommand.h"
 #include "app/main/StartTrainingRaceCommand.h"
 #include "app/main/StartTrainingRaceFailedSignal.h"
 #include "data/rows/AccountRows.h"
@@ -90,6 +91,51 @@ TEST_F(StartTrainingRaceCommandTest, AFailedRequestTakesThePlayerHomeFromAnywher
     Request(3);
     remote->Complete(remote->Calls.size() - 1);
     EXPECT_TRUE(journal.empty());
+}
+
+// The login's first tutorial race is asked for while the login is still under way: a restart raised
+// meanwhile is ignored by the restart command, so the waiting request fails and takes the player Home instead
+// of leaving him on the loading overlay. A restart that is carried out ends the request with the other calls.
+TEST_F(StartTrainingRaceCommandTest, ARestartIgnoredDuringTheLoginFailsTheWaitingRequest)
+{
+    context->Commands().Bind<RestartAppSignal, main::RestartAppCommand>();
+    const std::string info = "info " + Translator::GetTranslation("text_connection_lost");
+    struct Case
+    {
+        const char* Name;
+        LoginState State;
+        ContextType Active;
+        std::vector<std::string> Expected;
+    };
+    const std::vector<Case> cases = {
+        {"the login's first tutorial race, restart ignored",
+         LoginState::LoggingIn,
+         ContextType::Login,
+         {info, "switch 1", "failed"}},
+        {"a request in Home, restart carried out",
+         LoginState::LoggedIn,
+         ContextType::Home,
+         {"failed", "switch 2"}},
+    };
+    for (const Case& item : cases)
+    {
+        SCOPED_TRACE(item.Name);
+        ApplicationState::CurrentLoginState = item.State;
+        ApplicationState::ActiveContext = item.Active;
+        journal.clear();
+        Request(0);
+        const std::size_t call = remote->Calls.size() - 1;
+
+        Injector().Get<RestartAppSignal>()->Dispatch();
+        EXPECT_EQ(journal, item.Expected);
+        EXPECT_EQ(RemoteCommand::NumOfCalls, 0);
+        EXPECT_TRUE(RemoteCommand::ConcurrentRequests.empty());
+
+        if (remote->Calls[call].Answered) continue;  // by the restart's abort of every request
+        journal.clear();
+        remote->Fail(call);
+        EXPECT_TRUE(journal.empty()) << "a late failure reaches nobody";
+    }
 }
 
 }  // namespace

@@ -19,7 +19,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/RectTransform.h"
 #include "platform/core/Scene.h"
-#include "platform/core/Time.h"
+#include "platform/core/EngineTime.h"
 #include "platform/core/Transform.h"
 #include "platform/ioc/Ioc.h"
 #include "platform/ui/Text.h"
@@ -100,7 +100,7 @@ class ProbeItemView final : public modals::NotificationHeaderItemView<EntityPtr>
 public:
     void StartAnimation() override
     {
-        ProbeJournal::Starts.emplace_back(Item->id, vexa::platform::Time::UnscaledTime());
+        ProbeJournal::Starts.emplace_back(Item->id, vexa::platform::EngineTime::UnscaledTime());
     }
 };
 

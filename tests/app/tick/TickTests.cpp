@@ -5,7 +5,7 @@
 #include "app/tick/TickController.h"
 #include "data/api/ApiCalls.h"
 #include "data/MainSignals.h"
-#include "platform/core/Time.h"
+#include "platform/core/EngineTime.h"
 
 #include <gtest/gtest.h>
 
@@ -42,7 +42,7 @@ protected:
         controller = Injector().Get<tick::TickController>();
         connections.push_back(
             Injector().Get<TickSignal>()->AddListener([this](bool) { tickTimes.push_back(Now()); }));
-        start = vexa::platform::Time::TimeSinceStart();
+        start = vexa::platform::EngineTime::TimeSinceStart();
     }
 
     template <typename TSignal>
@@ -51,7 +51,7 @@ protected:
         if (!Injector().HasBinding<TSignal>()) Injector().Bind<TSignal>().ToSingleton();
     }
 
-    double Now() const { return vexa::platform::Time::TimeSinceStart() - start; }
+    double Now() const { return vexa::platform::EngineTime::TimeSinceStart() - start; }
     void AdvanceTo(double seconds)
     {
         if (seconds > Now()) engine.AdvanceSeconds(seconds - Now());
@@ -118,7 +118,7 @@ TEST_F(TickTest, TicksFollowTheIntervalAsSetAndRestartAfterEveryChange)
         controller->StopTicking();
         controller->SetTickIntervalInSeconds(tick::TickController::DefaultIntervalInSeconds);
         tickTimes.clear();
-        start = vexa::platform::Time::TimeSinceStart();
+        start = vexa::platform::EngineTime::TimeSinceStart();
         for (const TimedAction& action : scheduleCase.Actions)
         {
             AdvanceTo(action.At);
@@ -164,7 +164,7 @@ TEST_F(TickTest, AScheduledReturnSetsTheIntervalOnce)
         controller->CancelTickIntervalReset();
         controller->SetTickIntervalInSeconds(tick::TickController::DefaultIntervalInSeconds);
         tickTimes.clear();
-        start = vexa::platform::Time::TimeSinceStart();
+        start = vexa::platform::EngineTime::TimeSinceStart();
         for (const TimedAction& action : scheduleCase.Actions)
         {
             AdvanceTo(action.At);
@@ -218,7 +218,7 @@ TEST_F(TickTest, AChangeFromInsideATickTakesEffectOnce)
         vexa::platform::SignalConnection onFirstTick = Injector().Get<TickSignal>()->AddListener([&](bool) {
             if (std::exchange(first, false)) testCase.OnFirstTick(*controller);
         });
-        start = vexa::platform::Time::TimeSinceStart();
+        start = vexa::platform::EngineTime::TimeSinceStart();
         controller->StartTicking();
         AdvanceTo(8.5);
         onFirstTick.Disconnect();

@@ -1,4 +1,4 @@
-#include "app/tick/GameTime.h"
+#include "app/tick/Time.h"
 #include "app/tick/TimerController.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"

@@ -255,6 +255,36 @@ TEST_F(RemoteCommandTest, EachAbortSignalEndsEveryWaitingCommandAndResetsTheShar
     }
 }
 
+// A restart that the restart command ignored (a login is under way) takes nothing over, so nothing would end
+// the waiting calls: each fails instead of being dropped and gives back only what it holds, and a late reply
+// does nothing.
+TEST_F(RemoteCommandTest, ARestartThatWasIgnoredFailsEveryWaitingCall)
+{
+    Dispatch();
+    Dispatch<OtherProbeSignal>();
+    Dispatch<PooledProbeSignal>(false);
+    ApplicationState::RestartIgnored = true;
+
+    Injector().Get<RestartAppSignal>()->Dispatch();
+    EXPECT_THAT(journal,
+                ElementsAre("indicator on", "restart", "ProbeCommand failed", "OtherProbeCommand failed",
+                            "PooledProbeCommand failed", "indicator off"));
+    EXPECT_EQ(RemoteCommand::NumOfCalls, 0);
+    EXPECT_THAT(RemoteCommand::ConcurrentRequests, IsEmpty());
+    for (const auto& instance : ProbeCommand::Instances)
+        if (auto command = instance.lock())
+        {
+            EXPECT_TRUE(command->HasEnded());
+        }
+
+    journal.clear();
+    for (std::size_t i = 0; i < remote->Calls.size(); ++i) remote->Complete(i);
+    EXPECT_THAT(journal, IsEmpty());
+    Dispatch();
+    EXPECT_EQ(remote->Calls.size(), 4u) << "the slot is free";
+    ApplicationState::RestartIgnored = false;
+}
+
 TEST_F(RemoteCommandTest, ALateCallbackAfterAnAbortLeavesTheNewerCommandAlone)
 {
     Dispatch();

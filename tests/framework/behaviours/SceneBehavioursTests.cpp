@@ -8,9 +8,9 @@
 #include "framework/behaviours/UIEffect_Rotation.h"
 #include "framework/behaviours/Wobbler.h"
 #include "platform/core/Engine.h"
+#include "platform/core/EngineTime.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/RectTransform.h"
-#include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/math/Random.h"
 #include "platform/render/ParticleSystem.h"
@@ -86,7 +86,7 @@ TEST_F(SceneBehavioursTest, WobblerBobsAlongItsUpVectorAroundItsOffset)
     wobbler.amplitude = 3.0f;
     wobbler.offset = {1.0f, 1.0f, 1.0f};
     engine.Tick(0.25);
-    const float expected = 3.0f * std::sin(Time::TimeSinceStart() * 2.0f);
+    const float expected = 3.0f * std::sin(EngineTime::TimeSinceStart() * 2.0f);
     ExpectNear(object->GetTransform().LocalPosition(), {1.0f, 1.0f + expected, 1.0f});
 }
 

@@ -1,7 +1,7 @@
 #include "platform/core/Engine.h"
+#include "platform/core/EngineTime.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Routine.h"
-#include "platform/core/Time.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -23,7 +23,10 @@ class RoutineTest : public ::testing::Test
 {
 protected:
     // Marks each step with the frame it ran in.
-    void Mark(const std::string& what) { steps.push_back(what + "@" + std::to_string(Time::FrameCount())); }
+    void Mark(const std::string& what)
+    {
+        steps.push_back(what + "@" + std::to_string(EngineTime::FrameCount()));
+    }
 
     Engine engine;
     Host& host = GameObject::Create("host")->AddComponent<Host>();
@@ -59,15 +62,15 @@ TEST_F(RoutineTest, ScaledWaitFollowsTimeScaleAndRealtimeWaitDoesNot)
         co_await WaitForSecondsRealtime{0.5};
         Mark("unscaled");
     };
-    Time::SetTargetFrameRate(10);
-    Time::SetTimeScale(0.5f);
+    EngineTime::SetTargetFrameRate(10);
+    EngineTime::SetTimeScale(0.5f);
     host.StartRoutine(scaled());
     host.StartRoutine(unscaled());
     engine.StepFrames(5);  // 0.5 s unscaled, 0.25 s scaled
     EXPECT_THAT(steps, ElementsAre("unscaled@5"));
     engine.StepFrames(5);
     EXPECT_THAT(steps, ElementsAre("unscaled@5", "scaled1@10"));
-    Time::SetTimeScale(1.0f);
+    EngineTime::SetTimeScale(1.0f);
     engine.StepFrames(5);
     EXPECT_THAT(steps, ElementsAre("unscaled@5", "scaled1@10", "scaled2@15"));
 }

@@ -1,6 +1,6 @@
 #include "platform/core/Engine.h"
+#include "platform/core/EngineTime.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Time.h"
 #include "platform/render/ParticleSystem.h"
 
 #include <gtest/gtest.h>
@@ -43,13 +43,13 @@ TEST(ParticleSystemTest, StoppedCallbackRunsOnceWhenTheRunEndsAndItsParticlesDie
     {
         SCOPED_TRACE(c.name);
         Engine engine;
-        Time::SetTimeScale(0.5f);
+        EngineTime::SetTimeScale(0.5f);
         ParticleSystem& system = GameObject::Create("fx")->AddComponent<ParticleSystem>();
         system.SetLoop(c.loop);
         system.SetDuration(2.0f);
         system.SetStartLifetime(0.5f);
         std::vector<double> stops;
-        system.OnStopped = [&](ParticleSystem&) { stops.push_back(Time::TimeSinceStart()); };
+        system.OnStopped = [&](ParticleSystem&) { stops.push_back(EngineTime::TimeSinceStart()); };
         system.Play();
 
         engine.AdvanceSeconds(2.0);  // 1 s scaled

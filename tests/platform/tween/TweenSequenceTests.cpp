@@ -1,8 +1,8 @@
 #include "platform/tween/TweenSequence.h"
 
 #include "platform/core/Engine.h"
+#include "platform/core/EngineTime.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Time.h"
 #include "platform/tween/Tweens.h"
 
 #include <fmt/format.h>
@@ -26,7 +26,8 @@ protected:
     // Records what happened at which second of unscaled time.
     std::function<void()> Mark(const std::string& what)
     {
-        return [this, what] { events.push_back(fmt::format("{} @{:.2f}", what, Time::UnscaledTime())); };
+        return
+            [this, what] { events.push_back(fmt::format("{} @{:.2f}", what, EngineTime::UnscaledTime())); };
     }
     void Tick(double seconds, int times)
     {
@@ -89,14 +90,14 @@ TEST_F(TweenSequenceTests, UnscaledSequenceIgnoresSlowMotionItStartsItself)
 {
     TweenSequence sequence;
     sequence.Append(Tweens::DelayedCall(0.5f, Mark("turned")))
-        .AppendCallback([] { Time::SetTimeScale(0.01f); })
+        .AppendCallback([] { EngineTime::SetTimeScale(0.01f); })
         .AppendInterval(0.5f)
         .AppendCallback(Mark("restored"))
-        .AppendCallback([] { Time::SetTimeScale(1.0f); });
+        .AppendCallback([] { EngineTime::SetTimeScale(1.0f); });
     sequence.SetIgnoreTimeScale();
     Tick(0.25, 4);
     EXPECT_THAT(events, ElementsAre("turned @0.50", "restored @1.00"));
-    EXPECT_FLOAT_EQ(Time::TimeScale(), 1.0f);
+    EXPECT_FLOAT_EQ(EngineTime::TimeScale(), 1.0f);
 }
 
 TEST_F(TweenSequenceTests, OwnedSequenceEndsWithItsOwner)

@@ -2,8 +2,8 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Engine.h"
+#include "platform/core/EngineTime.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Time.h"
 #include "platform/tween/Tweens.h"
 
 #include <gmock/gmock.h>
@@ -143,14 +143,14 @@ TEST_F(TweenSystemTests, TimeScaleSlowsScaledTweensOnly)
     Tweens::DelayedCall(0.5f, [&] { scaledCall = true; });
     Tweens::DelayedCall(0.5f, [&] { unscaledCall = true; }).SetIgnoreTimeScale();
 
-    Time::SetTimeScale(0.25f);
+    EngineTime::SetTimeScale(0.25f);
     Tick(0.5);
     EXPECT_FLOAT_EQ(scaled, 0.125f);
     EXPECT_FLOAT_EQ(unscaled, 0.5f);
     EXPECT_FALSE(scaledCall);
     EXPECT_TRUE(unscaledCall);
 
-    Time::SetTimeScale(0.0f);
+    EngineTime::SetTimeScale(0.0f);
     Tick(0.25);
     EXPECT_FLOAT_EQ(scaled, 0.125f);
     EXPECT_FLOAT_EQ(unscaled, 0.75f);
@@ -337,7 +337,8 @@ TEST_F(TweenSystemTests, GrowsPastItsInitialCapacity)
 TEST_F(TweenSystemTests, RunsInTheEnginesTweensPhaseAndDiesWithIt)
 {
     std::vector<long long> frames;
-    Tweens::Value(nullptr, 0.0f, 1.0f, 3.0f / 60.0f, [&](float) { frames.push_back(Time::FrameCount()); });
+    Tweens::Value(nullptr, 0.0f, 1.0f, 3.0f / 60.0f,
+                  [&](float) { frames.push_back(EngineTime::FrameCount()); });
     _engine.StepFrames(5);
     EXPECT_THAT(frames, ElementsAre(1, 2, 3));
 

@@ -1,8 +1,8 @@
 #include "UiTestScene.h"
 
+#include "platform/core/EngineTime.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
-#include "platform/core/Time.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/InputField.h"
@@ -30,8 +30,10 @@ public:
 protected:
     void Update() override
     {
-        if (Input::GetKeyDown(KeyCode::Escape)) seen.push_back("down " + std::to_string(Time::FrameCount()));
-        if (Input::GetKeyUp(KeyCode::Escape)) seen.push_back("up " + std::to_string(Time::FrameCount()));
+        if (Input::GetKeyDown(KeyCode::Escape))
+            seen.push_back("down " + std::to_string(EngineTime::FrameCount()));
+        if (Input::GetKeyUp(KeyCode::Escape))
+            seen.push_back("up " + std::to_string(EngineTime::FrameCount()));
     }
 };
 
@@ -44,7 +46,8 @@ public:
 protected:
     void OnApplicationPause(bool paused) override
     {
-        seen.push_back(std::string(paused ? "paused " : "resumed ") + std::to_string(Time::FrameCount()));
+        seen.push_back(std::string(paused ? "paused " : "resumed ") +
+                       std::to_string(EngineTime::FrameCount()));
     }
 };
 

@@ -4,7 +4,7 @@
 #include "data/ApplicationState.h"
 #include "data/rows/ServerConfigRows.h"
 #include "framework/Scenes.h"
-#include "platform/core/Time.h"
+#include "platform/core/EngineTime.h"
 #include "platform/ioc/IPool.h"
 #include "race/logic/IRaceController.h"
 #include "race/logic/RaceContext.h"
@@ -36,9 +36,9 @@ TEST_F(RaceContextTest, BatterySafeModeOnlyForTheExactTextTrue)
         SCOPED_TRACE(item.Value ? item.Value : "(missing)");
         preferences->DeleteKey(logic::RaceContext::BatterySafeModeKey);
         if (item.Value) preferences->SetString(logic::RaceContext::BatterySafeModeKey, item.Value);
-        vexa::platform::Time::SetTargetFrameRate(45);
+        vexa::platform::EngineTime::SetTargetFrameRate(45);
         StartRace();
-        EXPECT_EQ(vexa::platform::Time::TargetFrameRate(), item.FrameRate);
+        EXPECT_EQ(vexa::platform::EngineTime::TargetFrameRate(), item.FrameRate);
         EXPECT_EQ(ApplicationState::ActiveContext, ContextType::Race);
         engine.Scenes().UnloadSceneAsync(Scenes::Race);
         engine.StepFrames(3);

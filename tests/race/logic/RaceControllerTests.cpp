@@ -6,7 +6,7 @@
 #include "data/rows/AccountRows.h"
 #include "data/rows/RaceRows.h"
 #include "data/rows/ServerConfigRows.h"
-#include "platform/core/Time.h"
+#include "platform/core/EngineTime.h"
 #include "race/logic/RaceController.h"
 #include "data/rows/CardRows.h"
 #include "race/logic/IRaceModel.h"
@@ -52,7 +52,7 @@ protected:
     {
         socket->Update.Dispatch(static_cast<SocketMessageType>(code), Frame(code, values...));
     }
-    float EngineTime() const { return vexa::platform::Time::TimeSinceStart(); }
+    float EngineTime() const { return vexa::platform::EngineTime::TimeSinceStart(); }
 
     std::shared_ptr<logic::RaceController> controller;
 };

@@ -1,5 +1,6 @@
 #include "app/LoginTestContext.h"
 
+#include "app/main/RestartAppCommand.h"
 #include "data/rows/AccountRows.h"
 #include "data/api/ApiCalls.h"
 #include "data/ApplicationState.h"
@@ -190,6 +191,48 @@ TEST_F(StartRaceCommandTest, AStartThatEntersNothingOpensNoOverlayAndLeavesForHo
         Start(true, item.Answer);
         EXPECT_EQ(journal, item.Expected);
         EXPECT_EQ(SetupModel()->GetElement<RaceEntity>(), nullptr) << "the setup keeps nothing";
+    }
+}
+
+// The login rejoins a running race while it is still under way. A restart raised meanwhile (a 401 on a call
+// beside it, a late socket error) is ignored by the restart command, so nothing else would end the waiting
+// start: it fails, and the player is told and goes Home rather than staying on the loading overlay; its late
+// reply reaches nobody. A restart that is carried out ends the start with the other calls and logs in again.
+TEST_F(StartRaceCommandTest, ARestartIgnoredDuringTheLoginFailsTheWaitingStart)
+{
+    context->Commands().Bind<RestartAppSignal, main::RestartAppCommand>();
+    const std::string info = "info " + Translator::GetTranslation("text_connection_lost");
+    struct Case
+    {
+        const char* Name;
+        LoginState State;
+        ContextType Active;
+        std::vector<std::string> Expected;
+    };
+    const std::vector<Case> cases = {
+        {"the login's rejoin, restart ignored",
+         LoginState::LoggingIn,
+         ContextType::Login,
+         {info, "switch 1"}},
+        {"a start in Home, restart carried out", LoginState::LoggedIn, ContextType::Home, {"switch 2"}},
+    };
+    for (const Case& item : cases)
+    {
+        SCOPED_TRACE(item.Name);
+        ApplicationState::CurrentLoginState = item.State;
+        ApplicationState::ActiveContext = item.Active;
+        Start(true, [](std::size_t) {});
+        const std::size_t call = remote->Calls.size() - 1;
+
+        Injector().Get<RestartAppSignal>()->Dispatch();
+        EXPECT_EQ(journal, item.Expected);
+        EXPECT_EQ(RemoteCommand::NumOfCalls, 0) << "the indicator is given back";
+        EXPECT_TRUE(RemoteCommand::ConcurrentRequests.empty()) << "the next start may run";
+
+        if (remote->Calls[call].Answered) continue;  // by the restart's abort of every request
+        journal.clear();
+        remote->Complete(call, RaceReply());
+        EXPECT_TRUE(journal.empty()) << "the late reply reaches nobody";
     }
 }
 

@@ -1,4 +1,4 @@
-#include "app/tick/GameTime.h"
+#include "app/tick/Time.h"
 
 #include <cmath>
 #include <cstdio>

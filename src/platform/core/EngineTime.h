@@ -17,7 +17,7 @@ struct TimeState
 };
 
 // The engine's static time access, reading the current engine.
-class Time
+class EngineTime
 {
 public:
     static float DeltaTime();
