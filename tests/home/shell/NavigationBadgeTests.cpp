@@ -151,7 +151,7 @@ protected:
             root->Commands().Bind<HandleNotificationSignal, HandleNotificationCommand>(
                 vexa::platform::CommandOptions::Pooled);
         }
-        // The handling's announcements of other tables have no listener here.
+        // The handling's signals of the other tables are not bound here; their error lines are kept apart.
         const vexa::game::testing::ErrorLines unbound;
         Root().Get<HandleNotificationSignal>()->Dispatch(EntityList(std::move(rows)));
     }
