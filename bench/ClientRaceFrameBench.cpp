@@ -4,6 +4,8 @@
 // scene with the HUD, the game socket, the run log's narrator, the heartbeat and the timers. The process's
 // CPU time is counted, the transports' threads included (and the local server's, idle during the race).
 
+#include "ScratchFolder.h"
+
 #include "data/ApplicationState.h"
 #include "platform/core/ApplicationPauseSignals.h"
 #include "platform/core/Engine.h"
@@ -28,6 +30,8 @@
 namespace
 {
 using namespace vexa::game;
+using vexa::bench::ScratchFolder;
+using vexa::bench::SourceFolder;
 using vexa::runner::GameClient;
 using vexa::runner::LoggingHttpClient;
 
@@ -36,35 +40,6 @@ constexpr double AimMicroseconds = 60.0;
 // it at the frame rate.
 constexpr int RaceFrames = 1800;
 constexpr int RealtimeFrames = 300;
-
-// A folder of the run's own, gone with it.
-class ScratchFolder
-{
-public:
-    ScratchFolder()
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "vexa-bench-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) != nullptr) _path = pattern;
-    }
-    ~ScratchFolder()
-    {
-        std::error_code ignored;
-        if (!_path.empty()) std::filesystem::remove_all(_path, ignored);
-    }
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-
-    const std::filesystem::path& Path() const { return _path; }
-
-private:
-    std::filesystem::path _path;
-};
-
-std::filesystem::path SourceFolder()
-{
-    const char* folder = std::getenv("VEXA_SOURCE_DIR");
-    return folder != nullptr ? std::filesystem::path(folder) : std::filesystem::path(VEXA_SOURCE_FOLDER);
-}
 
 // The race scenario's stream without its result, which would end the race after a few seconds of real
 // time: the timed frames all fall in the race.

@@ -1,10 +1,14 @@
 // Reply handling from bytes to stored rows, beside the two parsers alone on the same bytes: a first login
 // into empty stores with a fresh parser, in this process and in a fresh one, and a repeated one whose rows
-// replace those already stored. The heap the client keeps after a first login is reported per reply byte,
+// replace those already stored; the repeated one also in the client as shipped, with the Home context's
+// listeners and without them. The heap the client keeps after a first login is reported per reply byte,
 // with the page faults of the login. And a bulk deletion of inbox messages beside their bulk addition.
+
+#include "ScratchFolder.h"
 
 #include "app/tick/ITimerController.h"
 #include "app/main/UiAnimationController.h"
+#include "data/ApplicationState.h"
 #include "data/rows/AccountRows.h"
 #include "data/api/ApiResponse.h"
 #include "data/rows/CardRows.h"
@@ -17,6 +21,10 @@
 #include "data/stores/TeamModel.h"
 #include "data/rows/TeamRows.h"
 #include "data/rows/ToolboxQuestRows.h"
+#include "framework/Scenes.h"
+#include "home/shell/HomeView.h"
+#include "home/shell/MainScreen.h"
+#include "home/shell/NotificationWidget.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -25,6 +33,7 @@
 #include "platform/net/HttpResponse.h"
 #include "platform/ioc/Context.h"
 #include "platform/ioc/ContextView.h"
+#include "runner/LoopbackClient.h"
 
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
@@ -38,10 +47,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <ctime>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -66,6 +77,15 @@ long MinorPageFaults()
     };
     ::getrusage(RUSAGE_SELF, &usage);
     return usage.ru_minflt;
+}
+
+double ThreadCpuSeconds()
+{
+    struct timespec now
+    {
+    };
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
 double ProcessCpuSeconds()
@@ -234,16 +254,17 @@ void BM_ParseOnlyNlohmann(benchmark::State& state)
 BENCHMARK(BM_ParseOnlyNlohmann)->Unit(benchmark::kMillisecond);
 
 // One reply from bytes to rows in the stores, every notification signal dispatched, then the requester's
-// callback.
-bool HandleReply(ReplyHandlingSetup& setup)
+// callback, through the reply handling of this context.
+bool HandleReply(vexa::platform::Context& context)
 {
     bool completed = false;
-    auto response = setup.context->GetInjector().Get<ApiResponse>();
+    auto response = context.GetInjector().Get<ApiResponse>();
     response->SetCallbacks([&](const EntityList&) { completed = true; }, [](const EntityList*) {});
     const ReplyOutcome outcome = response->Receive(Reply(), Reply().capacity());
     benchmark::DoNotOptimize(outcome);
     return completed;
 }
+bool HandleReply(ReplyHandlingSetup& setup) { return HandleReply(*setup.context); }
 
 void Report(benchmark::State& state, const ReplyHandlingSetup& setup)
 {
@@ -404,6 +425,138 @@ void BM_ReplyHandlingRepeatedLogin(benchmark::State& state)
     state.SetLabel(fmt::format("{:.2f} MB reply", static_cast<double>(Reply().size()) / 1e6));
 }
 BENCHMARK(BM_ReplyHandlingRepeatedLogin)->Unit(benchmark::kMillisecond);
+
+// The client as shipped, logged in against the local game server, the repeated login's reply handled by its
+// Main context: with the Home context up as the client builds it (the home view with the navigation badges,
+// the main screen), or with the Home scene unloaded again, which leaves the Main context's listeners alone.
+class LoggedInClient
+{
+public:
+    explicit LoggedInClient(bool withHome)
+        : _loopback(_certificates.Path(), _data.Path(), vexa::bench::SourceFolder(), std::chrono::seconds{60})
+    {
+        _loopback.Open();
+        _loopback.LoadScenario("home_shell.json");
+        if (!_loopback.MakeClient({})) return;
+        vexa::platform::Engine& engine = *_loopback.engine;
+        const bool home = _loopback.RunUntil([&engine] {
+            return ApplicationState::ActiveContext == ContextType::Home &&
+                   engine.FindObjectOfType<home::shell::HomeView>() != nullptr &&
+                   engine.FindObjectOfType<home::shell::MainScreen>() != nullptr &&
+                   engine.FindObjectOfType<home::shell::NotificationWidget>() != nullptr;
+        });
+        if (!home || !_loopback.RunFor(1.0)) return;
+        if (!withHome)
+        {
+            engine.Scenes().UnloadSceneAsync(Scenes::Home);
+            const bool unloaded = _loopback.RunUntil([&engine] {
+                return vexa::platform::Context::Newest() == vexa::platform::Context::Root() &&
+                       engine.FindObjectOfType<home::shell::NotificationWidget>() == nullptr;
+            });
+            if (!unloaded) return;
+        }
+        // The first of these replies adds its rows to those of the client's own login; the timed ones replace
+        // them.
+        Ready = HandleReply(*vexa::platform::Context::Root());
+    }
+    ~LoggedInClient() { _loopback.Close(); }
+    LoggedInClient(const LoggedInClient&) = delete;
+    LoggedInClient& operator=(const LoggedInClient&) = delete;
+
+    // The main thread's CPU seconds of one reply's handling, negative when it did not complete: the other
+    // work of a loaded machine does not count.
+    double TimedReply()
+    {
+        const double before = ThreadCpuSeconds();
+        const bool completed = HandleReply(*vexa::platform::Context::Root());
+        return completed ? ThreadCpuSeconds() - before : -1.0;
+    }
+
+    std::size_t CardListeners() const
+    {
+        return vexa::platform::Context::Root()
+            ->GetInjector()
+            .Get<CollectionCardNotificationSignal>()
+            ->ListenerCount();
+    }
+    std::size_t StoredRows() const
+    {
+        return vexa::platform::Context::Root()
+            ->GetInjector()
+            .Get<IEntityModel>(ModelTypes::Account)
+            ->Entities()
+            .size();
+    }
+
+    bool Ready = false;
+
+private:
+    vexa::bench::ScratchFolder _certificates;
+    vexa::bench::ScratchFolder _data;
+    testing::LoopbackClient _loopback;
+};
+
+constexpr double HomeAim = 1.5;
+// The mean seconds of a repeated login in the client without Home, once measured in this run.
+double g_clientLoginWithoutHome = 0.0;
+
+// Times the replies back to back, as the repeated login above does; the mean seconds of a reply, or none.
+// (A client would run frames between them, which would also play the header's announcements of the reply's
+// quest rows: Main's work, not the reply's.)
+std::optional<double> TimeRepeatedLogins(benchmark::State& state, LoggedInClient& client)
+{
+    double total = 0.0;
+    for (auto _ : state)
+    {
+        const double taken = client.TimedReply();
+        if (taken < 0.0)
+        {
+            state.SkipWithError("a reply did not complete");
+            return std::nullopt;
+        }
+        state.SetIterationTime(taken);
+        total += taken;
+    }
+    state.counters["card_listeners"] = static_cast<double>(client.CardListeners());
+    state.counters["stored_rows"] = static_cast<double>(client.StoredRows());
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * Reply().size()));
+    return total / static_cast<double>(state.iterations());
+}
+
+void BM_ReplyHandlingRepeatedLoginWithoutHome(benchmark::State& state)
+{
+    LoggedInClient client(false);
+    if (!client.Ready)
+    {
+        state.SkipWithError("the client did not log in");
+        return;
+    }
+    if (const auto mean = TimeRepeatedLogins(state, client)) g_clientLoginWithoutHome = *mean;
+    state.SetLabel("the client as shipped, the Home scene unloaded");
+}
+BENCHMARK(BM_ReplyHandlingRepeatedLoginWithoutHome)
+    ->UseManualTime()
+    ->Iterations(200)
+    ->Unit(benchmark::kMillisecond);
+
+void BM_ReplyHandlingRepeatedLoginInHome(benchmark::State& state)
+{
+    LoggedInClient client(true);
+    if (!client.Ready)
+    {
+        state.SkipWithError("the client did not reach the home view");
+        return;
+    }
+    const auto mean = TimeRepeatedLogins(state, client);
+    state.counters["aim_ratio"] = HomeAim;
+    if (mean && g_clientLoginWithoutHome > 0.0)
+        state.counters["vs_without_home"] = *mean / g_clientLoginWithoutHome;
+    state.SetLabel("aim: within 1.5x of the login without Home");
+}
+BENCHMARK(BM_ReplyHandlingRepeatedLoginInHome)
+    ->UseManualTime()
+    ->Iterations(200)
+    ->Unit(benchmark::kMillisecond);
 
 constexpr std::uint32_t BulkRows = 20000;
 

@@ -79,15 +79,14 @@ void NotificationMediator::CountCardUpgrades()
 {
     NotificationWidget* view = View.Get();
     if (view == nullptr || !AccountModel) return;
-    int count = 0;
-    for (const auto& card : AccountModel->Entities().OfType<CollectionCardEntity>())
-        count += card->type == "power_up" && card->CanBeUpgraded() ? 1 : 0;
-    view->UpdateCardUpgradesBadge(count);
+    view->UpdateCardUpgradesBadge(_cardUpgrades.Recount(*AccountModel));
 }
 
-void NotificationMediator::OnCollectionCardChanged(std::shared_ptr<CollectionCardEntity>)
+void NotificationMediator::OnCollectionCardChanged(std::shared_ptr<CollectionCardEntity> card)
 {
-    CountCardUpgrades();
+    NotificationWidget* view = View.Get();
+    if (view == nullptr || !AccountModel) return;
+    view->UpdateCardUpgradesBadge(_cardUpgrades.Changed(*AccountModel, card));
 }
 
 void NotificationMediator::OnSpecialShopOfferSlotChanged(std::shared_ptr<SpecialShopOfferSlotEntity> slot)

@@ -7,6 +7,7 @@
 #include "home/shell/HomeEnums.h"
 #include "home/shell/ITimerManager.h"
 #include "home/shell/NotificationWidget.h"
+#include "home/shell/UpgradableCardCount.h"
 #include "platform/ioc/Inject.h"
 #include "platform/ioc/Mediator.h"
 
@@ -53,6 +54,7 @@ private:
 
     std::int32_t _specialTimerId = 0;
     HomeScreens _screen = HomeScreens::Main;
+    UpgradableCardCount _cardUpgrades;
 };
 
 }  // namespace vexa::game::home::shell

@@ -1,5 +1,6 @@
 #include "home/shell/HomeTestContext.h"
 
+#include "data/api/HandleNotificationCommand.h"
 #include "data/rows/AccountRows.h"
 #include "data/rows/CardRows.h"
 #include "data/rows/ShopRows.h"
@@ -11,6 +12,7 @@
 #include "home/shell/NotificationBadge.h"
 #include "home/shell/NotificationMediator.h"
 #include "home/shell/NotificationWidget.h"
+#include "platform/ioc/CommandOptions.h"
 #include "platform/ui/Text.h"
 
 #include <gmock/gmock.h>
@@ -52,6 +54,27 @@ std::shared_ptr<CollectionCardEntity> Card(std::uint32_t id, const char* type, i
     card->amount = amount;
     card->v_card_upgrade_amount = upgradeAmount;
     return card;
+}
+
+std::shared_ptr<CollectionCardEntity> Sharded(std::shared_ptr<CollectionCardEntity> card, std::int32_t shard)
+{
+    card->shard = shard;
+    return card;
+}
+
+std::shared_ptr<DeletedEntity> Deleted(const char* table, std::uint32_t id)
+{
+    auto row = std::make_shared<DeletedEntity>();
+    row->id = id;
+    row->type = table;
+    return row;
+}
+
+std::shared_ptr<MessageEntity> Message(std::uint32_t id)
+{
+    auto row = std::make_shared<MessageEntity>();
+    row->id = id;
+    return row;
 }
 
 std::shared_ptr<SpecialShopOfferSlotEntity> Offer(std::int32_t offerId, DateTime expires)
@@ -118,6 +141,44 @@ protected:
         member->NextCardRequestDateTime = serverModel->GetTime() + fromNow;
         team->AddOrUpdate(member);
     }
+    // A reply's notification rows through the client's own handling: each card stored, then announced;
+    // deletions taken away together before the next row.
+    void Notify(std::vector<EntityPtr> rows)
+    {
+        if (!Root().HasBinding<HandleNotificationSignal>())
+        {
+            Root().Bind<HandleNotificationSignal>().ToSingleton();
+            root->Commands().Bind<HandleNotificationSignal, HandleNotificationCommand>(
+                vexa::platform::CommandOptions::Pooled);
+        }
+        // The handling's signals of the other tables are not bound here; their error lines are kept apart.
+        const vexa::game::testing::ErrorLines unbound;
+        Root().Get<HandleNotificationSignal>()->Dispatch(EntityList(std::move(rows)));
+    }
+    // The card-upgrades badge's label, or "" while it is hidden.
+    std::string CardBadge() const
+    {
+        NotificationBadge* badge = widget->CardUpgradesBadge();
+        return badge->IsShown() ? badge->Label() : std::string();
+    }
+    // What a count over the whole store shows.
+    std::string StoreCount() const
+    {
+        int count = 0;
+        for (const auto& card : account->Entities().OfType<CollectionCardEntity>())
+            count += card->type == "power_up" && card->CanBeUpgraded() ? 1 : 0;
+        return count > 0 ? std::to_string(count) : std::string();
+    }
+    // Notes, at every card announcement, the badge beside a count over the whole store.
+    vexa::platform::SignalConnection CompareEveryAnnouncement(std::vector<std::string>& shown,
+                                                              std::vector<std::string>& counted)
+    {
+        return Root().Get<CollectionCardNotificationSignal>()->AddListener(
+            [this, &shown, &counted](const std::shared_ptr<CollectionCardEntity>&) {
+                shown.push_back(CardBadge());
+                counted.push_back(StoreCount());
+            });
+    }
     void Screen(HomeScreens screen) { Home().Get<shell::ScreenChangedSignal>()->Dispatch(screen); }
     void AddItem(std::shared_ptr<TeamStreamEntity> item)
     {
@@ -152,6 +213,81 @@ TEST_F(NavigationBadgeTest, OnlyUpgradablePowerUpCardsCount)
         Root().Get<CollectionCardNotificationSignal>()->Dispatch(spent);
     }
     EXPECT_FALSE(widget->CardUpgradesBadge()->IsShown());
+}
+
+TEST_F(NavigationBadgeTest, EveryCardOfABatchShowsTheCountOfTheWholeStore)
+{
+    // Each batch begins with a card of the store unchanged, so that the rows after it are counted in step
+    // with the store rather than afresh.
+    struct Case
+    {
+        const char* name;
+        std::vector<EntityPtr> batch;
+        std::string after;
+    };
+    const std::vector<Case> cases{
+        {"a card added, upgraded, ready again and removed",
+         {Card(2, "power_up", 9, 10), Card(10, "power_up", 3, 3), Card(10, "power_up", 0, 6),
+          Card(10, "power_up", 6, 6), Deleted("CollectionCard", 10), Card(2, "power_up", 10, 10)},
+         "3"},
+        {"a counted card removed before the store's last row",
+         {Card(2, "power_up", 9, 10), Deleted("CollectionCard", 1), Card(3, "car", 9, 2)},
+         "1"},
+        {"the store's last row removed",
+         {Card(2, "power_up", 9, 10), Deleted("CollectionCard", 4), Card(5, "power_up", 5, 5)},
+         "2"},
+        {"a card removed and stored again",
+         {Card(2, "power_up", 9, 10), Deleted("CollectionCard", 1), Card(1, "power_up", 1, 4)},
+         "1"},
+        {"other rows added and removed between the cards",
+         {Card(2, "power_up", 9, 10), Message(60), Card(6, "power_up", 8, 8), Deleted("Message", 50),
+          Card(7, "power_up", 8, 8)},
+         "4"},
+        {"a card under a second shard",
+         {Card(2, "power_up", 9, 10), Sharded(Card(1, "power_up", 0, 4), 2),
+          Sharded(Card(1, "power_up", 4, 4), 2), Card(1, "power_up", 0, 4)},
+         "2"},
+        {"cards of the other kinds", {Card(2, "power_up", 9, 10), Card(3, "perk", 9, 2)}, "2"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        account->Clear();
+        account->AddOrUpdate(Card(1, "power_up", 4, 4));
+        account->AddOrUpdate(Card(2, "power_up", 9, 10));
+        account->AddOrUpdate(Card(3, "car", 9, 2));
+        account->AddOrUpdate(Message(50));
+        account->AddOrUpdate(Card(4, "power_up", 20, 5));
+        Open();
+        EXPECT_EQ(CardBadge(), "2");
+        std::vector<std::string> shown, counted;
+        const auto comparison = CompareEveryAnnouncement(shown, counted);
+        Notify(c.batch);
+        EXPECT_EQ(shown, counted);
+        EXPECT_EQ(CardBadge(), c.after);
+        engine.Scenes().UnloadSceneAsync(BadgeScene);
+        engine.StepFrames(2);
+    }
+}
+
+TEST_F(NavigationBadgeTest, CardsTheStoreWasNotToldOfCountOnTheNextAnnouncement)
+{
+    account->AddOrUpdate(Card(1, "power_up", 4, 4));
+    account->AddOrUpdate(Card(2, "power_up", 9, 10));
+    Open();
+    std::vector<std::string> shown, counted;
+    const auto comparison = CompareEveryAnnouncement(shown, counted);
+    Notify({Card(3, "power_up", 1, 2)});
+
+    account->AddOrUpdate(Card(4, "power_up", 2, 2));
+    Notify({Card(1, "power_up", 4, 4)});
+    EXPECT_EQ(CardBadge(), "2") << "a card stored without its announcement in the same frame";
+
+    account->GetElementById<CollectionCardEntity>(2)->amount = 10;
+    engine.StepFrames(1);
+    Notify({Card(3, "power_up", 1, 2), Card(5, "power_up", 0, 2)});
+    EXPECT_EQ(CardBadge(), "3") << "a card edited in place in an earlier frame";
+    EXPECT_EQ(shown, counted);
 }
 
 TEST_F(NavigationBadgeTest, TheTeamBadgeCountsUnreadItemsAndTheRequestFlag)
