@@ -52,6 +52,14 @@ public:
         });
     }
 
+    void OnRemove() override
+    {
+        ScreenMediator::OnRemove();
+        // Gone at the removal already, not only once the mediator is dropped.
+        heard.push_back("left after removal: " +
+                        std::to_string(Score->ListenerCount() + TopBar->OnTap.ListenerCount()));
+    }
+
 private:
     void OnPlay() { heard.push_back("play"); }
 };
@@ -99,11 +107,10 @@ TEST_F(ScreenMediatorTest, TheMediatorHearsItsViewAndItsSignalsUntilItIsRemoved)
     EXPECT_EQ(heard, (std::vector<std::string>{"play", "score 12", "tab garage"}));
 
     GameObject::DestroyImmediate(&view->GetGameObject());
-    EXPECT_EQ(score->ListenerCount(), 0u);
-    EXPECT_EQ(context->header->OnTap.ListenerCount(), 0u);
+    EXPECT_EQ(heard.back(), "left after removal: 0");
     score->Dispatch(13);
     context->header->OnTap.Invoke("shop");
-    EXPECT_EQ(heard.size(), 3u) << "a removed mediator hears nothing";
+    EXPECT_EQ(heard.size(), 4u) << "a removed mediator hears nothing";
 }
 
 TEST_F(ScreenMediatorTest, AListenerThatStopsTheListeningEndsEveryListenerOfItsMediator)
