@@ -49,10 +49,7 @@ class SilentDialogManager final : public IDialogManager
 {
 public:
     int Count() const override { return 0; }
-    void Show(std::int32_t, platform::GameObject*, std::any, ModalCloseCallback, platform::RenderMode,
-              bool) override
-    {
-    }
+    void Show(DialogRequest) override {}
     std::any RetrieveDataForId(std::int32_t) const override { return {}; }
     void Close(const ModalResult&, bool) override {}
     void CloseAll() override {}

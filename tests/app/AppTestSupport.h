@@ -93,10 +93,7 @@ class RecordingDialogManager final : public IDialogManager
 {
 public:
     int Count() const override { return 0; }
-    void Show(std::int32_t, vexa::platform::GameObject*, std::any, ModalCloseCallback,
-              vexa::platform::RenderMode, bool) override
-    {
-    }
+    void Show(DialogRequest) override {}
     std::any RetrieveDataForId(std::int32_t) const override { return {}; }
     void Close(const ModalResult&, bool) override { Journal::Add("dialogs Close"); }
     void CloseAll() override { Journal::Add("dialogs CloseAll"); }

@@ -45,11 +45,10 @@ class MockDialogManager : public IDialogManager
 {
 public:
     MOCK_METHOD(int, Count, (), (const, override));
-    void Show(std::int32_t sceneId, vexa::platform::GameObject* contextView, std::any data,
-              ModalCloseCallback onCloseCallback, vexa::platform::RenderMode renderMode,
-              bool doNotShowWhenOtherIsOpen) override
+    void Show(DialogRequest request) override
     {
-        Show(sceneId, contextView, &data, std::move(onCloseCallback), renderMode, doNotShowWhenOtherIsOpen);
+        Show(request.SceneId, request.ContextView, &request.Data, std::move(request.OnClosed),
+             request.RenderMode, request.DoNotShowWhenOtherIsOpen);
     }
     MOCK_METHOD(void, Show,
                 (std::int32_t, vexa::platform::GameObject*, const std::any*, ModalCloseCallback,

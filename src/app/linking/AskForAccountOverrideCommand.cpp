@@ -4,6 +4,7 @@
 #include "framework/NLog.h"
 #include "framework/Scenes.h"
 #include "framework/localisation/Translator.h"
+#include "framework/views/OwnerLife.h"
 #include "platform/ioc/DeclarationRegistry.h"
 #include "platform/ui/Canvas.h"
 
@@ -32,13 +33,10 @@ void AskForAccountOverrideCommand::Execute()
                                         std::string(ServiceName()));
     dialog.PositiveButtonLabel = Translator::ToUpper(Translator::GetTranslation("label_override"));
     dialog.NegativeButtonLabel = Translator::ToUpper(Translator::GetTranslation("label_cancel"));
-    std::weak_ptr<AskForAccountOverrideCommand> weak = SharedFromThis<AskForAccountOverrideCommand>();
     DialogManager->Show(
-        Scenes::ConfirmationDialog, nullptr, std::any(dialog),
-        [weak](const ModalResult& returnValue) {
-            if (const auto self = weak.lock()) self->OnClosed(returnValue);
-        },
-        vexa::platform::RenderMode::ScreenSpaceCamera, false);
+        {.SceneId = Scenes::ConfirmationDialog,
+         .Data = dialog,
+         .OnClosed = WhileAlive(this, [this](const ModalResult& returnValue) { OnClosed(returnValue); })});
 }
 
 void AskForAccountOverrideCommand::OnClosed(const ModalResult& returnValue)

@@ -3,6 +3,8 @@
 #include "data/rows/AccountRows.h"
 #include "data/MainValueObjects.h"
 #include "framework/NLog.h"
+#include "framework/views/OwnerLife.h"
+#include "framework/views/StoreRows.h"
 #include "platform/ioc/CommandOptions.h"
 #include "platform/ioc/DeclarationRegistry.h"
 
@@ -19,18 +21,15 @@ void ConnectToFacebookCommand::Execute()
         return;
     }
     Retain();
-    std::weak_ptr<ConnectToFacebookCommand> weak = SharedFromThis<ConnectToFacebookCommand>();
-    _onConnected =
-        FacebookService->OnConnected().AddListener([weak](bool success, const std::string& userId) {
-            if (const auto self = weak.lock()) self->OnConnected(success, userId);
-        });
+    _onConnected = FacebookService->OnConnected().AddListener(
+        WhileAlive(this, [this](bool success, const std::string& userId) { OnConnected(success, userId); }));
     FacebookService->Connect();
 }
 
 void ConnectToFacebookCommand::OnConnected(bool success, const std::string& userId)
 {
     if (!IsRetained()) return;
-    const auto accounting = AccountModel ? AccountModel->GetElement<AccountingEntity>() : nullptr;
+    const auto accounting = RowOf<AccountingEntity>(AccountModel);
     const bool linked = accounting != nullptr && accounting->v_facebook;
     if (SetFacebookIdSignal)
     {

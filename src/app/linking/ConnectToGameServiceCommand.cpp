@@ -2,6 +2,7 @@
 
 #include "data/MainValueObjects.h"
 #include "framework/NLog.h"
+#include "framework/views/OwnerLife.h"
 #include "platform/ioc/CommandOptions.h"
 #include "platform/ioc/DeclarationRegistry.h"
 
@@ -19,11 +20,8 @@ void ConnectToGameServiceCommand::Execute()
         return;
     }
     Retain();
-    std::weak_ptr<ConnectToGameServiceCommand> weak = SharedFromThis<ConnectToGameServiceCommand>();
-    _listener =
-        GameServiceSignIn->AddStatusListener([weak](const vexa::platform::GameServiceStatusEvent& event) {
-            if (const auto self = weak.lock()) self->OnStatus(event);
-        });
+    _listener = GameServiceSignIn->AddStatusListener(
+        WhileAlive(this, [this](const vexa::platform::GameServiceStatusEvent& event) { OnStatus(event); }));
     _listening = true;
     GameServiceSignIn->SignIn();
 }

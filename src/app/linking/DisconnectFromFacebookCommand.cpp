@@ -2,6 +2,7 @@
 
 #include "data/MainValueObjects.h"
 #include "framework/NLog.h"
+#include "framework/views/OwnerLife.h"
 #include "platform/ioc/CommandOptions.h"
 #include "platform/ioc/DeclarationRegistry.h"
 
@@ -18,10 +19,8 @@ void DisconnectFromFacebookCommand::Execute()
         return;
     }
     Retain();
-    std::weak_ptr<DisconnectFromFacebookCommand> weak = SharedFromThis<DisconnectFromFacebookCommand>();
-    _onDisconnected = FacebookService->OnDisconnected().AddListener([weak] {
-        if (const auto self = weak.lock()) self->OnDisconnected();
-    });
+    _onDisconnected =
+        FacebookService->OnDisconnected().AddListener(WhileAlive(this, [this] { OnDisconnected(); }));
     // Shown before the logout: a logout that is over at once answers inside Disconnect, and must find
     // the indicator to hide.
     if (ShowActivityIndicatorSignal) ShowActivityIndicatorSignal->Dispatch(true);

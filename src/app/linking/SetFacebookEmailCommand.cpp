@@ -2,6 +2,7 @@
 
 #include "data/api/ApiCalls.h"
 #include "data/api/EntityParamKeys.h"
+#include "framework/views/OwnerLife.h"
 #include "platform/ioc/CommandOptions.h"
 #include "platform/ioc/DeclarationRegistry.h"
 
@@ -16,14 +17,10 @@ void SetFacebookEmailCommand::Execute()
     const auto profile = FacebookService ? FacebookService->GetProfile() : nullptr;
     if (profile == nullptr) return;
     Retain();
-    std::weak_ptr<SetFacebookEmailCommand> weak = SharedFromThis<SetFacebookEmailCommand>();
-    profile
-        ->Then([weak](const nlohmann::json& result) {
-            if (const auto self = weak.lock()) self->OnProfile(result);
-        })
-        .Fail([weak](const std::string&) {
-            if (const auto self = weak.lock(); self != nullptr && self->IsRetained()) self->Release();
-        });
+    profile->Then(WhileAlive(this, [this](const nlohmann::json& result) { OnProfile(result); }))
+        .Fail(WhileAlive(this, [this](const std::string&) {
+            if (IsRetained()) Release();
+        }));
 }
 
 void SetFacebookEmailCommand::OnProfile(const nlohmann::json& profile)

@@ -5,6 +5,7 @@
 #include "data/services/CryptoService.h"
 #include "data/api/EntityParamKeys.h"
 #include "framework/NLog.h"
+#include "framework/views/StoreRows.h"
 #include "platform/ioc/CommandOptions.h"
 #include "platform/ioc/DeclarationRegistry.h"
 
@@ -40,7 +41,7 @@ void SetGameServiceIdCommand::CallWithId(std::string_view path, std::string_view
 
 void SetGameServiceIdCommand::OnFailed(const EntityList* entities)
 {
-    const auto exception = entities != nullptr ? entities->GetElement<AccountingExceptionEntity>() : nullptr;
+    const auto exception = RowOf<AccountingExceptionEntity>(entities);
     if (exception != nullptr && exception->code == AccountingExceptionEntity::StatusOverrideAccount)
     {
         if (Service == FacebookServiceName)

@@ -3,6 +3,7 @@
 #include "framework/NLog.h"
 #include "framework/Scenes.h"
 #include "framework/localisation/Translator.h"
+#include "framework/views/OwnerLife.h"
 #include "platform/ioc/DeclarationRegistry.h"
 #include "platform/ui/Canvas.h"
 
@@ -25,13 +26,10 @@ void AskForNotificationsCommand::Execute()
     dialog.Message = Translator::GetTranslation("text_notifications_permission_request");
     dialog.PositiveButtonLabel = Translator::ToUpper(Translator::GetTranslation("label_ok"));
     dialog.NegativeButtonLabel = Translator::ToUpper(Translator::GetTranslation("label_ignore"));
-    std::weak_ptr<AskForNotificationsCommand> weak = SharedFromThis<AskForNotificationsCommand>();
     DialogManager->Show(
-        Scenes::ConfirmationDialog, nullptr, std::any(dialog),
-        [weak](const ModalResult& returnValue) {
-            if (const auto self = weak.lock()) self->OnClosed(returnValue);
-        },
-        vexa::platform::RenderMode::ScreenSpaceCamera, false);
+        {.SceneId = Scenes::ConfirmationDialog,
+         .Data = dialog,
+         .OnClosed = WhileAlive(this, [this](const ModalResult& returnValue) { OnClosed(returnValue); })});
 }
 
 void AskForNotificationsCommand::OnClosed(const ModalResult& returnValue)

@@ -33,20 +33,20 @@ void AskForReviewCommand::Execute()
     dialog.PositiveButtonLabel = Translator::ToUpper(Translator::GetTranslation("label_rate"));
     dialog.NegativeButtonLabel = Translator::ToUpper(Translator::GetTranslation("label_later"));
     const std::string applicationId = DeviceInfo ? DeviceInfo->ApplicationId : std::string();
-    DialogManager->Show(
-        Scenes::ConfirmationDialog, nullptr, std::any(dialog),
-        [preferences = Preferences.Shared(), opener = UrlOpener.Shared(), version,
-         applicationId](const ModalResult& returnValue) {
-            const bool* rate = std::any_cast<bool>(&returnValue);
-            if (rate == nullptr || !*rate) return;
-            if (preferences)
-            {
-                preferences->SetString(LastRatedVersionKey, version);
-                if (!preferences->Save()) NLog::LogError("The preferences could not be saved after rating.");
-            }
-            StorePage::Open(opener.get(), applicationId);
-        },
-        vexa::platform::RenderMode::ScreenSpaceCamera, false);
+    DialogManager->Show({.SceneId = Scenes::ConfirmationDialog,
+                         .Data = dialog,
+                         .OnClosed = [preferences = Preferences.Shared(), opener = UrlOpener.Shared(),
+                                      version, applicationId](const ModalResult& returnValue) {
+                             const bool* rate = std::any_cast<bool>(&returnValue);
+                             if (rate == nullptr || !*rate) return;
+                             if (preferences)
+                             {
+                                 preferences->SetString(LastRatedVersionKey, version);
+                                 if (!preferences->Save())
+                                     NLog::LogError("The preferences could not be saved after rating.");
+                             }
+                             StorePage::Open(opener.get(), applicationId);
+                         }});
 }
 
 VEXA_IOC_DECLARE("VEXA.Game.Main.Config") { declare.Fires<AskForReviewSignal, AskForReviewCommand>(); }

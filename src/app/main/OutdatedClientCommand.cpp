@@ -6,6 +6,7 @@
 #include "framework/NLog.h"
 #include "framework/Scenes.h"
 #include "framework/localisation/Translator.h"
+#include "framework/views/OwnerLife.h"
 #include "platform/core/GameObject.h"
 #include "platform/ioc/CommandOptions.h"
 #include "platform/ioc/Context.h"
@@ -39,13 +40,9 @@ void OutdatedClientCommand::ShowDialog()
     dialog.Title = Translator::GetTranslation("label_update_available");
     dialog.Message = Translator::GetTranslation("text_update_available");
     dialog.PositiveButtonLabel = Translator::ToUpper(Translator::GetTranslation("label_update"));
-    const std::weak_ptr<OutdatedClientCommand> self = SharedFromThis<OutdatedClientCommand>();
-    DialogManager->Show(
-        Scenes::ConfirmationDialog, nullptr, std::any(std::move(dialog)),
-        [self](const ModalResult&) {
-            if (auto command = self.lock()) command->OnDialogClosed();
-        },
-        vexa::platform::RenderMode::ScreenSpaceCamera, false);
+    DialogManager->Show({.SceneId = Scenes::ConfirmationDialog,
+                         .Data = std::move(dialog),
+                         .OnClosed = WhileAlive(this, [this](const ModalResult&) { OnDialogClosed(); })});
 }
 
 void OutdatedClientCommand::OnDialogClosed()
@@ -53,13 +50,8 @@ void OutdatedClientCommand::OnDialogClosed()
     if (HasEnded()) return;
     StorePage::Open(UrlOpener.Get(), DeviceInfo ? DeviceInfo->ApplicationId : std::string());
     if (!TimerController) return;
-    const std::weak_ptr<OutdatedClientCommand> self = SharedFromThis<OutdatedClientCommand>();
-    TimerController->AddTimer(
-        tick::Time::FromSeconds(ShowAgainDelaySeconds),
-        [self] {
-            if (auto command = self.lock()) command->ShowDialog();
-        },
-        false);
+    TimerController->AddTimer(tick::Time::FromSeconds(ShowAgainDelaySeconds),
+                              WhileAlive(this, [this] { ShowDialog(); }), false);
 }
 
 void OutdatedClientCommand::Hold::OnDestroy()

@@ -65,18 +65,19 @@ void RestartAppCommand::ShowRetryDialog(IDialogManager& dialogs,
     dialog.Title = Translator::GetTranslation("label_connection_lost");
     dialog.Message = Translator::GetTranslation("text_connection_lost");
     dialog.PositiveButtonLabel = Translator::ToUpper(Translator::GetTranslation("label_retry"));
-    dialogs.Show(
-        Scenes::ConfirmationDialog, nullptr, std::any(std::move(dialog)),
-        [restart = std::move(restart)](const ModalResult& returnValue) {
-            // Only the button gives a result; closing the dialog otherwise does nothing.
-            if (!returnValue.has_value()) return;
-            if (auto signal = restart.lock())
-            {
-                ApplicationState::RestartAskedByPlayer = true;
-                signal->Dispatch();
-            }
-        },
-        vexa::platform::RenderMode::ScreenSpaceOverlay, false);
+    dialogs.Show({.SceneId = Scenes::ConfirmationDialog,
+                  .Data = std::move(dialog),
+                  .OnClosed =
+                      [restart = std::move(restart)](const ModalResult& returnValue) {
+                          // Only the button gives a result; closing the dialog otherwise does nothing.
+                          if (!returnValue.has_value()) return;
+                          if (auto signal = restart.lock())
+                          {
+                              ApplicationState::RestartAskedByPlayer = true;
+                              signal->Dispatch();
+                          }
+                      },
+                  .RenderMode = vexa::platform::RenderMode::ScreenSpaceOverlay});
 }
 
 }  // namespace vexa::game::main

@@ -6,6 +6,8 @@
 #include "framework/NLog.h"
 #include "framework/Scenes.h"
 #include "framework/localisation/Translator.h"
+#include "framework/views/OwnerLife.h"
+#include "framework/views/StoreRows.h"
 #include "platform/ui/Canvas.h"
 
 #include <any>
@@ -36,7 +38,7 @@ void ShowAdSaleVideoCommand::ShowConfirmation()
         Release();
         return;
     }
-    const auto config = GameDataModel ? GameDataModel->GetElement<GeneralConfigEntity>() : nullptr;
+    const auto config = RowOf<GeneralConfigEntity>(GameDataModel);
     const auto reward = config != nullptr ? config->ad_sale_reward_config : nullptr;
     if (reward == nullptr) NLog::LogWarning("The rewarded-video text has no ad-sale configuration to show.");
 
@@ -49,13 +51,10 @@ void ShowAdSaleVideoCommand::ShowConfirmation()
     dialog.CheckBoxString = Translator::GetTranslation("label_dont_show_again");
     dialog.PositiveButtonLabel = Translator::ToUpper(Translator::GetTranslation("label_got_it"));
 
-    std::weak_ptr<ShowAdSaleVideoCommand> weak = SharedFromThis<ShowAdSaleVideoCommand>();
     DialogManager->Show(
-        Scenes::AdsaleConfirmationDialog, nullptr, std::any(dialog),
-        [weak](const ModalResult& returnValue) {
-            if (const auto self = weak.lock()) self->OnDecision(returnValue);
-        },
-        vexa::platform::RenderMode::ScreenSpaceCamera, false);
+        {.SceneId = Scenes::AdsaleConfirmationDialog,
+         .Data = dialog,
+         .OnClosed = WhileAlive(this, [this](const ModalResult& returnValue) { OnDecision(returnValue); })});
 }
 
 void ShowAdSaleVideoCommand::OnDecision(const ModalResult& returnValue)
@@ -80,16 +79,16 @@ void ShowAdSaleVideoCommand::LoadAdSaleVideo()
     if (ShowActivityIndicatorSignal) ShowActivityIndicatorSignal->Dispatch(true);
     // While it is set, a pause sends no suspend request: the video itself pauses the app.
     ApplicationState::IsWatchingAd = true;
-    std::weak_ptr<ShowAdSaleVideoCommand> weak = SharedFromThis<ShowAdSaleVideoCommand>();
+    const OwnerLife life(*this);
     AdService->PlayRewardedVideo(
         // The video is over whoever waits for it; after a restart nobody does, and no reward is asked for.
-        [weak] {
+        [this, life] {
             ApplicationState::IsWatchingAd = false;
-            if (const auto self = weak.lock()) self->OnCompleted();
+            if (const OwnerLife::Hold hold = life.Lock()) OnCompleted();
         },
-        [weak] {
+        [this, life] {
             ApplicationState::IsWatchingAd = false;
-            if (const auto self = weak.lock()) self->OnFailed();
+            if (const OwnerLife::Hold hold = life.Lock()) OnFailed();
         },
         {});
 }

@@ -6,6 +6,7 @@
 #include "framework/NLog.h"
 #include "framework/behaviours/RoutineRunner.h"
 #include "framework/Scenes.h"
+#include "framework/views/OwnerLife.h"
 #include "platform/ioc/CommandOptions.h"
 #include "platform/ioc/DeclarationRegistry.h"
 #include "platform/ioc/Declarations.h"
@@ -41,14 +42,12 @@ void StartupCommand::Execute()
 void StartupCommand::WaitForSignIn()
 {
     _fallbackDelayCalled = false;
-    std::weak_ptr<StartupCommand> weak = SharedFromThis<StartupCommand>();
-    authTweenId = vexa::platform::Tweens::DelayedCall(SignInFallbackSeconds, [weak] {
-                      if (auto self = weak.lock()) self->OnFallbackDelay();
-                  }).Id();
-    _signInListener = GameServiceSignIn->AddStatusListener(
-        [weak](const vexa::platform::GameServiceStatusEvent& statusEvent) {
-            if (auto self = weak.lock()) self->OnSignInStatus(statusEvent);
-        });
+    authTweenId = vexa::platform::Tweens::DelayedCall(SignInFallbackSeconds,
+                                                      WhileAlive(this, [this] { OnFallbackDelay(); }))
+                      .Id();
+    _signInListener = GameServiceSignIn->AddStatusListener(WhileAlive(
+        this,
+        [this](const vexa::platform::GameServiceStatusEvent& statusEvent) { OnSignInStatus(statusEvent); }));
     GameServiceSignIn->SignIn();
 }
 

@@ -1,6 +1,7 @@
 #include "app/maintenance/MaintenanceMediator.h"
 
 #include "framework/localisation/Translator.h"
+#include "framework/views/StoreRows.h"
 #include "platform/ioc/DeclarationRegistry.h"
 #include "platform/ioc/Declarations.h"
 
@@ -9,7 +10,7 @@ namespace vexa::game::maintenance
 
 void MaintenanceMediator::OnRegister()
 {
-    const auto status = AccountModel ? AccountModel->GetElement<ZentravoxEntity>() : nullptr;
+    const auto status = RowOf<ZentravoxEntity>(AccountModel);
     if (status != nullptr) ShowEstimate(*status);
 }
 

@@ -1,6 +1,7 @@
 #include "app/modals/BaseModalManager.h"
 
 #include "framework/NLog.h"
+#include "framework/views/OwnerLife.h"
 #include "platform/core/Scene.h"
 
 #include <algorithm>
@@ -40,16 +41,13 @@ void BaseModalManager::LoadScene(const std::shared_ptr<Modal>& modal, LoadedStep
     // Kept before the callbacks are added: a loader may settle the promise at once.
     modal->LoadPromise = promise;
     _loadingModals.push_back(modal);
-    std::weak_ptr<Injectable> weakSelf = weak_from_this();
     // The callbacks hold the record until the promise settles, so that a modal removed meanwhile still
     // reaches its destroy step; the manager is only reached while it lives.
     promise
-        ->Then([this, weakSelf, modal, loaded, failed](const ModalRoots& roots) {
-            if (weakSelf.lock()) OnLoaded(modal, roots, loaded, failed);
-        })
-        .Fail([this, weakSelf, modal, failed](const std::string& error) {
-            if (weakSelf.lock()) OnLoadFailed(modal, error, failed);
-        });
+        ->Then(WhileAlive(this, [this, modal, loaded, failed](
+                                    const ModalRoots& roots) { OnLoaded(modal, roots, loaded, failed); }))
+        .Fail(WhileAlive(
+            this, [this, modal, failed](const std::string& error) { OnLoadFailed(modal, error, failed); }));
 }
 
 void BaseModalManager::OnLoaded(const std::shared_ptr<Modal>& modal, const ModalRoots& roots,

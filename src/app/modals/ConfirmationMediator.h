@@ -4,7 +4,7 @@
 #include "app/modals/DialogMediator.h"
 #include "framework/NLog.h"
 #include "framework/Scenes.h"
-#include "platform/ui/UiEvent.h"
+#include "framework/views/OwnerLife.h"
 
 #include <any>
 #include <cstdint>
@@ -40,23 +40,8 @@ public:
             Fill(*view, *vo);
         else
             NLog::LogWarning("A confirmation dialog opened without its texts.");
-        std::weak_ptr<vexa::platform::Injectable> life = this->weak_from_this();
-        _cancelListener = view->OnCancel.AddListener([this, life] {
-            if (life.lock()) OnCancel();
-        });
-        _confirmListener = view->OnConfirm.AddListener([this, life] {
-            if (life.lock()) OnConfirm();
-        });
-    }
-
-    void OnRemove() override
-    {
-        if (TView* view = this->View.Get())
-        {
-            view->OnCancel.RemoveListener(_cancelListener);
-            view->OnConfirm.RemoveListener(_confirmListener);
-        }
-        DialogMediator<TView>::OnRemove();
+        this->Listen(view->OnCancel, WhileAlive(this, [this] { OnCancel(); }));
+        this->Listen(view->OnConfirm, WhileAlive(this, [this] { OnConfirm(); }));
     }
 
     void Close() override { Close(false, false); }
@@ -74,9 +59,6 @@ private:
         if (const auto* shared = std::any_cast<std::shared_ptr<TVo>>(&data)) return shared->get();
         return nullptr;
     }
-
-    vexa::platform::UiListenerId _cancelListener = 0;
-    vexa::platform::UiListenerId _confirmListener = 0;
 };
 
 // The mediator of the one yes/no dialog (scene 26).

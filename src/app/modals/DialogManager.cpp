@@ -14,21 +14,20 @@ namespace vexa::game::modals
 {
 using vexa::platform::GameObject;
 
-void DialogManager::Show(std::int32_t sceneId, GameObject* contextView, std::any data,
-                         ModalCloseCallback onCloseCallback, vexa::platform::RenderMode renderMode,
-                         bool doNotShowWhenOtherIsOpen)
+void DialogManager::Show(DialogRequest request)
 {
     std::weak_ptr<Modal> beneath;
     if (!_stackedDialogs.empty())
     {
-        if (doNotShowWhenOtherIsOpen) return;
+        if (request.DoNotShowWhenOtherIsOpen) return;
         beneath = _stackedDialogs.back();
     }
     auto modal = std::make_shared<Modal>();
-    modal->SceneId = sceneId;
-    modal->ContextView = ContextViewOr(contextView);
-    modal->Data = std::move(data);
-    modal->OnClosed = std::move(onCloseCallback);
+    modal->SceneId = request.SceneId;
+    modal->ContextView = ContextViewOr(request.ContextView);
+    modal->Data = std::move(request.Data);
+    modal->OnClosed = std::move(request.OnClosed);
+    const vexa::platform::RenderMode renderMode = request.RenderMode;
     // Stacked at once: it counts, and its mediator finds its data, while the scene loads.
     _stackedDialogs.push_back(modal);
     LoadScene(

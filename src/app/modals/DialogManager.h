@@ -14,9 +14,7 @@ class DialogManager final : public BaseModalManager, public IDialogManager
 {
 public:
     int Count() const override { return static_cast<int>(_stackedDialogs.size()); }
-    void Show(std::int32_t sceneId, vexa::platform::GameObject* contextView, std::any data,
-              ModalCloseCallback onCloseCallback, vexa::platform::RenderMode renderMode,
-              bool doNotShowWhenOtherIsOpen) override;
+    void Show(DialogRequest request) override;
     // A dialog's views register while its scene comes up, and scenes come up in request order: while
     // dialogs of that scene load, each asks in turn and gets its own data, the oldest first. Otherwise the
     // data of a dialog closed while loading, else of the topmost stacked one.

@@ -4,10 +4,11 @@
 #include "app/modals/ModalMediator.h"
 #include "data/MainSignals.h"
 #include "framework/views/ModalManagers.h"
+#include "framework/views/OwnerLife.h"
 #include "platform/core/GameObject.h"
 #include "platform/ioc/Inject.h"
+#include "platform/ioc/SignalBase.h"
 
-#include <memory>
 #include <type_traits>
 
 namespace vexa::game::modals
@@ -32,16 +33,11 @@ public:
         TView* view = this->View.Get();
         if (view == nullptr || !DialogManager || DialogManager->Count() <= 1) return;
         view->ShowBackButton();
-        std::weak_ptr<vexa::platform::Injectable> life = this->weak_from_this();
-        _backListener = view->OnBack().AddListener([this, life] {
-            if (auto alive = life.lock()) OnBack();
-        });
+        this->Listen(view->OnBack(), WhileAlive(this, [this] { OnBack(); }));
     }
 
     void OnRemove() override
     {
-        if (TView* view = this->View.Get()) view->OnBack().RemoveListener(_backListener);
-        _backListener = 0;
         _onGoBack.Disconnect();
         ModalMediator<TView>::OnRemove();
     }
@@ -86,7 +82,7 @@ private:
         OnBack();
     }
 
-    vexa::platform::UiListenerId _backListener = 0;
+    // Only while the dialog is enabled.
     vexa::platform::SignalConnection _onGoBack;
 };
 

@@ -1,10 +1,9 @@
 #pragma once
 
 #include "app/modals/ModalView.h"
-#include "platform/ioc/Mediator.h"
-#include "platform/ui/UiEvent.h"
+#include "framework/views/OwnerLife.h"
+#include "framework/views/ScreenMediator.h"
 
-#include <memory>
 #include <type_traits>
 
 namespace vexa::game::modals
@@ -13,32 +12,20 @@ namespace vexa::game::modals
 // Base of the dialog and popup mediators: the view's close request runs the mediator's Close, so that a
 // subclass's override decides what closing means.
 template <typename TView>
-class ModalMediator : public vexa::platform::Mediator<TView>
+class ModalMediator : public ScreenMediator<TView>
 {
     static_assert(std::is_base_of_v<ModalView, TView>, "modal mediators mediate modal views");
 
 public:
     void OnRegister() override
     {
-        vexa::platform::Mediator<TView>::OnRegister();
-        std::weak_ptr<vexa::platform::Injectable> life = this->weak_from_this();
+        ScreenMediator<TView>::OnRegister();
+        // Held through the call: closing may end the dialog's objects, and with them this mediator.
         if (TView* view = this->View.Get())
-            _closedListener = view->OnClosed.AddListener([this, life] {
-                if (auto alive = life.lock()) Close();
-            });
-    }
-
-    void OnRemove() override
-    {
-        if (TView* view = this->View.Get()) view->OnClosed.RemoveListener(_closedListener);
-        _closedListener = 0;
-        vexa::platform::Mediator<TView>::OnRemove();
+            this->Listen(view->OnClosed, WhileAlive(this, [this] { Close(); }));
     }
 
     virtual void Close() = 0;
-
-private:
-    vexa::platform::UiListenerId _closedListener = 0;
 };
 
 }  // namespace vexa::game::modals

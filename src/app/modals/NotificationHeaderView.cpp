@@ -1,6 +1,7 @@
 #include "app/modals/NotificationHeaderView.h"
 
 #include "framework/NLog.h"
+#include "framework/views/OwnerLife.h"
 #include "platform/core/RectTransform.h"
 #include "platform/tween/Easing.h"
 #include "platform/tween/TweenSequence.h"
@@ -52,7 +53,6 @@ void NotificationHeaderView::SlideDown()
     _animating = true;
 
     GameObject* itemObject = &item->SceneObject();
-    const Handle<NotificationHeaderView> self(this);
     // Owned by the strip: a strip that goes takes its pending completion along.
     auto sequence = Tweens::Sequence(&SceneObject());
     if (vexa::platform::RectTransform* rect = item->RectTransform())
@@ -74,9 +74,7 @@ void NotificationHeaderView::SlideDown()
             if (GameObject* object = handle.Get()) GameObject::Destroy(object);
         });
     }
-    sequence.AppendCallback([self] {
-        if (NotificationHeaderView* view = self.Get()) view->OnComplete();
-    });
+    sequence.AppendCallback(WhileAlive(this, [this] { OnComplete(); }));
 }
 
 void NotificationHeaderView::OnComplete()

@@ -2,6 +2,8 @@
 
 #include "data/rows/ServerConfigRows.h"
 #include "framework/NLog.h"
+#include "framework/views/OwnerLife.h"
+#include "framework/views/StoreRows.h"
 #include "platform/ioc/DeclarationRegistry.h"
 #include "platform/ioc/Declarations.h"
 
@@ -15,23 +17,12 @@ void SeasonStartInfoMediator::OnRegister()
     DialogMediator::OnRegister();
     SeasonStartInfoDialog* view = View.Get();
     if (view == nullptr) return;
-    std::shared_ptr<SeasonConfigEntity> season =
-        GameDataModel ? GameDataModel->GetElement<SeasonConfigEntity>() : nullptr;
+    std::shared_ptr<SeasonConfigEntity> season = RowOf<SeasonConfigEntity>(GameDataModel);
     if (season != nullptr)
         view->SetData(season->start_trophy_threshold, season->trophy_reset, season->trophy_reset_max);
     else
         NLog::LogWarning("The season dialog opened before the season configuration arrived.");
-    std::weak_ptr<Injectable> life = weak_from_this();
-    _gotItListener = view->OnGotIt().AddListener([this, life] {
-        if (life.lock()) OnGotIt();
-    });
-}
-
-void SeasonStartInfoMediator::OnRemove()
-{
-    if (SeasonStartInfoDialog* view = View.Get()) view->OnGotIt().RemoveListener(_gotItListener);
-    _gotItListener = 0;
-    DialogMediator::OnRemove();
+    Listen(view->OnGotIt(), WhileAlive(this, [this] { OnGotIt(); }));
 }
 
 void SeasonStartInfoMediator::OnGotIt() { Close(); }

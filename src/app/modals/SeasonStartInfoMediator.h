@@ -4,7 +4,6 @@
 #include "app/modals/SeasonStartInfoDialog.h"
 #include "data/stores/IEntityModel.h"
 #include "platform/ioc/Inject.h"
-#include "platform/ui/UiEvent.h"
 
 namespace vexa::game::modals
 {
@@ -17,12 +16,9 @@ public:
     vexa::platform::Inject<IEntityModel> GameDataModel{this, ModelTypes::GameData};
 
     void OnRegister() override;
-    void OnRemove() override;
 
 private:
     void OnGotIt();
-
-    vexa::platform::UiListenerId _gotItListener = 0;
 };
 
 }  // namespace vexa::game::modals

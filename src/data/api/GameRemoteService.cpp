@@ -237,13 +237,14 @@ void GameRemoteService::ShowConfirmationDialog(std::string title, std::string me
     dialog.Message = std::move(message);
     dialog.PositiveButtonLabel = Translator::ToUpper(buttonLabel);
     std::weak_ptr<GameRemoteService> weakSelf = SharedFromThis<GameRemoteService>();
-    DialogManager->Show(
-        Scenes::ConfirmationDialog, Context ? Context->ContextViewObject() : nullptr,
-        std::any(std::move(dialog)),
-        [weakSelf](const ModalResult& returnValue) {
-            if (auto self = weakSelf.lock()) self->OnRestart(returnValue);
-        },
-        vexa::platform::RenderMode::ScreenSpaceOverlay, false);
+    DialogManager->Show({.SceneId = Scenes::ConfirmationDialog,
+                         .ContextView = Context ? Context->ContextViewObject() : nullptr,
+                         .Data = std::move(dialog),
+                         .OnClosed =
+                             [weakSelf](const ModalResult& returnValue) {
+                                 if (auto self = weakSelf.lock()) self->OnRestart(returnValue);
+                             },
+                         .RenderMode = vexa::platform::RenderMode::ScreenSpaceOverlay});
 }
 
 void GameRemoteService::OnRestart(const ModalResult& returnValue)

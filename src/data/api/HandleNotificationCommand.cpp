@@ -13,6 +13,7 @@
 #include "framework/Scenes.h"
 #include "framework/localisation/NumberParser.h"
 #include "framework/localisation/Translator.h"
+#include "framework/views/StoreRows.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
@@ -464,7 +465,7 @@ void HandleNotificationCommand::OnProgression(const EntityPtr& row)
 {
     const auto progression = RowAs<ProgressionEntity>(row);
     if (progression == nullptr) return;
-    const auto before = AccountModel ? AccountModel->GetElement<ProgressionEntity>() : nullptr;
+    const auto before = RowOf<ProgressionEntity>(AccountModel);
     if (before != nullptr && progression->player_level > before->player_level)
     {
         if (before->reward_level < 1) ShowLevelUpOnNextHomeLoad();
@@ -584,7 +585,7 @@ void HandleNotificationCommand::OnUser(const EntityPtr& row)
 {
     const auto user = RowAs<UserEntity>(row);
     if (user == nullptr) return;
-    const auto before = AccountModel ? AccountModel->GetElement<UserEntity>() : nullptr;
+    const auto before = RowOf<UserEntity>(AccountModel);
     if (AccountModel) AccountModel->AddOrUpdate<UserEntity>(user);
 
     if (before != nullptr && before->language == user->language && before->v_lang_file == user->v_lang_file)
@@ -700,8 +701,7 @@ void HandleNotificationCommand::ShowServerMessage(std::string_view textKey)
     dialog.Title = Translator::ToUpper(Translator::GetTranslation("label_info"));
     dialog.Message = Translator::GetTranslation(textKey);
     dialog.PositiveButtonLabel = Translator::ToUpper(Translator::GetTranslation("label_ok"));
-    DialogManager->Show(Scenes::ConfirmationDialog, nullptr, std::any(dialog), nullptr,
-                        vexa::platform::RenderMode::ScreenSpaceCamera, false);
+    DialogManager->Show({.SceneId = Scenes::ConfirmationDialog, .Data = dialog});
 }
 
 void HandleNotificationCommand::OnZentravox(const EntityPtr& row)
@@ -710,7 +710,7 @@ void HandleNotificationCommand::OnZentravox(const EntityPtr& row)
     if (status == nullptr) return;
     if (AccountModel) AccountModel->AddOrUpdate<ZentravoxEntity>(status);
     if (ServerStatusNotificationSignal) ServerStatusNotificationSignal->Dispatch(status);
-    const auto accounting = AccountModel ? AccountModel->GetElement<AccountingEntity>() : nullptr;
+    const auto accounting = RowOf<AccountingEntity>(AccountModel);
     if (accounting != nullptr && accounting->v_facebook && !status->facebook_active &&
         DisconnectFromFacebookSignal)
         DisconnectFromFacebookSignal->Dispatch();

@@ -3,6 +3,7 @@
 #include "data/services/CryptoService.h"
 #include "data/rows/ServerConfigRows.h"
 #include "framework/NLog.h"
+#include "framework/views/StoreRows.h"
 #include "platform/render/ImageSize.h"
 
 #include <algorithm>
@@ -123,7 +124,7 @@ vexa::platform::Routine FacebookService::LogOutAndWait(std::weak_ptr<FacebookSer
 std::shared_ptr<vexa::platform::Promise<std::vector<std::string>>> FacebookService::GetFriends()
 {
     auto promise = std::make_shared<vexa::platform::Promise<std::vector<std::string>>>();
-    const auto config = GameDataModel ? GameDataModel->GetElement<AccountingConfigEntity>() : nullptr;
+    const auto config = RowOf<AccountingConfigEntity>(GameDataModel);
     if (!SocialNetwork || config == nullptr)
     {
         promise->Reject("no social network or no accounting configuration");

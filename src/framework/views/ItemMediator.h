@@ -1,12 +1,10 @@
 #pragma once
 
-#include "framework/views/ItemView.h"
 #include "framework/localisation/Translator.h"
-#include "platform/ioc/Mediator.h"
-#include "platform/ui/UiEvent.h"
+#include "framework/views/ItemView.h"
+#include "framework/views/ScreenMediator.h"
 
 #include <functional>
-#include <optional>
 #include <type_traits>
 
 namespace vexa::game
@@ -16,22 +14,19 @@ namespace vexa::game
 // the hand-shake with its row: OnViewInitialized runs once the row has its item, and again on every
 // later Init.
 template <typename TView, typename TItem>
-class ItemMediator : public vexa::platform::Mediator<TView>
+class ItemMediator : public ScreenMediator<TView>
 {
 public:
     static_assert(std::is_base_of_v<ItemView<TItem>, TView>,
                   "an item mediator serves an ItemView of its item");
 
-    ~ItemMediator() override { Unsubscribe(); }
-
     void OnRegister() override
     {
-        vexa::platform::Mediator<TView>::OnRegister();
+        ScreenMediator<TView>::OnRegister();
         _languageSubscription.Start([this] { UpdateLocalization(); });
         TView* view = this->View.Get();
         if (view == nullptr) return;
-        _subscribedView = view;
-        _viewInitializedListener = view->OnViewInitialized.AddListener([this] { OnViewInitialized(); });
+        this->Listen(view->OnViewInitialized, [this] { OnViewInitialized(); });
         if (view->OnMediatorReady)
         {
             // Run a copy: the action clears the view's own slot while it runs.
@@ -42,12 +37,12 @@ public:
 
     void OnRemove() override
     {
-        Unsubscribe();
-        vexa::platform::Mediator<TView>::OnRemove();
+        _languageSubscription.Stop();
+        ScreenMediator<TView>::OnRemove();
     }
 
-    void OnEnabled() override { vexa::platform::Mediator<TView>::OnEnabled(); }
-    void OnDisabled() override { vexa::platform::Mediator<TView>::OnDisabled(); }
+    void OnEnabled() override { ScreenMediator<TView>::OnEnabled(); }
+    void OnDisabled() override { ScreenMediator<TView>::OnDisabled(); }
 
     // Rows that show texts set them again here.
     virtual void UpdateLocalization() {}
@@ -55,21 +50,8 @@ public:
     virtual void OnViewInitialized() = 0;
 
 private:
-    void Unsubscribe()
-    {
-        _languageSubscription.Stop();
-        if (_viewInitializedListener)
-        {
-            if (TView* view = _subscribedView.Get())
-                view->OnViewInitialized.RemoveListener(*_viewInitializedListener);
-            _viewInitializedListener.reset();
-        }
-        _subscribedView.Reset();
-    }
-
+    // Its destructor stops it too.
     LanguageSubscription _languageSubscription;
-    std::optional<vexa::platform::UiListenerId> _viewInitializedListener;
-    vexa::platform::Handle<TView> _subscribedView;
 };
 
 }  // namespace vexa::game

@@ -15,15 +15,30 @@ namespace vexa::game
 using ModalResult = std::any;
 using ModalCloseCallback = std::function<void(const ModalResult&)>;
 
+// What a dialog is asked for with. Only the scene has no default, so a request names what it sets:
+//     DialogManager->Show({.SceneId = Scenes::ChallengeDialog, .ContextView = ContextView.Get(), .Data =
+//     true});
+struct DialogRequest
+{
+    std::int32_t SceneId = 0;
+    // The dialog's objects go under it; with none, or one already destroyed, under the manager's own.
+    vexa::platform::GameObject* ContextView = nullptr;
+    // What the dialog's mediator retrieves by its scene id.
+    std::any Data{};
+    // Runs with the dialog's result when it closes.
+    ModalCloseCallback OnClosed{};
+    vexa::platform::RenderMode RenderMode = vexa::platform::RenderMode::ScreenSpaceCamera;
+    // While any dialog is stacked the request is dropped, and its callback never runs.
+    bool DoNotShowWhenOtherIsOpen = false;
+};
+
 // Dialogs stack; each new dialog covers the one beneath.
 class IDialogManager
 {
 public:
     virtual ~IDialogManager() = default;
     virtual int Count() const = 0;
-    virtual void Show(std::int32_t sceneId, vexa::platform::GameObject* contextView, std::any data,
-                      ModalCloseCallback onCloseCallback, vexa::platform::RenderMode renderMode,
-                      bool doNotShowWhenOtherIsOpen) = 0;
+    virtual void Show(DialogRequest request) = 0;
     virtual std::any RetrieveDataForId(std::int32_t sceneId) const = 0;
     virtual void Close(const ModalResult& returnValue, bool closeAll) = 0;
     // Closes the stacked dialog whose objects hold `member` (one of its views' objects), with closeAll

@@ -49,10 +49,9 @@ void BackButtonController::OnBackReleased()
     confirmation.PositiveButtonLabel = Translator::ToUpper(Translator::GetTranslation("label_ok"));
     confirmation.NegativeButtonLabel = Translator::ToUpper(Translator::GetTranslation("label_cancel"));
     // The dialog outlives nothing of this controller: the Home exit closes every dialog after Dispose.
-    DialogManager->Show(
-        Scenes::ConfirmationDialog, nullptr, confirmation,
-        [this](const ModalResult& result) { OnExitConfirmed(result); },
-        vexa::platform::RenderMode::ScreenSpaceCamera, false);
+    DialogManager->Show({.SceneId = Scenes::ConfirmationDialog,
+                         .Data = confirmation,
+                         .OnClosed = [this](const ModalResult& result) { OnExitConfirmed(result); }});
 }
 
 void BackButtonController::OnExitConfirmed(const ModalResult& returnValue)

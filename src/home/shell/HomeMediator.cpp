@@ -211,8 +211,9 @@ void HomeMediator::OnToolboxSlotChanged(std::shared_ptr<ToolboxSlotEntity> slot)
 void HomeMediator::OnSeasonParticipationNotification(std::shared_ptr<SeasonParticipationEntity> row)
 {
     if (row == nullptr || row->toolbox_type == "none" || !DialogManager) return;
-    DialogManager->Show(Scenes::SeasonRewardDialog, ContextView.Get(), {}, nullptr,
-                        vexa::platform::RenderMode::ScreenSpaceOverlay, false);
+    DialogManager->Show({.SceneId = Scenes::SeasonRewardDialog,
+                         .ContextView = ContextView.Get(),
+                         .RenderMode = vexa::platform::RenderMode::ScreenSpaceOverlay});
 }
 
 }  // namespace vexa::game::home::shell

@@ -46,13 +46,19 @@ const Color Backdrop{0.05f, 0.07f, 0.12f, 0.95f};
 // Above the home view, below the loading overlay and the shared dialogs.
 constexpr int OverlayOrder = 500;
 
-void AddButton(GameObject& parent, std::string_view name, Vector2 position, Vector2 size)
+struct LabelledButton
+{
+    vexa::platform::Button& Button;
+    vexa::platform::Text& Label;
+};
+
+LabelledButton AddButton(GameObject& parent, std::string_view name, Vector2 position, Vector2 size)
 {
     GameObject& object = Child(parent, name);
     Rect(object, position, size);
     object.AddComponent<vexa::platform::Image>().SetColor(CurrentTabColor);
-    object.AddComponent<vexa::platform::Button>();
-    AddText(object, "Text", {0.0f, 0.0f}, size);
+    auto& button = object.AddComponent<vexa::platform::Button>();
+    return {button, AddText(object, "Text", {0.0f, 0.0f}, size)};
 }
 
 void BuildPager(GameObject& root)
@@ -168,15 +174,14 @@ void HomeScenes::BuildMainScreen(vexa::platform::Scene& scene)
 {
     GameObject& root = *GameObject::CreateInScene(std::string(Scenes::NameOf(scene.BuildIndex())), scene);
     Stretch(root);
-    AddText(root, "TxtUserName", {0.0f, 700.0f}, {800.0f, 80.0f});
-    AddText(root, "TxtTeamName", {0.0f, 620.0f}, {800.0f, 60.0f});
-    AddButton(root, "BtnUser", {-400.0f, 700.0f}, {160.0f, 160.0f});
-    AddButton(root, "BtnBattle", {0.0f, -300.0f}, {600.0f, 240.0f});
-    GameObject& battle = *root.FindChild("BtnBattle");
-    GameObject& ring = Child(battle, "BtnBattleRing");
-    Rect(ring, {0.0f, 0.0f}, {600.0f, 0.0f});
+    auto& userName = AddText(root, "TxtUserName", {0.0f, 700.0f}, {800.0f, 80.0f});
+    auto& teamName = AddText(root, "TxtTeamName", {0.0f, 620.0f}, {800.0f, 60.0f});
+    const LabelledButton user = AddButton(root, "BtnUser", {-400.0f, 700.0f}, {160.0f, 160.0f});
+    const LabelledButton battle = AddButton(root, "BtnBattle", {0.0f, -300.0f}, {600.0f, 240.0f});
+    GameObject& ring = Child(battle.Button.GetGameObject(), "BtnBattleRing");
+    RectTransform& ringRect = Rect(ring, {0.0f, 0.0f}, {600.0f, 0.0f});
     ring.AddComponent<vexa::platform::Image>().SetRaycastTarget(false);
-    GameObject& glow = Child(battle, "BtnBattleHover");
+    GameObject& glow = Child(battle.Button.GetGameObject(), "BtnBattleHover");
     Stretch(glow);
     auto& glowImage = glow.AddComponent<vexa::platform::Image>();
     glowImage.SetRaycastTarget(false);
@@ -189,18 +194,19 @@ void HomeScenes::BuildMainScreen(vexa::platform::Scene& scene)
         Stretch(image);
         image.AddComponent<vexa::platform::Image>().SetRaycastTarget(false);
     }
-    logo.AddComponent<TeamLogo>();
+    auto& teamLogo = logo.AddComponent<TeamLogo>();
     GameObject& secondary = Child(root, "SecondaryUi");
     Stretch(secondary);
-    secondary.AddComponent<vexa::platform::CanvasGroup>();
-    AddButton(secondary, "BtnNews", {-400.0f, 300.0f}, {160.0f, 160.0f});
-    AddButton(secondary, "BtnChallenge", {400.0f, 300.0f}, {160.0f, 160.0f});
-    AddButton(secondary, "BtnLeaderBoard", {400.0f, 100.0f}, {160.0f, 160.0f});
+    auto& secondaryGroup = secondary.AddComponent<vexa::platform::CanvasGroup>();
+    const LabelledButton news = AddButton(secondary, "BtnNews", {-400.0f, 300.0f}, {160.0f, 160.0f});
+    const LabelledButton challenge = AddButton(secondary, "BtnChallenge", {400.0f, 300.0f}, {160.0f, 160.0f});
+    const LabelledButton leaderBoard =
+        AddButton(secondary, "BtnLeaderBoard", {400.0f, 100.0f}, {160.0f, 160.0f});
     GameObject& badge = Child(root, "NotificationBadge");
     Rect(badge, {-330.0f, 780.0f}, {60.0f, 60.0f});
-    badge.AddComponent<vexa::platform::CanvasGroup>();
+    auto& badgeGroup = badge.AddComponent<vexa::platform::CanvasGroup>();
     badge.AddComponent<vexa::platform::Image>().SetRaycastTarget(false);
-    AddText(badge, "TxtLabel", {0.0f, 0.0f}, {60.0f, 60.0f});
+    auto& badgeLabel = AddText(badge, "TxtLabel", {0.0f, 0.0f}, {60.0f, 60.0f});
     GameObject& hint = Child(root, "Hint");
     Rect(hint, {0.0f, -100.0f}, {80.0f, 80.0f});
     hint.AddComponent<vexa::platform::Image>().SetRaycastTarget(false);
@@ -211,7 +217,23 @@ void HomeScenes::BuildMainScreen(vexa::platform::Scene& scene)
     AddText(notice, "TxtTitle", {0.0f, 60.0f}, {860.0f, 60.0f});
     AddText(notice, "TxtInfo", {0.0f, -20.0f}, {860.0f, 120.0f});
     notice.AddComponent<ServerUpdateInfoView>();
-    root.AddComponent<MainScreen>();
+    root.AddComponent<MainScreen>(MainScreenParts{.TxtUserName = userName,
+                                                  .TxtTeamName = teamName,
+                                                  .BtnUser = user.Button,
+                                                  .BtnBattle = battle.Button,
+                                                  .TxtBattle = battle.Label,
+                                                  .BtnBattleRing = ringRect,
+                                                  .BtnBattleHover = glowImage,
+                                                  .TeamLogo = teamLogo,
+                                                  .SecondaryUi = secondaryGroup,
+                                                  .BtnNews = news.Button,
+                                                  .BtnChallenge = challenge.Button,
+                                                  .BtnLeaderBoard = leaderBoard.Button,
+                                                  .TxtLeaderBoard = leaderBoard.Label,
+                                                  .NotificationBadge = badge,
+                                                  .NotificationBadgeGroup = badgeGroup,
+                                                  .TxtNotificationBadge = badgeLabel,
+                                                  .Hint = hint});
 }
 
 void HomeScenes::BuildMatchmakingOverlay(vexa::platform::Scene& scene)
@@ -223,13 +245,21 @@ void HomeScenes::BuildMatchmakingOverlay(vexa::platform::Scene& scene)
     root.AddComponent<vexa::platform::Image>().SetColor(Backdrop);
     GameObject& loading = Child(root, "ImgLoading");
     Rect(loading, {0.0f, 300.0f}, {300.0f, 300.0f});
-    loading.AddComponent<vexa::platform::Image>().SetRaycastTarget(false);
-    AddText(root, "TxtInfo", {0.0f, 0.0f}, {900.0f, 80.0f});
-    AddText(root, "TxtTips", {0.0f, -150.0f}, {900.0f, 200.0f});
-    AddButton(root, "BtnPve", {0.0f, -450.0f}, {600.0f, 140.0f});
-    AddText(*root.FindChild("BtnPve"), "TxtPveTrophies", {0.0f, -100.0f}, {600.0f, 60.0f});
-    AddButton(root, "BtnCancel", {0.0f, -700.0f}, {600.0f, 140.0f});
-    root.AddComponent<MatchmakingOverlay>();
+    auto& loadingImage = loading.AddComponent<vexa::platform::Image>();
+    loadingImage.SetRaycastTarget(false);
+    auto& info = AddText(root, "TxtInfo", {0.0f, 0.0f}, {900.0f, 80.0f});
+    auto& tips = AddText(root, "TxtTips", {0.0f, -150.0f}, {900.0f, 200.0f});
+    const LabelledButton pve = AddButton(root, "BtnPve", {0.0f, -450.0f}, {600.0f, 140.0f});
+    auto& trophies = AddText(pve.Button.GetGameObject(), "TxtPveTrophies", {0.0f, -100.0f}, {600.0f, 60.0f});
+    const LabelledButton cancel = AddButton(root, "BtnCancel", {0.0f, -700.0f}, {600.0f, 140.0f});
+    root.AddComponent<MatchmakingOverlay>(MatchmakingOverlayParts{.ImgLoading = loadingImage,
+                                                                  .TxtInfo = info,
+                                                                  .TxtTips = tips,
+                                                                  .BtnPve = pve.Button,
+                                                                  .TxtPve = pve.Label,
+                                                                  .TxtPveTrophies = trophies,
+                                                                  .BtnCancel = cancel.Button,
+                                                                  .TxtCancel = cancel.Label});
 }
 
 void HomeScenes::BuildHomePlaceholder(GameObject& homeContextView)

@@ -1,7 +1,11 @@
 #pragma once
 
 #include "framework/views/LocalizedGameView.h"
+#include "framework/views/ViewPart.h"
+#include "framework/views/ViewWithParts.h"
 #include "framework/widgets/TeamLogo.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/RectTransform.h"
 #include "platform/math/Vector3.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Button.h"
@@ -13,17 +17,41 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace vexa::game::home::shell
 {
 
+// What the main screen's builder hands over.
+struct MainScreenParts
+{
+    ViewPart<vexa::platform::Text> TxtUserName;
+    ViewPart<vexa::platform::Text> TxtTeamName;
+    ViewPart<vexa::platform::Button> BtnUser;
+    ViewPart<vexa::platform::Button> BtnBattle;
+    ViewPart<vexa::platform::Text> TxtBattle;
+    // The ring that grows on a press.
+    ViewPart<vexa::platform::RectTransform> BtnBattleRing;
+    // The glow flashed on a press.
+    ViewPart<vexa::platform::Image> BtnBattleHover;
+    ViewPart<::vexa::game::TeamLogo> TeamLogo;
+    // Hidden until the player has a league.
+    ViewPart<vexa::platform::CanvasGroup> SecondaryUi;
+    ViewPart<vexa::platform::Button> BtnNews;
+    ViewPart<vexa::platform::Button> BtnChallenge;
+    ViewPart<vexa::platform::Button> BtnLeaderBoard;
+    ViewPart<vexa::platform::Text> TxtLeaderBoard;
+    ViewPart<vexa::platform::GameObject> NotificationBadge;
+    ViewPart<vexa::platform::CanvasGroup> NotificationBadgeGroup;
+    ViewPart<vexa::platform::Text> TxtNotificationBadge;
+    // The pointer over the race button.
+    ViewPart<vexa::platform::GameObject> Hint;
+};
+
 // The middle Home screen: the player's name and team, the race button, the profile, news, challenge and
 // leaderboard buttons, secondary controls hidden until the player has a league, a hint over the race button
-// and one badge counting unread inbox messages and fulfilled achievements. Parts by name: "BtnBattle",
-// "BtnUser", "BtnNews", "BtnChallenge", "BtnLeaderBoard" (labels in a child "Text"), "BtnBattleHover" (the
-// glow flashed on a press), "BtnBattleRing" (the ring that grows on a press), "TxtUserName", "TxtTeamName",
-// "TeamLogo", "SecondaryUi", and the direct children "Hint" and "NotificationBadge" (label "TxtLabel").
-class MainScreen : public LocalizedGameView
+// and one badge counting unread inbox messages and fulfilled achievements.
+class MainScreen : public ViewWithParts<LocalizedGameView, MainScreenParts>
 {
 public:
     static constexpr float BlinkScale = 1.5f;
@@ -32,6 +60,8 @@ public:
     static constexpr float RingHeight = 510.0f;
     static constexpr float RingSeconds = 0.3f;
     static constexpr float GlowSeconds = 0.15f;
+
+    using ViewWithParts::ViewWithParts;
 
     vexa::platform::UiEvent<> OnBattle;
     vexa::platform::UiEvent<> OnUserInfoClick;
@@ -63,18 +93,17 @@ public:
     void UpdateNotificationBadgeForAchievements(int count);
     void StopBlinking();
 
-    vexa::platform::Button* BattleButton() const { return _btnBattle.Get(); }
-    vexa::platform::GameObject* Badge() const { return _notificationBadge.Get(); }
-    TeamLogo* Logo() const { return _teamLogo.Get(); }
-    vexa::platform::Image* BattleHover() const { return _btnBattleHover.Get(); }
-    vexa::platform::RectTransform* BattleRing() const { return _btnBattleRing.Get(); }
+    vexa::platform::Button* BattleButton() const { return Parts().BtnBattle.Get(); }
+    vexa::platform::GameObject* Badge() const { return Parts().NotificationBadge.Get(); }
+    TeamLogo* Logo() const { return Parts().TeamLogo.Get(); }
+    vexa::platform::Image* BattleHover() const { return Parts().BtnBattleHover.Get(); }
+    vexa::platform::RectTransform* BattleRing() const { return Parts().BtnBattleRing.Get(); }
     std::string BadgeLabel() const;
     bool IsBadgeShown() const;
     bool IsBlinking() const { return _delayedBlinkId != 0 || _pulseId != 0; }
     bool IsSecondaryUiShown() const;
 
 protected:
-    void Awake() override;
     void OnDestroy() override;
 
 private:
@@ -83,27 +112,14 @@ private:
     void ShowBadge(bool show);
     void UpdateBadgeLabel();
 
-    vexa::platform::Handle<vexa::platform::Button> _btnBattle;
-    vexa::platform::Handle<vexa::platform::Button> _btnUser;
-    vexa::platform::Handle<vexa::platform::Button> _btnNews;
-    vexa::platform::Handle<vexa::platform::Button> _btnChallenge;
-    vexa::platform::Handle<vexa::platform::Button> _btnLeaderBoard;
-    vexa::platform::Handle<vexa::platform::Image> _btnBattleHover;
-    vexa::platform::Handle<vexa::platform::RectTransform> _btnBattleRing;
-    vexa::platform::Handle<TeamLogo> _teamLogo;
-    vexa::platform::Handle<vexa::platform::Text> _txtUserName;
-    vexa::platform::Handle<vexa::platform::Text> _txtTeamName;
-    vexa::platform::Handle<vexa::platform::CanvasGroup> _secondaryUi;
-    vexa::platform::Handle<vexa::platform::GameObject> _hint;
-    vexa::platform::Handle<vexa::platform::GameObject> _notificationBadge;
     bool _hasTeam = false;
-    bool _initialised = false;
     vexa::platform::Vector3 _raceBtnPosition{};
     int _inboxBadgeCount = 0;
     int _achievementBadgeCount = 0;
     vexa::platform::TweenId _delayedBlinkId = 0;
     vexa::platform::TweenId _pulseId = 0;
-    std::vector<vexa::platform::UiListenerId> _listeners;
+    // By the first Init.
+    bool _buttonsWired = false;
 };
 
 }  // namespace vexa::game::home::shell

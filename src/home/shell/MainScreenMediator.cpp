@@ -7,6 +7,8 @@
 #include "data/rows/ToolboxQuestRows.h"
 #include "framework/Scenes.h"
 #include "framework/localisation/Translator.h"
+#include "framework/views/OwnerLife.h"
+#include "framework/views/StoreRows.h"
 #include "home/shell/HomeConstants.h"
 #include "home/shell/RaceDecision.h"
 #include "platform/ioc/DeclarationRegistry.h"
@@ -45,66 +47,50 @@ void MainScreenMediator::OnRegister()
     MainScreen* view = View.Get();
     if (view == nullptr) return;
     view->Init();
-    auto user = AccountModel ? AccountModel->GetElement<UserEntity>() : nullptr;
+    auto user = RowOf<UserEntity>(AccountModel);
     if (user) view->UpdateUserName(user->name);
-    auto team = TeamModel ? TeamModel->GetElement<TeamEntity>() : nullptr;
+    auto team = RowOf<TeamEntity>(TeamModel);
     if (user && user->HasTeam() && team)
         OnTeamChanged(team);
     else
         view->ResetLogo();
-    if (auto status = AccountModel ? AccountModel->GetElement<ZentravoxEntity>() : nullptr)
-        OnServerStatus(status);
-    view->OnBattle.AddListener([this] { OnBattle(); });
-    view->OnNewsClick.AddListener([this] { OnNews(); });
-    view->OnUserInfoClick.AddListener([this] {
-        if (DialogManager)
-            DialogManager->Show(Scenes::OwnUserProfileDialog, ContextView.Get(), {}, nullptr,
-                                vexa::platform::RenderMode::ScreenSpaceCamera, false);
-    });
-    view->OnChallengeClick.AddListener([this] {
-        if (DialogManager)
-            DialogManager->Show(Scenes::ChallengeDialog, ContextView.Get(), std::any(true), nullptr,
-                                vexa::platform::RenderMode::ScreenSpaceCamera, false);
-    });
-    view->OnLeaderBoardClick.AddListener([this] {
-        if (DialogManager)
-            DialogManager->Show(Scenes::LeaderBoardDialog, ContextView.Get(), {}, nullptr,
-                                vexa::platform::RenderMode::ScreenSpaceCamera, false);
-    });
+    if (auto status = RowOf<ZentravoxEntity>(AccountModel)) OnServerStatus(status);
+    Listen(view->OnBattle, &MainScreenMediator::OnBattle);
+    Listen(view->OnNewsClick, &MainScreenMediator::OnNews);
+    Listen(view->OnUserInfoClick, [this] { ShowDialog({.SceneId = Scenes::OwnUserProfileDialog}); });
+    Listen(view->OnChallengeClick,
+           [this] { ShowDialog({.SceneId = Scenes::ChallengeDialog, .Data = true}); });
+    Listen(view->OnLeaderBoardClick, [this] { ShowDialog({.SceneId = Scenes::LeaderBoardDialog}); });
     RecountBadge();
     if (ShowLoadingOverlaySignal) ShowLoadingOverlaySignal->Dispatch(false);
-    auto offer = AccountModel ? AccountModel->GetElement<SpecialShopOfferSlotEntity>() : nullptr;
+    auto offer = RowOf<SpecialShopOfferSlotEntity>(AccountModel);
     if (offer && offer->special_shop_offer_id > 0 && ServerModel &&
-        offer->ExpiresDateTime > ServerModel->GetTime() && offer->show_in_popup && DialogManager)
-        DialogManager->Show(Scenes::SpecialOfferInfoDialog, ContextView.Get(), {}, nullptr,
-                            vexa::platform::RenderMode::ScreenSpaceCamera, true);
-    if (auto tutorial = AccountModel ? AccountModel->GetElement<TutorialEntity>() : nullptr)
-        OnTutorialChanged(tutorial);
-    auto progression = AccountModel ? AccountModel->GetElement<ProgressionEntity>() : nullptr;
+        offer->ExpiresDateTime > ServerModel->GetTime() && offer->show_in_popup)
+        ShowDialog({.SceneId = Scenes::SpecialOfferInfoDialog, .DoNotShowWhenOtherIsOpen = true});
+    if (auto tutorial = RowOf<TutorialEntity>(AccountModel)) OnTutorialChanged(tutorial);
+    auto progression = RowOf<ProgressionEntity>(AccountModel);
     if (progression && progression->reward_level == 0 && ProgressionNotificationSignal)
     {
         view->HideSecondaryUi();
-        _progressionListener =
-            ProgressionNotificationSignal->AddListener([this](std::shared_ptr<ProgressionEntity> row) {
-                if (row == nullptr || row->reward_level <= 0) return;
-                if (auto* screen = View.Get()) screen->ShowSecondaryUi();
-                _progressionListener.Disconnect();
-            });
+        // Shown by the first row with a league; nothing hides them again, so later rows change nothing.
+        Listen(*ProgressionNotificationSignal, [this](const std::shared_ptr<ProgressionEntity>& row) {
+            if (row == nullptr || row->reward_level <= 0) return;
+            if (auto* screen = View.Get()) screen->ShowSecondaryUi();
+        });
     }
 }
 
 void MainScreenMediator::OnRemove()
 {
-    if (MainScreen* view = View.Get())
-    {
-        view->HideHint();
-        view->OnBattle.RemoveAllListeners();
-        view->OnNewsClick.RemoveAllListeners();
-        view->OnUserInfoClick.RemoveAllListeners();
-        view->OnChallengeClick.RemoveAllListeners();
-        view->OnLeaderBoardClick.RemoveAllListeners();
-    }
-    _progressionListener.Disconnect();
+    if (MainScreen* view = View.Get()) view->HideHint();
+    ScreenMediator::OnRemove();
+}
+
+void MainScreenMediator::ShowDialog(DialogRequest request)
+{
+    if (!DialogManager) return;
+    request.ContextView = ContextView.Get();
+    DialogManager->Show(std::move(request));
 }
 
 void MainScreenMediator::OnBattle()
@@ -115,18 +101,19 @@ void MainScreenMediator::OnBattle()
 
 RaceDecision MainScreenMediator::Decide(bool showRaceRewardLimitations) const
 {
-    auto status = AccountModel ? AccountModel->GetElement<ZentravoxEntity>() : nullptr;
-    auto progression = AccountModel ? AccountModel->GetElement<ProgressionEntity>() : nullptr;
-    auto config = GameDataModel ? GameDataModel->GetElement<GeneralConfigEntity>() : nullptr;
-    const auto slots = AccountModel ? AccountModel->Entities().OfType<ToolboxSlotEntity>()
-                                    : std::vector<std::shared_ptr<ToolboxSlotEntity>>{};
+    auto status = RowOf<ZentravoxEntity>(AccountModel);
+    auto progression = RowOf<ProgressionEntity>(AccountModel);
+    auto config = RowOf<GeneralConfigEntity>(GameDataModel);
+    const auto slots = RowsOf<ToolboxSlotEntity>(AccountModel);
     return RaceDecision::Decide(status.get(), progression.get(), config.get(), slots,
                                 showRaceRewardLimitations);
 }
 
 void MainScreenMediator::FollowRoad(const RaceDecision& decision)
 {
-    std::weak_ptr<vexa::platform::Injectable> life = weak_from_this();
+    const auto giveTheButtonBack = WhileAlive(this, [this](const ModalResult&) {
+        if (RaceButtonInteractableSignal) RaceButtonInteractableSignal->Dispatch(true);
+    });
     switch (decision.Choice)
     {
         case RaceDecision::Road::RacesDeactivated:
@@ -137,12 +124,7 @@ void MainScreenMediator::FollowRoad(const RaceDecision& decision)
             // The notice closes the road: the button comes back with it.
             if (DialogManager)
                 DialogManager->Show(
-                    Scenes::ConfirmationDialog, nullptr, std::any(vo),
-                    [this, life](const ModalResult&) {
-                        if (life.lock() && RaceButtonInteractableSignal)
-                            RaceButtonInteractableSignal->Dispatch(true);
-                    },
-                    vexa::platform::RenderMode::ScreenSpaceCamera, false);
+                    {.SceneId = Scenes::ConfirmationDialog, .Data = vo, .OnClosed = giveTheButtonBack});
             return;
         }
         case RaceDecision::Road::RewardLimitation:
@@ -150,16 +132,11 @@ void MainScreenMediator::FollowRoad(const RaceDecision& decision)
             // Closed, the notice gives the button back; one that cannot be shown is no reason to stop: the
             // road goes on as with the notice switched off.
             modals::ModalCallbacks callbacks;
-            callbacks.OnClosed = [this, life](const ModalResult&) {
-                if (life.lock() && RaceButtonInteractableSignal) RaceButtonInteractableSignal->Dispatch(true);
-            };
-            callbacks.OnNotShown = [this, life] {
-                if (life.lock()) FollowRoad(Decide(false));
-            };
-            if (DialogManager)
-                DialogManager->Show(Scenes::RaceRewardLimitationsInfoDialog, ContextView.Get(),
-                                    std::any(decision.Limitations), std::move(callbacks),
-                                    vexa::platform::RenderMode::ScreenSpaceCamera, false);
+            callbacks.OnClosed = giveTheButtonBack;
+            callbacks.OnNotShown = WhileAlive(this, [this] { FollowRoad(Decide(false)); });
+            ShowDialog({.SceneId = Scenes::RaceRewardLimitationsInfoDialog,
+                        .Data = decision.Limitations,
+                        .OnClosed = std::move(callbacks)});
             return;
         }
         case RaceDecision::Road::Matchmaking:
@@ -173,7 +150,7 @@ void MainScreenMediator::FollowRoad(const RaceDecision& decision)
 
 void MainScreenMediator::OnNews()
 {
-    auto urls = GameDataModel ? GameDataModel->GetElement<UrlConfigEntity>() : nullptr;
+    auto urls = RowOf<UrlConfigEntity>(GameDataModel);
     if (urls == nullptr || !UrlOpener || !IsOpenableNewsLink(urls->news)) return;
     UrlOpener->OpenUrl(urls->news);
 }
@@ -269,7 +246,7 @@ void MainScreenMediator::OnTutorialChanged(std::shared_ptr<TutorialEntity> tutor
         view->DisableBattle();
         return;
     }
-    auto progression = AccountModel ? AccountModel->GetElement<ProgressionEntity>() : nullptr;
+    auto progression = RowOf<ProgressionEntity>(AccountModel);
     if (progression && progression->reward_level != 0)
     {
         view->HideHint();

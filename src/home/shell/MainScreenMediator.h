@@ -8,6 +8,7 @@
 #include "data/stores/ServerModel.h"
 #include "framework/assets/IAssetManager.h"
 #include "framework/views/ModalManagers.h"
+#include "framework/views/ScreenMediator.h"
 #include "home/shell/HomeSignals.h"
 #include "home/shell/MainScreen.h"
 #include "home/shell/RaceDecision.h"
@@ -15,8 +16,6 @@
 #include "platform/device/IUrlOpener.h"
 #include "platform/ioc/BindingName.h"
 #include "platform/ioc/Inject.h"
-#include "platform/ioc/Mediator.h"
-#include "platform/ioc/SignalBase.h"
 
 #include <string_view>
 
@@ -26,7 +25,7 @@ namespace vexa::game::home::shell
 // Fills the main screen, hides the loading overlay once it is there and decides what the race button leads
 // to. The news address comes from the server: it is opened only through the platform's opener and only for
 // the https and http schemes.
-class MainScreenMediator : public vexa::platform::Mediator<MainScreen>
+class MainScreenMediator : public ScreenMediator<MainScreen>
 {
 public:
     static constexpr float UpdateNoticeOffset = -80.0f;
@@ -71,8 +70,8 @@ private:
     void FollowRoad(const RaceDecision& decision);
     void OnNews();
     void RecountBadge();
-
-    vexa::platform::SignalConnection _progressionListener;
+    // Under the Home context view.
+    void ShowDialog(DialogRequest request);
 };
 
 }  // namespace vexa::game::home::shell

@@ -4,6 +4,7 @@
 #include "data/rows/CardRows.h"
 #include "data/rows/ShopRows.h"
 #include "data/rows/TeamRows.h"
+#include "framework/views/StoreRows.h"
 #include "home/shell/HomeSignals.h"
 #include "platform/ioc/DeclarationRegistry.h"
 #include "platform/ioc/Declarations.h"
@@ -38,8 +39,7 @@ void NotificationMediator::OnRegister()
     if (NotificationWidget* view = View.Get())
         view->UpdateDonatableBadge(SaturatingAdd(UnreadAmount(), RequestFlag()));
     CountCardUpgrades();
-    OnSpecialShopOfferSlotChanged(AccountModel ? AccountModel->GetElement<SpecialShopOfferSlotEntity>()
-                                               : nullptr);
+    OnSpecialShopOfferSlotChanged(RowOf<SpecialShopOfferSlotEntity>(AccountModel));
     _screen = HomeScreens::Main;
 }
 
@@ -51,7 +51,7 @@ void NotificationMediator::OnRemove()
 
 void NotificationMediator::CheckForRequest()
 {
-    auto member = TeamModel ? TeamModel->GetElement<TeamMemberEntity>() : nullptr;
+    auto member = RowOf<TeamMemberEntity>(TeamModel);
     // The server sets the time on its own clock, so it is compared with that clock, never the device's.
     CanRequestCard =
         member != nullptr && ServerModel && member->NextCardRequestDateTime < ServerModel->GetTime();
@@ -59,7 +59,7 @@ void NotificationMediator::CheckForRequest()
 
 std::int32_t NotificationMediator::UnreadAmount() const
 {
-    auto unread = GameDataModel ? GameDataModel->GetElement<UnreadTeamStreamEntity>() : nullptr;
+    auto unread = RowOf<UnreadTeamStreamEntity>(GameDataModel);
     return unread != nullptr ? unread->amount : 0;
 }
 

@@ -1,15 +1,13 @@
 #include "home/shell/ServerUpdateInfoMediator.h"
 
+#include "framework/views/StoreRows.h"
 #include "platform/ioc/DeclarationRegistry.h"
 #include "platform/ioc/Declarations.h"
 
 namespace vexa::game::home::shell
 {
 
-void ServerUpdateInfoMediator::OnRegister()
-{
-    OnServerStatus(AccountModel ? AccountModel->GetElement<ZentravoxEntity>() : nullptr);
-}
+void ServerUpdateInfoMediator::OnRegister() { OnServerStatus(RowOf<ZentravoxEntity>(AccountModel)); }
 
 void ServerUpdateInfoMediator::OnServerStatus(std::shared_ptr<ZentravoxEntity> status)
 {

@@ -1,5 +1,6 @@
 #include "home/shell/SlideShow.h"
 
+#include "framework/views/OwnerLife.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/tween/Tweens.h"
@@ -55,12 +56,9 @@ void SlideShow::SelectSlideAt(int newIndex, bool animate, bool dispatchEvent)
         OnSelectionComplete();
         return;
     }
-    vexa::platform::Handle<SlideShow> self = this;
     _transition = vexa::platform::Tweens::MoveAnchored(*strip, target, TweenDuration)
                       .SetEase(ease)
-                      .SetOnComplete([self] {
-                          if (auto* show = self.Get()) show->OnSelectionComplete();
-                      })
+                      .SetOnComplete(WhileAlive(this, [this] { OnSelectionComplete(); }))
                       .Id();
 }
 

@@ -1,6 +1,7 @@
 #include "home/shell/SlideShowMediator.h"
 
 #include "data/api/RemoteCommand.h"
+#include "framework/views/OwnerLife.h"
 #include "home/shell/HomeSignals.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/RectTransform.h"
@@ -37,24 +38,21 @@ void SlideShowMediator::OnSlideChanged(const SlideVo& page)
     if (page.isLoaded || !SceneLoader) return;
     auto* container = page.ScreenContainer.Get();
     const std::uint64_t epoch = ShowIndicator();
-    std::weak_ptr<bool> life = _life;
     vexa::platform::Handle<vexa::platform::RectTransform> parent = container;
     SceneLoader->LoadSceneAsync(page.Scene, container ? &container->GetGameObject() : nullptr)
-        ->Then([this, life, parent, epoch](const contexts::SceneRoots& roots) {
-            if (life.expired()) return;
-            if (!roots.empty() && parent)
-                if (auto* first = roots.front().Get())
-                    if (auto* rect = first->GetComponent<vexa::platform::RectTransform>())
-                    {
-                        rect->SetAnchorMin({0.0f, 0.0f});
-                        rect->SetAnchorMax({1.0f, 1.0f});
-                        rect->SetOffsetMax({0.0f, 0.0f});
-                    }
-            HideIndicator(epoch);
-        })
-        .Fail([this, life, epoch](const std::string&) {
-            if (!life.expired()) HideIndicator(epoch);
-        });
+        ->Then(WhileAlive(this,
+                          [this, parent, epoch](const contexts::SceneRoots& roots) {
+                              if (!roots.empty() && parent)
+                                  if (auto* first = roots.front().Get())
+                                      if (auto* rect = first->GetComponent<vexa::platform::RectTransform>())
+                                      {
+                                          rect->SetAnchorMin({0.0f, 0.0f});
+                                          rect->SetAnchorMax({1.0f, 1.0f});
+                                          rect->SetOffsetMax({0.0f, 0.0f});
+                                      }
+                              HideIndicator(epoch);
+                          }))
+        .Fail(WhileAlive(this, [this, epoch](const std::string&) { HideIndicator(epoch); }));
 }
 
 std::uint64_t SlideShowMediator::ShowIndicator()

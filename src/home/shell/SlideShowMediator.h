@@ -39,8 +39,6 @@ private:
     // that resets the shared count takes them back itself.
     int _indicatorHolds = 0;
     std::uint64_t _holdsEpoch = 0;
-    // Ends with the mediator: a load that arrives later finds nothing to touch.
-    std::shared_ptr<bool> _life = std::make_shared<bool>(true);
 };
 
 }  // namespace vexa::game::home::shell

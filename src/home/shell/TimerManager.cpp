@@ -19,7 +19,8 @@ std::int32_t TimerManager::AddTimer(DateTime dateTime, std::function<void(TimeSp
     // The handle is stored before the first step runs, so that a first step that completes (or a callback
     // that removes the timer) finds it and takes it out.
     _timerRoutines[id] = {};
-    vexa::platform::RoutineHandle handle = RoutineRunner->StartRoutine(RunTimer(std::move(timer), _life));
+    vexa::platform::RoutineHandle handle =
+        RoutineRunner->StartRoutine(RunTimer(std::move(timer), OwnerLife(*this)));
     auto found = _timerRoutines.find(id);
     if (found == _timerRoutines.end())
     {
@@ -52,18 +53,18 @@ void TimerManager::Dispose()
         for (const auto& [id, handle] : running) RoutineRunner->StopRoutine(handle);
 }
 
-vexa::platform::Routine TimerManager::RunTimer(TimerVo timer, std::weak_ptr<bool> life)
+vexa::platform::Routine TimerManager::RunTimer(TimerVo timer, OwnerLife life)
 {
     while (true)
     {
-        if (life.expired() || !ServerModel) co_return;
+        if (!life.IsAlive() || !ServerModel) co_return;
         const TimeSpan left = timer.DateTime - ServerModel->GetTime();
         if (left.Ticks <= 0) break;
         if (timer.UpdateCallback) timer.UpdateCallback(left);
         co_await ValueConstants::WaitForOneSecond;
     }
     if (timer.CompleteCallback) timer.CompleteCallback();
-    if (!life.expired()) _timerRoutines.erase(timer.Id);
+    if (life.IsAlive()) _timerRoutines.erase(timer.Id);
 }
 
 }  // namespace vexa::game::home::shell

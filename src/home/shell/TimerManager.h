@@ -2,6 +2,7 @@
 
 #include "data/stores/ServerModel.h"
 #include "framework/behaviours/RoutineRunner.h"
+#include "framework/views/OwnerLife.h"
 #include "home/shell/HomeValueObjects.h"
 #include "home/shell/ITimerManager.h"
 #include "platform/core/Routine.h"
@@ -32,14 +33,13 @@ public:
     void Dispose();
 
 private:
-    vexa::platform::Routine RunTimer(TimerVo timer, std::weak_ptr<bool> life);
+    // A routine that outlives the manager (its callback disposed or removed everything) touches nothing
+    // of it.
+    vexa::platform::Routine RunTimer(TimerVo timer, OwnerLife life);
 
     std::int32_t _timerCounter = 1;
     std::map<std::int32_t, vexa::platform::RoutineHandle> _timerRoutines;
     bool _disposed = false;
-    // Ends with the manager: a routine that outlives it (its callback disposed or removed everything)
-    // touches nothing of it.
-    std::shared_ptr<bool> _life = std::make_shared<bool>(true);
 };
 
 }  // namespace vexa::game::home::shell

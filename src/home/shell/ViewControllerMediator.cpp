@@ -3,6 +3,8 @@
 #include "data/rows/AccountRows.h"
 #include "data/MainSignals.h"
 #include "framework/Scenes.h"
+#include "framework/views/OwnerLife.h"
+#include "framework/views/StoreRows.h"
 #include "platform/core/RectTransform.h"
 #include "platform/ioc/DeclarationRegistry.h"
 #include "platform/ioc/Declarations.h"
@@ -14,15 +16,14 @@ void ViewControllerMediator::OnRegister()
 {
     ViewController* view = View.Get();
     if (view == nullptr || !SceneLoader) return;
-    auto config = AccountModel ? AccountModel->GetElement<UserConfigEntity>() : nullptr;
+    auto config = RowOf<UserConfigEntity>(AccountModel);
     const bool rematch =
         config != nullptr && ServerModel && config->RematchStartTime > ServerModel->GetTime();
     _scene = rematch ? Scenes::RematchView : Scenes::HomeView;
-    std::weak_ptr<bool> life = _life;
     vexa::platform::Handle<vexa::platform::GameObject> parent = &view->GetGameObject();
     SceneLoader->LoadSceneAsync(_scene, &view->GetGameObject())
-        ->Then([life, parent](const contexts::SceneRoots& roots) {
-            if (life.expired() || !parent || roots.empty()) return;
+        ->Then(WhileAlive(this, [parent](const contexts::SceneRoots& roots) {
+            if (!parent || roots.empty()) return;
             if (auto* first = roots.front().Get())
                 if (auto* rect = first->GetComponent<vexa::platform::RectTransform>())
                 {
@@ -30,7 +31,7 @@ void ViewControllerMediator::OnRegister()
                     rect->SetAnchorMax({1.0f, 1.0f});
                     rect->SetOffsetMax({0.0f, 0.0f});
                 }
-        });
+        }));
 }
 
 void ViewControllerMediator::OnSetHomeViewVisibility(bool show)

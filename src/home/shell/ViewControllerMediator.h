@@ -32,8 +32,6 @@ public:
 
 private:
     std::int32_t _scene = 0;
-    // Ends with the mediator: a load that completes later touches nothing.
-    std::shared_ptr<bool> _life = std::make_shared<bool>(true);
 };
 
 }  // namespace vexa::game::home::shell

@@ -5,6 +5,7 @@
 #include "data/rows/RaceRows.h"
 #include "data/rows/ServerConfigRows.h"
 #include "framework/NLog.h"
+#include "framework/views/StoreRows.h"
 #include "platform/core/EngineTime.h"
 #include "platform/tween/Tweens.h"
 #include "race/logic/RaceTime.h"
@@ -374,8 +375,8 @@ void RaceController::OnRaceResult()
     if (auto latencies = Injector ? Injector->TryGet<ILatencyTrackingService>() : nullptr)
         latencies->LogLatencies();
     _showingRaceResult = true;
-    auto tutorial = AccountModel ? AccountModel->GetElement<TutorialEntity>() : nullptr;
-    auto config = GameDataModel ? GameDataModel->GetElement<GeneralConfigEntity>() : nullptr;
+    auto tutorial = RowOf<TutorialEntity>(AccountModel);
+    auto config = RowOf<GeneralConfigEntity>(GameDataModel);
     if (tutorial && config && config->tutorial_races - 2 == tutorial->races)
     {
         if (ShowRaceResultSignal) ShowRaceResultSignal->Dispatch();

@@ -1,5 +1,6 @@
 #include "race/view/ExplosionView.h"
 
+#include "framework/views/OwnerLife.h"
 #include "platform/render/ParticleSystem.h"
 
 namespace vexa::game::race::view
@@ -9,12 +10,9 @@ void ExplosionView::Awake()
 {
     auto* particles = GetGameObject().GetComponent<vexa::platform::ParticleSystem>();
     if (particles == nullptr) return;
-    vexa::platform::Handle<ExplosionView> self(*this);
-    particles->OnStopped = [self](vexa::platform::ParticleSystem&) {
-        auto* view = self.Get();
-        if (view == nullptr) return;
-        if (auto pool = view->Pool.lock()) pool->ReturnInstance(&view->GetGameObject());
-    };
+    particles->OnStopped = WhileAlive(this, [this](vexa::platform::ParticleSystem&) {
+        if (auto pool = Pool.lock()) pool->ReturnInstance(&GetGameObject());
+    });
 }
 
 }  // namespace vexa::game::race::view

@@ -1,5 +1,6 @@
 #include "race/view/ProjectileView.h"
 
+#include "framework/views/OwnerLife.h"
 #include "platform/core/GameObject.h"
 #include "platform/tween/Tweens.h"
 
@@ -22,10 +23,8 @@ void ProjectileView::Launch()
 {
     if (ParticleDelay > 0.0f)
     {
-        vexa::platform::Handle<ProjectileView> self(*this);
-        vexa::platform::Tweens::DelayedCall(&GetGameObject(), ParticleDelay, [self] {
-            if (auto* view = self.Get()) view->PlayParticles();
-        });
+        vexa::platform::Tweens::DelayedCall(&GetGameObject(), ParticleDelay,
+                                            WhileAlive(this, [this] { PlayParticles(); }));
     }
     else
         PlayParticles();

@@ -6,6 +6,7 @@
 #include "framework/assets/CarVisualAssets.h"
 #include "framework/NLog.h"
 #include "framework/assets/RacerPrefab.h"
+#include "framework/views/StoreRows.h"
 #include "platform/core/Transform.h"
 #include "platform/math/Color.h"
 #include "platform/math/Quaternion.h"
@@ -74,7 +75,7 @@ vexa::platform::Transform* RaceAnimationController::CreateRacer(std::string_view
         return nullptr;
     };
     const auto customization = [this](std::uint32_t id) {
-        return GameDataModel ? GameDataModel->GetElementById<CustomizationEntity>(id) : nullptr;
+        return RowOf<CustomizationEntity>(GameDataModel, id);
     };
     try
     {
@@ -85,7 +86,7 @@ vexa::platform::Transform* RaceAnimationController::CreateRacer(std::string_view
         auto racer = std::make_shared<RacerAsset>();
 
         part = "vehicle";
-        const auto user = AccountModel ? AccountModel->GetElement<UserEntity>() : nullptr;
+        const auto user = RowOf<UserEntity>(AccountModel);
         const bool wantsPlayer = name == RaceElementNames::RaceCarPlayer;
         std::shared_ptr<VehicleEntity> vehicle;
         if (user && RaceSetupModel)

@@ -3,6 +3,8 @@
 #include "data/rows/AccountRows.h"
 #include "data/rows/RaceRows.h"
 #include "framework/Scenes.h"
+#include "framework/views/OwnerLife.h"
+#include "framework/views/StoreRows.h"
 #include "platform/ioc/DeclarationRegistry.h"
 #include "platform/ioc/Declarations.h"
 #include "platform/tween/Tweens.h"
@@ -25,7 +27,7 @@ void VersusOverlayMediator::OnRegister()
 
     VersusOverlay::Side player;
     VersusOverlay::Side opponent;
-    auto user = AccountModel ? AccountModel->GetElement<UserEntity>() : nullptr;
+    auto user = RowOf<UserEntity>(AccountModel);
     if (RaceSetupModel)
         for (const auto& row : RaceSetupModel->GetElements<RaceSubscriptionEntity>())
         {
@@ -36,7 +38,7 @@ void VersusOverlayMediator::OnRegister()
             side.Team = subscription->team ? subscription->team->name : std::string();
         }
     view->SetData(player, opponent, startAtOnce);
-    auto race = RaceSetupModel ? RaceSetupModel->GetElement<RaceEntity>() : nullptr;
+    auto race = RowOf<RaceEntity>(RaceSetupModel);
     if (race && race->type == "pvp" && Device) Device->Vibrate();
 
     if (startAtOnce)
@@ -44,12 +46,10 @@ void VersusOverlayMediator::OnRegister()
         if (SwitchContextSignal) SwitchContextSignal->Dispatch(Scenes::Race);
         return;
     }
-    std::weak_ptr<vexa::platform::Injectable> life = weak_from_this();
-    vexa::platform::Tweens::DelayedCall(&view->GetGameObject(), DriveInSeconds, [this, life] {
-        if (!life.lock()) return;
+    vexa::platform::Tweens::DelayedCall(&view->GetGameObject(), DriveInSeconds, WhileAlive(this, [this] {
         if (auto* overlay = View.Get()) overlay->ShowCars();
         if (SwitchContextSignal) SwitchContextSignal->Dispatch(Scenes::Race);
-    });
+    }));
 }
 
 }  // namespace vexa::game::race::view

@@ -75,13 +75,12 @@ class CapturingDialogManager final : public IDialogManager
 {
 public:
     int Count() const override { return Open; }
-    void Show(std::int32_t sceneId, vexa::platform::GameObject*, std::any data, ModalCloseCallback onClose,
-              vexa::platform::RenderMode, bool) override
+    void Show(DialogRequest request) override
     {
         ++Open;
-        Shown.push_back(sceneId);
-        if (const auto* dialog = std::any_cast<ConfirmationDialogVo>(&data)) LastDialog = *dialog;
-        LastClose = std::move(onClose);
+        Shown.push_back(request.SceneId);
+        if (const auto* dialog = std::any_cast<ConfirmationDialogVo>(&request.Data)) LastDialog = *dialog;
+        LastClose = std::move(request.OnClosed);
     }
     std::any RetrieveDataForId(std::int32_t) const override { return {}; }
     void Close(const ModalResult&, bool) override {}

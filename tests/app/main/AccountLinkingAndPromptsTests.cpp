@@ -31,13 +31,12 @@ class PromptDialogs final : public IDialogManager
 {
 public:
     int Count() const override { return 0; }
-    void Show(std::int32_t sceneId, vexa::platform::GameObject*, std::any data, ModalCloseCallback onClose,
-              vexa::platform::RenderMode, bool doNotShowWhenOtherIsOpen) override
+    void Show(DialogRequest request) override
     {
-        EXPECT_EQ(sceneId, Scenes::ConfirmationDialog);
-        EXPECT_FALSE(doNotShowWhenOtherIsOpen);
-        if (const auto* dialog = std::any_cast<ConfirmationDialogVo>(&data)) Shown.push_back(*dialog);
-        LastClose = std::move(onClose);
+        EXPECT_EQ(request.SceneId, Scenes::ConfirmationDialog);
+        EXPECT_FALSE(request.DoNotShowWhenOtherIsOpen);
+        if (const auto* dialog = std::any_cast<ConfirmationDialogVo>(&request.Data)) Shown.push_back(*dialog);
+        LastClose = std::move(request.OnClosed);
     }
     std::any RetrieveDataForId(std::int32_t) const override { return {}; }
     void Close(const ModalResult&, bool) override {}

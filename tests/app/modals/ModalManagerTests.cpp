@@ -143,9 +143,10 @@ protected:
 
     void ShowDialog(std::int32_t sceneId, GameObject* contextView = nullptr, std::string name = "")
     {
-        _dialogs->Show(sceneId, contextView, std::any(sceneId),
-                       Recorder(name.empty() ? std::to_string(sceneId) : name), RenderMode::ScreenSpaceCamera,
-                       false);
+        _dialogs->Show({.SceneId = sceneId,
+                        .ContextView = contextView,
+                        .Data = sceneId,
+                        .OnClosed = Recorder(name.empty() ? std::to_string(sceneId) : name)});
     }
 
     static bool Active(const GameObject* root) { return root != nullptr && root->ActiveSelf(); }
@@ -222,13 +223,13 @@ TEST_F(ModalManagerTest, DialogCallbackSeesTheStackWithoutItAndMayOpenTheNextDia
     ShowDialog(20);
     GameObject* bottom = _loader->Finish(0);
     int countInCallback = -1;
-    _dialogs->Show(
-        21, nullptr, {},
-        [this, &countInCallback](const ModalResult&) {
-            countInCallback = _dialogs->Count();
-            ShowDialog(22);
-        },
-        RenderMode::ScreenSpaceOverlay, false);
+    _dialogs->Show({.SceneId = 21,
+                    .OnClosed =
+                        [this, &countInCallback](const ModalResult&) {
+                            countInCallback = _dialogs->Count();
+                            ShowDialog(22);
+                        },
+                    .RenderMode = RenderMode::ScreenSpaceOverlay});
     _loader->Finish(1);
 
     _dialogs->Close(ModalResult{}, false);
@@ -239,9 +240,9 @@ TEST_F(ModalManagerTest, DialogCallbackSeesTheStackWithoutItAndMayOpenTheNextDia
     EXPECT_FALSE(Active(bottom));
 
     // Close with closeAll ends only the dialogs that were stacked when it was called.
-    _dialogs->Show(
-        23, nullptr, {}, [this](const ModalResult&) { ShowDialog(24); }, RenderMode::ScreenSpaceOverlay,
-        false);
+    _dialogs->Show({.SceneId = 23,
+                    .OnClosed = [this](const ModalResult&) { ShowDialog(24); },
+                    .RenderMode = RenderMode::ScreenSpaceOverlay});
     _dialogs->Close(ModalResult{}, true);
     EXPECT_EQ(_dialogs->Count(), 1);
     EXPECT_EQ(std::any_cast<std::int32_t>(_dialogs->RetrieveDataForId(24)), 24);
@@ -269,13 +270,13 @@ TEST_F(ModalManagerTest, EveryCallbackRunsOnceWhenTheTopOneClosesTheDialogBeneat
         ShowDialog(20, nullptr, "bottom");
         ShowDialog(21, nullptr, "middle");
         const ModalCloseCallback recordTop = Recorder("top");
-        _dialogs->Show(
-            22, nullptr, {},
-            [this, recordTop](const ModalResult& value) {
-                recordTop(value);
-                _dialogs->Close(false, false);
-            },
-            RenderMode::ScreenSpaceOverlay, false);
+        _dialogs->Show({.SceneId = 22,
+                        .OnClosed =
+                            [this, recordTop](const ModalResult& value) {
+                                recordTop(value);
+                                _dialogs->Close(false, false);
+                            },
+                        .RenderMode = RenderMode::ScreenSpaceOverlay});
         test.closeAll();
         EXPECT_EQ(_closed, test.closed);
         EXPECT_EQ(_dialogs->Count(), 0);
@@ -286,9 +287,10 @@ TEST_F(ModalManagerTest, SecondDialogIsDroppedWhenAskedNotToShowOverAnother)
 {
     ShowDialog(20);
     bool called = false;
-    _dialogs->Show(
-        21, nullptr, {}, [&called](const ModalResult&) { called = true; }, RenderMode::ScreenSpaceOverlay,
-        true);
+    _dialogs->Show({.SceneId = 21,
+                    .OnClosed = [&called](const ModalResult&) { called = true; },
+                    .RenderMode = RenderMode::ScreenSpaceOverlay,
+                    .DoNotShowWhenOtherIsOpen = true});
     EXPECT_EQ(_dialogs->Count(), 1);
     EXPECT_EQ(_loader->Requests.size(), 1u);
     _dialogs->CloseAll();
@@ -417,9 +419,9 @@ TEST_F(ModalManagerTest, ACallerThatAsksHearsThatItsModalWasNotShownInPlaceOfThe
             [&heard, name] { heard.push_back(name + " not shown"); }};
     };
     testing::ErrorLines quiet;
-    _dialogs->Show(36, nullptr, {}, callbacks("empty"), RenderMode::ScreenSpaceCamera, false);
-    _dialogs->Show(37, nullptr, {}, callbacks("missing"), RenderMode::ScreenSpaceCamera, false);
-    _dialogs->Show(26, nullptr, {}, callbacks("shown"), RenderMode::ScreenSpaceCamera, false);
+    _dialogs->Show({.SceneId = 36, .OnClosed = callbacks("empty")});
+    _dialogs->Show({.SceneId = 37, .OnClosed = callbacks("missing")});
+    _dialogs->Show({.SceneId = 26, .OnClosed = callbacks("shown")});
     _loader->FinishEmpty(0);
     _loader->Fail(1);
     _loader->Finish(2);

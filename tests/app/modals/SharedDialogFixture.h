@@ -108,7 +108,10 @@ protected:
     // Opens a dialog and runs frames until its root sits under the Main context view.
     GameObject* Open(std::int32_t sceneId, std::any data)
     {
-        _dialogs->Show(sceneId, nullptr, std::move(data), Recorder(), RenderMode::ScreenSpaceOverlay, false);
+        _dialogs->Show({.SceneId = sceneId,
+                        .Data = std::move(data),
+                        .OnClosed = Recorder(),
+                        .RenderMode = RenderMode::ScreenSpaceOverlay});
         const std::string name(Scenes::NameOf(sceneId));
         const std::size_t before = LoadedRoots(name).size();
         for (int frame = 0; frame < 30 && LoadedRoots(name).size() == before; ++frame) _engine.StepFrames(1);

@@ -123,13 +123,15 @@ TEST_F(SharedDialogTest, ConfirmationsAskedInOneFrameEachShowTheirOwnTextsAndAns
                 answers.push_back(name + (flag == nullptr ? ":none" : (*flag ? ":true" : ":false")));
             };
         };
-        _dialogs->Show(Scenes::ConfirmationDialog, nullptr,
-                       ConfirmationDialogVo{"First", "first message", "YES", "NO"}, answer("first"),
-                       RenderMode::ScreenSpaceOverlay, false);
+        _dialogs->Show({.SceneId = Scenes::ConfirmationDialog,
+                        .Data = ConfirmationDialogVo{"First", "first message", "YES", "NO"},
+                        .OnClosed = answer("first"),
+                        .RenderMode = RenderMode::ScreenSpaceOverlay});
         if (test.closeAllBetween) _dialogs->CloseAll();
-        _dialogs->Show(Scenes::ConfirmationDialog, nullptr,
-                       ConfirmationDialogVo{"Second", "second message", "YES", "NO"}, answer("second"),
-                       RenderMode::ScreenSpaceOverlay, false);
+        _dialogs->Show({.SceneId = Scenes::ConfirmationDialog,
+                        .Data = ConfirmationDialogVo{"Second", "second message", "YES", "NO"},
+                        .OnClosed = answer("second"),
+                        .RenderMode = RenderMode::ScreenSpaceOverlay});
         const std::size_t expected = test.closeAllBetween ? 1 : 2;
         for (int frame = 0; frame < 30; ++frame) _engine.StepFrames(1);
         std::vector<GameObject*> roots = LoadedRoots("ConfirmationDialog");
@@ -183,13 +185,14 @@ TEST_F(SharedDialogTest, AButtonOfADialogAnswersThatDialogWhileAnotherLoadsAbove
         GameObject* beneath = Open(test.beneath, Texts("NO"));
         ASSERT_NE(beneath, nullptr);
         std::vector<std::string> aboveAnswers;
-        _dialogs->Show(
-            test.above, nullptr, Texts("NO"),
-            [&aboveAnswers](const ModalResult& value) {
-                const bool* flag = std::any_cast<bool>(&value);
-                aboveAnswers.push_back(flag == nullptr ? "none" : (*flag ? "true" : "false"));
-            },
-            RenderMode::ScreenSpaceOverlay, false);
+        _dialogs->Show({.SceneId = test.above,
+                        .Data = Texts("NO"),
+                        .OnClosed =
+                            [&aboveAnswers](const ModalResult& value) {
+                                const bool* flag = std::any_cast<bool>(&value);
+                                aboveAnswers.push_back(flag == nullptr ? "none" : (*flag ? "true" : "false"));
+                            },
+                        .RenderMode = RenderMode::ScreenSpaceOverlay});
         // The tap lands before the dialog above has come up.
         beneath->FindChild(test.button)->GetComponent<vexa::platform::Button>()->OnClick.Invoke();
         EXPECT_EQ(_results, std::vector<std::string>{test.answer});

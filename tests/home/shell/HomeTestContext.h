@@ -64,10 +64,10 @@ public:
         bool OnlyWhenNoneOpen;
     };
     int Count() const override { return OpenCount; }
-    void Show(std::int32_t sceneId, vexa::platform::GameObject*, std::any data, ModalCloseCallback onClose,
-              vexa::platform::RenderMode mode, bool onlyWhenNoneOpen) override
+    void Show(DialogRequest request) override
     {
-        Requests.push_back({sceneId, std::move(data), std::move(onClose), mode, onlyWhenNoneOpen});
+        Requests.push_back({request.SceneId, std::move(request.Data), std::move(request.OnClosed),
+                            request.RenderMode, request.DoNotShowWhenOtherIsOpen});
     }
     std::any RetrieveDataForId(std::int32_t) const override { return {}; }
     void Close(const ModalResult&, bool) override {}

@@ -1,7 +1,6 @@
 #include "home/shell/matchmaking/MatchmakingOverlay.h"
 
 #include "framework/localisation/StringUtils.h"
-#include "framework/views/ComponentCache.h"
 #include "framework/localisation/Translator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
@@ -14,21 +13,6 @@
 
 namespace vexa::game::home::shell
 {
-namespace
-{
-template <typename T>
-vexa::platform::Handle<T> Part(vexa::platform::GameObject& root, std::string_view name)
-{
-    return ComponentCache::FindNamed<T>(root, name);
-}
-
-void SetLabel(vexa::platform::Button* button, std::string text)
-{
-    if (button == nullptr) return;
-    if (auto* label = button->GetComponentInChildren<vexa::platform::Text>(true))
-        label->SetText(std::move(text));
-}
-}  // namespace
 
 std::string MatchmakingOverlay::ChooseTipKey(vexa::platform::RandomGenerator& random)
 {
@@ -40,53 +24,45 @@ std::string MatchmakingOverlay::ChooseTipKey(vexa::platform::RandomGenerator& ra
 
 void MatchmakingOverlay::Awake()
 {
-    vexa::platform::GameObject& root = GetGameObject();
-    _btnCancel = Part<vexa::platform::Button>(root, "BtnCancel");
-    _btnPve = Part<vexa::platform::Button>(root, "BtnPve");
-    _imgLoading = Part<vexa::platform::Image>(root, "ImgLoading");
-    _txtInfo = Part<vexa::platform::Text>(root, "TxtInfo");
-    _txtTips = Part<vexa::platform::Text>(root, "TxtTips");
-    _txtPveTrophies = Part<vexa::platform::Text>(root, "TxtPveTrophies");
-    const LanguageAsset& texts = Translator::GetTranslation();
-
-    SetLabel(_btnCancel.Get(), Translator::ToUpper(texts.label_cancel));
-    if (auto* cancel = _btnCancel.Get()) cancel->SetInteractable(false);
-    UnlockCancelAfter(CancelLockSeconds);
-    SetLabel(_btnPve.Get(), Translator::ToUpper(texts.label_race_against_bot));
-    if (auto* pve = _btnPve.Get()) pve->GetGameObject().SetActive(false);
-    if (auto* loading = _imgLoading.Get())
-    {
-        vexa::platform::GameObject& image = loading->GetGameObject();
-        image.GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
-        vexa::platform::Tweens::Scale(image, {PulseScale, PulseScale, PulseScale}, PulseSeconds)
-            .SetEase(vexa::platform::Ease::Punch)
-            .SetLoopRestart();
-    }
-    if (auto* info = _txtInfo.Get()) info->SetText(texts.label_matchmaking_info);
     // Each overlay draws its own seed from the run's generator, which the system seeds once per run: the
     // tips vary from one search to the next.
     _rnd.SetSeed(
         vexa::platform::Random::Range(std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
     _tipKey = ChooseTipKey(_rnd);
-    if (auto* tips = _txtTips.Get()) tips->SetText(Translator::GetTranslation(_tipKey));
-    if (auto* cancel = _btnCancel.Get())
-        _cancelListener = cancel->OnClick.AddListener([this] { OnCancelClicked(); });
-    if (auto* pve = _btnPve.Get()) _pveListener = pve->OnClick.AddListener([this] { OnPveClicked(); });
+    if (HasParts())
+    {
+        const MatchmakingOverlayParts& parts = Parts();
+        const LanguageAsset& texts = Translator::GetTranslation();
+        parts.TxtCancel->SetText(Translator::ToUpper(texts.label_cancel));
+        parts.BtnCancel->SetInteractable(false);
+        UnlockCancelAfter(CancelLockSeconds);
+        parts.TxtPve->SetText(Translator::ToUpper(texts.label_race_against_bot));
+        parts.BtnPve->GetGameObject().SetActive(false);
+        vexa::platform::GameObject& loading = parts.ImgLoading->GetGameObject();
+        loading.GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
+        vexa::platform::Tweens::Scale(loading, {PulseScale, PulseScale, PulseScale}, PulseSeconds)
+            .SetEase(vexa::platform::Ease::Punch)
+            .SetLoopRestart();
+        parts.TxtInfo->SetText(texts.label_matchmaking_info);
+        parts.TxtTips->SetText(Translator::GetTranslation(_tipKey));
+        Wire(parts.BtnCancel->OnClick, [this] { OnCancel.Invoke(); });
+        Wire(parts.BtnPve->OnClick, [this] { OnPve.Invoke(); });
+    }
     GameView::Awake();
 }
 
 void MatchmakingOverlay::OnDestroy()
 {
     vexa::platform::Tweens::Cancel(GetGameObject());
-    if (auto* loading = _imgLoading.Get()) vexa::platform::Tweens::Cancel(loading->GetGameObject());
-    if (auto* cancel = _btnCancel.Get()) cancel->OnClick.RemoveListener(_cancelListener);
-    if (auto* pve = _btnPve.Get()) pve->OnClick.RemoveListener(_pveListener);
-    GameView::OnDestroy();
+    if (HasParts())
+        if (auto* loading = Parts().ImgLoading.Get())
+            vexa::platform::Tweens::Cancel(loading->GetGameObject());
+    ViewWithParts::OnDestroy();
 }
 
 void MatchmakingOverlay::UnlockCancelAfter(float seconds)
 {
-    vexa::platform::Handle<vexa::platform::Button> cancel = _btnCancel;
+    vexa::platform::Handle<vexa::platform::Button> cancel = Parts().BtnCancel.Get();
     vexa::platform::Tweens::DelayedCall(&GetGameObject(), seconds, [cancel] {
         if (auto* button = cancel.Get()) button->SetInteractable(true);
     });
@@ -94,12 +70,13 @@ void MatchmakingOverlay::UnlockCancelAfter(float seconds)
 
 void MatchmakingOverlay::SetData(bool optionalPveOption, int pveDelay, int pveTrophies)
 {
-    if (!optionalPveOption) return;
-    vexa::platform::Handle<vexa::platform::Button> pve = _btnPve;
+    if (!optionalPveOption || !HasParts()) return;
+    const MatchmakingOverlayParts& parts = Parts();
+    vexa::platform::Handle<vexa::platform::Button> pve = parts.BtnPve.Get();
     _pveTween = vexa::platform::Tweens::DelayedCall(&GetGameObject(), static_cast<float>(pveDelay), [pve] {
                     if (auto* button = pve.Get()) button->GetGameObject().SetActive(true);
                 }).Id();
-    if (auto* trophies = _txtPveTrophies.Get()) trophies->SetText("+/-" + std::to_string(pveTrophies));
+    parts.TxtPveTrophies->SetText("+/-" + std::to_string(pveTrophies));
 }
 
 void MatchmakingOverlay::DisableActionButtons()
@@ -107,9 +84,10 @@ void MatchmakingOverlay::DisableActionButtons()
     // The pending cancel unlock and PvE reveal go; the pulse, tied to its image, goes on.
     vexa::platform::Tweens::Cancel(GetGameObject());
     _pveTween = 0;
-    if (auto* cancel = _btnCancel.Get()) cancel->SetInteractable(false);
+    const MatchmakingOverlayParts& parts = Parts();
+    parts.BtnCancel->SetInteractable(false);
     UnlockCancelAfter(CancelLockAfterPveSeconds);
-    if (auto* pve = _btnPve.Get()) pve->GetGameObject().SetActive(false);
+    parts.BtnPve->GetGameObject().SetActive(false);
 }
 
 }  // namespace vexa::game::home::shell

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "framework/views/GameView.h"
+#include "framework/views/ViewPart.h"
+#include "framework/views/ViewWithParts.h"
 #include "platform/math/RandomGenerator.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Button.h"
@@ -14,17 +16,31 @@
 namespace vexa::game::home::shell
 {
 
+// What the matchmaking overlay's builder hands over.
+struct MatchmakingOverlayParts
+{
+    ViewPart<vexa::platform::Image> ImgLoading;
+    ViewPart<vexa::platform::Text> TxtInfo;
+    ViewPart<vexa::platform::Text> TxtTips;
+    ViewPart<vexa::platform::Button> BtnPve;
+    ViewPart<vexa::platform::Text> TxtPve;
+    ViewPart<vexa::platform::Text> TxtPveTrophies;
+    ViewPart<vexa::platform::Button> BtnCancel;
+    ViewPart<vexa::platform::Text> TxtCancel;
+};
+
 // The wait for an opponent: a pulsing image, an info line, one random tip, a cancel button usable after a
 // short lock and, where the configuration allows it, the offer of a race against the computer after a
-// configured wait. Parts by name: "BtnCancel" and "BtnPve" (each with its label in a child "Text"),
-// "ImgLoading", "TxtInfo", "TxtTips" and "TxtPveTrophies".
-class MatchmakingOverlay : public GameView
+// configured wait. An overlay made in code without its builder only chooses its tip.
+class MatchmakingOverlay : public ViewWithParts<GameView, MatchmakingOverlayParts>
 {
 public:
     static constexpr float CancelLockSeconds = 1.5f;
     static constexpr float CancelLockAfterPveSeconds = 3.0f;
     static constexpr float PulseScale = 1.25f;
     static constexpr float PulseSeconds = 2.15f;
+
+    using ViewWithParts::ViewWithParts;
 
     vexa::platform::UiEvent<> OnCancel;
     vexa::platform::UiEvent<> OnPve;
@@ -34,8 +50,8 @@ public:
     // The tip key chosen for this overlay, from draws of `random`.
     static std::string ChooseTipKey(vexa::platform::RandomGenerator& random);
 
-    vexa::platform::Button* CancelButton() const { return _btnCancel.Get(); }
-    vexa::platform::Button* PveButton() const { return _btnPve.Get(); }
+    vexa::platform::Button* CancelButton() const { return Parts().BtnCancel.Get(); }
+    vexa::platform::Button* PveButton() const { return Parts().BtnPve.Get(); }
     const std::string& TipKey() const { return _tipKey; }
 
 protected:
@@ -43,21 +59,11 @@ protected:
     void OnDestroy() override;
 
 private:
-    void OnCancelClicked() { OnCancel.Invoke(); }
-    void OnPveClicked() { OnPve.Invoke(); }
     void UnlockCancelAfter(float seconds);
 
-    vexa::platform::Handle<vexa::platform::Button> _btnCancel;
-    vexa::platform::Handle<vexa::platform::Button> _btnPve;
-    vexa::platform::Handle<vexa::platform::Image> _imgLoading;
-    vexa::platform::Handle<vexa::platform::Text> _txtInfo;
-    vexa::platform::Handle<vexa::platform::Text> _txtTips;
-    vexa::platform::Handle<vexa::platform::Text> _txtPveTrophies;
     vexa::platform::RandomGenerator _rnd;
     std::string _tipKey;
     vexa::platform::TweenId _pveTween = 0;
-    vexa::platform::UiListenerId _cancelListener = 0;
-    vexa::platform::UiListenerId _pveListener = 0;
 };
 
 }  // namespace vexa::game::home::shell

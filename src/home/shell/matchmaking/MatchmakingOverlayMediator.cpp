@@ -2,6 +2,7 @@
 
 #include "data/rows/AccountRows.h"
 #include "data/rows/RaceRows.h"
+#include "framework/views/StoreRows.h"
 #include "home/shell/HomeConstants.h"
 #include "platform/ioc/DeclarationRegistry.h"
 #include "platform/ioc/Declarations.h"
@@ -32,8 +33,8 @@ void MatchmakingOverlayMediator::OnRegister()
         _previousSleepTimeout = Device->ScreenSleepTimeout;
         Device->ScreenSleepTimeout = vexa::platform::DeviceInfo::NeverSleep;
     }
-    auto config = GameDataModel ? GameDataModel->GetElement<RaceConfigEntity>() : nullptr;
-    auto progression = AccountModel ? AccountModel->GetElement<ProgressionEntity>() : nullptr;
+    auto config = RowOf<RaceConfigEntity>(GameDataModel);
+    auto progression = RowOf<ProgressionEntity>(AccountModel);
     if (config != nullptr)
     {
         const bool pve =
@@ -42,11 +43,11 @@ void MatchmakingOverlayMediator::OnRegister()
                               progression->reward_level);
         view->SetData(pve, config->optional_pve_delay, config->pve_trophies);
     }
-    _cancelListener = view->OnCancel.AddListener([this] {
+    Listen(view->OnCancel, [this] {
         if (RaceButtonInteractableSignal) RaceButtonInteractableSignal->Dispatch(true);
         if (CancelMatchmakingSignal) CancelMatchmakingSignal->Dispatch();
     });
-    _pveListener = view->OnPve.AddListener([this] {
+    Listen(view->OnPve, [this] {
         if (auto* overlay = View.Get()) overlay->DisableActionButtons();
         if (StartPveMatchmakingSignal) StartPveMatchmakingSignal->Dispatch();
     });
@@ -54,15 +55,11 @@ void MatchmakingOverlayMediator::OnRegister()
 
 void MatchmakingOverlayMediator::OnRemove()
 {
-    if (MatchmakingOverlay* view = View.Get())
-    {
-        view->OnCancel.RemoveListener(_cancelListener);
-        view->OnPve.RemoveListener(_pveListener);
-    }
     if (SoundManager && _audioSource && SoundManager->IsPlaying(_audioSource))
         SoundManager->FadeOut(_audioSource, SoundFadeSeconds);
     _audioSource = {};
     if (Device) Device->ScreenSleepTimeout = _previousSleepTimeout;
+    ScreenMediator::OnRemove();
 }
 
 }  // namespace vexa::game::home::shell

@@ -1,21 +1,20 @@
 #pragma once
 
 #include "data/stores/IEntityModel.h"
+#include "framework/views/ScreenMediator.h"
 #include "home/shell/HomeSignals.h"
 #include "home/shell/matchmaking/MatchmakingOverlay.h"
 #include "platform/audio/ISoundManager.h"
 #include "platform/audio/SoundHandle.h"
 #include "platform/device/DeviceInfo.h"
 #include "platform/ioc/Inject.h"
-#include "platform/ioc/Mediator.h"
-#include "platform/ui/UiEvent.h"
 
 namespace vexa::game::home::shell
 {
 
 // Arms the PvE offer from the race configuration, plays the search sound and keeps the screen awake while
 // the overlay is up; cancel gives the race button back and ends the search, PvE asks for the bot race.
-class MatchmakingOverlayMediator : public vexa::platform::Mediator<MatchmakingOverlay>
+class MatchmakingOverlayMediator : public ScreenMediator<MatchmakingOverlay>
 {
 public:
     static constexpr float SoundFadeSeconds = 0.2f;
@@ -38,8 +37,6 @@ public:
 private:
     vexa::platform::SoundHandle _audioSource{};
     int _previousSleepTimeout = vexa::platform::DeviceInfo::SystemSetting;
-    vexa::platform::UiListenerId _cancelListener = 0;
-    vexa::platform::UiListenerId _pveListener = 0;
 };
 
 }  // namespace vexa::game::home::shell

@@ -3,6 +3,7 @@
 #include "data/rows/AccountRows.h"
 #include "data/api/ApiCalls.h"
 #include "data/rows/RaceRows.h"
+#include "framework/views/StoreRows.h"
 #include "race/logic/RaceTypes.h"
 #include "platform/ioc/CommandOptions.h"
 #include "platform/ioc/DeclarationRegistry.h"
@@ -18,7 +19,7 @@ void CollectRaceRewardCommand::Execute() { Call(ApiCalls::CollectRaceReward); }
 void CollectRaceRewardCommand::OnCompleted(const EntityList& entities)
 {
     // The reply is not read: the reward is the one the result flow stored before offering collection.
-    auto reward = AccountModel ? AccountModel->GetElement<RaceRewardEntity>() : nullptr;
+    auto reward = RowOf<RaceRewardEntity>(AccountModel);
     if (reward)
     {
         ReportCollection(*reward);

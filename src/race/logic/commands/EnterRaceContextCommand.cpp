@@ -7,6 +7,7 @@
 #include "framework/NLog.h"
 #include "framework/Scenes.h"
 #include "framework/localisation/Translator.h"
+#include "framework/views/StoreRows.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Transform.h"
@@ -31,7 +32,7 @@ void EnterRaceContextCommand::Execute()
     if (ShowLoadingOverlaySignal) ShowLoadingOverlaySignal->Dispatch(false);
     ApplicationState::CurrentLoginState = LoginState::LoggedIn;
 
-    auto track = RaceSetupModel ? RaceSetupModel->GetElement<RacetrackEntity>() : nullptr;
+    auto track = RowOf<RacetrackEntity>(RaceSetupModel);
     _trackSceneId = track ? track->GetSceneId() : -1;
     if (_trackSceneId < 0 || !SceneLoader)
     {

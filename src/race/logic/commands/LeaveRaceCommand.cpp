@@ -3,6 +3,7 @@
 #include "data/rows/AccountRows.h"
 #include "data/rows/ServerConfigRows.h"
 #include "framework/Scenes.h"
+#include "framework/views/StoreRows.h"
 #include "platform/ioc/DeclarationRegistry.h"
 #include "platform/ioc/Declarations.h"
 #include "race/logic/RaceSignals.h"
@@ -12,8 +13,8 @@ namespace vexa::game::race::logic
 
 void LeaveRaceCommand::Execute()
 {
-    auto tutorial = AccountModel ? AccountModel->GetElement<TutorialEntity>() : nullptr;
-    auto config = GameDataModel ? GameDataModel->GetElement<GeneralConfigEntity>() : nullptr;
+    auto tutorial = RowOf<TutorialEntity>(AccountModel);
+    auto config = RowOf<GeneralConfigEntity>(GameDataModel);
     if (tutorial && config && config->tutorial_races - 1 == tutorial->races)
     {
         if (StartTrainingRaceSignal) StartTrainingRaceSignal->Dispatch(0);

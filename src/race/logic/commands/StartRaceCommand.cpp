@@ -5,6 +5,7 @@
 #include "data/api/ApiCalls.h"
 #include "data/rows/CardRows.h"
 #include "data/rows/RaceRows.h"
+#include "framework/views/StoreRows.h"
 #include "race/logic/track/RaceSetupResult.h"
 #include "framework/NLog.h"
 #include "framework/Scenes.h"
@@ -21,7 +22,7 @@ void StartRaceCommand::Execute() { Call(ApiCalls::StartRace); }
 
 void StartRaceCommand::OnCompleted(const EntityList& entities)
 {
-    auto user = AccountModel ? AccountModel->GetElement<UserEntity>() : nullptr;
+    auto user = RowOf<UserEntity>(AccountModel);
     // The setup is cleared first, keeps nothing of a reply it refuses and names the reason in the log.
     const RaceSetupResult result =
         RaceSetupModel ? RaceSetupModel->Fill(entities, user.get()) : RaceSetupResult::NoRace;
