@@ -17,13 +17,9 @@ class ISocketService
 {
 public:
     using Bytes = std::vector<std::uint8_t>;
-    class ConnectionEvent : public vexa::platform::Signal<>
-    {
-    };
+    VEXA_NOTIFICATION(ConnectionEvent);
     // One received frame: its message type and its complete bytes.
-    class UpdateEvent : public vexa::platform::Signal<SocketMessageType, Bytes>
-    {
-    };
+    VEXA_NOTIFICATION(UpdateEvent, SocketMessageType, Bytes);
 
     virtual ~ISocketService() = default;
 

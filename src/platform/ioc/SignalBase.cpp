@@ -1,6 +1,12 @@
 #include "platform/ioc/SignalBase.h"
 
+#include "platform/core/Log.h"
+
 #include <algorithm>
+#include <mutex>
+#include <set>
+#include <typeindex>
+#include <typeinfo>
 
 namespace vexa::platform
 {
@@ -33,6 +39,21 @@ void SignalBase::RemoveAllListeners()
 }
 
 std::size_t SignalBase::ListenerCount() const { return _listeners->entries.size(); }
+
+void SignalBase::ReportUnheard() const
+{
+#if VEXA_DEVELOPER_BUILD
+    const std::string_view name = ReportedName();
+    if (name.empty()) return;
+    static std::mutex padlock;
+    static std::set<std::type_index> reported;
+    {
+        const std::lock_guard lock(padlock);
+        if (!reported.insert(typeid(*this)).second) return;
+    }
+    Log::Warning("signal {} was dispatched to nothing: no listener and no command", name);
+#endif
+}
 
 SignalConnection::SignalConnection(std::weak_ptr<SignalBase::Listeners> listeners,
                                    std::weak_ptr<SignalBase::Entry> entry)
