@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/rows/PowerUpIds.h"
 #include "framework/assets/RacerPrefab.h"
 #include "framework/views/GameView.h"
 #include "framework/views/ViewPart.h"
@@ -136,7 +137,12 @@ public:
     static constexpr float HornScale = 1.5f;
     static constexpr float HornPulseSeconds = 0.3f;
     // The power-ups whose running effect counts as a speed boost of the car.
-    static constexpr std::array<std::uint32_t, 6> SpeedBoostIds{1030, 1009, 11, 8, 6, 7};
+    static constexpr std::array<std::uint32_t, 6> SpeedBoostIds{PowerUpIds::DamageToSpeedConverterEffectId,
+                                                                PowerUpIds::GrapplingHookEffectId,
+                                                                PowerUpIds::OverdriveId,
+                                                                PowerUpIds::RamId,
+                                                                PowerUpIds::SectorBoostId,
+                                                                PowerUpIds::TuneUpId};
 
     RaceCarView(RaceCarViewParts parts, logic::Participant participant, RaceCarParticles particles,
                 RaceCarMaterials materials);
