@@ -53,10 +53,12 @@ public:
     {
         return std::nullopt;
     }
-    std::optional<vexa::platform::Sprite> GetPowerUpSpriteRace(std::string_view, AssetSize,
-                                                               bool) const override
+    // Named as the power-up bundle names them.
+    std::optional<vexa::platform::Sprite> GetPowerUpSpriteRace(std::string_view name, AssetSize size,
+                                                               bool coloured) const override
     {
-        return std::nullopt;
+        const char* suffix = size != AssetSize::L ? "_w_s" : coloured ? "_c_l" : "_w_l";
+        return vexa::platform::Sprite{std::string(name) + suffix, {64.0f, 64.0f}};
     }
     std::optional<vexa::platform::Sprite> GetShopSprite(std::string_view) const override
     {
