@@ -256,10 +256,13 @@ TEST_F(PowerUpsTest, ASlotsFirstPowerUpBringsItsRechargePeriod)
 {
     ASSERT_NO_FATAL_FAILURE(LoadHudShown());
     EXPECT_EQ(Slot(0).TimeTillReadyInSeconds(), 0.0f);
+    Energy(3.0);
     FillSlot(0, Missile);
     EXPECT_FLOAT_EQ(Slot(0).TimeTillReadyInSeconds(), 6.0f) << "3 points at half a point a second";
-    Energy(1.5);
     auto* overlay = &SlotImage(0, "ImgOverlay");
+    RaceSeconds(0.5);
+    EXPECT_NEAR(overlay->FillAmount(), 0.5f / 6.0f, 0.01f) << "the recharge starts from nothing";
+    Energy(1.5);
     EXPECT_TRUE(overlay->Enabled());
     EXPECT_FLOAT_EQ(overlay->FillAmount(), 0.5f) << "half the cost is there";
     RaceSeconds(1.5);
