@@ -9,9 +9,11 @@
 #include "platform/core/Transform.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/tween/Tweens.h"
+#include "race/view/CameraController.h"
 #include "race/view/HeaderMediator.h"
 #include "race/view/HeaderView.h"
 #include "race/view/HudRaceRules.h"
+#include "race/view/RaceSetupView.h"
 #include "race/view/RaceView.h"
 
 #include <gmock/gmock.h>
@@ -406,6 +408,16 @@ TEST_F(HeaderTest, TheRaceEndSetsOffTheFireworksOnce)
     EXPECT_EQ(Text("TxtStatus").GetText(), "You Win!");
     engine.AdvanceSeconds(3.1);
     EXPECT_THAT(PlayedOf("sfx_race_fireworks"), ElementsAre("sfx_race_fireworks"));
+}
+
+TEST_F(HeaderTest, EachTrackGivesTheRaceCameraItsBackgroundOnTheFlyByCamera)
+{
+    ASSERT_NO_FATAL_FAILURE(LoadHud());
+    const auto* flyBy = vexa::platform::GameObject::FindWithTag(view::CameraController::FlyByCameraTag);
+    ASSERT_NE(flyBy, nullptr);
+    const auto* setting = flyBy->GetComponent<view::RaceSetupView>();
+    ASSERT_NE(setting, nullptr);
+    EXPECT_EQ(setting->CameraBackgroundColor().a, 1.0f);
 }
 
 // A header built with fewer digit sprites than the countdown counts, and no token images: the missing digits
