@@ -76,15 +76,12 @@ std::map<std::string, std::string> ExpectedUnreached()
         "OpenToolboxRequestCompleteSignal PerkDeckSlotPurchasedSignal ProfileChangeCarSignal "
         "ResetCardDeckSignal ResetPerkDeckSignal RunningChallengeUpdatedSignal StartEquipCardSignal "
         "TeamMemberPerformanceSignal");
-    add("its listeners come with the race HUD and car views not built yet",
-        "BlockInputSignal BlockPowerUpUsageSignal BurrowedChangedSignal ConnectivityStatusSignal "
-        "DrivingLaneChangedSignal EliminationDelaySignal EmoticonSignal EnergyChangedSignal "
-        "EnergyPerSecondChangedSignal EnergyRechargeRateChangedSignal HonkSignal HpChangedSignal "
-        "LapTokenChangedSignal LatencySignal LiftedChangedSignal PerkSetupSignal PitLaneChangedSignal "
-        "PitLaneRepairChangedSignal PitStopFlagChangedSignal PositionChangedSignal "
-        "PowerUpEffectDurationUpdateSignal PowerUpEnergyChangedSignal PowerUpSegmentInfoChangedSignal "
-        "PowerUpSlotChangedSignal RaceCountdownSignal ShowRaceViewSignal StartPositionSignal "
-        "ToggleCameraZoomSignal UpcomingPowerUpChangedSignal UserInfoSignal");
+    add("its listeners come with the race camera, floating numbers and connection indicators not built yet",
+        "ConnectivityStatusSignal "
+        "EnergyChangedSignal "
+        "LatencySignal "
+        "PowerUpSegmentInfoChangedSignal "
+        "ToggleCameraZoomSignal");
     return expected;
 }
 

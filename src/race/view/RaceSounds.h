@@ -7,19 +7,28 @@ namespace vexa::game::race::view
 {
 
 // Every clip a race plays, with its length in seconds, for the sound manager to register: the race's own
-// (countdown, ambience, wall, destruction, low-HP warning), the power-ups' activation and effect sounds and
-// the signal horns a car can honk with. Loops have the length of one pass.
+// (countdown, ambience, wall, destruction, low-HP warning), the HUD's (laps, tokens, fireworks, power-up
+// slots), the power-ups' activation and effect sounds and the signal horns a car can honk with. Loops have
+// the length of one pass.
 struct RaceSoundClip
 {
     std::string_view Name;
     float Seconds;
 };
 
-inline constexpr std::array<RaceSoundClip, 66> RaceSoundClips{{
+inline constexpr std::array<RaceSoundClip, 74> RaceSoundClips{{
     {"sfx_race_start_ambient_loop", 8.0f},
     {"sfx_race_countdown", 4.0f},
     {"sfx_race_elimination_wall_countdown", 5.0f},
     {"sfx_race_car_destruction", 1.5f},
+    {"sfx_race_final_lap", 1.5f},
+    {"sfx_race_final_lap_voice", 1.5f},
+    {"sfx_race_lap_complete", 1.5f},
+    {"sfx_race_final_lap_complete", 1.0f},
+    {"sfx_race_token_earned", 1.0f},
+    {"sfx_race_fireworks", 4.0f},
+    {"sfx_race_power_up_ready", 0.5f},
+    {"sfx_race_power_up_activate", 0.5f},
     {"sfx_powerups_attack_drone_active_loop", 2.0f},
     {"sfx_powerups_deploy_warning", 1.0f},
     {"sfx_powerups_drone_incoming", 1.5f},

@@ -53,10 +53,12 @@ public:
     {
         return std::nullopt;
     }
-    std::optional<vexa::platform::Sprite> GetPowerUpSpriteRace(std::string_view name, AssetSize,
-                                                               bool) const override
+    // Named as the power-up bundle names them.
+    std::optional<vexa::platform::Sprite> GetPowerUpSpriteRace(std::string_view name, AssetSize size,
+                                                               bool coloured) const override
     {
-        return FindSprite(PowerUpSprites, name);
+        const char* suffix = size != AssetSize::L ? "_w_s" : coloured ? "_c_l" : "_w_l";
+        return vexa::platform::Sprite{std::string(name) + suffix, {64.0f, 64.0f}};
     }
     std::optional<vexa::platform::Sprite> GetShopSprite(std::string_view) const override
     {
@@ -161,7 +163,6 @@ public:
     std::map<std::string, std::shared_ptr<TextureAsset>> Patterns;
     std::map<std::string, std::shared_ptr<TrailAsset>> Trails;
     // By the name asked for: a power-up's icon name, a perk card's name.
-    std::map<std::string, vexa::platform::Sprite, std::less<>> PowerUpSprites;
     std::map<std::string, vexa::platform::Sprite, std::less<>> PerkSprites;
 
 private:
