@@ -119,6 +119,8 @@ TEST_F(RaceOverlaysEndToEndTest, ARankedRaceVibratesAndDrivesBothCarsInBeforeThe
         EXPECT_LT(entered - shown, 6.0);
         EXPECT_EQ(Vibrations(), vibrations);
         EXPECT_EQ(LinesContaining("is not registered"), std::vector<std::string>{});
+        // The race's scenes have loaded before the client stops.
+        ASSERT_TRUE(RunUntilLine("socket   state 2, answered ready"));
         StopClient();
     }
 }
@@ -136,6 +138,7 @@ TEST_F(RaceOverlaysEndToEndTest, ARejoinedRaceIsEnteredAtOnce)
     EXPECT_LT(entered - shown, 2.0);
     EXPECT_EQ(LogLinesContaining("context  Home entered"), 0u) << "straight from the login into the race";
     EXPECT_EQ(Vibrations(), 1);
+    EXPECT_TRUE(RunUntilLine("socket   state 2, answered ready"));
 }
 
 TEST_F(RaceOverlaysEndToEndTest, TheWinnerCollectsAndAtHomeTheCreditsFlyInFromTheAmountLastSeen)
@@ -252,6 +255,8 @@ TEST_F(RaceOverlaysEndToEndTest, ARaceWithoutTheOpponentsVehicleStillStarts)
     EXPECT_EQ(overlay->Parts().PlayerCarHolder->ChildCount(), 1u);
     EXPECT_EQ(overlay->Parts().OpponentCarHolder->ChildCount(), 0u);
     EXPECT_TRUE(RunUntilLine("context  Race entered"));
+    // The race itself cannot show a car it has no vehicle of, and gives up its start.
+    EXPECT_TRUE(RunUntilLine("context  Home entered", 2));
 }
 
 // The overlay Home opens for a reward left uncollected is mediated as the race's is: the Main context's
