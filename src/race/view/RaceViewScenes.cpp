@@ -28,12 +28,11 @@
 #include "race/view/PitStopView.h"
 #include "race/view/PowerUpSlot.h"
 #include "race/view/PowerUpsView.h"
-#include "race/view/RaceResultOverlay.h"
+#include "race/view/RaceOverlayScenes.h"
 #include "race/view/RaceSetupView.h"
 #include "race/view/RaceTutorialStepOverlay.h"
 #include "race/view/RaceView.h"
 #include "race/view/RaceViewBindings.h"
-#include "race/view/VersusOverlay.h"
 
 #include <string>
 #include <vector>
@@ -379,42 +378,6 @@ void RaceViewScenes::BuildRaceView(vexa::platform::Scene& scene)
     root.AddComponent<RaceView>();
 }
 
-void RaceViewScenes::BuildVersusOverlay(vexa::platform::Scene& scene)
-{
-    GameObject& root = SceneRoot(scene);
-    root.SetActive(false);
-    Stretch(root);
-    root.AddComponent<vexa::platform::Canvas>().SetSortingOrder(OverlayOrder);
-    root.AddComponent<vexa::platform::CanvasGroup>();
-    AddText(root, "TxtPlayerName", {0.0f, -400.0f}, {800.0f, 80.0f});
-    AddText(root, "TxtPlayerTeam", {0.0f, -480.0f}, {800.0f, 60.0f});
-    AddText(root, "TxtOpponentName", {0.0f, 400.0f}, {800.0f, 80.0f});
-    AddText(root, "TxtOpponentTeam", {0.0f, 320.0f}, {800.0f, 60.0f});
-    root.AddComponent<VersusOverlay>();
-    root.SetActive(true);
-}
-
-template <typename TOverlay>
-void RaceViewScenes::BuildResultOverlay(vexa::platform::Scene& scene)
-{
-    GameObject& root = SceneRoot(scene);
-    root.SetActive(false);
-    Stretch(root);
-    root.AddComponent<vexa::platform::Canvas>().SetSortingOrder(OverlayOrder);
-    root.AddComponent<vexa::platform::CanvasGroup>();
-    AddText(root, "TxtTitle", {0.0f, 600.0f}, {900.0f, 100.0f});
-    for (const char* name : {"BtnCollect", "BtnRematch"})
-    {
-        GameObject& button = Child(root, name);
-        Rect(button, {0.0f, name[3] == 'C' ? -600.0f : -400.0f}, {600.0f, 140.0f});
-        button.AddComponent<vexa::platform::Image>();
-        button.AddComponent<vexa::platform::Button>();
-        AddText(button, "Text", {0.0f, 0.0f}, {600.0f, 140.0f});
-    }
-    root.AddComponent<TOverlay>();
-    root.SetActive(true);
-}
-
 template <typename TOverlay>
 void RaceViewScenes::BuildTutorialStepOverlay(vexa::platform::Scene& scene)
 {
@@ -448,14 +411,7 @@ void RaceViewScenes::Register(vexa::platform::SceneManager& scenes)
     const auto name = [](std::int32_t id) { return std::string(Scenes::NameOf(id)); };
     scenes.RegisterScene(Scenes::Race, name(Scenes::Race), &RaceViewScenes::BuildRace);
     scenes.RegisterScene(Scenes::RaceView, name(Scenes::RaceView), &RaceViewScenes::BuildRaceView);
-    scenes.RegisterScene(Scenes::VersusOverlay, name(Scenes::VersusOverlay),
-                         &RaceViewScenes::BuildVersusOverlay);
-    scenes.RegisterScene(Scenes::WinnerRaceResultOverlay, name(Scenes::WinnerRaceResultOverlay),
-                         &RaceViewScenes::BuildResultOverlay<WinnerRaceResultOverlay>);
-    scenes.RegisterScene(Scenes::LoserRaceResultOverlay, name(Scenes::LoserRaceResultOverlay),
-                         &RaceViewScenes::BuildResultOverlay<LoserRaceResultOverlay>);
-    scenes.RegisterScene(Scenes::FriendlyRaceResultOverlay, name(Scenes::FriendlyRaceResultOverlay),
-                         &RaceViewScenes::BuildResultOverlay<FriendlyRaceResultOverlay>);
+    RaceOverlayScenes::Register(scenes);
     RegisterTutorialStep<TutorialRaceOneStepOneOverlay>(scenes, Scenes::TutorialRaceOneStepOneOverlay);
     RegisterTutorialStep<TutorialRaceOneStepTwoOverlay>(scenes, Scenes::TutorialRaceOneStepTwoOverlay);
     RegisterTutorialStep<TutorialRaceOneStepThreeOverlay>(scenes, Scenes::TutorialRaceOneStepThreeOverlay);
