@@ -38,10 +38,11 @@ protected:
     template <typename TCall>
     void ForEachDue(TCall&& call)
     {
-        // Kept for the walk: a listener may destroy this signal, which disconnects the rest.
+        // Kept for the walk: a listener may destroy this signal, which disconnects the rest. The list walked
+        // is shared, not copied: a change during the walk copies it first (Listeners::Writable).
         const std::shared_ptr<Listeners> listeners = _listeners;
-        const std::vector<std::shared_ptr<Entry>> snapshot = listeners->entries;
-        for (const std::shared_ptr<Entry>& entry : snapshot)
+        const std::shared_ptr<const EntryList> snapshot = listeners->entries;
+        for (const std::shared_ptr<Entry>& entry : *snapshot)
         {
             if (entry->removed) continue;
             if (entry->once) listeners->Remove(*entry);
@@ -52,10 +53,15 @@ protected:
 private:
     friend class SignalConnection;
 
+    using EntryList = std::vector<std::shared_ptr<Entry>>;
+
     // Shared with the connections, which must find it gone once the signal is.
     struct Listeners
     {
-        std::vector<std::shared_ptr<Entry>> entries;
+        // Never null. A dispatch holds the list it walks, so that walking costs no copy.
+        std::shared_ptr<EntryList> entries = std::make_shared<EntryList>();
+        // The list to change: copied first while a dispatch walks it.
+        EntryList& Writable();
         void Remove(Entry& entry);
     };
 
