@@ -1,106 +1,10 @@
 #include "data/socket/SocketFrameReader.h"
 
 #include <algorithm>
-#include <cmath>
-#include <limits>
+#include <exception>
 
 namespace vexa::game
 {
-namespace socket_reading
-{
-namespace
-{
-bool ReadInteger(const msgpack::object& element, std::int64_t minimum, std::int64_t maximum,
-                 std::int64_t& out)
-{
-    if (element.type == msgpack::type::POSITIVE_INTEGER)
-    {
-        if (element.via.u64 > static_cast<std::uint64_t>(maximum)) return false;
-        out = static_cast<std::int64_t>(element.via.u64);
-        return true;
-    }
-    if (element.type == msgpack::type::NEGATIVE_INTEGER)
-    {
-        if (element.via.i64 < minimum) return false;
-        out = element.via.i64;
-        return true;
-    }
-    return false;
-}
-}  // namespace
-
-bool ReadElement(const msgpack::object& element, SocketMessageType& out)
-{
-    std::int32_t code = 0;
-    if (!ReadElement(element, code)) return false;
-    out = static_cast<SocketMessageType>(code);
-    return true;
-}
-
-bool ReadElement(const msgpack::object& element, std::int32_t& out)
-{
-    std::int64_t value = 0;
-    if (!ReadInteger(element, std::numeric_limits<std::int32_t>::min(),
-                     std::numeric_limits<std::int32_t>::max(), value))
-        return false;
-    out = static_cast<std::int32_t>(value);
-    return true;
-}
-
-bool ReadElement(const msgpack::object& element, std::uint32_t& out)
-{
-    std::int64_t value = 0;
-    if (!ReadInteger(element, 0, std::numeric_limits<std::uint32_t>::max(), value)) return false;
-    out = static_cast<std::uint32_t>(value);
-    return true;
-}
-
-bool ReadElement(const msgpack::object& element, double& out)
-{
-    // The server writes float 64; a float 32 or an integer carries the same number exactly. A NaN or an
-    // infinity is no time, position or amount: it does not fit the member, like a value of another type.
-    switch (element.type)
-    {
-        case msgpack::type::FLOAT32:
-        case msgpack::type::FLOAT64:
-            if (!std::isfinite(element.via.f64)) return false;
-            out = element.via.f64;
-            return true;
-        case msgpack::type::POSITIVE_INTEGER: out = static_cast<double>(element.via.u64); return true;
-        case msgpack::type::NEGATIVE_INTEGER: out = static_cast<double>(element.via.i64); return true;
-        default: return false;
-    }
-}
-
-bool ReadElement(const msgpack::object& element, bool& out)
-{
-    if (element.type != msgpack::type::BOOLEAN) return false;
-    out = element.via.boolean;
-    return true;
-}
-
-bool ReadElement(const msgpack::object& element, std::string& out)
-{
-    if (element.type != msgpack::type::STR) return false;
-    out.assign(element.via.str.ptr, element.via.str.size);
-    return true;
-}
-
-bool ReadElement(const msgpack::object& element, std::vector<std::uint32_t>& out)
-{
-    if (element.type != msgpack::type::ARRAY) return false;
-    out.clear();
-    out.reserve(element.via.array.size);
-    for (std::uint32_t index = 0; index < element.via.array.size; ++index)
-    {
-        std::uint32_t value = 0;
-        if (!ReadElement(element.via.array.ptr[index], value)) return false;
-        out.push_back(value);
-    }
-    return true;
-}
-}  // namespace socket_reading
-
 namespace
 {
 // Texts and binaries point into the frame instead of being copied: the frame outlives its reading.
@@ -114,8 +18,9 @@ SocketFrameReader::SocketFrameReader(SocketFrameLimits limits)
 
 bool SocketFrameReader::Read(const std::uint8_t* data, std::size_t size)
 {
-    _elements = nullptr;
-    _elementCount = 0;
+    _frame._type = {};
+    _frame._elements = nullptr;
+    _frame._elementCount = 0;
     _error.clear();
     if (size == 0) return Fail("the frame is empty");
     if (size > _limits.MaxFrameBytes) return Fail("the frame is larger than the limit");
@@ -167,26 +72,15 @@ bool SocketFrameReader::Read(const std::uint8_t* data, std::size_t size)
     if (!socket_reading::ReadElement(first, code))
         return Fail("element 0 of the frame is not a message type");
     if (!IsKnownSocketMessageType(code)) return Fail("the frame's message type is unknown");
-    _type = static_cast<SocketMessageType>(code);
-    _elements = root.via.array.ptr;
-    _elementCount = root.via.array.size;
+    _frame._type = static_cast<SocketMessageType>(code);
+    _frame._elements = root.via.array.ptr;
+    _frame._elementCount = root.via.array.size;
     return true;
 }
 
 bool SocketFrameReader::Fail(const char* reason)
 {
     _error = reason;
-    return false;
-}
-
-bool SocketFrameReader::FailAtElement(std::size_t element)
-{
-    const msgpack::object& value = _elements[element];
-    const bool notFinite = (value.type == msgpack::type::FLOAT32 || value.type == msgpack::type::FLOAT64) &&
-                           !std::isfinite(value.via.f64);
-    _error = "element " + std::to_string(element) +
-             (notFinite ? " of the frame is not a finite number"
-                        : " of the frame has another type than its member");
     return false;
 }
 
