@@ -176,20 +176,17 @@ bool RaceController::HandleMessage(const SocketFrame& frame)
         }
         case Type::AnimationCar:
             return ReadThen<AnimationTimeCarVo>(frame, [this](const AnimationTimeCarVo& vo) {
-                if (RaceAnimationController)
-                    RaceAnimationController->HandleAnimationData(std::make_shared<AnimationTimeCarVo>(vo));
+                if (RaceAnimationController) RaceAnimationController->HandleAnimationData(_messages.Make(vo));
             });
         case Type::AnimationObject:
             return ReadThen<AnimationObjectVo>(frame, [this](const AnimationObjectVo& vo) {
-                if (RacePowerUpController)
-                    RacePowerUpController->HandleAnimationData(std::make_shared<AnimationObjectVo>(vo));
+                if (RacePowerUpController) RacePowerUpController->HandleAnimationData(_messages.Make(vo));
             });
         case Type::AnimationWall:
             return ReadThen<EliminationWallAnimationTimeVo>(
                 frame, [this](const EliminationWallAnimationTimeVo& vo) {
                     if (RaceEliminationWallAnimationController)
-                        RaceEliminationWallAnimationController->HandleAnimationData(
-                            std::make_shared<EliminationWallAnimationTimeVo>(vo));
+                        RaceEliminationWallAnimationController->HandleAnimationData(_messages.Make(vo));
                 });
         case Type::StatsPowerUpSlot:
             return ReadThen<PowerUpSlotStatsVo>(frame, [this](const PowerUpSlotStatsVo& vo) {
@@ -329,8 +326,7 @@ void RaceController::OnRaceStart(RaceStartStateVo start)
 
 void RaceController::OnStartPosition(const StartPositionStatsVo& start)
 {
-    if (RaceAnimationController)
-        RaceAnimationController->SetStartPosition(std::make_shared<StartPositionStatsVo>(start));
+    if (RaceAnimationController) RaceAnimationController->SetStartPosition(_messages.Make(start));
     if (StartPositionSignal) StartPositionSignal->Dispatch(start);
     if (ShowLoadingOverlaySignal) ShowLoadingOverlaySignal->Dispatch(false);
     if (OverlayManager) OverlayManager->CloseAll();

@@ -24,6 +24,7 @@
 #include "race/logic/playback/IStateAnimationController.h"
 #include "race/logic/playback/IStatsAnimationController.h"
 #include "race/logic/RaceEnums.h"
+#include "race/logic/messages/MessagePool.h"
 #include "race/logic/messages/RaceMessageReader.h"
 #include "race/logic/RaceSignals.h"
 
@@ -129,6 +130,8 @@ private:
     }
 
     RaceMessageReader _reader;
+    // The timeline items and start positions handed to the playback, in blocks reused once it lets go.
+    MessagePool _messages;
     bool _started = false;
     bool _gaveUp = false;
     // The cars of the race, one per subscription; car ids index them.
