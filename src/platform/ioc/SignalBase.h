@@ -38,14 +38,15 @@ protected:
     template <typename TCall>
     void ForEachDue(TCall&& call)
     {
-        // Kept for the walk: a listener may destroy this signal, which disconnects the rest. The list walked
-        // is shared, not copied: a change during the walk copies it first (Listeners::Writable).
-        const std::shared_ptr<Listeners> listeners = _listeners;
-        const std::shared_ptr<const EntryList> snapshot = listeners->entries;
+        if (_listeners->entries->empty()) return;
+        // Kept for the walk, shared rather than copied: a change during the walk copies the list first
+        // (Listeners::Writable). A listener may destroy this signal, which disconnects the rest: an entry
+        // still connected means the signal is still there.
+        const std::shared_ptr<const EntryList> snapshot = _listeners->entries;
         for (const std::shared_ptr<Entry>& entry : *snapshot)
         {
             if (entry->removed) continue;
-            if (entry->once) listeners->Remove(*entry);
+            if (entry->once) _listeners->Remove(*entry);
             call(*entry);
         }
     }
