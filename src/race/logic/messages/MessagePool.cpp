@@ -7,9 +7,12 @@ namespace vexa::game::race::logic
 {
 
 MessagePool::MessagePool()
-    : _blocks(std::make_shared<Blocks>())
+    : _blocks(new Blocks)
 {
+    Blocks::Retain(_blocks);
 }
+
+MessagePool::~MessagePool() { Blocks::Release(_blocks); }
 
 std::size_t MessagePool::BlocksMade() const { return _blocks->Made(); }
 

@@ -19,6 +19,7 @@ public:
     MessagePool();
     MessagePool(const MessagePool&) = delete;
     MessagePool& operator=(const MessagePool&) = delete;
+    ~MessagePool();
 
     template <typename T>
     std::shared_ptr<T> Make(T message)
@@ -31,14 +32,20 @@ public:
     std::size_t BlocksFree() const;
 
 private:
-    // Free blocks by size; a block goes back to the heap only with the store.
+    // Free blocks by size; a block goes back to the heap only with the store, once the pool and every
+    // message made from it are gone. Its holders are counted without atomics: one thread only.
     class Blocks
     {
     public:
         Blocks() = default;
         Blocks(const Blocks&) = delete;
         Blocks& operator=(const Blocks&) = delete;
-        ~Blocks();
+
+        static void Retain(Blocks* blocks) noexcept { ++blocks->_holders; }
+        static void Release(Blocks* blocks) noexcept
+        {
+            if (--blocks->_holders == 0) delete blocks;
+        }
 
         void* Take(std::size_t size);
         void Give(void* block, std::size_t size) noexcept;
@@ -55,10 +62,12 @@ private:
             std::vector<void*> Blocks;
         };
 
+        ~Blocks();
         FreeList* Find(std::size_t size) noexcept;
 
         std::vector<FreeList> _lists;
         std::size_t _made = 0;
+        std::size_t _holders = 0;
     };
 
     // Kept in every message's control block: the store outlives the messages made from it.
@@ -69,15 +78,28 @@ private:
         using value_type = T;
         static_assert(alignof(T) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__, "blocks have the heap's alignment");
 
-        explicit Allocator(std::shared_ptr<Blocks> blocks) noexcept
-            : _blocks(std::move(blocks))
+        explicit Allocator(Blocks* blocks) noexcept
+            : _blocks(blocks)
+        {
+            Blocks::Retain(_blocks);
+        }
+        Allocator(const Allocator& other) noexcept
+            : Allocator(other._blocks)
         {
         }
         template <typename U>
         Allocator(const Allocator<U>& other) noexcept
-            : _blocks(other._blocks)
+            : Allocator(other._blocks)
         {
         }
+        Allocator& operator=(const Allocator& other) noexcept
+        {
+            Blocks::Retain(other._blocks);
+            Blocks::Release(_blocks);
+            _blocks = other._blocks;
+            return *this;
+        }
+        ~Allocator() { Blocks::Release(_blocks); }
 
         T* allocate(std::size_t count) { return static_cast<T*>(_blocks->Take(count * sizeof(T))); }
         void deallocate(T* block, std::size_t count) noexcept { _blocks->Give(block, count * sizeof(T)); }
@@ -92,10 +114,10 @@ private:
         template <typename>
         friend class Allocator;
 
-        std::shared_ptr<Blocks> _blocks;
+        Blocks* _blocks;
     };
 
-    std::shared_ptr<Blocks> _blocks;
+    Blocks* _blocks;
 };
 
 }  // namespace vexa::game::race::logic
