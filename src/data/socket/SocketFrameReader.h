@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,7 @@ public:
     explicit SocketFrameReader(SocketFrameLimits limits = {});
     SocketFrameReader(const SocketFrameReader&) = delete;
     SocketFrameReader& operator=(const SocketFrameReader&) = delete;
+    ~SocketFrameReader();
 
     // False, with Error() saying why, when the frame is not acceptable; Error() is empty after a frame that
     // is. The frame's elements refer into `data` and stay valid until the next Read while `data` lives.
@@ -67,9 +69,12 @@ public:
     }
 
 private:
+    class Decoder;
+
     bool Fail(const char* reason);
 
     SocketFrameLimits _limits;
+    std::unique_ptr<Decoder> _decoder;
     msgpack::zone _zone;
     SocketFrame _frame;
     std::string _error;
