@@ -69,7 +69,12 @@ namespace
 thread_local std::int64_t tAllocations = 0;
 }  // namespace
 
-// Every form but the aligned ones, so that no block is freed by a form that did not make it.
+// Every form but the aligned ones, so that no block is freed by a form that did not make it. The compiler
+// takes the free of a block made by operator new for a mismatch once both are inlined: here it is none.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#endif
 void* operator new(std::size_t size)
 {
     ++tAllocations;
@@ -96,6 +101,9 @@ void operator delete(void* block, std::size_t) noexcept { std::free(block); }
 void operator delete[](void* block, std::size_t) noexcept { std::free(block); }
 void operator delete(void* block, const std::nothrow_t&) noexcept { std::free(block); }
 void operator delete[](void* block, const std::nothrow_t&) noexcept { std::free(block); }
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 
 namespace
 {
@@ -472,8 +480,17 @@ void SocketServiceHandsFramesToTheRaceController(benchmark::State& state)
         std::int64_t allocations = 0;
         Clock::duration raceTime{};
         Clock::duration bareTime{};
+        bool bareFirst = false;
         for (auto _ : state)
         {
+            // Every other race is timed before its bare unpack, the rest after it, so that neither meets the
+            // caches the other left more often.
+            const auto unpackBare = [&] {
+                const Clock::time_point start = Clock::now();
+                UnpackEach(frames);
+                bareTime += Clock::now() - start;
+            };
+            if (bareFirst) unpackBare();
             counting = true;
             const std::int64_t allocationsBefore = tAllocations;
             const Clock::time_point start = Clock::now();
@@ -481,11 +498,10 @@ void SocketServiceHandsFramesToTheRaceController(benchmark::State& state)
             const Clock::time_point raced = Clock::now();
             allocations += tAllocations - allocationsBefore;
             counting = false;
-            UnpackEach(frames);
-            const Clock::time_point unpacked = Clock::now();
             raceTime += raced - start;
-            bareTime += unpacked - raced;
             state.SetIterationTime(std::chrono::duration<double>(raced - start).count());
+            if (!bareFirst) unpackBare();
+            bareFirst = !bareFirst;
             betweenRaces();
         }
         const auto perFrame = [&](double total) {
