@@ -103,11 +103,12 @@ void BuildSlot(GameObject& root, int index)
     GameObject& content = Child(slot, "CntToolboxItem");
     Stretch(content);
     auto& contentGroup = content.AddComponent<vexa::platform::CanvasGroup>();
+    // The box's group holds everything of a filled slot but its label, so an empty slot shows none of it.
     vexa::platform::Image& box = AddImage(content, "ImgToolbox", {0.0f, 10.0f}, {160.0f, 160.0f});
-    vexa::platform::Text& time = AddText(slot, "TxtRemainingTime", {0.0f, -100.0f}, {200.0f, 40.0f});
-    vexa::platform::Image& timer = AddImage(slot, "ImgTimer", {-80.0f, -100.0f}, {32.0f, 32.0f});
+    vexa::platform::Text& time = AddText(content, "TxtRemainingTime", {0.0f, -100.0f}, {200.0f, 40.0f});
+    vexa::platform::Image& timer = AddImage(content, "ImgTimer", {-80.0f, -100.0f}, {32.0f, 32.0f});
     vexa::platform::Text& label = AddText(slot, "TxtLabel", {0.0f, 105.0f}, {220.0f, 40.0f});
-    vexa::platform::Text& league = AddText(slot, "TxtLeague", {0.0f, 70.0f}, {220.0f, 30.0f});
+    vexa::platform::Text& league = AddText(content, "TxtLeague", {0.0f, 70.0f}, {220.0f, 30.0f});
     vexa::platform::Text& empty = AddText(slot, "TxtEmpty", {0.0f, 0.0f}, {220.0f, 40.0f});
     vexa::platform::Image& fill = AddImage(slot, "WhiteFill", {0.0f, 0.0f}, SlotSize);
     vexa::platform::Image& line = AddImage(slot, "WhiteLine", {0.0f, -130.0f}, {SlotSize.x, 4.0f});

@@ -142,6 +142,12 @@ void ProgressionFixture::Advance(double seconds)
     while (engine.GetTimeState().time < until - 1e-9) engine.StepFrames(1);
 }
 
+void ProgressionFixture::Skip(double seconds)
+{
+    const double until = engine.GetTimeState().time + seconds;
+    while (engine.GetTimeState().time < until - 1e-9) engine.Tick(0.25);
+}
+
 std::shared_ptr<ToolboxSlotEntity> ProgressionFixture::Slot(std::uint32_t id, std::string type,
                                                             std::string state, std::string toolboxType,
                                                             std::int32_t level)

@@ -210,6 +210,8 @@ protected:
     void OpenHomeView();
     // Steps whole frames for `seconds` of game time.
     void Advance(double seconds);
+    // Long waits in quarter-second frames: enough for the once-a-second countdowns.
+    void Skip(double seconds);
 
     // Rows a test puts into the stores.
     std::shared_ptr<ToolboxSlotEntity> Slot(std::uint32_t id, std::string type, std::string state,
