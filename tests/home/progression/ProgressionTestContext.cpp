@@ -8,6 +8,7 @@
 #include "home/progression/ProgressionBindings.h"
 #include "home/progression/ProgressionScenes.h"
 #include "home/progression/ProgressionSounds.h"
+#include "home/progression/ToolboxOpening.h"
 #include "home/shell/HomeBootstrap.h"
 #include "home/shell/HomeScenes.h"
 #include "platform/core/Scene.h"
@@ -48,8 +49,10 @@ ProgressionFixture::ProgressionFixture()
 
 ProgressionFixture::~ProgressionFixture()
 {
-    // A command whose call is still waiting keeps itself alive: every call ends with the test.
+    // A command whose call or dialog is still waiting keeps itself alive: every one ends with the test.
     remote->AbortAll();
+    for (auto& shown : dialogs->Requests)
+        if (shown.OnClose) std::exchange(shown.OnClose, nullptr)(ModalResult{});
     vexa::platform::EngineTime::SetTimeScale(1.0f);
 }
 
@@ -66,6 +69,8 @@ void ProgressionFixture::Start()
         injector.Bind<IAssetManager>().ToValue(assets).CrossContext();
         injector.Bind<vexa::platform::ISoundManager>().ToValue(sound).CrossContext();
         injector.Bind<vexa::platform::DeviceInfo>().ToValue(device).CrossContext();
+        injector.Bind<IAdService>().ToValue(videos).CrossContext();
+        injector.Bind<vexa::platform::IPreferences>().ToValue(preferences).CrossContext();
         // Overlays and popups load their scenes for real; dialogs are only recorded.
         injector.Unbind<IOverlayManager>();
         injector.Bind<IOverlayManager>().To<modals::OverlayManager>().ToSingleton().CrossContext();
@@ -142,10 +147,12 @@ void ProgressionFixture::Advance(double seconds)
     while (engine.GetTimeState().time < until - 1e-9) engine.StepFrames(1);
 }
 
+void ProgressionFixture::HoldOpenings() { Home().Get<progression::ToolboxOpening>()->Begin(); }
+
 void ProgressionFixture::Skip(double seconds)
 {
     const double until = engine.GetTimeState().time + seconds;
-    while (engine.GetTimeState().time < until - 1e-9) engine.Tick(0.25);
+    while (engine.GetTimeState().time < until - 1e-9) engine.Tick(0.5);
 }
 
 std::shared_ptr<ToolboxSlotEntity> ProgressionFixture::Slot(std::uint32_t id, std::string type,

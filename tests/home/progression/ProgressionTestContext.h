@@ -15,6 +15,7 @@
 #include "data/rows/ServerConfigRows.h"
 #include "data/rows/ShopRows.h"
 #include "data/rows/ToolboxQuestRows.h"
+#include "data/services/IAdService.h"
 #include "data/services/INotificationService.h"
 #include "data/stores/IEntityModel.h"
 #include "framework/assets/IAssetManager.h"
@@ -23,6 +24,7 @@
 #include "platform/core/Log.h"
 #include "platform/device/AnalyticsStandIn.h"
 #include "platform/device/DeviceInfo.h"
+#include "platform/device/MemoryPreferences.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/PointerEventData.h"
 
@@ -99,6 +101,22 @@ public:
 
 private:
     std::map<std::string, std::unique_ptr<GameObject>, std::less<>> _toolboxes;
+};
+
+// An ad service that never has a video: every request fails at once.
+class NoVideos final : public IAdService
+{
+public:
+    void Init() override {}
+    void OnPause() override {}
+    void OnResume() override {}
+    bool PlayRewardedVideo(std::function<void()>, std::function<void()> onFail, std::string_view) override
+    {
+        ++Requests;
+        if (onFail) onFail();
+        return false;
+    }
+    int Requests = 0;
 };
 
 // Every reminder scheduled or cancelled, with its texts and time.
@@ -208,9 +226,11 @@ protected:
     void OpenMainScreen();
     // The Home view with its pager and screens, the main screen with the toolbox widgets.
     void OpenHomeView();
+    // Openings asked for from now on are dropped at once: for tests that look only at the request.
+    void HoldOpenings();
     // Steps whole frames for `seconds` of game time.
     void Advance(double seconds);
-    // Long waits in quarter-second frames: enough for the once-a-second countdowns.
+    // Long waits in half-second frames: enough for the once-a-second countdowns.
     void Skip(double seconds);
 
     // Rows a test puts into the stores.
@@ -257,6 +277,9 @@ protected:
     std::shared_ptr<vexa::platform::SoundManager> sound =
         std::make_shared<vexa::platform::SoundManager>(engine);
     std::shared_ptr<vexa::platform::DeviceInfo> device = std::make_shared<vexa::platform::DeviceInfo>();
+    std::shared_ptr<NoVideos> videos = std::make_shared<NoVideos>();
+    std::shared_ptr<vexa::platform::MemoryPreferences> preferences =
+        std::make_shared<vexa::platform::MemoryPreferences>();
     // What the floating info was asked to show.
     std::vector<std::string> floatingTexts;
 };
