@@ -128,6 +128,8 @@ TEST_F(ToolboxWidgetsTest, AFreeRowDueNowOpensAtOnceAndAnOpenableRowEndsTheCount
     Advance(2.0);
     EXPECT_EQ(FreeText(), "00:00:38");
     Send(FreeRow(-1));
+    Advance(2.0);
+    EXPECT_EQ(FreeText(), "OPEN") << "the countdown of the row before is gone";
     Skip(101.0);
     EXPECT_EQ(FreeText(), "OPEN") << "no older countdown writes over it";
 }

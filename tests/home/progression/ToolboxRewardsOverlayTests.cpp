@@ -260,6 +260,8 @@ TEST_F(ToolboxRewardsOverlayTest, ARemovedOverlayLeavesNeitherItsBlockNorTheDoub
         double before;
         bool loopHeard;
     };
+    // A box that takes its time: the overlay goes in the middle of its presentation.
+    assets->AddToolbox("gold", {{"drop", 4.0f}, {"open", 4.0f}});
     for (const Case& c :
          std::vector<Case>{{"before the loop starts", 0.5, false}, {"with the loop", 3.0, true}})
     {
@@ -269,6 +271,7 @@ TEST_F(ToolboxRewardsOverlayTest, ARemovedOverlayLeavesNeitherItsBlockNorTheDoub
         Present({7}, 0, 0);
         Advance(c.before);
         Click(*overlay);
+        ASSERT_FALSE(overlay->IsDone());
         // A context switch takes the overlay away without its close.
         Overlays().CloseAll();
         engine.StepFrames(2);

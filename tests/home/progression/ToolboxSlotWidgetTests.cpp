@@ -162,6 +162,9 @@ TEST_F(ToolboxSlotWidgetTest, ACountdownEndsWithTheRowsUnlockingAndItsEndReadsTh
     due->UnlockedDateTime = In(-1);
     Send(due);
     EXPECT_EQ(widgets[1]->State(), ToolboxSlotState::Unlocked);
+    const std::string shown = Time(widgets[1]);
+    Advance(2.0);
+    EXPECT_EQ(Time(widgets[1]), shown) << "the countdown stopped with the row's unlocking";
     Send(Slot(5, "normal", "empty"));
     Skip(101.0);
     EXPECT_EQ(widgets[1]->State(), ToolboxSlotState::Empty) << "the first countdown's end shows nothing";
