@@ -28,13 +28,42 @@ void ReplaceAll(std::string& text, std::string_view placeholder, const std::stri
     }
 }
 
-Json ExpandValue(const Json& value, const std::string& host, const std::string& now)
+// "${now+N}" (N whole seconds, possibly negative, "${now+-30}" as "${now-30}"): that time, as "${now}" is
+// written.
+void ReplaceTimesFromNow(std::string& text, std::time_t now)
+{
+    constexpr std::string_view Opening = "${now";
+    for (std::size_t at = text.find(Opening); at != std::string::npos; at = text.find(Opening, at + 1))
+    {
+        std::size_t position = at + Opening.size();
+        if (position >= text.size() || (text[position] != '+' && text[position] != '-')) continue;
+        const bool minus = text[position] == '-';
+        ++position;
+        bool negative = minus;
+        if (!minus && position < text.size() && text[position] == '-')
+        {
+            negative = true;
+            ++position;
+        }
+        const std::size_t digits = position;
+        while (position < text.size() && text[position] >= '0' && text[position] <= '9') ++position;
+        if (position == digits || position - digits > 9 || position >= text.size() || text[position] != '}')
+            continue;
+        const long long seconds = std::stoll(text.substr(digits, position - digits));
+        const std::string value =
+            ServerCore::TimeText(now + static_cast<std::time_t>(negative ? -seconds : seconds));
+        text.replace(at, position + 1 - at, value);
+    }
+}
+
+Json ExpandValue(const Json& value, const std::string& host, std::time_t now)
 {
     if (value.is_string())
     {
         std::string text = value.get<std::string>();
         ReplaceAll(text, "${host}", host);
-        ReplaceAll(text, "${now}", now);
+        ReplaceAll(text, "${now}", ServerCore::TimeText(now));
+        ReplaceTimesFromNow(text, now);
         return text;
     }
     if (value.is_array())
@@ -288,11 +317,12 @@ void ServerCore::LogLine(const std::string& line) const
     Log(line);
 }
 
-std::string ServerCore::NowText()
+std::string ServerCore::NowText() { return TimeText(std::time(nullptr)); }
+
+std::string ServerCore::TimeText(std::time_t time)
 {
-    const std::time_t now = std::time(nullptr);
     std::tm utc{};
-    gmtime_r(&now, &utc);
+    gmtime_r(&time, &utc);
     char text[32];
     std::strftime(text, sizeof(text), "%Y-%m-%dT%H:%M:%SZ", &utc);
     return text;
@@ -373,7 +403,7 @@ void ServerCore::AddQueuedNotifications(const std::string& path, Json& notificat
     _queuedNotifications = std::move(waiting);
 }
 
-Json ServerCore::Expand(const Json& value) const { return ExpandValue(value, _host, NowText()); }
+Json ServerCore::Expand(const Json& value) const { return ExpandValue(value, _host, std::time(nullptr)); }
 
 std::vector<PlannedFrame> ServerCore::Plan(SocketTrigger trigger, std::int64_t firstElement) const
 {

@@ -5,6 +5,9 @@
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
+#include <iomanip>
+#include <sstream>
 #include <filesystem>
 #include <fmt/format.h>
 #include <memory>
@@ -226,6 +229,27 @@ TEST_F(TestServerTest, PlaceholdersBecomeTheServersHostAndTheTime)
         client->Post("/any/path/", TestClient::Envelope()).Body)["payload"]["UrlConfig"]["rows"][0];
     EXPECT_EQ(row["home"], "https://" + Server->Host() + "/home/" + Server->Host());
     EXPECT_THAT(row[Server->Host()].get<std::string>(), MatchesRegex(IsoUtcPattern));
+}
+
+TEST_F(TestServerTest, TimesFromNowArePlacedThatManySecondsAheadOrBehind)
+{
+    Server->LoadScenarioText(R"({"fallback": {"payload": {"ToolboxSlot": [{"now": "${now}",
+        "ahead": "${now+7509}", "behind": "${now-10}", "behindToo": "${now+-10}",
+        "kept": "${now+} ${now+x} ${now-} ${now*3}"}]}}})");
+    const auto client = Connect();
+    const ordered_json row = ordered_json::parse(
+        client->Post("/toolbox/anything/", TestClient::Envelope()).Body)["payload"]["ToolboxSlot"]["rows"][0];
+    const auto seconds = [](const ordered_json& text) {
+        std::tm parts{};
+        std::istringstream(text.get<std::string>()) >> std::get_time(&parts, "%Y-%m-%dT%H:%M:%SZ");
+        return static_cast<long long>(timegm(&parts));
+    };
+    for (const char* member : {"now", "ahead", "behind", "behindToo"})
+        EXPECT_THAT(row[member].get<std::string>(), MatchesRegex(IsoUtcPattern)) << member;
+    EXPECT_EQ(seconds(row["ahead"]) - seconds(row["now"]), 7509);
+    EXPECT_EQ(seconds(row["behind"]) - seconds(row["now"]), -10);
+    EXPECT_EQ(seconds(row["behindToo"]), seconds(row["behind"]));
+    EXPECT_EQ(row["kept"], "${now+} ${now+x} ${now-} ${now*3}") << "anything else is text";
 }
 
 TEST_F(TestServerTest, MalformedScenariosAreRejectedByName)
