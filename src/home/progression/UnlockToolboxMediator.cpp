@@ -5,7 +5,6 @@
 #include "framework/NLog.h"
 #include "framework/views/OwnerLife.h"
 #include "framework/views/StoreRows.h"
-#include "home/progression/ToolboxPopupActions.h"
 #include "home/progression/ToolboxSlotRules.h"
 #include "home/shell/HomeEnums.h"
 #include "platform/ioc/DeclarationRegistry.h"
@@ -17,13 +16,6 @@ namespace vexa::game::home::progression
 bool UnlockToolboxMediator::BoostActive(const ActiveBoostEntity* booster)
 {
     return ToolboxSlotRules::BoostActive(booster, SystemClock::UtcNow());
-}
-
-std::shared_ptr<ToolboxSlotEntity> UnlockToolboxMediator::CurrentSlot() const
-{
-    if (_toolboxSlot == nullptr) return nullptr;
-    auto current = RowOf<ToolboxSlotEntity>(AccountModel, _toolboxSlot->id);
-    return current != nullptr ? current : _toolboxSlot;
 }
 
 bool UnlockToolboxMediator::TutorialPointsHere() const
@@ -38,9 +30,7 @@ void UnlockToolboxMediator::OnRegister()
     PopupMediator::OnRegister();
     UnlockToolboxPopup* view = View.Get();
     if (view == nullptr) return;
-    const std::optional<int> index =
-        ToolboxPopupActions::SlotIndexOf(PopupManager ? PopupManager->RetrieveData() : std::any{});
-    if (index) _toolboxSlot = ToolboxSlotRules::NormalSlotAt(AccountModel.Get(), *index);
+    const std::optional<int> index = ReadSlot();
     auto toolbox =
         _toolboxSlot != nullptr ? ToolboxSlotRules::ToolboxFor(GameDataModel.Get(), *_toolboxSlot) : nullptr;
     if (toolbox != nullptr)
@@ -59,10 +49,8 @@ void UnlockToolboxMediator::OnRegister()
                 _toolboxSlot->toolbox_type, _toolboxSlot->level);
         view->SetToUnlockState();
     }
-    Listen(view->OnOpen, &UnlockToolboxMediator::OnOpen);
+    ListenToOffers(*view);
     Listen(view->OnUnlock, &UnlockToolboxMediator::OnUnlock);
-    Listen(view->OnBoostContent, &UnlockToolboxMediator::OnBoostContent);
-    Listen(view->OnAdsale, &UnlockToolboxMediator::OnShowAdsale);
     if (TutorialPointsHere()) view->ShowHint();
 }
 
@@ -107,27 +95,11 @@ void UnlockToolboxMediator::OfferOpenOrUnlock(const ToolboxEntity& toolbox)
 
 void UnlockToolboxMediator::OnRemove()
 {
-    if (_timerId > 0 && TimerManager) TimerManager->Remove(_timerId);
-    _timerId = 0;
+    RemoveTimer();
     // The slot's tutorial arrow comes back, drawn from the slot as it is now.
     if (TutorialPointsHere() && ToolboxSlotNotificationSignal)
         if (auto slot = CurrentSlot()) ToolboxSlotNotificationSignal->Dispatch(slot);
     PopupMediator::OnRemove();
-}
-
-void UnlockToolboxMediator::OnOpen()
-{
-    auto slot = CurrentSlot();
-    if (slot == nullptr) return;
-    ToolboxPopupActions::OpenNow(
-        *slot, _skipCost, AccountModel.Get(), DialogManager.Get(), ContextView.Get(), OpenToolboxSignal.Get(),
-        WhileAlive(this, [this](const ModalResult& value) { OnConfirmationClosed(value); }));
-}
-
-void UnlockToolboxMediator::OnConfirmationClosed(const ModalResult& returnValue)
-{
-    const bool* toShop = std::any_cast<bool>(&returnValue);
-    if (toShop != nullptr && *toShop) Close();
 }
 
 void UnlockToolboxMediator::OnUnlock()
@@ -135,24 +107,6 @@ void UnlockToolboxMediator::OnUnlock()
     // The popup closes once the server confirms.
     if (auto slot = CurrentSlot(); slot != nullptr && UnlockToolboxSignal)
         UnlockToolboxSignal->Dispatch(slot->id);
-}
-
-void UnlockToolboxMediator::OnShowAdsale()
-{
-    auto slot = CurrentSlot();
-    if (slot != nullptr &&
-        ToolboxPopupActions::Boost(*slot, AdSaleRewardConfigEntity::BoostTypeTime, GameDataModel.Get(),
-                                   ShowAdSaleVideoSignal.Get(), ShowFloatingInfoSignal.Get()))
-        Close();
-}
-
-void UnlockToolboxMediator::OnBoostContent()
-{
-    auto slot = CurrentSlot();
-    if (slot != nullptr &&
-        ToolboxPopupActions::Boost(*slot, AdSaleRewardConfigEntity::BoostTypeContent, GameDataModel.Get(),
-                                   ShowAdSaleVideoSignal.Get(), ShowFloatingInfoSignal.Get()))
-        Close();
 }
 
 }  // namespace vexa::game::home::progression
