@@ -106,7 +106,7 @@ vexa::platform::Routine GrapplingHookMediator::UpdateLine()
 
 }  // namespace vexa::game::race::view
 
-VEXA_IOC_DECLARE("VEXA.Game.Race.View")
+VEXA_IOC_DECLARE("VEXA.Game.Race.View.Projectiles")
 {
     using namespace vexa::game::race;
     using view::GrapplingHookMediator;

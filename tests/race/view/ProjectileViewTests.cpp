@@ -23,7 +23,8 @@ class ProjectileViewTest : public RacePlaybackFixture
 protected:
     ProjectileViewTest()
     {
-        for (const auto& clip : view::RaceSoundClips) sound->RegisterClip(std::string(clip.Name), clip.Seconds);
+        for (const auto& clip : view::RaceSoundClips)
+            sound->RegisterClip(std::string(clip.Name), clip.Seconds);
         for (const auto& clip : view::ProjectileSoundClips)
             sound->RegisterClip(std::string(clip.Name), clip.Seconds);
     }
@@ -82,8 +83,10 @@ TEST_F(ProjectileViewTest, EachKindPlaysItsSoundsOnLaunch)
 
 TEST_F(ProjectileViewTest, AResetFadesTheFlyingSoundInsteadOfCuttingIt)
 {
-    for (const auto& [element, powerUpId] : std::vector<std::pair<RaceElement, std::uint32_t>>{
-             {RaceElement::MissilePlayer, 4}, {RaceElement::MineOpponent, 14}, {RaceElement::ElectricFieldPlayer, 21}})
+    for (const auto& [element, powerUpId] :
+         std::vector<std::pair<RaceElement, std::uint32_t>>{{RaceElement::MissilePlayer, 4},
+                                                            {RaceElement::MineOpponent, 14},
+                                                            {RaceElement::ElectricFieldPlayer, 21}})
     {
         SCOPED_TRACE(::testing::Message() << "power-up " << powerUpId);
         view::ProjectileView& projectile = Take(element, powerUpId);
@@ -116,7 +119,8 @@ TEST_F(ProjectileViewTest, AMissilesTrailShowsOnlyOnceItHasLeftAndGoesWithTheRes
             };
             missile.Launch();
             double elapsed = 0.0;
-            for (const Moment& moment : std::vector<Moment>{{0.0, false}, {0.25, false}, {0.35, true}, {2.0, true}})
+            for (const Moment& moment :
+                 std::vector<Moment>{{0.0, false}, {0.25, false}, {0.35, true}, {2.0, true}})
             {
                 Step(moment.After - elapsed);
                 elapsed = moment.After;
