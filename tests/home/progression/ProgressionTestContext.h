@@ -19,6 +19,7 @@
 #include "data/services/INotificationService.h"
 #include "data/stores/IEntityModel.h"
 #include "framework/assets/IAssetManager.h"
+#include "framework/assets/NoAssets.h"
 #include "platform/audio/SoundManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -38,7 +39,7 @@ namespace vexa::game::home::testing
 {
 
 // Sprites named as the bundles name them, and a box model per toolbox kind a test gives one.
-class StubAssetManager final : public IAssetManager
+class StubAssetManager final : public vexa::game::testing::NoAssets
 {
 public:
     using Sprite = vexa::platform::Sprite;
@@ -47,26 +48,12 @@ public:
     // A box model of that kind whose animation holds the given clips (name, seconds), in this order.
     void AddToolbox(const std::string& type, const std::vector<std::pair<std::string, float>>& clips);
 
-    std::shared_ptr<AssetBundle> GetAssetBundle(std::uint32_t) const override { return nullptr; }
     std::optional<Sprite> GetCardSprite(const std::optional<CardAssetKey>& card, AssetSize,
                                         bool) const override
     {
         if (!card) return std::nullopt;
         return Sprite{card->IconName + "_c_l", {100.0f, 100.0f}};
     }
-    std::optional<Sprite> GetPowerUpSpriteRace(std::string_view, AssetSize, bool) const override
-    {
-        return {};
-    }
-    std::optional<Sprite> GetShopSprite(std::string_view) const override { return {}; }
-    std::optional<Sprite> GetLeagueRankSprite(std::string_view) const override { return {}; }
-    std::optional<Sprite> GetTeamLogoL1(int) const override { return {}; }
-    std::optional<Sprite> GetTeamLogoL2(int) const override { return {}; }
-    std::optional<Sprite> GetTeamLogoOverride(int) const override { return {}; }
-    const GameObject* GetCardItem(const std::optional<CardAssetKey>&) const override { return nullptr; }
-    const GameObject* GetShopOfferPrefab(std::string_view) const override { return nullptr; }
-    const GameObject* GetShopOfferPricePrefab(std::string_view) const override { return nullptr; }
-    const GameObject* GetShopOfferPurchasePrefab(std::string_view) const override { return nullptr; }
     std::optional<Sprite> GetToolboxSprite(std::string_view name) const override
     {
         return Sprite{"img_toolbox_" + std::string(name), {128.0f, 128.0f}};
@@ -75,29 +62,7 @@ public:
     {
         return Sprite{"img_toolbox_" + std::string(name) + "_hd", {256.0f, 256.0f}};
     }
-    std::optional<Sprite> GetTrackIcon(int, AssetSize) const override { return {}; }
-    const GameObject* GetQuestRewardIcon(std::string_view, std::string_view) const override
-    {
-        return nullptr;
-    }
-    const GameObject* GetTeamStreamItem(std::string_view) const override { return nullptr; }
-    const GameObject* GetNotificationItem(std::string_view) const override { return nullptr; }
-    const GameObject* GetChallengeItem(std::string_view) const override { return nullptr; }
-    const GameObject* GetChallengeRewardItem(std::string_view) const override { return nullptr; }
-    const GameObject* GetChallengeRewardIconItem(std::string_view) const override { return nullptr; }
-    std::shared_ptr<ChassisAsset> GetVehicleChassisAsset(std::string_view) const override { return nullptr; }
-    std::shared_ptr<TextureAsset> GetVehiclePatternAsset(std::string_view) const override { return nullptr; }
-    std::shared_ptr<TrailAsset> GetVehicleTrailAsset(std::string_view) const override { return nullptr; }
-    std::optional<Sprite> GetPatternIcon(std::string_view) const override { return {}; }
-    std::optional<Sprite> GetTrailIcon(std::string_view) const override { return {}; }
-    std::optional<Sprite> GetHornIcon(std::string_view, AssetSize) const override { return {}; }
-    std::optional<Sprite> GetBoosterIcon(std::string_view) const override { return {}; }
     const GameObject* GetToolbox(std::string_view type) const override;
-    const GameObject* GetPowerup(std::string_view) const override { return nullptr; }
-    const GameObject* GetRaceCar(std::string_view) const override { return nullptr; }
-    std::optional<Sprite> GetPerkSprite(std::string_view) const override { return {}; }
-    std::shared_ptr<vexa::platform::Promise<void>> LoadAssetBundles() override { return nullptr; }
-    void SetLoadingProgressSink(std::function<void(float)>) override {}
 
 private:
     std::map<std::string, std::unique_ptr<GameObject>, std::less<>> _toolboxes;

@@ -12,6 +12,7 @@
 #include "framework/assets/CarVisualAssets.h"
 #include "framework/pools/GamePool.h"
 #include "framework/assets/IAssetManager.h"
+#include "framework/assets/NoAssets.h"
 #include "platform/audio/ISoundManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/ioc/BindingName.h"
@@ -33,7 +34,7 @@ namespace vexa::game::race::testing
 {
 
 // The asset manager's race and garage parts; every other getter finds nothing.
-class RaceAssets final : public IAssetManager
+class RaceAssets final : public vexa::game::testing::NoAssets
 {
 public:
     RaceAssets()
@@ -47,66 +48,12 @@ public:
     }
     void AddTemplate(const std::string& name) { Templates[name] = AssetTemplates::Build(name, name); }
 
-    std::shared_ptr<AssetBundle> GetAssetBundle(std::uint32_t) const override { return nullptr; }
-    std::optional<vexa::platform::Sprite> GetCardSprite(const std::optional<CardAssetKey>&, AssetSize,
-                                                        bool) const override
-    {
-        return std::nullopt;
-    }
     // Named as the power-up bundle names them.
     std::optional<vexa::platform::Sprite> GetPowerUpSpriteRace(std::string_view name, AssetSize size,
                                                                bool coloured) const override
     {
         const char* suffix = size != AssetSize::L ? "_w_s" : coloured ? "_c_l" : "_w_l";
         return vexa::platform::Sprite{std::string(name) + suffix, {64.0f, 64.0f}};
-    }
-    std::optional<vexa::platform::Sprite> GetShopSprite(std::string_view) const override
-    {
-        return std::nullopt;
-    }
-    std::optional<vexa::platform::Sprite> GetLeagueRankSprite(std::string_view) const override
-    {
-        return std::nullopt;
-    }
-    std::optional<vexa::platform::Sprite> GetTeamLogoL1(int) const override { return std::nullopt; }
-    std::optional<vexa::platform::Sprite> GetTeamLogoL2(int) const override { return std::nullopt; }
-    std::optional<vexa::platform::Sprite> GetTeamLogoOverride(int) const override { return std::nullopt; }
-    const vexa::platform::GameObject* GetCardItem(const std::optional<CardAssetKey>&) const override
-    {
-        return nullptr;
-    }
-    const vexa::platform::GameObject* GetShopOfferPrefab(std::string_view) const override { return nullptr; }
-    const vexa::platform::GameObject* GetShopOfferPricePrefab(std::string_view) const override
-    {
-        return nullptr;
-    }
-    const vexa::platform::GameObject* GetShopOfferPurchasePrefab(std::string_view) const override
-    {
-        return nullptr;
-    }
-    std::optional<vexa::platform::Sprite> GetToolboxSprite(std::string_view) const override
-    {
-        return std::nullopt;
-    }
-    std::optional<vexa::platform::Sprite> GetToolboxSpriteHd(std::string_view) const override
-    {
-        return std::nullopt;
-    }
-    std::optional<vexa::platform::Sprite> GetTrackIcon(int, AssetSize) const override { return std::nullopt; }
-    const vexa::platform::GameObject* GetQuestRewardIcon(std::string_view, std::string_view) const override
-    {
-        return nullptr;
-    }
-    const vexa::platform::GameObject* GetTeamStreamItem(std::string_view) const override { return nullptr; }
-    const vexa::platform::GameObject* GetNotificationItem(std::string_view) const override { return nullptr; }
-    const vexa::platform::GameObject* GetChallengeItem(std::string_view) const override { return nullptr; }
-    const vexa::platform::GameObject* GetChallengeRewardItem(std::string_view) const override
-    {
-        return nullptr;
-    }
-    const vexa::platform::GameObject* GetChallengeRewardIconItem(std::string_view) const override
-    {
-        return nullptr;
     }
     std::shared_ptr<ChassisAsset> GetVehicleChassisAsset(std::string_view name) const override
     {
@@ -120,23 +67,6 @@ public:
     {
         return Find(Trails, name);
     }
-    std::optional<vexa::platform::Sprite> GetPatternIcon(std::string_view) const override
-    {
-        return std::nullopt;
-    }
-    std::optional<vexa::platform::Sprite> GetTrailIcon(std::string_view) const override
-    {
-        return std::nullopt;
-    }
-    std::optional<vexa::platform::Sprite> GetHornIcon(std::string_view, AssetSize) const override
-    {
-        return std::nullopt;
-    }
-    std::optional<vexa::platform::Sprite> GetBoosterIcon(std::string_view) const override
-    {
-        return std::nullopt;
-    }
-    const vexa::platform::GameObject* GetToolbox(std::string_view) const override { return nullptr; }
     const vexa::platform::GameObject* GetPowerup(std::string_view name) const override
     {
         return Template(name);
@@ -149,8 +79,6 @@ public:
     {
         return FindSprite(PerkSprites, name);
     }
-    std::shared_ptr<vexa::platform::Promise<void>> LoadAssetBundles() override { return nullptr; }
-    void SetLoadingProgressSink(std::function<void(float)>) override {}
 
     const vexa::platform::GameObject* Template(std::string_view name) const
     {

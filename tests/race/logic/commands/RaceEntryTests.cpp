@@ -8,6 +8,7 @@
 #include "framework/assets/AssetTemplates.h"
 #include "framework/pools/GamePool.h"
 #include "framework/assets/IAssetManager.h"
+#include "framework/assets/NoAssets.h"
 #include "framework/Scenes.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
@@ -30,7 +31,7 @@ using vexa::platform::Sprite;
 
 // The race bundle alone, with one plain template per race pool whose building is noted in the journal;
 // every other asset is missing.
-class RaceBundleAssets final : public IAssetManager
+class RaceBundleAssets final : public vexa::game::testing::NoAssets
 {
 public:
     static constexpr const char* Builder = "RaceEntryTestObject";
@@ -55,48 +56,6 @@ public:
     {
         return id == AssetManager::BUNDLE_RACE ? _race : nullptr;
     }
-    std::optional<Sprite> GetCardSprite(const std::optional<CardAssetKey>&, AssetSize, bool) const override
-    {
-        return {};
-    }
-    std::optional<Sprite> GetPowerUpSpriteRace(std::string_view, AssetSize, bool) const override
-    {
-        return {};
-    }
-    std::optional<Sprite> GetShopSprite(std::string_view) const override { return {}; }
-    std::optional<Sprite> GetLeagueRankSprite(std::string_view) const override { return {}; }
-    std::optional<Sprite> GetTeamLogoL1(int) const override { return {}; }
-    std::optional<Sprite> GetTeamLogoL2(int) const override { return {}; }
-    std::optional<Sprite> GetTeamLogoOverride(int) const override { return {}; }
-    const GameObject* GetCardItem(const std::optional<CardAssetKey>&) const override { return nullptr; }
-    const GameObject* GetShopOfferPrefab(std::string_view) const override { return nullptr; }
-    const GameObject* GetShopOfferPricePrefab(std::string_view) const override { return nullptr; }
-    const GameObject* GetShopOfferPurchasePrefab(std::string_view) const override { return nullptr; }
-    std::optional<Sprite> GetToolboxSprite(std::string_view) const override { return {}; }
-    std::optional<Sprite> GetToolboxSpriteHd(std::string_view) const override { return {}; }
-    std::optional<Sprite> GetTrackIcon(int, AssetSize) const override { return {}; }
-    const GameObject* GetQuestRewardIcon(std::string_view, std::string_view) const override
-    {
-        return nullptr;
-    }
-    const GameObject* GetTeamStreamItem(std::string_view) const override { return nullptr; }
-    const GameObject* GetNotificationItem(std::string_view) const override { return nullptr; }
-    const GameObject* GetChallengeItem(std::string_view) const override { return nullptr; }
-    const GameObject* GetChallengeRewardItem(std::string_view) const override { return nullptr; }
-    const GameObject* GetChallengeRewardIconItem(std::string_view) const override { return nullptr; }
-    std::shared_ptr<ChassisAsset> GetVehicleChassisAsset(std::string_view) const override { return nullptr; }
-    std::shared_ptr<TextureAsset> GetVehiclePatternAsset(std::string_view) const override { return nullptr; }
-    std::shared_ptr<TrailAsset> GetVehicleTrailAsset(std::string_view) const override { return nullptr; }
-    std::optional<Sprite> GetPatternIcon(std::string_view) const override { return {}; }
-    std::optional<Sprite> GetTrailIcon(std::string_view) const override { return {}; }
-    std::optional<Sprite> GetHornIcon(std::string_view, AssetSize) const override { return {}; }
-    std::optional<Sprite> GetBoosterIcon(std::string_view) const override { return {}; }
-    const GameObject* GetToolbox(std::string_view) const override { return nullptr; }
-    const GameObject* GetPowerup(std::string_view) const override { return nullptr; }
-    const GameObject* GetRaceCar(std::string_view) const override { return nullptr; }
-    std::optional<Sprite> GetPerkSprite(std::string_view) const override { return {}; }
-    std::shared_ptr<vexa::platform::Promise<void>> LoadAssetBundles() override { return nullptr; }
-    void SetLoadingProgressSink(std::function<void(float)>) override {}
 
 private:
     std::shared_ptr<AssetBundle> _race;
