@@ -7,6 +7,7 @@
 #include "runner/ClientScenes.h"
 #include "app/main/MainBootstrap.h"
 #include "app/main/MainConstants.h"
+#include "home/garage/GarageSounds.h"
 #include "home/shell/HomeConstants.h"
 #include "data/api/IRemoteService.h"
 #include "framework/assets/CarVisualAssets.h"
@@ -87,6 +88,8 @@ GameClient::GameClient(vexa::platform::Engine& engine, GameClientOptions options
     sound->RegisterClip(std::string(HomeConstants::LookingForOpponentSound),
                         HomeConstants::LookingForOpponentSoundSeconds);
     for (const auto& clip : game::race::view::RaceSoundClips)
+        sound->RegisterClip(std::string(clip.Name), clip.Seconds);
+    for (const auto& clip : game::home::garage::GarageSoundClips)
         sound->RegisterClip(std::string(clip.Name), clip.Seconds);
     services.SoundManager = sound;
 

@@ -18,6 +18,7 @@ struct PowerUpIds
     static constexpr std::uint32_t EnergyShutdownId = 2;
     static constexpr std::uint32_t MissileId = 4;
     static constexpr std::uint32_t RadarJammerId = 5;
+    static constexpr std::uint32_t TuneUpId = 7;
     static constexpr std::uint32_t GrapplingHookId = 9;
     static constexpr std::uint32_t RepairDroneId = 12;
     static constexpr std::uint32_t SpikeStripId = 13;
