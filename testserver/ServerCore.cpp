@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <cctype>
 #include <cstdio>
 #include <ctime>
 #include <stdexcept>
@@ -28,13 +29,54 @@ void ReplaceAll(std::string& text, std::string_view placeholder, const std::stri
     }
 }
 
-Json ExpandValue(const Json& value, const std::string& host, const std::string& now)
+// "${now}" and "${now+N}" (N whole seconds, "-N" or "${now-N}" for times past) become stamps of `now` and of
+// N seconds after it; a placeholder that does not read so stays as written.
+void ReplaceNow(std::string& text, std::time_t now)
+{
+    constexpr std::string_view Opening = "${now";
+    for (std::size_t at = text.find(Opening); at != std::string::npos; at = text.find(Opening, at))
+    {
+        std::size_t end = at + Opening.size();
+        long long offset = 0;
+        if (end < text.size() && (text[end] == '+' || text[end] == '-'))
+        {
+            bool ahead = text[end] == '+';
+            if (ahead && end + 1 < text.size() && text[end + 1] == '-')
+            {
+                ahead = false;
+                ++end;
+            }
+            std::size_t digits = end + 1;
+            while (digits < text.size() && std::isdigit(static_cast<unsigned char>(text[digits])) != 0 &&
+                   digits - end <= 9)
+                ++digits;
+            if (digits == end + 1)
+            {
+                at = end;
+                continue;
+            }
+            offset = std::stoll(text.substr(end + 1, digits - end - 1));
+            if (!ahead) offset = -offset;
+            end = digits;
+        }
+        if (end >= text.size() || text[end] != '}')
+        {
+            at = end;
+            continue;
+        }
+        const std::string stamp = ServerCore::StampText(now + static_cast<std::time_t>(offset));
+        text.replace(at, end + 1 - at, stamp);
+        at += stamp.size();
+    }
+}
+
+Json ExpandValue(const Json& value, const std::string& host, std::time_t now)
 {
     if (value.is_string())
     {
         std::string text = value.get<std::string>();
         ReplaceAll(text, "${host}", host);
-        ReplaceAll(text, "${now}", now);
+        ReplaceNow(text, now);
         return text;
     }
     if (value.is_array())
@@ -288,11 +330,12 @@ void ServerCore::LogLine(const std::string& line) const
     Log(line);
 }
 
-std::string ServerCore::NowText()
+std::string ServerCore::NowText() { return StampText(std::time(nullptr)); }
+
+std::string ServerCore::StampText(std::time_t time)
 {
-    const std::time_t now = std::time(nullptr);
     std::tm utc{};
-    gmtime_r(&now, &utc);
+    gmtime_r(&time, &utc);
     char text[32];
     std::strftime(text, sizeof(text), "%Y-%m-%dT%H:%M:%SZ", &utc);
     return text;
@@ -373,7 +416,7 @@ void ServerCore::AddQueuedNotifications(const std::string& path, Json& notificat
     _queuedNotifications = std::move(waiting);
 }
 
-Json ServerCore::Expand(const Json& value) const { return ExpandValue(value, _host, NowText()); }
+Json ServerCore::Expand(const Json& value) const { return ExpandValue(value, _host, std::time(nullptr)); }
 
 std::vector<PlannedFrame> ServerCore::Plan(SocketTrigger trigger, std::int64_t firstElement) const
 {

@@ -1,15 +1,18 @@
 #pragma once
 
-#include "data/rows/EntityList.h"
 #include "platform/ioc/Signal.h"
 
 #include <cstdint>
 #include <memory>
 #include <string>
 
+// The payload types are declared only, so that a file that binds or injects a signal parses no row class: a
+// file that dispatches, listens to or receives a payload includes its header itself.
 namespace vexa::game
 {
 
+class Entity;
+class EntityList;
 class AccountingEntity;
 class AchievementSlotEntity;
 class ActiveBoostEntity;
@@ -39,243 +42,89 @@ struct SetGameServicePlayerIdVo;
 struct LatencyMeasurmentsVo;
 enum class UiAnimationTypes : std::int32_t;
 
-using vexa::platform::Signal;
-
 // The vocabulary every context shares. Signals that fire a command declare it next to the command;
 // the others are bound as shared singletons by the Main context.
 
 // Requests that run a command.
-class StartupSignal : public Signal<>
-{
-};
-class TickSignal : public Signal<bool>
-{
-};
-class SuspendSignal : public Signal<>
-{
-};
-class HandleNotificationSignal : public Signal<EntityList>
-{
-};
-class AskForAccountOverrideSignal : public Signal<>
-{
-};
-class AskForFacebookAccountOverrideSignal : public Signal<std::string>
-{
-};
-class AskForNotificationsSignal : public Signal<>
-{
-};
-class AskForReviewSignal : public Signal<>
-{
-};
-class LogClientErrorSignal : public Signal<std::shared_ptr<LogClientErrorVo>>
-{
-};
-class RestartAppSignal : public Signal<>
-{
-};
-class TriggerMaintenanceSignal : public Signal<>
-{
-};
-class OutdatedClientSignal : public Signal<>
-{
-};
-class SwitchContextSignal : public Signal<std::int32_t>
-{
-};
-class ConnectToGameServiceSignal : public Signal<>
-{
-};
-class DisconnectFromGameServiceSignal : public Signal<>
-{
-};
-class ConnectToFacebookSignal : public Signal<>
-{
-};
-class DisconnectFromFacebookSignal : public Signal<>
-{
-};
-class SetGameServicePlayerIdSignal : public Signal<std::shared_ptr<SetGameServicePlayerIdVo>>
-{
-};
-class SetFacebookEmailSignal : public Signal<>
-{
-};
-class SetFacebookIdSignal : public Signal<std::shared_ptr<SetGameServicePlayerIdVo>>
-{
-};
-class StartRaceSignal : public Signal<bool>
-{
-};
-class StartTrainingRaceSignal : public Signal<std::int32_t>
-{
-};
-class GetRaceRewardSignal : public Signal<>
-{
-};
-class LogLatenciesSignal : public Signal<std::shared_ptr<LatencyMeasurmentsVo>>
-{
-};
-class CollectRaceRewardSignal : public Signal<>
-{
-};
-class RequestRematchSignal : public Signal<>
-{
-};
-class ReadyForRematchSignal : public Signal<>
-{
-};
-class ShowFloatingInfoSignal : public Signal<std::string>
-{
-};
-class SaveSettingsSignal : public Signal<>
-{
-};
+VEXA_SIGNAL(StartupSignal);
+VEXA_SIGNAL(TickSignal, bool);
+VEXA_SIGNAL(SuspendSignal);
+VEXA_SIGNAL(HandleNotificationSignal, EntityList);
+VEXA_SIGNAL(AskForAccountOverrideSignal);
+VEXA_SIGNAL(AskForFacebookAccountOverrideSignal, std::string);
+VEXA_SIGNAL(AskForNotificationsSignal);
+VEXA_SIGNAL(AskForReviewSignal);
+VEXA_SIGNAL(LogClientErrorSignal, std::shared_ptr<LogClientErrorVo>);
+VEXA_SIGNAL(RestartAppSignal);
+VEXA_SIGNAL(TriggerMaintenanceSignal);
+VEXA_SIGNAL(OutdatedClientSignal);
+VEXA_SIGNAL(SwitchContextSignal, std::int32_t);
+VEXA_SIGNAL(ConnectToGameServiceSignal);
+VEXA_SIGNAL(DisconnectFromGameServiceSignal);
+VEXA_SIGNAL(ConnectToFacebookSignal);
+VEXA_SIGNAL(DisconnectFromFacebookSignal);
+VEXA_SIGNAL(SetGameServicePlayerIdSignal, std::shared_ptr<SetGameServicePlayerIdVo>);
+VEXA_SIGNAL(SetFacebookEmailSignal);
+VEXA_SIGNAL(SetFacebookIdSignal, std::shared_ptr<SetGameServicePlayerIdVo>);
+VEXA_SIGNAL(StartRaceSignal, bool);
+VEXA_SIGNAL(StartTrainingRaceSignal, std::int32_t);
+VEXA_SIGNAL(GetRaceRewardSignal);
+VEXA_SIGNAL(LogLatenciesSignal, std::shared_ptr<LatencyMeasurmentsVo>);
+VEXA_SIGNAL(CollectRaceRewardSignal);
+VEXA_SIGNAL(RequestRematchSignal);
+VEXA_SIGNAL(ReadyForRematchSignal);
+VEXA_SIGNAL(ShowFloatingInfoSignal, std::string);
+VEXA_SIGNAL(SaveSettingsSignal);
 
-// Flow and shell signals.
-class EnterContextSignal : public Signal<>
-{
-};
-class ExitContextSignal : public Signal<std::int32_t>
-{
-};
-class FinishedExitContextSignal : public Signal<>
-{
-};
-class SceneLoadingProgressSignal : public Signal<float>
-{
-};
-class ShowLoadingOverlaySignal : public Signal<bool>
-{
-};
-class ShowActivityIndicatorSignal : public Signal<bool>
-{
-};
-class SetMainViewVisibilitySignal : public Signal<bool>
-{
-};
-class GoBackSignal : public Signal<>
-{
-};
-class InputSubmitSignal : public Signal<std::string>
-{
-};
-class GameServiceStatusChanged : public Signal<bool>
-{
-};
-class FacebookStatusChanged : public Signal<bool>
-{
-};
-class DeliverRaceRewardSignal : public Signal<std::shared_ptr<RaceRewardEntity>>
-{
-};
-class RaceRewardCollectedSignal : public Signal<>
-{
-};
-class OpponentRematchRequestSignal : public Signal<bool>
-{
-};
-class StartedRaceSignal : public Signal<>
-{
-};
-class UiAnimationSignal : public Signal<UiAnimationTypes, EntityPtr, EntityPtr>
-{
-};
-class DecreaseChatBadgeCounterSignal : public Signal<>
-{
-};
-class TeamStreamItemAddedSignal : public Signal<std::shared_ptr<TeamStreamEntity>>
-{
-};
-class TeamStreamItemRemovedSignal : public Signal<std::shared_ptr<TeamStreamEntity>>
-{
-};
-class TeamStreamItemUpdatedSignal : public Signal<std::shared_ptr<TeamStreamEntity>>
-{
-};
-class TeamStreamDonationLimitReachedSignal : public Signal<>
-{
-};
+// Flow and shell signals: entering and exiting run the context's own command, the others only tell.
+VEXA_SIGNAL(EnterContextSignal);
+VEXA_SIGNAL(ExitContextSignal, std::int32_t);
+VEXA_NOTIFICATION(FinishedExitContextSignal);
+VEXA_NOTIFICATION(SceneLoadingProgressSignal, float);
+VEXA_NOTIFICATION(ShowLoadingOverlaySignal, bool);
+VEXA_NOTIFICATION(ShowActivityIndicatorSignal, bool);
+VEXA_NOTIFICATION(SetMainViewVisibilitySignal, bool);
+VEXA_NOTIFICATION(GoBackSignal);
+VEXA_NOTIFICATION(InputSubmitSignal, std::string);
+VEXA_NOTIFICATION(GameServiceStatusChanged, bool);
+VEXA_NOTIFICATION(FacebookStatusChanged, bool);
+VEXA_NOTIFICATION(DeliverRaceRewardSignal, std::shared_ptr<RaceRewardEntity>);
+VEXA_NOTIFICATION(RaceRewardCollectedSignal);
+VEXA_NOTIFICATION(OpponentRematchRequestSignal, bool);
+VEXA_NOTIFICATION(StartedRaceSignal);
+VEXA_NOTIFICATION(UiAnimationSignal, UiAnimationTypes, std::shared_ptr<Entity>, std::shared_ptr<Entity>);
+VEXA_NOTIFICATION(DecreaseChatBadgeCounterSignal);
+VEXA_NOTIFICATION(TeamStreamItemAddedSignal, std::shared_ptr<TeamStreamEntity>);
+VEXA_NOTIFICATION(TeamStreamItemRemovedSignal, std::shared_ptr<TeamStreamEntity>);
+VEXA_NOTIFICATION(TeamStreamItemUpdatedSignal, std::shared_ptr<TeamStreamEntity>);
+VEXA_NOTIFICATION(TeamStreamDonationLimitReachedSignal);
 
 // Notification signals: a server row of the named table has been stored.
-class AccountingNotificationSignal : public Signal<std::shared_ptr<AccountingEntity>>
-{
-};
-class AchievementNotificationSignal : public Signal<std::shared_ptr<AchievementSlotEntity>>
-{
-};
-class ActiveBoosterNotificationSignal : public Signal<std::shared_ptr<ActiveBoostEntity>>
-{
-};
-class AdSalesNotificationSignal : public Signal<std::shared_ptr<AdSaleEntity>>
-{
-};
-class BankNotificationSignal : public Signal<std::shared_ptr<BankEntity>>
-{
-};
-class CardOfferSlotNotificationSignal : public Signal<std::shared_ptr<CardOfferSlotEntity>>
-{
-};
-class ChallengeSlotNotificationSignal : public Signal<std::shared_ptr<ChallengeSlotEntity>>
-{
-};
-class CollectionCardNotificationSignal : public Signal<std::shared_ptr<CollectionCardEntity>>
-{
-};
-class FoundCollectionCardsNotificationSignal : public Signal<>
-{
-};
-class InboxNotificationSignal : public Signal<>
-{
-};
-class JoinedTeamNotificationSignal : public Signal<>
-{
-};
-class LeftTeamNotificationSignal : public Signal<>
-{
-};
-class OfferSlotNotificationSignal : public Signal<std::shared_ptr<OfferSlotEntity>>
-{
-};
-class ProgressionNotificationSignal : public Signal<std::shared_ptr<ProgressionEntity>>
-{
-};
-class QuestSlotNotificationSignal : public Signal<std::shared_ptr<QuestSlotEntity>>
-{
-};
-class RoleChangedSignal : public Signal<std::shared_ptr<TeamStreamRoleChangeEntity>>
-{
-};
-class SeasonParticipationNotificationSignal : public Signal<std::shared_ptr<SeasonParticipationEntity>>
-{
-};
-class ServerStatusNotificationSignal : public Signal<std::shared_ptr<ZentravoxEntity>>
-{
-};
-class SpecialShopOfferSlotNotificationSignal : public Signal<std::shared_ptr<SpecialShopOfferSlotEntity>>
-{
-};
-class TeamNotificationSignal : public Signal<std::shared_ptr<TeamEntity>>
-{
-};
-class TeamMemberNotificationSignal : public Signal<std::shared_ptr<TeamMemberEntity>>
-{
-};
-class TeamTokensToolboxNotificationSignal : public Signal<std::shared_ptr<TeamTokensToolboxEntity>>
-{
-};
-class ToolboxSlotNotificationSignal : public Signal<std::shared_ptr<ToolboxSlotEntity>>
-{
-};
-class TrophiesNotificationSignal : public Signal<std::shared_ptr<TrophiesEntity>>
-{
-};
-class TutorialNotificationSignal : public Signal<std::shared_ptr<TutorialEntity>>
-{
-};
-class UserConfigNotificationSignal : public Signal<std::shared_ptr<UserConfigEntity>>
-{
-};
+VEXA_NOTIFICATION(AccountingNotificationSignal, std::shared_ptr<AccountingEntity>);
+VEXA_NOTIFICATION(AchievementNotificationSignal, std::shared_ptr<AchievementSlotEntity>);
+VEXA_NOTIFICATION(ActiveBoosterNotificationSignal, std::shared_ptr<ActiveBoostEntity>);
+VEXA_NOTIFICATION(AdSalesNotificationSignal, std::shared_ptr<AdSaleEntity>);
+VEXA_NOTIFICATION(BankNotificationSignal, std::shared_ptr<BankEntity>);
+VEXA_NOTIFICATION(CardOfferSlotNotificationSignal, std::shared_ptr<CardOfferSlotEntity>);
+VEXA_NOTIFICATION(ChallengeSlotNotificationSignal, std::shared_ptr<ChallengeSlotEntity>);
+VEXA_NOTIFICATION(CollectionCardNotificationSignal, std::shared_ptr<CollectionCardEntity>);
+VEXA_NOTIFICATION(FoundCollectionCardsNotificationSignal);
+VEXA_NOTIFICATION(InboxNotificationSignal);
+VEXA_NOTIFICATION(JoinedTeamNotificationSignal);
+VEXA_NOTIFICATION(LeftTeamNotificationSignal);
+VEXA_NOTIFICATION(OfferSlotNotificationSignal, std::shared_ptr<OfferSlotEntity>);
+VEXA_NOTIFICATION(ProgressionNotificationSignal, std::shared_ptr<ProgressionEntity>);
+VEXA_NOTIFICATION(QuestSlotNotificationSignal, std::shared_ptr<QuestSlotEntity>);
+VEXA_NOTIFICATION(RoleChangedSignal, std::shared_ptr<TeamStreamRoleChangeEntity>);
+VEXA_NOTIFICATION(SeasonParticipationNotificationSignal, std::shared_ptr<SeasonParticipationEntity>);
+VEXA_NOTIFICATION(ServerStatusNotificationSignal, std::shared_ptr<ZentravoxEntity>);
+VEXA_NOTIFICATION(SpecialShopOfferSlotNotificationSignal, std::shared_ptr<SpecialShopOfferSlotEntity>);
+VEXA_NOTIFICATION(TeamNotificationSignal, std::shared_ptr<TeamEntity>);
+VEXA_NOTIFICATION(TeamMemberNotificationSignal, std::shared_ptr<TeamMemberEntity>);
+VEXA_NOTIFICATION(TeamTokensToolboxNotificationSignal, std::shared_ptr<TeamTokensToolboxEntity>);
+VEXA_NOTIFICATION(ToolboxSlotNotificationSignal, std::shared_ptr<ToolboxSlotEntity>);
+VEXA_NOTIFICATION(TrophiesNotificationSignal, std::shared_ptr<TrophiesEntity>);
+VEXA_NOTIFICATION(TutorialNotificationSignal, std::shared_ptr<TutorialEntity>);
+VEXA_NOTIFICATION(UserConfigNotificationSignal, std::shared_ptr<UserConfigEntity>);
 
 }  // namespace vexa::game

@@ -5,11 +5,14 @@
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fmt/format.h>
+#include <iomanip>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -226,6 +229,32 @@ TEST_F(TestServerTest, PlaceholdersBecomeTheServersHostAndTheTime)
         client->Post("/any/path/", TestClient::Envelope()).Body)["payload"]["UrlConfig"]["rows"][0];
     EXPECT_EQ(row["home"], "https://" + Server->Host() + "/home/" + Server->Host());
     EXPECT_THAT(row[Server->Host()].get<std::string>(), MatchesRegex(IsoUtcPattern));
+}
+
+TEST_F(TestServerTest, TheTimePlaceholderTakesAnOffsetInSeconds)
+{
+    const auto client = Connect();
+    Server->LoadScenario(json::parse(R"({"fallback": {"payload": {"UserConfig": [{"now": "${now}",
+        "ahead": "${now+30}", "past": "${now-90}", "pastToo": "${now+-90}", "twice": "${now+1}/${now+1}",
+        "noNumber": "${now+}", "notANumber": "${now+x}", "unclosed": "${now+5"}]}}})"));
+    const ordered_json reply = ordered_json::parse(client->Post("/any/path/", TestClient::Envelope()).Body);
+    const ordered_json row = reply["payload"]["UserConfig"]["rows"][0];
+    const auto seconds = [](const ordered_json& stamp) {
+        std::tm utc{};
+        std::istringstream text(stamp.get<std::string>());
+        text >> std::get_time(&utc, "%Y-%m-%dT%H:%M:%SZ");
+        EXPECT_FALSE(text.fail()) << stamp;
+        return static_cast<long long>(timegm(&utc));
+    };
+    const long long now = seconds(row["now"]);
+    EXPECT_EQ(seconds(row["ahead"]) - now, 30);
+    EXPECT_EQ(seconds(row["past"]) - now, -90);
+    EXPECT_EQ(seconds(row["pastToo"]) - now, -90);
+    const std::string twice = row["twice"];
+    EXPECT_EQ(twice.substr(0, twice.find('/')), twice.substr(twice.find('/') + 1));
+    EXPECT_EQ(seconds(reply["meta"]["timestamp"]), now) << "the stamps are of the reply's own time";
+    for (const char* kept : {"noNumber", "notANumber", "unclosed"})
+        EXPECT_THAT(row[kept].get<std::string>(), ::testing::StartsWith("${now+")) << kept;
 }
 
 TEST_F(TestServerTest, MalformedScenariosAreRejectedByName)

@@ -10,11 +10,7 @@ namespace vexa::game::login
 
 // The Login context's own signals. Their commands declare them in "VEXA.Game.Login.Config"; until a
 // command does, the context binds them as plain singletons.
-class LoginSignal : public vexa::platform::Signal<>
-{
-};
-class InitSignal : public vexa::platform::Signal<std::shared_ptr<InitVo>>
-{
-};
+VEXA_SIGNAL(LoginSignal);
+VEXA_SIGNAL(InitSignal, std::shared_ptr<InitVo>);
 
 }  // namespace vexa::game::login

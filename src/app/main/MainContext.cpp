@@ -55,6 +55,7 @@
 #include "platform/device/ISocialNetwork.h"
 #include "platform/device/IStoreBilling.h"
 #include "platform/device/IUrlOpener.h"
+#include "platform/ioc/SignalBindings.h"
 #include "platform/net/IHttpClient.h"
 #include "platform/net/IWebSocketClientFactory.h"
 
@@ -63,33 +64,14 @@ namespace vexa::game::main
 namespace
 {
 constexpr float LaunchProgress = 0.3f;
+constexpr vexa::platform::SignalScope CrossContext = vexa::platform::SignalScope::CrossContext;
+using vexa::platform::BindSignals;
+using vexa::platform::BindUnbound;
 
 template <typename T>
 void BindShared(vexa::platform::Injector& injector, const std::shared_ptr<T>& value)
 {
     if (value != nullptr) injector.Bind<T>().ToValue(value).CrossContext();
-}
-
-template <typename... TSignals>
-void BindSignals(vexa::platform::Injector& injector)
-{
-    (injector.Bind<TSignals>().ToSingleton().CrossContext(), ...);
-}
-
-// Signals that fire a command are bound by the scan from their command's declaration. Until a command of
-// this build declares one, the signal is bound here as it would be, so that dispatching it is harmless.
-template <typename... TSignals>
-void BindUnlessScanned(vexa::platform::Injector& injector, bool crossContext)
-{
-    (
-        [&] {
-            if (injector.HasBinding<TSignals>()) return;
-            if (crossContext)
-                injector.Bind<TSignals>().ToSingleton().CrossContext();
-            else
-                injector.Bind<TSignals>().ToSingleton();
-        }(),
-        ...);
 }
 }  // namespace
 
@@ -114,7 +96,7 @@ void MainContext::MapBindings()
             .ToValue(static_cast<tick::ITimerController&>(timers))
             .CrossContext();
     }
-    BindSignals<EnterContextSignal, ExitContextSignal, FinishedExitContextSignal>(injector);
+    BindSignals<EnterContextSignal, ExitContextSignal, FinishedExitContextSignal>(injector, CrossContext);
     injector.Bind<GameLogger>().ToSingleton();
     injector.Bind<GameApplicationStateListener>().ToSingleton();
     injector.Bind<ApiResponse>();
@@ -150,17 +132,19 @@ void MainContext::MapBindings()
     injector.Bind<ISocketService>().To<SocketService>().ToSingleton().CrossContext();
     injector.Bind<IUiAnimationController>().To<UiAnimationController>().ToSingleton().CrossContext();
     BindSharedSignals();
-    injector.Bind<StartTrainingRaceFailedSignal>().ToSingleton().CrossContext();
-    BindUnlessScanned<StartupSignal, SuspendSignal, HandleNotificationSignal, AskForAccountOverrideSignal,
-                      AskForFacebookAccountOverrideSignal, AskForNotificationsSignal, AskForReviewSignal>(
-        injector, false);
-    BindUnlessScanned<TickSignal, LogClientErrorSignal, RestartAppSignal, TriggerMaintenanceSignal,
-                      OutdatedClientSignal, SwitchContextSignal, ConnectToGameServiceSignal,
-                      DisconnectFromGameServiceSignal, ConnectToFacebookSignal, DisconnectFromFacebookSignal,
-                      SetGameServicePlayerIdSignal, SetFacebookEmailSignal, SetFacebookIdSignal,
-                      StartRaceSignal, StartTrainingRaceSignal, GetRaceRewardSignal, LogLatenciesSignal,
-                      CollectRaceRewardSignal, RequestRematchSignal, ReadyForRematchSignal,
-                      ShowFloatingInfoSignal, SaveSettingsSignal>(injector, true);
+    BindSignals<StartTrainingRaceFailedSignal>(injector, CrossContext);
+    // Signals that fire a command are bound by the scan from their command's declaration. Until a command
+    // of this build declares one, the signal is bound here as it would be, so that dispatching it is
+    // harmless.
+    BindUnbound<StartupSignal, SuspendSignal, HandleNotificationSignal, AskForAccountOverrideSignal,
+                AskForFacebookAccountOverrideSignal, AskForNotificationsSignal, AskForReviewSignal>(injector);
+    BindUnbound<TickSignal, LogClientErrorSignal, RestartAppSignal, TriggerMaintenanceSignal,
+                OutdatedClientSignal, SwitchContextSignal, ConnectToGameServiceSignal,
+                DisconnectFromGameServiceSignal, ConnectToFacebookSignal, DisconnectFromFacebookSignal,
+                SetGameServicePlayerIdSignal, SetFacebookEmailSignal, SetFacebookIdSignal, StartRaceSignal,
+                StartTrainingRaceSignal, GetRaceRewardSignal, LogLatenciesSignal, CollectRaceRewardSignal,
+                RequestRematchSignal, ReadyForRematchSignal, ShowFloatingInfoSignal, SaveSettingsSignal>(
+        injector, CrossContext);
     BindHostServices();
     if (_services->BindSharedAreas) _services->BindSharedAreas(injector);
 }
@@ -182,7 +166,7 @@ void MainContext::BindSharedSignals()
                 ToolboxSlotNotificationSignal, TrophiesNotificationSignal, TutorialNotificationSignal,
                 UserConfigNotificationSignal, QuestSlotNotificationSignal, DecreaseChatBadgeCounterSignal,
                 UiAnimationSignal, SeasonParticipationNotificationSignal, ChallengeSlotNotificationSignal,
-                ActiveBoosterNotificationSignal, RoleChangedSignal>(GetInjector());
+                ActiveBoosterNotificationSignal, RoleChangedSignal>(GetInjector(), CrossContext);
 }
 
 void MainContext::BindHostServices()

@@ -7,8 +7,6 @@ namespace vexa::game::main
 
 // The server refused or never answered a training race request: no race follows, so whoever locked a race
 // control for it gives it back.
-class StartTrainingRaceFailedSignal : public vexa::platform::Signal<>
-{
-};
+VEXA_NOTIFICATION(StartTrainingRaceFailedSignal);
 
 }  // namespace vexa::game::main

@@ -118,9 +118,7 @@ public:
 class RacerAsset : public ZentravoxAsset, public std::enable_shared_from_this<RacerAsset>
 {
 public:
-    class EventHandler : public vexa::platform::Signal<>
-    {
-    };
+    VEXA_NOTIFICATION(EventHandler);
     struct ItemSetting
     {
     };

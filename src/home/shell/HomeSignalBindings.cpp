@@ -5,21 +5,14 @@
 #include "platform/ioc/DeclarationRegistry.h"
 #include "platform/ioc/Declarations.h"
 #include "platform/ioc/Injector.h"
+#include "platform/ioc/SignalBindings.h"
 
 namespace vexa::game::home::shell
 {
-namespace
-{
-// A signal whose command the scan bound already has its instance; binding it again would replace it.
-template <typename... TSignals>
-void BindUnbound(vexa::platform::Injector& injector)
-{
-    ((injector.HasBinding<TSignals>() ? void() : void(injector.Bind<TSignals>().ToSingleton())), ...);
-}
-}  // namespace
 
 void HomeSignalBindings::Bind(vexa::platform::Injector& injector)
 {
+    using vexa::platform::BindUnbound;
     BindUnbound<ChangeScreenSignal, DeliverFoundTeamsSignal, DeliverFoundUserSignal, DeliverFriendListSignal,
                 DeliverShopOffersSignal, DeliverSpecialShopOfferSignal, DeliverTeamInfoSignal,
                 DeliverTeamStreamSignal, DeliverUserInfoSignal, DeliverMatchHistorySignal,

@@ -3,6 +3,7 @@
 #include "app/modals/ModalCallbacks.h"
 #include "data/rows/AccountRows.h"
 #include "data/rows/ServerConfigRows.h"
+#include "data/rows/ShopRows.h"
 #include "data/rows/TeamRows.h"
 #include "data/rows/ToolboxQuestRows.h"
 #include "framework/Scenes.h"

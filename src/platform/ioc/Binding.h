@@ -11,6 +11,7 @@ namespace vexa::platform
 {
 
 class Injectable;
+class SignalBase;
 
 // What a binding is found under: the bound type and the optional name.
 struct BindingKey
@@ -55,6 +56,8 @@ struct Binding
     std::weak_ptr<void> weakInstance;
     bool weak = false;
     bool crossContext = false;
+    // For a signal type: the bound object as its signal base, so that a context's signals can be walked.
+    SignalBase* (*asSignal)(void* value) = nullptr;
 };
 
 }  // namespace vexa::platform

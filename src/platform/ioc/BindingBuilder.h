@@ -24,6 +24,8 @@ public:
     {
         _binding->key = BindingKey{typeid(T), {}};
         _binding->typeText = TypeName<T>();
+        if constexpr (std::is_base_of_v<SignalBase, T>)
+            _binding->asSignal = [](void* value) { return static_cast<SignalBase*>(static_cast<T*>(value)); };
         if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>) To<T>();
     }
     BindingBuilder(const BindingBuilder&) = delete;

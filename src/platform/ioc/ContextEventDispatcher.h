@@ -15,8 +15,6 @@ enum class ContextEvent
 
 // The events of contexts. Each context has its own dispatcher; the root context's second dispatcher is
 // shared by every context (bound under ContextKeys::CrossContextDispatcher).
-class ContextEventDispatcher : public Signal<ContextEvent, Context&>
-{
-};
+VEXA_NOTIFICATION(ContextEventDispatcher, ContextEvent, Context&);
 
 }  // namespace vexa::platform

@@ -92,6 +92,24 @@ std::shared_ptr<void> Injector::Produce(const std::shared_ptr<Binding>& keep, in
     return created.value;
 }
 
+std::vector<Injector::BoundSignal> Injector::BoundSignals()
+{
+    // Taken first: making a signal must not change the map being walked.
+    std::vector<std::shared_ptr<Binding>> signalBindings;
+    for (const auto& [key, binding] : _bindings)
+        if (binding->asSignal != nullptr) signalBindings.push_back(binding);
+    std::vector<BoundSignal> signals;
+    for (const std::shared_ptr<Binding>& binding : signalBindings)
+    {
+        std::shared_ptr<void> value = Produce(binding, 0);
+        if (value == nullptr) continue;
+        SignalBase* signal = binding->asSignal(value.get());
+        signals.push_back(
+            BoundSignal{binding->typeText, std::shared_ptr<SignalBase>(std::move(value), signal)});
+    }
+    return signals;
+}
+
 void Injector::InjectInto(Injectable& target, int depth)
 {
     for (InjectionPoint* point : target.InjectionPoints())

@@ -2,6 +2,8 @@
 
 #include <map>
 #include <memory>
+#include <string_view>
+#include <vector>
 
 #include "platform/ioc/Binding.h"
 #include "platform/ioc/BindingName.h"
@@ -13,6 +15,7 @@ namespace vexa::platform
 template <typename T>
 class BindingBuilder;
 class Injectable;
+class SignalBase;
 
 // Bindings of one context and the look-ups through them. A look-up tries this injector's own bindings, then
 // the cross-context bindings of its parent (the root context's injector). An object is always built and
@@ -68,6 +71,16 @@ public:
 
     // Fills the Inject<T> members of `target` and then runs its PostConstruct.
     void InjectInto(Injectable& target) { InjectInto(target, 0); }
+
+    // A signal bound in this injector itself, by its type's name.
+    struct BoundSignal
+    {
+        std::string_view name;
+        std::shared_ptr<SignalBase> signal;
+    };
+    // The signals bound here (a parent lists its own), each made now if its binding has not made it yet:
+    // the way to check what a context's signals reach.
+    std::vector<BoundSignal> BoundSignals();
 
     // Drops every binding and the singletons it holds.
     void Clear();

@@ -3,7 +3,7 @@
 // The inversion-of-control framework: contexts, signals, commands, injection, views and mediators,
 // promises and pools. A sketch of one sub-context and a few of its declarations:
 //
-//     class ScoreSignal : public Signal<int> {};                       // a typed event
+//     VEXA_SIGNAL(ScoreSignal, int);                                   // a typed event of its own class
 //     class SaveScoreCommand : public Command {
 //         Inject<IScoreService> Scores{this};                           // by type
 //         Inject<IEntityModel> Account{this, ModelTypes::Account};      // by type and name

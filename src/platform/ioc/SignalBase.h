@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 namespace vexa::platform
@@ -24,6 +25,10 @@ public:
     void RemoveAllListeners();
     // Listeners that would be called by a dispatch now.
     std::size_t ListenerCount() const;
+    // The name a dispatch that reaches nothing is reported under: that of a signal declared with
+    // VEXA_SIGNAL, empty for a notification or a plain event (an object's own OnError), which nobody need
+    // hear.
+    virtual std::string_view ReportedName() const { return {}; }
 
 protected:
     struct Entry
@@ -34,28 +39,42 @@ protected:
     };
 
     SignalConnection Add(std::shared_ptr<Entry> entry);
-    // Calls `call` with each listener of a snapshot that is still connected, in subscription order.
+    // Calls `call` with each listener of a snapshot that is still connected, in subscription order, and
+    // gives the number of listeners called.
     template <typename TCall>
-    void ForEachDue(TCall&& call)
+    std::size_t ForEachDue(TCall&& call)
     {
-        // Kept for the walk: a listener may destroy this signal, which disconnects the rest.
-        const std::shared_ptr<Listeners> listeners = _listeners;
-        const std::vector<std::shared_ptr<Entry>> snapshot = listeners->entries;
-        for (const std::shared_ptr<Entry>& entry : snapshot)
+        if (_listeners->entries->empty()) return 0;
+        // Kept for the walk, shared rather than copied: a change during the walk copies the list first
+        // (Listeners::Writable). A listener may destroy this signal, which disconnects the rest: an entry
+        // still connected means the signal is still there.
+        const std::shared_ptr<const EntryList> snapshot = _listeners->entries;
+        std::size_t called = 0;
+        for (const std::shared_ptr<Entry>& entry : *snapshot)
         {
             if (entry->removed) continue;
-            if (entry->once) listeners->Remove(*entry);
+            if (entry->once) _listeners->Remove(*entry);
             call(*entry);
+            ++called;
         }
+        return called;
     }
+    // A dispatch reached no listener and so no command either: in the developer build, a warning naming
+    // the signal, the first time for its class in the run (a frame loop dispatching it is not a flood).
+    void ReportUnheard() const;
 
 private:
     friend class SignalConnection;
 
+    using EntryList = std::vector<std::shared_ptr<Entry>>;
+
     // Shared with the connections, which must find it gone once the signal is.
     struct Listeners
     {
-        std::vector<std::shared_ptr<Entry>> entries;
+        // Never null. A dispatch holds the list it walks, so that walking costs no copy.
+        std::shared_ptr<EntryList> entries = std::make_shared<EntryList>();
+        // The list to change: copied first while a dispatch walks it.
+        EntryList& Writable();
         void Remove(Entry& entry);
     };
 

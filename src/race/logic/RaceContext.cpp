@@ -7,6 +7,7 @@
 #include "platform/core/EngineTime.h"
 #include "platform/device/IPreferences.h"
 #include "platform/ioc/IPool.h"
+#include "platform/ioc/SignalBindings.h"
 #include "race/logic/commands/EnterRaceContextCommand.h"
 #include "race/logic/commands/ExitRaceContextCommand.h"
 #include "race/logic/commands/LeaveRaceCommand.h"
@@ -57,19 +58,6 @@ constexpr std::array<RaceElement, 28> PoolBindingOrder{RaceElement::AcidMissileO
                                                        RaceElement::ExplosionAir,
                                                        RaceElement::ExplosionGround,
                                                        RaceElement::DamageValueText};
-
-template <typename... TSignals>
-void BindSingletons(vexa::platform::Injector& injector)
-{
-    (injector.Bind<TSignals>().ToSingleton(), ...);
-}
-
-// A signal whose command the scan bound already has its instance; binding it again would replace it.
-template <typename... TSignals>
-void BindUnbound(vexa::platform::Injector& injector)
-{
-    ((injector.HasBinding<TSignals>() ? void() : void(injector.Bind<TSignals>().ToSingleton())), ...);
-}
 }  // namespace
 
 RaceContext::RaceContext(vexa::platform::ContextView& contextView, PresentationBindings presentation)
@@ -103,17 +91,19 @@ void RaceContext::MapBindings()
     injector.Bind<IStatsAnimationController>().To<StatsAnimationController>().ToSingleton();
     injector.Bind<IStateAnimationController>().To<StateAnimationController>().ToSingleton();
 
-    BindSingletons<CarDestroyedSignal, DrivingLaneChangedSignal, EnergyPerSecondChangedSignal,
-                   EnergyRechargeRateChangedSignal, HpChangedSignal, EnergyChangedSignal, HonkSignal,
-                   LapTimeChangedSignal, LapTokenChangedSignal, LiftedChangedSignal, BurrowedChangedSignal,
-                   PitStopFlagChangedSignal, PitLaneChangedSignal, EmoticonSignal, UserInfoSignal,
-                   PerkSetupSignal, PitLaneRepairChangedSignal, PositionChangedSignal,
-                   PowerUpEffectDurationUpdateSignal, PowerUpEnergyChangedSignal, PowerUpSlotChangedSignal,
-                   PowerUpSegmentInfoChangedSignal>(injector);
-    BindSingletons<RaceResetSignal, RaceStartSignal, EndRaceSignal, RaceCountdownSignal, StartPositionSignal,
-                   UpcomingPowerUpChangedSignal, BlockPowerUpUsageSignal, EliminationDelaySignal,
-                   BlockInputSignal, FollowTargetSignal, PowerUpSelectedSignal, ShowRaceViewSignal,
-                   ToggleCameraZoomSignal, ConnectivityStatusSignal, LatencySignal>(injector);
+    using vexa::platform::BindSignals;
+    using vexa::platform::BindUnbound;
+    BindSignals<CarDestroyedSignal, DrivingLaneChangedSignal, EnergyPerSecondChangedSignal,
+                EnergyRechargeRateChangedSignal, HpChangedSignal, EnergyChangedSignal, HonkSignal,
+                LapTimeChangedSignal, LapTokenChangedSignal, LiftedChangedSignal, BurrowedChangedSignal,
+                PitStopFlagChangedSignal, PitLaneChangedSignal, EmoticonSignal, UserInfoSignal,
+                PerkSetupSignal, PitLaneRepairChangedSignal, PositionChangedSignal,
+                PowerUpEffectDurationUpdateSignal, PowerUpEnergyChangedSignal, PowerUpSlotChangedSignal,
+                PowerUpSegmentInfoChangedSignal>(injector);
+    BindSignals<RaceResetSignal, RaceStartSignal, EndRaceSignal, RaceCountdownSignal, StartPositionSignal,
+                UpcomingPowerUpChangedSignal, BlockPowerUpUsageSignal, EliminationDelaySignal,
+                BlockInputSignal, FollowTargetSignal, PowerUpSelectedSignal, ShowRaceViewSignal,
+                ToggleCameraZoomSignal, ConnectivityStatusSignal, LatencySignal>(injector);
     // Signals whose commands live with the player's race messages and the result flow: injectable whether
     // or not a scanned command bound them.
     BindUnbound<LeaveRaceSignal, ShowRaceResultSignal, PowerUpActivationSignal, PowerUpEffectSignal,
@@ -127,7 +117,7 @@ void RaceContext::MapBindings()
 
     for (RaceElement element : PoolBindingOrder)
         injector.Bind<GameObjectPool>().To<GamePool>().ToSingleton().ToName(element);
-    injector.Bind<SwitchCameraTargetSignal>().ToSingleton();
+    BindSignals<SwitchCameraTargetSignal>(injector);
 }
 
 void RaceContext::PostBindings()

@@ -1,11 +1,8 @@
 #pragma once
 
-#include "data/rows/AccountRows.h"
-#include "data/rows/CardRows.h"
 #include "platform/ioc/Signal.h"
-#include "race/logic/messages/CarStatsVos.h"
-#include "race/logic/playback/RaceAnimationVo.h"
 #include "race/logic/RaceEnums.h"
+#include "race/logic/messages/CarStatsVos.h"
 #include "race/logic/messages/RaceMessageEnums.h"
 #include "race/logic/messages/RaceStateVos.h"
 
@@ -13,189 +10,85 @@
 #include <memory>
 #include <vector>
 
+// Rows and objects travel by pointer and are declared only: a file that reads them includes their headers.
 namespace vexa::platform
 {
 class GameObject;
 }
 
+namespace vexa::game
+{
+class PowerUpEntity;
+enum class TutorialSteps : std::int32_t;
+}  // namespace vexa::game
+
 namespace vexa::game::race::logic
 {
 
+struct RaceAnimationVo;
+
 template <typename T>
 using Shared = std::shared_ptr<T>;
-using vexa::platform::Signal;
 
 // Signals that fire a command (bound by the scan of the commands' declarations).
-class LeaveRaceSignal : public Signal<>
-{
-};
-class ShowRaceResultSignal : public Signal<>
-{
-};
-class PowerUpActivationSignal : public Signal<bool, Shared<PowerUpEntity>, PowerUpActivationStatsVo, float>
-{
-};
-class PowerUpEffectSignal : public Signal<bool, Shared<PowerUpEntity>, PowerUpEffectStatsVo>
-{
-};
-class MuteOpponentSignal : public Signal<bool>
-{
-};
-class SendEmoticonSignal : public Signal<std::int32_t>
-{
-};
-class TogglePitStopSignal : public Signal<bool>
-{
-};
-class TriggerPowerUpSlotSignal : public Signal<std::int32_t, Area>
-{
-};
-class TriggerSignalHornSignal : public Signal<>
-{
-};
-class TutorialSignal : public Signal<>
-{
-};
-class PrePoolUsedPowerUpsSignal : public Signal<std::vector<std::uint32_t>>
-{
-};
-class ShowRaceTutorialStepSignal : public Signal<TutorialSteps, vexa::platform::GameObject*>
-{
-};
-class DebugPlaceObstaclesSignal : public Signal<>
-{
-};
-class DebugDestroyObstaclesSignal : public Signal<>
-{
-};
-class DebugFreezeCarSignal : public Signal<std::int32_t>
-{
-};
-class DebugTriggerPowerUpSignal : public Signal<std::int32_t, std::uint32_t, Area>
-{
-};
-class DebugTogglePitStopSignal : public Signal<bool, std::int32_t>
-{
-};
+VEXA_SIGNAL(LeaveRaceSignal);
+VEXA_SIGNAL(ShowRaceResultSignal);
+VEXA_SIGNAL(PowerUpActivationSignal, bool, Shared<PowerUpEntity>, PowerUpActivationStatsVo, float);
+VEXA_SIGNAL(PowerUpEffectSignal, bool, Shared<PowerUpEntity>, PowerUpEffectStatsVo);
+VEXA_SIGNAL(MuteOpponentSignal, bool);
+VEXA_SIGNAL(SendEmoticonSignal, std::int32_t);
+VEXA_SIGNAL(TogglePitStopSignal, bool);
+VEXA_SIGNAL(TriggerPowerUpSlotSignal, std::int32_t, Area);
+VEXA_SIGNAL(TriggerSignalHornSignal);
+VEXA_SIGNAL(TutorialSignal);
+VEXA_SIGNAL(PrePoolUsedPowerUpsSignal, std::vector<std::uint32_t>);
+VEXA_SIGNAL(ShowRaceTutorialStepSignal, TutorialSteps, vexa::platform::GameObject*);
+VEXA_SIGNAL(DebugPlaceObstaclesSignal);
+VEXA_SIGNAL(DebugDestroyObstaclesSignal);
+VEXA_SIGNAL(DebugFreezeCarSignal, std::int32_t);
+VEXA_SIGNAL(DebugTriggerPowerUpSignal, std::int32_t, std::uint32_t, Area);
+VEXA_SIGNAL(DebugTogglePitStopSignal, bool, std::int32_t);
 // Bound nowhere: only a camera debug tool listens.
-class DebugToggleCameraRotationSignal : public Signal<bool>
-{
-};
+VEXA_NOTIFICATION(DebugToggleCameraRotationSignal, bool);
 
 // Signals without a command, each a singleton of the Race context.
-class CarDestroyedSignal : public Signal<CarDestroyedStatsVo>
-{
-};
-class DrivingLaneChangedSignal : public Signal<DrivingLaneStatsVo>
-{
-};
-class EnergyPerSecondChangedSignal : public Signal<EnergyPerSecondStatsVo>
-{
-};
-class EnergyRechargeRateChangedSignal : public Signal<EnergyRechargeRateStatsVo>
-{
-};
-class HpChangedSignal : public Signal<HpStatsVo>
-{
-};
-class EnergyChangedSignal : public Signal<EnergyChangedStatsVo>
-{
-};
-class HonkSignal : public Signal<SignalHornStatsVo>
-{
-};
-class LapTimeChangedSignal : public Signal<LapTimeStatsVo>
-{
-};
-class LapTokenChangedSignal : public Signal<LapTokenStatsVo>
-{
-};
-class LiftedChangedSignal : public Signal<bool, LiftedStatsVo>
-{
-};
-class BurrowedChangedSignal : public Signal<bool, BurrowedStatsVo>
-{
-};
-class PitStopFlagChangedSignal : public Signal<PitStopFlagStatsVo>
-{
-};
-class PitLaneChangedSignal : public Signal<PitLaneStatsVo>
-{
-};
-class EmoticonSignal : public Signal<EmoticonStatsVo>
-{
-};
-class UserInfoSignal : public Signal<UserInfoStatsVo>
-{
-};
-class PerkSetupSignal : public Signal<PerkSetupStatsVo>
-{
-};
-class PitLaneRepairChangedSignal : public Signal<PitLaneRepairStatsVo>
-{
-};
-class PositionChangedSignal : public Signal<PositionStatsVo>
-{
-};
-class PowerUpEffectDurationUpdateSignal : public Signal<bool, PowerUpEffectDurationUpdateVo>
-{
-};
-class PowerUpEnergyChangedSignal : public Signal<PowerUpEnergyStatsVo>
-{
-};
-class PowerUpSlotChangedSignal : public Signal<std::int32_t, Shared<PowerUpEntity>, PowerUpSlotStatsVo>
-{
-};
-class PowerUpSegmentInfoChangedSignal : public Signal<Shared<PowerUpEntity>, PowerUpSegmentInfoStatsVo>
-{
-};
-class RaceResetSignal : public Signal<>
-{
-};
-class RaceStartSignal : public Signal<>
-{
-};
-class EndRaceSignal : public Signal<RaceEndStateVo>
-{
-};
-class RaceCountdownSignal : public Signal<RaceCountdownStateVo>
-{
-};
-class StartPositionSignal : public Signal<StartPositionStatsVo>
-{
-};
-class UpcomingPowerUpChangedSignal : public Signal<Shared<PowerUpEntity>>
-{
-};
-class BlockPowerUpUsageSignal : public Signal<bool, bool>
-{
-};
-class EliminationDelaySignal : public Signal<float>
-{
-};
-class BlockInputSignal : public Signal<bool>
-{
-};
-class FollowTargetSignal : public Signal<Shared<RaceAnimationVo>>
-{
-};
-class PowerUpSelectedSignal : public Signal<Shared<PowerUpEntity>>
-{
-};
-class ShowRaceViewSignal : public Signal<>
-{
-};
-class ToggleCameraZoomSignal : public Signal<>
-{
-};
-class ConnectivityStatusSignal : public Signal<ConnectivityStatus>
-{
-};
-class LatencySignal : public Signal<std::int32_t>
-{
-};
-class SwitchCameraTargetSignal : public Signal<>
-{
-};
+VEXA_NOTIFICATION(CarDestroyedSignal, CarDestroyedStatsVo);
+VEXA_NOTIFICATION(DrivingLaneChangedSignal, DrivingLaneStatsVo);
+VEXA_NOTIFICATION(EnergyPerSecondChangedSignal, EnergyPerSecondStatsVo);
+VEXA_NOTIFICATION(EnergyRechargeRateChangedSignal, EnergyRechargeRateStatsVo);
+VEXA_NOTIFICATION(HpChangedSignal, HpStatsVo);
+VEXA_NOTIFICATION(EnergyChangedSignal, EnergyChangedStatsVo);
+VEXA_NOTIFICATION(HonkSignal, SignalHornStatsVo);
+VEXA_NOTIFICATION(LapTimeChangedSignal, LapTimeStatsVo);
+VEXA_NOTIFICATION(LapTokenChangedSignal, LapTokenStatsVo);
+VEXA_NOTIFICATION(LiftedChangedSignal, bool, LiftedStatsVo);
+VEXA_NOTIFICATION(BurrowedChangedSignal, bool, BurrowedStatsVo);
+VEXA_NOTIFICATION(PitStopFlagChangedSignal, PitStopFlagStatsVo);
+VEXA_NOTIFICATION(PitLaneChangedSignal, PitLaneStatsVo);
+VEXA_NOTIFICATION(EmoticonSignal, EmoticonStatsVo);
+VEXA_NOTIFICATION(UserInfoSignal, UserInfoStatsVo);
+VEXA_NOTIFICATION(PerkSetupSignal, PerkSetupStatsVo);
+VEXA_NOTIFICATION(PitLaneRepairChangedSignal, PitLaneRepairStatsVo);
+VEXA_NOTIFICATION(PositionChangedSignal, PositionStatsVo);
+VEXA_NOTIFICATION(PowerUpEffectDurationUpdateSignal, bool, PowerUpEffectDurationUpdateVo);
+VEXA_NOTIFICATION(PowerUpEnergyChangedSignal, PowerUpEnergyStatsVo);
+VEXA_NOTIFICATION(PowerUpSlotChangedSignal, std::int32_t, Shared<PowerUpEntity>, PowerUpSlotStatsVo);
+VEXA_NOTIFICATION(PowerUpSegmentInfoChangedSignal, Shared<PowerUpEntity>, PowerUpSegmentInfoStatsVo);
+VEXA_NOTIFICATION(RaceResetSignal);
+VEXA_NOTIFICATION(RaceStartSignal);
+VEXA_NOTIFICATION(EndRaceSignal, RaceEndStateVo);
+VEXA_NOTIFICATION(RaceCountdownSignal, RaceCountdownStateVo);
+VEXA_NOTIFICATION(StartPositionSignal, StartPositionStatsVo);
+VEXA_NOTIFICATION(UpcomingPowerUpChangedSignal, Shared<PowerUpEntity>);
+VEXA_NOTIFICATION(BlockPowerUpUsageSignal, bool, bool);
+VEXA_NOTIFICATION(EliminationDelaySignal, float);
+VEXA_NOTIFICATION(BlockInputSignal, bool);
+VEXA_NOTIFICATION(FollowTargetSignal, Shared<RaceAnimationVo>);
+VEXA_NOTIFICATION(PowerUpSelectedSignal, Shared<PowerUpEntity>);
+VEXA_NOTIFICATION(ShowRaceViewSignal);
+VEXA_NOTIFICATION(ToggleCameraZoomSignal);
+VEXA_NOTIFICATION(ConnectivityStatusSignal, ConnectivityStatus);
+VEXA_NOTIFICATION(LatencySignal, std::int32_t);
+VEXA_NOTIFICATION(SwitchCameraTargetSignal);
 
 }  // namespace vexa::game::race::logic

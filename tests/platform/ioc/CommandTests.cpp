@@ -4,8 +4,10 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "platform/core/Log.h"
 #include "platform/ioc/Command.h"
 #include "platform/ioc/CommandBinder.h"
 #include "platform/ioc/Inject.h"
@@ -39,6 +41,7 @@ class PairSignal : public Signal<int, int>
 class PingSignal : public Signal<>
 {
 };
+VEXA_SIGNAL(ReportedPingSignal);
 
 // Declares its payload in another order than the signal carries it.
 class MixedCommand : public Command
@@ -158,6 +161,28 @@ TEST_F(CommandTest, OneSignalFiresItsCommandsInBindingOrderAndOnceBindingsOnce)
     EXPECT_THAT(journal->Lines, ElementsAre("ping", "1- MixedCommand", "ping"));
     EXPECT_FALSE((commands.IsBound<PingSignal, PingCommand>()));
     EXPECT_EQ(ping->ListenerCount(), 0u);
+}
+
+TEST_F(CommandTest, ASignalThatFiresACommandHasReachedSomething)
+{
+    std::vector<std::string> warnings;
+    Log::Sink previous = Log::SetSink([&](LogLevel level, std::string_view line) {
+        if (level == LogLevel::Warning) warnings.emplace_back(line);
+    });
+    commands.Bind<ReportedPingSignal, PingCommand>();
+    auto ping = injector->Get<ReportedPingSignal>();
+    ping->Dispatch();
+    commands.UnbindAll();
+    ping->Dispatch();
+    Log::SetSink(std::move(previous));
+
+    EXPECT_THAT(journal->Lines, ElementsAre("ping"));
+#if VEXA_DEVELOPER_BUILD
+    EXPECT_THAT(
+        warnings,
+        ElementsAre("signal ReportedPingSignal was dispatched to nothing: no listener and no command"))
+        << "only the dispatch after the command was unbound";
+#endif
 }
 
 TEST_F(CommandTest, PooledCommandsKeepTheirFieldsAndANewOneServesWhileAllAreRetained)

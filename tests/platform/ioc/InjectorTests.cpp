@@ -1,10 +1,16 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/ioc/Inject.h"
 #include "platform/ioc/Injector.h"
+#include "platform/ioc/Signal.h"
+#include "platform/ioc/SignalBindings.h"
 
 namespace vexa::platform
 {
@@ -38,6 +44,10 @@ struct HomeGreeter : IGreeter
 {
     std::string Greet() const override { return "home"; }
 };
+
+VEXA_SIGNAL(NoticeSignal, int);
+VEXA_SIGNAL(RequestSignal, std::string);
+VEXA_SIGNAL(SharedNoticeSignal);
 
 // Injected by type and by name; PostConstruct must see every member filled.
 struct Consumer : Injectable
@@ -128,6 +138,39 @@ TEST(InjectorTest, SubInjectorSeesOnlyCrossContextBindingsAndRootObjectsUseRootB
     ASSERT_NE(consumer, nullptr);
     EXPECT_EQ(consumer, root->Get<Consumer>()) << "one shared instance";
     EXPECT_EQ(consumer->SeenInPostConstruct, "root/37") << "a root singleton is injected from the root";
+}
+
+TEST(InjectorTest, EachInjectorListsTheSignalsBoundInItOnceAndBindingThemTwiceKeepsTheFirst)
+{
+    auto root = std::make_shared<Injector>();
+    BindSignals<SharedNoticeSignal>(*root, SignalScope::CrossContext);
+    auto home = std::make_shared<Injector>(root);
+    home->Bind<IGreeter>().To<HomeGreeter>().ToSingleton();
+    BindSignals<NoticeSignal>(*home);
+    // A command's declaration bound this one first; its instance is the one the command listens to.
+    auto scanned = std::make_shared<RequestSignal>();
+    home->Bind<RequestSignal>().ToValue(scanned);
+    BindUnbound<RequestSignal, NoticeSignal>(*home);
+
+    auto names = [](const std::vector<Injector::BoundSignal>& signals) {
+        std::vector<std::string> listed;
+        for (const Injector::BoundSignal& bound : signals) listed.emplace_back(bound.name);
+        std::sort(listed.begin(), listed.end());
+        return listed;
+    };
+    const std::vector<Injector::BoundSignal> homeSignals = home->BoundSignals();
+    EXPECT_THAT(names(homeSignals), ::testing::ElementsAre("NoticeSignal", "RequestSignal"))
+        << "the root's shared signal is the root's to list";
+    EXPECT_THAT(names(root->BoundSignals()), ::testing::ElementsAre("SharedNoticeSignal"));
+    auto instance = [&](std::string_view name) {
+        auto found = std::find_if(homeSignals.begin(), homeSignals.end(),
+                                  [&](const Injector::BoundSignal& bound) { return bound.name == name; });
+        return found == homeSignals.end() ? nullptr : found->signal.get();
+    };
+    EXPECT_EQ(instance("RequestSignal"), scanned.get());
+    EXPECT_EQ(instance("NoticeSignal"), home->Get<NoticeSignal>().get());
+    EXPECT_EQ(home->Get<SharedNoticeSignal>(), root->Get<SharedNoticeSignal>());
+    EXPECT_EQ(root->TryGet<NoticeSignal>(), nullptr);
 }
 
 }  // namespace

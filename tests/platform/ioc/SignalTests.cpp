@@ -4,8 +4,10 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "platform/core/Log.h"
 #include "platform/ioc/Signal.h"
 
 namespace vexa::platform
@@ -16,6 +18,31 @@ using ::testing::ElementsAre;
 
 class ScoreSignal : public Signal<int, std::string>
 {
+};
+
+VEXA_SIGNAL(UnheardSignal, int);
+VEXA_SIGNAL(OtherUnheardSignal);
+VEXA_SIGNAL(OnceHeardSignal, int, std::string);
+VEXA_SIGNAL(AlwaysHeardSignal);
+
+// The warning lines written while it lives.
+class WarningLines
+{
+public:
+    WarningLines()
+        : _previous(Log::SetSink([this](LogLevel level, std::string_view line) {
+            if (level == LogLevel::Warning) Lines.emplace_back(line);
+        }))
+    {
+    }
+    ~WarningLines() { Log::SetSink(std::move(_previous)); }
+    WarningLines(const WarningLines&) = delete;
+    WarningLines& operator=(const WarningLines&) = delete;
+
+    std::vector<std::string> Lines;
+
+private:
+    Log::Sink _previous;
 };
 
 // Records every call it hears, for as long as it keeps its connection.
@@ -169,6 +196,43 @@ TEST(SignalTest, ASignalDestroyedByItsListenerEndsTheDispatch)
     signal->Dispatch();
     EXPECT_THAT(calls, ElementsAre("destroying"));
     EXPECT_FALSE(after.IsConnected());
+}
+
+TEST(SignalTest, ADispatchThatReachesNothingIsReportedOncePerSignalClass)
+{
+    WarningLines warnings;
+    UnheardSignal first;
+    UnheardSignal second;
+    first.Dispatch(1);
+    first.Dispatch(2);
+    second.Dispatch(3);
+    OtherUnheardSignal().Dispatch();
+
+    OnceHeardSignal once;
+    std::vector<int> heard;
+    SignalConnection onceListener =
+        once.AddOnce([&](int value, const std::string&) { heard.push_back(value); });
+    once.Dispatch(1, "heard");
+    once.Dispatch(2, "after its once-listener");
+    once.Dispatch(3, "again");
+    EXPECT_THAT(heard, ElementsAre(1));
+
+    AlwaysHeardSignal always;
+    SignalConnection listener = always.AddListener([] {});
+    for (int frame = 0; frame < 3; ++frame) always.Dispatch();
+
+    // A plain event, such as an object's own OnError, need not be heard.
+    Signal<int>().Dispatch(4);
+    ScoreSignal().Dispatch(5, "");
+
+#if VEXA_DEVELOPER_BUILD
+    EXPECT_THAT(warnings.Lines,
+                ElementsAre("signal UnheardSignal was dispatched to nothing: no listener and no command",
+                            "signal OtherUnheardSignal was dispatched to nothing: no listener and no command",
+                            "signal OnceHeardSignal was dispatched to nothing: no listener and no command"));
+#else
+    EXPECT_THAT(warnings.Lines, ElementsAre()) << "a release build writes only errors";
+#endif
 }
 
 }  // namespace
