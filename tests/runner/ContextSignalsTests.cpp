@@ -38,10 +38,9 @@ std::map<std::string, std::string> ExpectedUnreached()
     add("nothing listens to it",
         "InputSubmitSignal PurchaseFailedSignal RaceResetSignal PowerUpSelectedSignal "
         "SwitchCameraTargetSignal");
-    // The context switch while a context exits, an open dialog, the race result overlay, the main screen
-    // before the first reward level.
+    // The context switch while a context exits, an open dialog, the race result overlay.
     add("heard only at a moment no walk stops at",
-        "FinishedExitContextSignal GoBackSignal OpponentRematchRequestSignal ProgressionNotificationSignal");
+        "FinishedExitContextSignal GoBackSignal OpponentRematchRequestSignal");
     add("its command comes with a screen not built yet",
         "AcceptFriendlyTeamBattleSignal AcceptJoinRequestSignal AcceptMessageActionSignal "
         "ActivateBoosterSignal AddFriendSignal BuyCustomizationSignal ChangeDisplayNameSignal "
@@ -51,19 +50,19 @@ std::map<std::string, std::string> ExpectedUnreached()
         "GetFriendListSignal GetMatchHistorySignal GetRunningChallengeSignal GetShopOffersSignal "
         "GetTeamInfoSignal GetTeamMemberPerformanceSignal GetTeamStreamSignal GetTeamSuggestionsSignal "
         "GetTeamTrophiesLeaderboardSignal GetUserInfoSignal GetUserTrophiesLeaderboardSignal "
-        "InboxOpenedSignal InviteToTeamSignal LeaveTeamSignal LevelUpCarCardSignal LevelUpCardSignal "
+        "InboxOpenedSignal InviteToTeamSignal LeaveTeamSignal LevelUpCarCardSignal "
         "LevelUpPerkSignal OpenToolboxSignal ProgressTutorialSignal PromoteTeamMemberSignal "
-        "PurchaseCardOfferSignal PurchaseDailyOfferSignal PurchasePerkDeckSlotSignal PurchaseShopOfferSignal "
+        "PurchaseCardOfferSignal PurchaseDailyOfferSignal PurchaseShopOfferSignal "
         "PurchaseSpecialShopOfferSignal RemoveFriendSignal ReplaceQuestSignal RequestCardSignal "
-        "SaveCardDeckSignal SavePerkDeckSignal SearchTeamSignal SearchUserSignal SendAppInviteSignal "
-        "SendJoinRequestSignal SetActiveCardDeckSignal SetActivePerkDeckSignal "
+        "SearchTeamSignal SearchUserSignal SendAppInviteSignal "
+        "SendJoinRequestSignal "
         "SetReceiveInviteMessagesSignal SetUserLanguageSignal SetUserRegionSignal "
         "SpecialShopOfferPopupShownSignal StartChallengeSignal TeamStreamUpToDateSignal UnlockToolboxSignal "
         "UpdateCarSignal WriteMessageSignal");
     add("its listeners come with screens not built yet",
         "AccountingNotificationSignal ActiveBoosterNotificationSignal AdSalesNotificationSignal "
         "BankNotificationSignal CardOfferSlotNotificationSignal ChallengeSlotNotificationSignal "
-        "FacebookStatusChanged FoundCollectionCardsNotificationSignal GameServiceStatusChanged "
+        "FacebookStatusChanged GameServiceStatusChanged "
         "JoinedTeamNotificationSignal OfferSlotNotificationSignal QuestSlotNotificationSignal "
         "RoleChangedSignal StartedRaceSignal TeamMemberNotificationSignal "
         "TeamStreamDonationLimitReachedSignal TeamStreamItemRemovedSignal TeamStreamItemUpdatedSignal "
@@ -72,9 +71,9 @@ std::map<std::string, std::string> ExpectedUnreached()
         "DeliverFoundUserSignal DeliverFriendListSignal DeliverMatchHistorySignal DeliverShopOffersSignal "
         "DeliverSpecialShopOfferSignal DeliverTeamInfoSignal DeliverTeamStreamSignal "
         "DeliverTeamTrophiesLeaderboardSignal DeliverUserInfoSignal DeliverUserTrophiesLeaderboardSignal "
-        "EquipCardSignal FinishEquipCardSignal InitRacerViewerSignal LeagueSummaryCardInfoSignal "
-        "OpenToolboxRequestCompleteSignal PerkDeckSlotPurchasedSignal ProfileChangeCarSignal "
-        "ResetCardDeckSignal ResetPerkDeckSignal RunningChallengeUpdatedSignal StartEquipCardSignal "
+        "InitRacerViewerSignal LeagueSummaryCardInfoSignal "
+        "OpenToolboxRequestCompleteSignal ProfileChangeCarSignal "
+        "RunningChallengeUpdatedSignal "
         "TeamMemberPerformanceSignal");
     add("its listeners come with the race camera, floating numbers and connection indicators not built yet",
         "ConnectivityStatusSignal "
