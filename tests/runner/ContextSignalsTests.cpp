@@ -38,9 +38,10 @@ std::map<std::string, std::string> ExpectedUnreached()
     add("nothing listens to it",
         "InputSubmitSignal PurchaseFailedSignal RaceResetSignal PowerUpSelectedSignal "
         "SwitchCameraTargetSignal");
-    // The context switch while a context exits, an open dialog, the race result overlay.
+    // The context switch while a context exits, an open dialog, the race result overlay, the toolbox rewards
+    // overlay.
     add("heard only at a moment no walk stops at",
-        "FinishedExitContextSignal GoBackSignal OpponentRematchRequestSignal");
+        "FinishedExitContextSignal GoBackSignal OpenToolboxRequestFailedSignal OpponentRematchRequestSignal");
     add("its command comes with a screen not built yet",
         "AcceptFriendlyTeamBattleSignal AcceptJoinRequestSignal AcceptMessageActionSignal "
         "ActivateBoosterSignal AddFriendSignal BuyCustomizationSignal ChangeDisplayNameSignal "
@@ -51,16 +52,16 @@ std::map<std::string, std::string> ExpectedUnreached()
         "GetTeamInfoSignal GetTeamMemberPerformanceSignal GetTeamStreamSignal GetTeamSuggestionsSignal "
         "GetTeamTrophiesLeaderboardSignal GetUserInfoSignal GetUserTrophiesLeaderboardSignal "
         "InboxOpenedSignal InviteToTeamSignal LeaveTeamSignal LevelUpCarCardSignal "
-        "LevelUpPerkSignal OpenToolboxSignal ProgressTutorialSignal PromoteTeamMemberSignal "
+        "LevelUpPerkSignal ProgressTutorialSignal PromoteTeamMemberSignal "
         "PurchaseCardOfferSignal PurchaseDailyOfferSignal PurchaseShopOfferSignal "
         "PurchaseSpecialShopOfferSignal RemoveFriendSignal ReplaceQuestSignal RequestCardSignal "
         "SearchTeamSignal SearchUserSignal SendAppInviteSignal "
         "SendJoinRequestSignal "
         "SetReceiveInviteMessagesSignal SetUserLanguageSignal SetUserRegionSignal "
-        "SpecialShopOfferPopupShownSignal StartChallengeSignal TeamStreamUpToDateSignal UnlockToolboxSignal "
+        "SpecialShopOfferPopupShownSignal StartChallengeSignal TeamStreamUpToDateSignal "
         "UpdateCarSignal WriteMessageSignal");
     add("its listeners come with screens not built yet",
-        "AccountingNotificationSignal ActiveBoosterNotificationSignal AdSalesNotificationSignal "
+        "AccountingNotificationSignal "
         "BankNotificationSignal CardOfferSlotNotificationSignal ChallengeSlotNotificationSignal "
         "FacebookStatusChanged GameServiceStatusChanged "
         "JoinedTeamNotificationSignal OfferSlotNotificationSignal QuestSlotNotificationSignal "
