@@ -1,10 +1,13 @@
 #include "runner/ClientScenes.h"
 
+#include "home/garage/GarageBindings.h"
+#include "home/garage/GarageScenes.h"
 #include "home/progression/ProgressionBindings.h"
 #include "home/progression/ProgressionScenes.h"
 #include "home/shell/HomeBootstrap.h"
 #include "home/shell/HomeScenes.h"
 #include "home/shop/ShopBindings.h"
+#include "home/shop/ShopScenes.h"
 #include "app/login/LoginBootstrap.h"
 #include "app/maintenance/MaintenanceScene.h"
 #include "app/main/MainBootstrap.h"
@@ -13,6 +16,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
+#include "platform/ioc/Injector.h"
 #include "race/view/RaceViewScenes.h"
 
 #include <string>
@@ -57,6 +61,7 @@ void ClientScenes::Register(vexa::platform::SceneManager& scenes,
             GameObject* home = GameObject::CreateInScene(HomeObjectName, scene);
             home->AddComponent<game::home::shell::HomeBootstrap>([](vexa::platform::Injector& injector) {
                 game::home::shop::ShopBindings::Bind(injector);
+                game::home::garage::GarageBindings::Bind(injector);
                 game::home::progression::ProgressionBindings::Bind(injector);
             });
             game::home::shell::HomeScenes::BuildHomePlaceholder(*home);
@@ -68,6 +73,9 @@ void ClientScenes::Register(vexa::platform::SceneManager& scenes,
                          &game::maintenance::MaintenanceScene::Build);
     game::modals::ModalScenes::RegisterDialogScenes(scenes);
     game::home::shell::HomeScenes::Register(scenes);
+    // The areas above the shell replace its empty screens and add their dialogs.
+    game::home::shop::ShopScenes::Register(scenes);
+    game::home::garage::GarageScenes::Register(scenes);
     // The main screen shows the progression area's widgets below the shell's own.
     scenes.RegisterScene(game::Scenes::MainScreen,
                          std::string(game::Scenes::NameOf(game::Scenes::MainScreen)), [](Scene& scene) {

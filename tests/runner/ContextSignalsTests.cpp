@@ -39,10 +39,9 @@ std::map<std::string, std::string> ExpectedUnreached()
         "InputSubmitSignal PurchaseFailedSignal RaceResetSignal PowerUpSelectedSignal "
         "SwitchCameraTargetSignal");
     // The context switch while a context exits, an open dialog, the race result overlay, the toolbox rewards
-    // overlay, the main screen before the first reward level.
+    // overlay.
     add("heard only at a moment no walk stops at",
-        "FinishedExitContextSignal GoBackSignal OpenToolboxRequestFailedSignal OpponentRematchRequestSignal "
-        "ProgressionNotificationSignal");
+        "FinishedExitContextSignal GoBackSignal OpenToolboxRequestFailedSignal OpponentRematchRequestSignal");
     add("its command comes with a screen not built yet",
         "AcceptFriendlyTeamBattleSignal AcceptJoinRequestSignal AcceptMessageActionSignal "
         "ActivateBoosterSignal AddFriendSignal BuyCustomizationSignal ChangeDisplayNameSignal "
@@ -52,19 +51,19 @@ std::map<std::string, std::string> ExpectedUnreached()
         "GetFriendListSignal GetMatchHistorySignal GetRunningChallengeSignal GetShopOffersSignal "
         "GetTeamInfoSignal GetTeamMemberPerformanceSignal GetTeamStreamSignal GetTeamSuggestionsSignal "
         "GetTeamTrophiesLeaderboardSignal GetUserInfoSignal GetUserTrophiesLeaderboardSignal "
-        "InboxOpenedSignal InviteToTeamSignal LeaveTeamSignal LevelUpCarCardSignal LevelUpCardSignal "
+        "InboxOpenedSignal InviteToTeamSignal LeaveTeamSignal LevelUpCarCardSignal "
         "LevelUpPerkSignal ProgressTutorialSignal PromoteTeamMemberSignal "
-        "PurchaseCardOfferSignal PurchaseDailyOfferSignal PurchasePerkDeckSlotSignal PurchaseShopOfferSignal "
+        "PurchaseCardOfferSignal PurchaseDailyOfferSignal PurchaseShopOfferSignal "
         "PurchaseSpecialShopOfferSignal RemoveFriendSignal ReplaceQuestSignal RequestCardSignal "
-        "SaveCardDeckSignal SavePerkDeckSignal SearchTeamSignal SearchUserSignal SendAppInviteSignal "
-        "SendJoinRequestSignal SetActiveCardDeckSignal SetActivePerkDeckSignal "
+        "SearchTeamSignal SearchUserSignal SendAppInviteSignal "
+        "SendJoinRequestSignal "
         "SetReceiveInviteMessagesSignal SetUserLanguageSignal SetUserRegionSignal "
         "SpecialShopOfferPopupShownSignal StartChallengeSignal TeamStreamUpToDateSignal "
         "UpdateCarSignal WriteMessageSignal");
     add("its listeners come with screens not built yet",
         "AccountingNotificationSignal "
         "BankNotificationSignal CardOfferSlotNotificationSignal ChallengeSlotNotificationSignal "
-        "FacebookStatusChanged FoundCollectionCardsNotificationSignal GameServiceStatusChanged "
+        "FacebookStatusChanged GameServiceStatusChanged "
         "JoinedTeamNotificationSignal OfferSlotNotificationSignal QuestSlotNotificationSignal "
         "RoleChangedSignal StartedRaceSignal TeamMemberNotificationSignal "
         "TeamStreamDonationLimitReachedSignal TeamStreamItemRemovedSignal TeamStreamItemUpdatedSignal "
@@ -73,9 +72,9 @@ std::map<std::string, std::string> ExpectedUnreached()
         "DeliverFoundUserSignal DeliverFriendListSignal DeliverMatchHistorySignal DeliverShopOffersSignal "
         "DeliverSpecialShopOfferSignal DeliverTeamInfoSignal DeliverTeamStreamSignal "
         "DeliverTeamTrophiesLeaderboardSignal DeliverUserInfoSignal DeliverUserTrophiesLeaderboardSignal "
-        "EquipCardSignal FinishEquipCardSignal InitRacerViewerSignal LeagueSummaryCardInfoSignal "
-        "OpenToolboxRequestCompleteSignal PerkDeckSlotPurchasedSignal ProfileChangeCarSignal "
-        "ResetCardDeckSignal ResetPerkDeckSignal RunningChallengeUpdatedSignal StartEquipCardSignal "
+        "InitRacerViewerSignal LeagueSummaryCardInfoSignal "
+        "OpenToolboxRequestCompleteSignal ProfileChangeCarSignal "
+        "RunningChallengeUpdatedSignal "
         "TeamMemberPerformanceSignal");
     add("its listeners come with the race camera, floating numbers and connection indicators not built yet",
         "ConnectivityStatusSignal "

@@ -20,6 +20,7 @@
 #include "home/progression/ToolboxSlotWidget.h"
 #include "home/progression/UnlockToolboxPopup.h"
 #include "home/shell/HomeView.h"
+#include "home/shop/InsufficientAntimatterDialog.h"
 #include "platform/core/Engine.h"
 #include "platform/core/EngineTime.h"
 #include "platform/core/GameObject.h"
@@ -214,6 +215,12 @@ TEST_F(ToolboxEndToEndTest, ALockedBoxIsUnlockedThenOpenedNowForAntimatterAndIts
     ASSERT_TRUE(RunUntil([this] { return LogLinesContaining("InsufficientAntimatterDialog (32)") > 0; }))
         << "short of antimatter: the shop's dialog is asked for";
     EXPECT_EQ(CountOf(OpenPath), 0u);
+    // The shop's dialog is closed before the player tries again.
+    auto* shortfall = WaitFor<home::shop::InsufficientAntimatterDialog>();
+    ASSERT_NE(shortfall, nullptr);
+    const vexa::platform::Handle<vexa::platform::GameObject> shortfallObject(&shortfall->GetGameObject());
+    ASSERT_TRUE(Tap(shortfall->GetGameObject().FindChild("Content/BtnClose")));
+    ASSERT_TRUE(RunUntil([&] { return !shortfallObject; }));
 
     server.QueueNotification(
         nlohmann::ordered_json::parse(R"({"Bank": [{"id": 42, "soft": 100, "hard": 100}]})"), "*");

@@ -69,8 +69,18 @@ public:
         Requests.push_back({request.SceneId, std::move(request.Data), std::move(request.OnClosed),
                             request.RenderMode, request.DoNotShowWhenOtherIsOpen});
     }
-    std::any RetrieveDataForId(std::int32_t) const override { return {}; }
-    void Close(const ModalResult&, bool) override {}
+    // The data of the latest request of that scene.
+    std::any RetrieveDataForId(std::int32_t sceneId) const override
+    {
+        for (auto request = Requests.rbegin(); request != Requests.rend(); ++request)
+            if (request->SceneId == sceneId) return request->Data;
+        return {};
+    }
+    void Close(const ModalResult& returnValue, bool closeAll) override
+    {
+        (closeAll ? ClosedAll : Closed) += 1;
+        LastResult = returnValue;
+    }
     void CloseAll() override { Journal::Add("dialogs CloseAll"); }
     void HideAll() override {}
     void ShowAll() override {}
@@ -78,6 +88,10 @@ public:
 
     int OpenCount = 0;
     std::vector<Shown> Requests;
+    // Closes asked for by a dialog, of itself alone and with those beneath.
+    int Closed = 0;
+    int ClosedAll = 0;
+    ModalResult LastResult;
 };
 
 class ScriptedOverlayManager final : public IOverlayManager
@@ -115,6 +129,8 @@ protected:
     std::shared_ptr<vexa::platform::Context> home;
     // Extra root bindings a test adds before StartMain.
     std::function<void(vexa::platform::Injector&)> extendRoot;
+    // The bindings of the Home areas above the shell, as the assembly hands them to the Home context.
+    shell::HomeContext::AreaBindings areaBindings;
     // Listeners a test adds stay connected for the test's life.
     std::vector<vexa::platform::SignalConnection> connections;
 };
