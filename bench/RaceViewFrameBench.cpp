@@ -6,6 +6,7 @@
 #include "data/rows/AccountRows.h"
 #include "data/rows/CardRows.h"
 #include "data/rows/RaceRows.h"
+#include "data/socket/SocketFrameReader.h"
 #include "data/stores/IEntityModel.h"
 #include "framework/assets/CarVisualAssets.h"
 #include "framework/assets/IAssetManager.h"
@@ -166,8 +167,7 @@ public:
                                                                           {1, 1020}, {1, 1021}, {1, 1036}};
         std::int32_t id = 700;
         for (const auto& [car, powerUp] : effects)
-            Hand(SocketMessageType::StatsPowerUpEffect,
-                 json::array({33, car, 0.0, id++, powerUp, true, 0, 1e7, 0, 0, 1 - car, false, 1}));
+            Hand(json::array({33, car, 0.0, id++, powerUp, true, 0, 1e7, 0, 0, 1 - car, false, 1}));
         // The first frames build the car models, launch what is in flight and start the effects.
         engine.StepFrames(3);
     }
@@ -184,8 +184,8 @@ public:
         const std::int32_t car = static_cast<std::int32_t>(_frame % 2);
         const std::int32_t hp = (_frame / 2) % 2 == 0 ? 80 : 70;
         ++_frame;
-        Hand(SocketMessageType::StatsHp, json::array({13, car, 0.0, hp, 100, 1}));
-        Hand(SocketMessageType::StatsEnergyChange, json::array({47, 0, 0.0, -1.5}));
+        Hand(json::array({13, car, 0.0, hp, 100, 1}));
+        Hand(json::array({47, 0, 0.0, -1.5}));
     }
 
     std::shared_ptr<IRaceModel> Model() { return injector->Get<IRaceModel>(); }
@@ -223,10 +223,11 @@ private:
         return item;
     }
     // Read from its frame as the race loop reads it, then handed on.
-    void Hand(SocketMessageType type, const json& frame)
+    void Hand(const json& frame)
     {
         StatsEvent event;
-        if (_reader.ReadStatsEvent(type, json::to_msgpack(frame), event))
+        _bytes = json::to_msgpack(frame);
+        if (_frames.Read(_bytes) && _reader.ReadStatsEvent(_frames.Frame(), event))
             stats->HandleCarStatsAnimationData(std::move(event));
     }
 
@@ -239,6 +240,8 @@ private:
     vexa::platform::GameObject* root = nullptr;
     std::shared_ptr<IRaceController> controller;
     std::shared_ptr<IStatsAnimationController> stats;
+    std::vector<std::uint8_t> _bytes;
+    SocketFrameReader _frames;
     RaceMessageReader _reader;
     long long _frame = 0;
 };

@@ -538,6 +538,7 @@ TEST(ShippedHudRaceTest, EveryEventReadsAsTheTimedCarMessageOfItsCode)
         const auto scenario = Scenario::FromJson(json);
         EXPECT_EQ(scenario.PlayerCarId(), std::string_view(name) == "race_hud.json" ? 0 : 1);
         std::set<int> codes;
+        SocketFrameReader frames;
         RaceMessageReader reader;
         reader.SetCarCount(2);
         for (const auto& frame : scenario.SocketFrames())
@@ -546,8 +547,9 @@ TEST(ShippedHudRaceTest, EveryEventReadsAsTheTimedCarMessageOfItsCode)
             const int code = frame.Frame[0].get<int>();
             if (StampElement(code) != 2 || code <= 3) continue;
             StatsEvent event;
-            EXPECT_TRUE(reader.ReadStatsEvent(static_cast<SocketMessageType>(code),
-                                              MessagePackCodec::Encode(frame.Frame), event))
+            const auto bytes = MessagePackCodec::Encode(frame.Frame);
+            ASSERT_TRUE(frames.Read(bytes)) << frame.Frame.dump() << ": " << frames.Error();
+            EXPECT_TRUE(reader.ReadStatsEvent(frames.Frame(), event))
                 << frame.Frame.dump() << ": " << reader.Error();
             codes.insert(code);
         }
