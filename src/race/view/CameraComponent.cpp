@@ -16,9 +16,6 @@ CameraComponent::CameraComponent(const CameraComponent& other)
 {
 }
 
-void CameraComponent::Awake()
-{
-    _cam = SceneObject().GetComponentInChildren<vexa::platform::Camera>();
-}
+void CameraComponent::Awake() { _cam = SceneObject().GetComponentInChildren<vexa::platform::Camera>(); }
 
 }  // namespace vexa::game::race::view

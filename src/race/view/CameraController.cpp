@@ -134,15 +134,13 @@ void CameraController::OnFollowTarget(const std::shared_ptr<logic::RaceAnimation
     Tweens::Cancel(*rig);
     const Vector3 end = carTransform.Position();
     rigTransform.SetPosition(end - carTransform.Forward() * FlyInDistance);
-    Tweens::Move(*rig, end, FlyInSeconds)
-        .SetEase(Ease::OutQuad)
-        .SetOnComplete(WhileAlive(this, [this] {
-            // The race start ended the first fly-in already; a late one hands following back itself.
-            if (!_lateFlyIn || _raceEnded) return;
-            _lateFlyIn = false;
-            _skipUpdate = false;
-            PlaceCamera();
-        }));
+    Tweens::Move(*rig, end, FlyInSeconds).SetEase(Ease::OutQuad).SetOnComplete(WhileAlive(this, [this] {
+        // The race start ended the first fly-in already; a late one hands following back itself.
+        if (!_lateFlyIn || _raceEnded) return;
+        _lateFlyIn = false;
+        _skipUpdate = false;
+        PlaceCamera();
+    }));
 }
 
 void CameraController::OnRaceStart()
@@ -166,11 +164,11 @@ void CameraController::Update()
     vexa::platform::Transform& rigTransform = rig->GetTransform();
     const Vector3 carPosition = car->GetTransform().Position();
     const float deltaTime = EngineTime::DeltaTime();
-    const Vector3 position =
-        _actSmoothly ? Vector3::SmoothDamp(rigTransform.Position(), carPosition, _moveVelocity,
-                                           _cameraComponent ? _cameraComponent->DampSpeed : 1.0f,
-                                           Mathf::Infinity, deltaTime)
-                     : carPosition;
+    const Vector3 position = _actSmoothly
+                                 ? Vector3::SmoothDamp(rigTransform.Position(), carPosition, _moveVelocity,
+                                                       _cameraComponent ? _cameraComponent->DampSpeed : 1.0f,
+                                                       Mathf::Infinity, deltaTime)
+                                 : carPosition;
     rigTransform.SetPosition(position);
 
     if (_rotateCamera)
@@ -181,11 +179,11 @@ void CameraController::Update()
         const float t = _targetAnimationVo->CurrentT;
         _lookPosition = {spline->GetQx(segment, t), 0.0f, -spline->GetQy(segment, t)};
         const float targetYaw = YawOf(_lookPosition - position);
-        const float yaw = _actSmoothly ? Mathf::SmoothDampAngle(
-                                             rigTransform.EulerAngles().y, targetYaw, _rotateVelocity,
-                                             _cameraComponent ? _cameraComponent->RotationDamping : 0.2f,
-                                             Mathf::Infinity, deltaTime)
-                                       : targetYaw;
+        const float yaw =
+            _actSmoothly ? Mathf::SmoothDampAngle(rigTransform.EulerAngles().y, targetYaw, _rotateVelocity,
+                                                  _cameraComponent ? _cameraComponent->RotationDamping : 0.2f,
+                                                  Mathf::Infinity, deltaTime)
+                         : targetYaw;
         rigTransform.SetRotation(Quaternion::Euler(0.0f, yaw, 0.0f));
     }
     SetListener(carPosition, rigTransform.Rotation());
@@ -207,11 +205,12 @@ void CameraController::OnPowerUpEffect(bool isOwn, const std::shared_ptr<PowerUp
     if (effect.power_up_id == PowerUpIds::OverdriveId)
     {
         if (effect.active)
-            _shakeTween = Tweens::ShakeRotation(camera->GetGameObject(), vexa::platform::Random::InsideUnitSphere(),
-                                                OverdriveShakeDegrees, OverdriveShakeSeconds)
-                              .SetEase(Ease::Shake)
-                              .SetLoopClamp(vexa::platform::Tween::Endless)
-                              .Id();
+            _shakeTween =
+                Tweens::ShakeRotation(camera->GetGameObject(), vexa::platform::Random::InsideUnitSphere(),
+                                      OverdriveShakeDegrees, OverdriveShakeSeconds)
+                    .SetEase(Ease::Shake)
+                    .SetLoopClamp(vexa::platform::Tween::Endless)
+                    .Id();
         else
             CancelShake();
         return;

@@ -73,7 +73,8 @@ public:
     void Dispose() override;
 
     // The look-ahead segment: `offset` segments past the car's, round a lane of `segmentCount` segments.
-    static std::int32_t LookAheadSegment(std::int32_t carSegment, std::int32_t offset, std::int32_t segmentCount);
+    static std::int32_t LookAheadSegment(std::int32_t carSegment, std::int32_t offset,
+                                         std::int32_t segmentCount);
 
     vexa::platform::GameObject* CameraRig() const { return _cameraRig.Get(); }
     bool HasTarget() const { return _targetAnimationVo != nullptr; }

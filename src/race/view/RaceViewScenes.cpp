@@ -1,6 +1,7 @@
 #include "race/view/RaceViewScenes.h"
 
 #include "framework/Scenes.h"
+#include "platform/audio/AudioListener.h"
 #include "framework/views/ColorConstants.h"
 #include "framework/views/UiBuilder.h"
 #include "framework/widgets/ClickableImage.h"
@@ -11,6 +12,7 @@
 #include "platform/core/Transform.h"
 #include "platform/math/Color.h"
 #include "platform/math/Vector2.h"
+#include "platform/render/Camera.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -19,6 +21,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 #include "race/logic/RaceBootstrap.h"
+#include "race/view/CameraComponent.h"
 #include "race/view/CameraController.h"
 #include "race/view/EmoticonCatalogue.h"
 #include "race/view/EmoticonWidget.h"
@@ -358,6 +361,9 @@ void RaceViewScenes::BuildTrack(vexa::platform::Scene& scene)
     GameObject& rig = Child(root, "CameraRig");
     rig.SetTag(CameraController::CameraRigTag);
     Child(rig, "MainCamera").SetTag(CameraController::MainCameraTag);
+    rig.FindChild("MainCamera")->AddComponent<vexa::platform::Camera>();
+    rig.AddComponent<CameraComponent>();
+    Child(root, "AudioListener").AddComponent<vexa::platform::AudioListener>();
     GameObject& flyBy = Child(root, "FlyByCam");
     flyBy.SetTag(CameraController::FlyByCameraTag);
     flyBy.AddComponent<RaceSetupView>(TrackBackground);
