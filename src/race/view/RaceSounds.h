@@ -93,4 +93,10 @@ inline constexpr std::array<RaceSoundClip, 74> RaceSoundClips{{
     {"sfx_signal_horn_truck", 1.2f},
 }};
 
+// The race camera's slow motion at the race end: slowing down and speeding up again.
+inline constexpr std::array<RaceSoundClip, 2> RaceCameraSoundClips{{
+    {"sfx_race_time_slow_down", 1.0f},
+    {"sfx_race_time_speed_up", 1.0f},
+}};
+
 }  // namespace vexa::game::race::view

@@ -23,10 +23,12 @@
 #include "race/logic/RaceBootstrap.h"
 #include "race/view/CameraComponent.h"
 #include "race/view/CameraController.h"
+#include "race/view/ConnectivityIndicatorView.h"
 #include "race/view/EmoticonCatalogue.h"
 #include "race/view/EmoticonWidget.h"
 #include "race/view/HeaderView.h"
 #include "race/view/LapToken.h"
+#include "race/view/LatencyIndicatorView.h"
 #include "race/view/OpponentEmoticonView.h"
 #include "race/view/PitStopView.h"
 #include "race/view/PowerUpSlot.h"
@@ -346,6 +348,26 @@ void BuildPitStop(GameObject& hud)
     pitStop.AddComponent<PitStopView>(PitStopViewParts{
         .TglPitStop = toggle, .ImgIconOn = on, .ImgIconOff = off, .ImgIconOffWrench = wrench});
 }
+
+// The connection's blinking mark and, beside it, the latency readout a long press reveals.
+void BuildConnectionIndicators(GameObject& hud)
+{
+    GameObject& connectivity = Child(hud, "ConnectivityIndicator");
+    Rect(connectivity, {860.0f, 330.0f}, {80.0f, 80.0f});
+    vexa::platform::Image& symbol = AddImage(connectivity, "ImgConnectivity", {0.0f, 0.0f}, {80.0f, 80.0f});
+    vexa::platform::Image& mark =
+        AddImage(connectivity, "ImgConnectivityMark", {24.0f, -24.0f}, {32.0f, 32.0f});
+    connectivity.AddComponent<ConnectivityIndicatorView>(
+        ConnectivityIndicatorViewParts{.ImgConnectivity = symbol, .ImgConnectivityMark = mark});
+
+    GameObject& latency = Child(hud, "LatencyIndicator");
+    Rect(latency, {860.0f, 240.0f}, {160.0f, 80.0f});
+    latency.AddComponent<vexa::platform::Image>().SetColor({1.0f, 1.0f, 1.0f, 0.0f});
+    vexa::platform::Text& text = AddText(latency, "TxtLatency", {0.0f, 0.0f}, {160.0f, 80.0f}, 30.0f);
+    text.SetRaycastTarget(false);
+    text.GetGameObject().SetActive(false);
+    latency.AddComponent<LatencyIndicatorView>(LatencyIndicatorViewParts{.TxtLatency = text});
+}
 }  // namespace
 
 void RaceViewScenes::BuildRace(vexa::platform::Scene& scene)
@@ -379,6 +401,7 @@ void RaceViewScenes::BuildRaceView(vexa::platform::Scene& scene)
     BuildHeader(root);
     BuildPitStop(root);
     BuildEmoticons(root);
+    BuildConnectionIndicators(root);
     // Last, so that its input-blocking panel lies above the rest.
     BuildPowerUps(root);
     root.AddComponent<RaceView>();

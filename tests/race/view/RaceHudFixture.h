@@ -43,8 +43,11 @@ public:
     void PowerUpClicked(std::uint32_t, float) override {}
     void PowerUpServerCallback(std::uint32_t, float) override {}
     void PowerUpActivated(std::uint32_t, float) override {}
-    void LatencyIndicatorShown(bool) override {}
+    void LatencyIndicatorShown(bool veryBad) override { ++(veryBad ? BadShown : SlowShown); }
     void LogLatencies() override {}
+
+    int SlowShown = 0;
+    int BadShown = 0;
 };
 
 class RaceHudFixture : public RaceFixture
