@@ -77,11 +77,8 @@ std::map<std::string, std::string> ExpectedUnreached()
         "ResetCardDeckSignal ResetPerkDeckSignal RunningChallengeUpdatedSignal StartEquipCardSignal "
         "TeamMemberPerformanceSignal");
     add("its listeners come with the race camera, floating numbers and connection indicators not built yet",
-        "ConnectivityStatusSignal "
         "EnergyChangedSignal "
-        "LatencySignal "
-        "PowerUpSegmentInfoChangedSignal "
-        "ToggleCameraZoomSignal");
+        "PowerUpSegmentInfoChangedSignal");
     return expected;
 }
 

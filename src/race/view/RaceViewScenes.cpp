@@ -20,6 +20,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
+#include "race/logic/Participant.h"
 #include "race/logic/RaceBootstrap.h"
 #include "race/view/CameraComponent.h"
 #include "race/view/CameraController.h"
@@ -31,6 +32,7 @@
 #include "race/view/LatencyIndicatorView.h"
 #include "race/view/OpponentEmoticonView.h"
 #include "race/view/PitStopView.h"
+#include "race/view/PowerUpActivityWidget.h"
 #include "race/view/PowerUpSlot.h"
 #include "race/view/PowerUpsView.h"
 #include "race/view/RaceOverlayScenes.h"
@@ -368,6 +370,42 @@ void BuildConnectionIndicators(GameObject& hud)
     text.GetGameObject().SetActive(false);
     latency.AddComponent<LatencyIndicatorView>(LatencyIndicatorViewParts{.TxtLatency = text});
 }
+
+// Each car's strip of incoming and running power-ups, the player's on the left, the opponent's on the right.
+void BuildActivityStrip(GameObject& hud, std::string_view name, float x, logic::Participant participant)
+{
+    GameObject& strip = Child(hud, name);
+    Rect(strip, {x, 250.0f}, {400.0f, 100.0f});
+    GameObject& entry = Child(strip, "ActivityItemTemplate");
+    entry.SetActive(false);
+    Rect(entry, {0.0f, 0.0f}, {90.0f, 90.0f});
+    auto& canvas = entry.AddComponent<vexa::platform::CanvasGroup>();
+    const auto ring = [&entry](std::string_view ringName) -> vexa::platform::Image& {
+        vexa::platform::Image& image = AddImage(entry, ringName, {0.0f, 0.0f}, {90.0f, 90.0f});
+        image.SetType(vexa::platform::ImageType::Filled);
+        image.SetFillMethod(vexa::platform::FillMethod::Radial360);
+        return image;
+    };
+    vexa::platform::Image& activity = ring("ImgActivityProgress");
+    vexa::platform::Image& delay = ring("ImgDelayProgress");
+    vexa::platform::Image& glow = AddImage(entry, "ImgActivationGlow", {0.0f, 0.0f}, {90.0f, 90.0f});
+    vexa::platform::Image& icon = AddImage(entry, "ImgPowerUp", {0.0f, 0.0f}, {60.0f, 60.0f});
+    GameObject& mirrored = Child(entry, "PnlMirrored");
+    Rect(mirrored, {30.0f, 30.0f}, {30.0f, 30.0f});
+    auto& mirroredGroup = mirrored.AddComponent<vexa::platform::CanvasGroup>();
+    AddImage(mirrored, "ImgMirrored", {0.0f, 0.0f}, {30.0f, 30.0f});
+    vexa::platform::Text& level = AddText(entry, "TxtLevel", {0.0f, -40.0f}, {90.0f, 24.0f}, 18.0f);
+    auto& item =
+        entry.AddComponent<PowerUpActivityItem>(PowerUpActivityItemParts{.ImgActivityProgress = activity,
+                                                                         .ImgDelayProgress = delay,
+                                                                         .ImgPowerUp = icon,
+                                                                         .ImgActivationGlow = glow,
+                                                                         .PnlMirrored = mirroredGroup,
+                                                                         .ActivityCanvas = canvas,
+                                                                         .TxtLevel = level});
+    strip.AddComponent<PowerUpActivityWidget>(PowerUpActivityWidgetParts{.ActivityItemTemplate = item},
+                                              participant);
+}
 }  // namespace
 
 void RaceViewScenes::BuildRace(vexa::platform::Scene& scene)
@@ -402,6 +440,8 @@ void RaceViewScenes::BuildRaceView(vexa::platform::Scene& scene)
     BuildPitStop(root);
     BuildEmoticons(root);
     BuildConnectionIndicators(root);
+    BuildActivityStrip(root, "PlayerActivity", -700.0f, logic::Participant::Player);
+    BuildActivityStrip(root, "OpponentActivity", 700.0f, logic::Participant::Opponent);
     // Last, so that its input-blocking panel lies above the rest.
     BuildPowerUps(root);
     root.AddComponent<RaceView>();
