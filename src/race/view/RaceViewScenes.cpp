@@ -13,7 +13,10 @@
 #include "platform/math/Color.h"
 #include "platform/math/Vector2.h"
 #include "platform/render/Camera.h"
+#include "platform/render/LineRenderer.h"
+#include "platform/render/Material.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/render/Shader.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
@@ -40,7 +43,9 @@
 #include "race/view/RaceTutorialStepOverlay.h"
 #include "race/view/RaceView.h"
 #include "race/view/RaceViewBindings.h"
+#include "race/view/SectionHighlighterView.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -406,6 +411,25 @@ void BuildActivityStrip(GameObject& hud, std::string_view name, float x, logic::
     strip.AddComponent<PowerUpActivityWidget>(PowerUpActivityWidgetParts{.ActivityItemTemplate = item},
                                               participant);
 }
+
+// The sector-boost arrows: a hidden template line and the parents of the preview and the active lines.
+void BuildSectionHighlighter(GameObject& root)
+{
+    GameObject& highlighter = Child(root, "SectionHighlighter");
+    GameObject& line = Child(highlighter, "SectionHighlightTemplate");
+    auto& renderer = line.AddComponent<vexa::platform::LineRenderer>();
+    renderer.SetUseWorldSpace(false);
+    line.SetActive(false);
+    GameObject& sectors = Child(highlighter, "Sectors");
+    sectors.SetActive(false);
+    GameObject& active = Child(highlighter, "SectorsActive");
+    auto arrows = std::make_shared<vexa::platform::Material>(vexa::platform::Shader::Register("Arrows"));
+    arrows->SetName("SectionArrows");
+    highlighter.AddComponent<SectionHighlighterView>(
+        SectionHighlighterViewParts{
+            .SectionHighlightTemplate = renderer, .GoSectors = sectors, .GoSectorsActive = active},
+        std::move(arrows));
+}
 }  // namespace
 
 void RaceViewScenes::BuildRace(vexa::platform::Scene& scene)
@@ -428,6 +452,7 @@ void RaceViewScenes::BuildTrack(vexa::platform::Scene& scene)
     flyBy.SetTag(CameraController::FlyByCameraTag);
     flyBy.AddComponent<RaceSetupView>(TrackBackground);
     AddTrackEffects(root);
+    BuildSectionHighlighter(root);
 }
 
 void RaceViewScenes::BuildRaceView(vexa::platform::Scene& scene)
