@@ -76,9 +76,6 @@ std::map<std::string, std::string> ExpectedUnreached()
         "OpenToolboxRequestCompleteSignal PerkDeckSlotPurchasedSignal ProfileChangeCarSignal "
         "ResetCardDeckSignal ResetPerkDeckSignal RunningChallengeUpdatedSignal StartEquipCardSignal "
         "TeamMemberPerformanceSignal");
-    add("its listeners come with the race camera, floating numbers and connection indicators not built yet",
-        "EnergyChangedSignal "
-        "PowerUpSegmentInfoChangedSignal");
     return expected;
 }
 

@@ -1,10 +1,11 @@
-// The race's camera and connection marks in the client as shipped, against the local game server: the rig
-// flies in to the player's start position and follows from the start, the race end slows the race down
-// for a while, and pongs held back by the server show as a slow, then a bad connection in the race's
-// latency report.
+// The race's camera, sector lights and connection marks in the client as shipped, against the local game
+// server: the rig flies in to the player's start position and follows from the start, the race end slows the
+// race down for a while, and pongs held back by the server show as a slow, then a bad connection in the
+// race's latency report.
 
 #include "runner/LoopbackClientTest.h"
 
+#include "platform/core/Engine.h"
 #include "platform/core/EngineTime.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
@@ -16,11 +17,15 @@
 #include "race/view/CameraController.h"
 #include "framework/views/ColorConstants.h"
 #include "race/view/ConnectivityIndicatorView.h"
+#include "race/view/SectionHighlighterView.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include <chrono>
+#include <functional>
+#include <tuple>
+#include <vector>
 #include <fstream>
 #include <string>
 
@@ -149,6 +154,64 @@ TEST_F(RaceEffectsEndToEndTest, PongsHeldBackShowASlowThenABadConnectionInTheLat
     const auto& params = report["body"]["params"];
     EXPECT_EQ(params["connection_slow"], 1) << report.dump();
     EXPECT_EQ(params["connection_bad"], 1) << report.dump();
+}
+
+// Every table of that name in the scenario, wherever it lies.
+void ForEachTable(nlohmann::ordered_json& node, const std::string& name,
+                  const std::function<void(nlohmann::ordered_json&)>& visit)
+{
+    if (node.is_object())
+        for (auto& [key, value] : node.items())
+        {
+            if (key == name && value.is_array()) visit(value);
+            ForEachTable(value, name, visit);
+        }
+    else if (node.is_array())
+        for (auto& value : node) ForEachTable(value, name, visit);
+}
+
+// Section 10 (the first of segment 2) is a sector-boost sector; both cars boost in it from 2 s after the
+// start, the rival until 4 s, the player until 6 s.
+TEST_F(RaceEffectsEndToEndTest, BothCarsBoostingInOneSectorLightItInTheMixedColour)
+{
+    std::ifstream file(testing::SourceFolder() / "testserver/scenarios/race.json");
+    auto scenario = nlohmann::ordered_json::parse(file);
+    ForEachTable(scenario, "RacetrackSegment", [](nlohmann::ordered_json& rows) {
+        for (auto& row : rows)
+            if (row["segment_number"] == 2) row["t_sec_0"] = 1 << 10;
+    });
+    ForEachTable(scenario, "PowerUp", [](nlohmann::ordered_json& rows) {
+        rows.push_back(
+            {{"id", 40}, {"power_up_id", 40}, {"name", "sector_boost"}, {"level", 1}, {"bit_field", 10}});
+    });
+    auto& events = scenario["race"]["events"];
+    for (const auto& [at, car, on] : std::vector<std::tuple<double, int, bool>>{
+             {2.0, 0, true}, {2.0, 1, true}, {4.0, 1, false}, {6.0, 0, false}})
+        events.push_back({{"at", at}, {"frame", nlohmann::ordered_json::array({16, car, 40, 10, on})}});
+    scenario["race"].erase("resultAfterSeconds");
+    server.LoadScenarioText(scenario.dump());
+    StartClient();
+    ASSERT_TRUE(RunUntil([] { return RaceTime::StartTime != 0.0f; }));
+
+    ASSERT_TRUE(RunUntil([] {
+        return vexa::platform::Engine::Current().FindObjectOfType<race::view::SectionHighlighterView>() !=
+               nullptr;
+    }));
+    const auto* view =
+        vexa::platform::Engine::Current().FindObjectOfType<race::view::SectionHighlighterView>();
+    ASSERT_NE(view->ActiveLine(10), nullptr) << "the flagged section starts a run";
+    const auto colour = [view] { return view->ActiveLine(10)->ColorGradient().ColorKeys().front().KeyColor; };
+    const vexa::platform::Color mixed =
+        vexa::platform::Color::Lerp(ColorConstants::PaintBlue, ColorConstants::PaintYellow, 0.5f);
+    ASSERT_TRUE(RaceClockPast(3.5 + 3.0));
+    EXPECT_EQ(view->FlagsOf(10), 3);
+    EXPECT_EQ(colour(), mixed);
+    ASSERT_TRUE(RaceClockPast(3.5 + 5.0));
+    EXPECT_EQ(view->FlagsOf(10), 1);
+    EXPECT_EQ(colour(), ColorConstants::PaintBlue);
+    ASSERT_TRUE(RaceClockPast(3.5 + 8.0));
+    EXPECT_EQ(view->FlagsOf(10), 0);
+    EXPECT_FALSE(view->ActiveLine(10)->GetGameObject().ActiveSelf()) << "faded out";
 }
 
 }  // namespace
