@@ -323,5 +323,50 @@ TEST_F(CameraControllerTest, ALateFlyInResumesFollowing)
     EXPECT_NEAR(RigPosition().x, 140.0f, 0.1f);
 }
 
+// The overview zoom, for a player past the first reward level: the whole track from above while the race
+// runs, and back to the car.
+TEST_F(CameraControllerTest, TheOverviewZoomShowsTheTrackFromAboveAndReturnsToTheCar)
+{
+    struct Case
+    {
+        const char* name;
+        std::int32_t rewardLevel;
+        bool started;
+        bool zooms;
+    };
+    for (const Case& c : std::vector<Case>{{"before the start", 2, false, false},
+                                           {"reward level 0", 0, true, false},
+                                           {"running", 2, true, true}})
+    {
+        SCOPED_TRACE(c.name);
+        auto progression = std::make_shared<ProgressionEntity>();
+        progression->id = 42;
+        progression->reward_level = c.rewardLevel;
+        account->AddOrUpdate(progression);
+        camera->Dispose();
+        camera = Make<CameraController>();
+        camera->Init();
+        injector->Get<logic::FollowTargetSignal>()->Dispatch(Car(0));
+        engine.AdvanceSeconds(3.1);
+        if (c.started) injector->Get<logic::RaceStartSignal>()->Dispatch();
+        GameObject::Find(CameraController::OverviewTargetName)
+            ->GetTransform()
+            .SetPosition({150.0f, 0.0f, -150.0f});
+        injector->Get<logic::ToggleCameraZoomSignal>()->Dispatch();
+        EXPECT_EQ(camera->IsZoomedOut(), c.zooms);
+        const auto* main = Rig().GetComponent<view::CameraComponent>()->Cam();
+        EXPECT_EQ(main->Orthographic(), c.zooms);
+        if (!c.zooms) continue;
+        EXPECT_FLOAT_EQ(main->OrthographicSize(), CameraController::OverviewSize);
+        Follow(1.0);
+        EXPECT_NEAR(Vector3::Distance(RigPosition(), {150.0f, 0.0f, -150.0f}), 0.0f, Near) << "it stays put";
+        injector->Get<logic::ToggleCameraZoomSignal>()->Dispatch();
+        EXPECT_FALSE(main->Orthographic());
+        EXPECT_FLOAT_EQ(main->NearClipPlane(), CameraController::FollowNearClip);
+        EXPECT_NEAR(Vector3::Distance(RigPosition(), CarPosition(0)), 0.0f, Near);
+        EXPECT_TRUE(camera->IsFollowing());
+    }
+}
+
 }  // namespace
 }  // namespace vexa::game::race::testing
