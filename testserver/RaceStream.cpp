@@ -59,6 +59,7 @@ constexpr int EffectOnOtherCar = 1000;
 constexpr int AreaTop = 0;
 constexpr int EndExpired = 0;
 constexpr int EndExplode = 1;
+constexpr int EndMelt = 2;
 constexpr int InitNormal = 0;
 // Guards the whole-item arithmetic against the last bit of a division.
 constexpr double Slack = 1e-9;
@@ -647,7 +648,7 @@ private:
             RequireObject(entry, where);
             RequireKnownMembers(entry,
                                 {"car", "powerUp", "at", "level", "target", "flightSeconds", "damage",
-                                 "effectSeconds", "seconds"},
+                                 "effectSeconds", "seconds", "cascade", "endState"},
                                 where);
             const int lastCar = static_cast<int>(_cars.size()) - 1;
             const int car = ReadInteger(entry, "car", where, std::nullopt, 0, lastCar);
@@ -655,6 +656,7 @@ private:
             const double since = ReadNumber(entry, "at", where, std::nullopt, previous, false);
             previous = since;
             const int level = ReadInteger(entry, "level", where, 1, 0, 100);
+            const bool cascade = ReadFlag(entry, "cascade", where);
             const int id = static_cast<int>(index) + 1;
             const double at = _start + since;
             const auto effect = [&](int onCar, double stamp, int effectId, bool active, double duration,
@@ -666,10 +668,11 @@ private:
             if (!entry.contains("target"))
             {
                 const double seconds = ReadNumber(entry, "seconds", where, std::nullopt, 0.0, true);
+                const int endState = ReadInteger(entry, "endState", where, EndExpired, EndExpired, EndMelt);
                 _timed.push_back({at, Json::array({Code::StatsPowerUpActivation, car, Round(at), id, powerUp,
-                                                   0.0, false, false, level})});
+                                                   0.0, false, cascade, level})});
                 effect(car, at, powerUp, true, seconds, EndExpired);
-                effect(car, at + seconds, powerUp, false, 0.0, EndExpired);
+                effect(car, at + seconds, powerUp, false, 0.0, endState);
                 continue;
             }
             const int target = ReadInteger(entry, "target", where, std::nullopt, 0, lastCar);
@@ -687,8 +690,10 @@ private:
             {
                 Reject(where, "the target must be less than a lap ahead of the car at the hit");
             }
+            // A projectile that expires or melts hits nothing.
+            const int endState = ReadInteger(entry, "endState", where, EndExplode, EndExpired, EndMelt);
             _timed.push_back({at, Json::array({Code::StatsPowerUpActivation, car, Round(at), id, powerUp,
-                                               Round(flight), false, false, level})});
+                                               Round(flight), false, cascade, level})});
             effect(car, at, powerUp, true, flight, EndExpired);
             const int count = ItemCount(flight, _itemSeconds);
             for (int item = 0; item < count; ++item)
@@ -699,7 +704,11 @@ private:
                                          Round(Wrap(from + distance * item / count, _sections)),
                                          Round(flight / count), Round(distance / count), powerUp, car})});
             }
-            effect(car, hit, powerUp, false, 0.0, EndExplode);
+            effect(car, hit, powerUp, false, 0.0, endState);
+            if (endState != EndExplode)
+            {
+                continue;
+            }
             effect(target, hit, EffectOnOtherCar + powerUp, true, effectSeconds, EndExpired);
             if (damage > 0)
             {

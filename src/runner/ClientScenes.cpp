@@ -1,5 +1,7 @@
 #include "runner/ClientScenes.h"
 
+#include "home/progression/ProgressionBindings.h"
+#include "home/progression/ProgressionScenes.h"
 #include "home/shell/HomeBootstrap.h"
 #include "home/shell/HomeScenes.h"
 #include "home/shop/ShopBindings.h"
@@ -53,7 +55,10 @@ void ClientScenes::Register(vexa::platform::SceneManager& scenes,
     scenes.RegisterScene(
         game::Scenes::Home, std::string(game::Scenes::NameOf(game::Scenes::Home)), [](Scene& scene) {
             GameObject* home = GameObject::CreateInScene(HomeObjectName, scene);
-            home->AddComponent<game::home::shell::HomeBootstrap>(&game::home::shop::ShopBindings::Bind);
+            home->AddComponent<game::home::shell::HomeBootstrap>([](vexa::platform::Injector& injector) {
+                game::home::shop::ShopBindings::Bind(injector);
+                game::home::progression::ProgressionBindings::Bind(injector);
+            });
             game::home::shell::HomeScenes::BuildHomePlaceholder(*home);
         });
     scenes.RegisterScene(game::Scenes::Login, std::string(game::Scenes::NameOf(game::Scenes::Login)),
@@ -63,6 +68,13 @@ void ClientScenes::Register(vexa::platform::SceneManager& scenes,
                          &game::maintenance::MaintenanceScene::Build);
     game::modals::ModalScenes::RegisterDialogScenes(scenes);
     game::home::shell::HomeScenes::Register(scenes);
+    // The main screen shows the progression area's widgets below the shell's own.
+    scenes.RegisterScene(game::Scenes::MainScreen,
+                         std::string(game::Scenes::NameOf(game::Scenes::MainScreen)), [](Scene& scene) {
+                             game::home::shell::HomeScenes::BuildMainScreen(scene);
+                             game::home::progression::ProgressionScenes::BuildMainScreenWidgets(scene);
+                         });
+    game::home::progression::ProgressionScenes::Register(scenes);
     game::race::view::RaceViewScenes::Register(scenes);
 }
 

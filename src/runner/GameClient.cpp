@@ -8,6 +8,7 @@
 #include "runner/ClientScenes.h"
 #include "app/main/MainBootstrap.h"
 #include "app/main/MainConstants.h"
+#include "home/progression/ProgressionSounds.h"
 #include "home/shell/HomeConstants.h"
 #include "home/shell/HomeHeaderView.h"
 #include "data/api/IRemoteService.h"
@@ -92,9 +93,13 @@ GameClient::GameClient(vexa::platform::Engine& engine, GameClientOptions options
         sound->RegisterClip(std::string(clip.Name), clip.Seconds);
     for (const auto& clip : game::race::view::RaceCameraSoundClips)
         sound->RegisterClip(std::string(clip.Name), clip.Seconds);
+    for (const auto& clip : game::race::view::ProjectileSoundClips)
+        sound->RegisterClip(std::string(clip.Name), clip.Seconds);
     for (const auto& clip : game::race::view::RaceResultSounds::Clips)
         sound->RegisterClip(std::string(clip.Name), clip.Seconds);
     for (const auto& clip : game::home::shell::HomeHeaderView::SoundClips)
+        sound->RegisterClip(std::string(clip.Name), clip.Seconds);
+    for (const auto& clip : game::home::progression::ProgressionSoundClips)
         sound->RegisterClip(std::string(clip.Name), clip.Seconds);
     services.SoundManager = sound;
 

@@ -38,10 +38,11 @@ std::map<std::string, std::string> ExpectedUnreached()
     add("nothing listens to it",
         "InputSubmitSignal PurchaseFailedSignal RaceResetSignal PowerUpSelectedSignal "
         "SwitchCameraTargetSignal");
-    // The context switch while a context exits, an open dialog, the race result overlay, the main screen
-    // before the first reward level.
+    // The context switch while a context exits, an open dialog, the race result overlay, the toolbox rewards
+    // overlay, the main screen before the first reward level.
     add("heard only at a moment no walk stops at",
-        "FinishedExitContextSignal GoBackSignal OpponentRematchRequestSignal ProgressionNotificationSignal");
+        "FinishedExitContextSignal GoBackSignal OpenToolboxRequestFailedSignal OpponentRematchRequestSignal "
+        "ProgressionNotificationSignal");
     add("its command comes with a screen not built yet",
         "AcceptFriendlyTeamBattleSignal AcceptJoinRequestSignal AcceptMessageActionSignal "
         "ActivateBoosterSignal AddFriendSignal BuyCustomizationSignal ChangeDisplayNameSignal "
@@ -52,16 +53,16 @@ std::map<std::string, std::string> ExpectedUnreached()
         "GetTeamInfoSignal GetTeamMemberPerformanceSignal GetTeamStreamSignal GetTeamSuggestionsSignal "
         "GetTeamTrophiesLeaderboardSignal GetUserInfoSignal GetUserTrophiesLeaderboardSignal "
         "InboxOpenedSignal InviteToTeamSignal LeaveTeamSignal LevelUpCarCardSignal LevelUpCardSignal "
-        "LevelUpPerkSignal OpenToolboxSignal ProgressTutorialSignal PromoteTeamMemberSignal "
+        "LevelUpPerkSignal ProgressTutorialSignal PromoteTeamMemberSignal "
         "PurchaseCardOfferSignal PurchaseDailyOfferSignal PurchasePerkDeckSlotSignal PurchaseShopOfferSignal "
         "PurchaseSpecialShopOfferSignal RemoveFriendSignal ReplaceQuestSignal RequestCardSignal "
         "SaveCardDeckSignal SavePerkDeckSignal SearchTeamSignal SearchUserSignal SendAppInviteSignal "
         "SendJoinRequestSignal SetActiveCardDeckSignal SetActivePerkDeckSignal "
         "SetReceiveInviteMessagesSignal SetUserLanguageSignal SetUserRegionSignal "
-        "SpecialShopOfferPopupShownSignal StartChallengeSignal TeamStreamUpToDateSignal UnlockToolboxSignal "
+        "SpecialShopOfferPopupShownSignal StartChallengeSignal TeamStreamUpToDateSignal "
         "UpdateCarSignal WriteMessageSignal");
     add("its listeners come with screens not built yet",
-        "AccountingNotificationSignal ActiveBoosterNotificationSignal AdSalesNotificationSignal "
+        "AccountingNotificationSignal "
         "BankNotificationSignal CardOfferSlotNotificationSignal ChallengeSlotNotificationSignal "
         "FacebookStatusChanged FoundCollectionCardsNotificationSignal GameServiceStatusChanged "
         "JoinedTeamNotificationSignal OfferSlotNotificationSignal QuestSlotNotificationSignal "

@@ -226,6 +226,49 @@ TEST(RaceStreamTest, PowerUpsActivateFlyExplodeAndRunTheirEffects)
     EXPECT_EQ(hp[2], ordered_json::parse("[13, 1, 6.5, 50, 80, 1]"));
 }
 
+TEST(RaceStreamTest, APowerUpsCascadeAndEndStateGoOutAsWritten)
+{
+    struct Case
+    {
+        const char* Use;
+        const char* Activation;
+        const char* End;
+        // Whether the target is hit: only an exploding projectile is.
+        bool Hit;
+    };
+    const std::vector<Case> cases{
+        {R"({"car": 0, "powerUp": 37, "at": 1, "target": 1, "flightSeconds": 1.5, "cascade": true})",
+         "[32, 0, 5.0, 1, 37, 1.5, false, true, 1]", "[33, 0, 6.5, 1, 37, false, 0, 0.0, 1, 0, 0, false, 1]",
+         true},
+        {R"({"car": 0, "powerUp": 21, "at": 1, "target": 1, "flightSeconds": 1.5, "endState": 0})",
+         "[32, 0, 5.0, 1, 21, 1.5, false, false, 1]", "[33, 0, 6.5, 1, 21, false, 0, 0.0, 0, 0, 0, false, 1]",
+         false},
+        {R"({"car": 1, "powerUp": 18, "at": 1, "seconds": 2, "endState": 1})",
+         "[32, 1, 5.0, 1, 18, 0.0, false, false, 1]", "[33, 1, 7.0, 1, 18, false, 0, 0.0, 1, 0, 1, false, 1]",
+         false},
+        {R"({"car": 1, "powerUp": 12, "at": 1, "seconds": 2})", "[32, 1, 5.0, 1, 12, 0.0, false, false, 1]",
+         "[33, 1, 7.0, 1, 12, false, 0, 0.0, 0, 0, 1, false, 1]", false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.Use);
+        ordered_json race = SmallRace();
+        race["cars"][0]["start"] = 0;
+        race["cars"][1]["start"] = 3;
+        race["powerUps"] = ordered_json::array({ordered_json::parse(c.Use)});
+        const auto frames = Expand(race);
+        EXPECT_EQ(OfCode(frames, 32).at(0), ordered_json::parse(c.Activation));
+        const auto effects = OfCode(frames, 33);
+        ASSERT_GE(effects.size(), 2u);
+        EXPECT_EQ(effects[1], ordered_json::parse(c.End));
+        EXPECT_EQ(effects.size(), c.Hit ? 4u : 2u);
+    }
+    ordered_json race = SmallRace();
+    race["powerUps"] =
+        ordered_json::parse(R"([{"car": 0, "powerUp": 12, "at": 1, "seconds": 2, "endState": 3}])");
+    EXPECT_THROW(Expand(race), std::invalid_argument);
+}
+
 TEST(RaceStreamTest, TheWallRunsUntilTheRaceIsDecidedAndCountsItsDelaysDown)
 {
     ordered_json race = SmallRace();

@@ -73,6 +73,13 @@ std::map<std::int32_t, SoundHandle>& PlayPowerUpEffectSoundCommand::AudioLoops()
     return loops;
 }
 
+void PlayPowerUpEffectSoundCommand::StopAll(vexa::platform::ISoundManager* sound)
+{
+    if (sound != nullptr)
+        for (const auto& [id, held] : AudioLoops()) sound->Stop(held);
+    AudioLoops().clear();
+}
+
 void PlayPowerUpEffectSoundCommand::Execute()
 {
     auto* sound = SoundManager.Get();

@@ -34,6 +34,8 @@ public:
     // The held sound of every effect instance still running, by effect instance id; a command is made per
     // dispatch, so the sounds outlive it.
     static std::map<std::int32_t, vexa::platform::SoundHandle>& AudioLoops();
+    // Stops every held sound and forgets it: effect ids start again in the next race.
+    static void StopAll(vexa::platform::ISoundManager* sound);
 
 private:
     void PlayAttached(const char* name, bool loop, float delay, bool hold);

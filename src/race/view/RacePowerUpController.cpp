@@ -7,7 +7,9 @@
 #include "race/logic/PowerUpCatalogue.h"
 #include "race/logic/RaceTime.h"
 #include "race/view/ExplosionView.h"
+#include "race/view/PlayPowerUpEffectSoundCommand.h"
 #include "race/view/ProjectileView.h"
+#include "race/view/SpawnDroneCommand.h"
 
 #include <algorithm>
 
@@ -73,7 +75,10 @@ void RacePowerUpController::HandleAnimationData(std::shared_ptr<logic::Animation
             return;
         }
         if (auto* view = object->GetComponent<ProjectileView>())
+        {
+            view->SetSoundManager(SoundManager.Shared());
             view->SetData(vo->id, vo->car_id, kind->power_up_id);
+        }
         std::shared_ptr<logic::RaceAnimationVo> record = TakeRecord();
         record->Id = vo->id;
         record->CarId = vo->car_id;
@@ -126,12 +131,12 @@ void RacePowerUpController::OnPowerUpEffectChanged(bool, const std::shared_ptr<P
 
     if (GameObject* object = record->View.Get())
     {
-        // Back to the pool it was taken from, whatever kind or car the ending effect names.
-        if (record->SourcePool)
-            if (GameObjectPool* pool = Pool(*record->SourcePool)) pool->ReturnInstance(object);
         if (effect.Destroyed()) Explode(object->GetTransform().Position());
         if (auto* view = object->GetComponent<ProjectileView>()) view->Reset();
         object->GetTransform().SetPosition(vexa::platform::Vector3{});
+        // Back to the pool it was taken from, whatever kind or car the ending effect names.
+        if (record->SourcePool)
+            if (GameObjectPool* pool = Pool(*record->SourcePool)) pool->ReturnInstance(object);
     }
     _animationVoPool.push_back(std::move(record));
 }
@@ -148,6 +153,11 @@ void RacePowerUpController::Explode(const vexa::platform::Vector3& position)
 
 void RacePowerUpController::Reset() { _animationTimes.clear(); }
 
-void RacePowerUpController::Dispose() { _effectConnection.Disconnect(); }
+void RacePowerUpController::Dispose()
+{
+    _effectConnection.Disconnect();
+    SpawnDroneCommand::ReleaseAll();
+    PlayPowerUpEffectSoundCommand::StopAll(SoundManager.Get());
+}
 
 }  // namespace vexa::game::race::view

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/rows/CardRows.h"
+#include "platform/audio/ISoundManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/ioc/IPool.h"
 #include "platform/ioc/Inject.h"
@@ -35,12 +36,15 @@ public:
     vexa::platform::Inject<logic::PowerUpEffectSignal> PowerUpEffectSignal{this};
     vexa::platform::Inject<logic::IRaceModel> RaceModel{this};
     vexa::platform::Inject<logic::IRaceSetupModel> RaceSetupModel{this};
+    vexa::platform::Inject<vexa::platform::ISoundManager> SoundManager{this};
     // The projectile pools are looked up by their race element names when the race starts.
     vexa::platform::Inject<vexa::platform::Injector> Injector{this};
 
     void Init() override;
     void Update() override;
     void Reset() override;
+    // Also ends what the power-up commands keep for the whole run (drones shown, held sounds): the next
+    // race numbers its effects from 1 again.
     void Dispose() override;
     void HandleAnimationData(std::shared_ptr<logic::AnimationObjectVo> vo) override;
 

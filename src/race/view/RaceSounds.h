@@ -99,4 +99,20 @@ inline constexpr std::array<RaceSoundClip, 2> RaceCameraSoundClips{{
     {"sfx_race_time_speed_up", 1.0f},
 }};
 
+// The clips the projectiles and drones play on their own objects while they fly.
+inline constexpr std::array<RaceSoundClip, 12> ProjectileSoundClips{{
+    {"sfx_powerups_homing_missile_launch", 1.0f},
+    {"sfx_powerups_homing_missile_loop", 2.0f},
+    {"sfx_powerups_cluster_missile_launch", 1.0f},
+    {"sfx_powerups_cluster_missile_loop", 2.0f},
+    {"sfx_powerups_freeze_missile_launch", 1.0f},
+    {"sfx_powerups_mine_active_loop", 2.0f},
+    {"sfx_powerups_electric_field_active", 2.0f},
+    {"sfx_powerups_grappling_hook_launch", 0.8f},
+    {"sfx_powerups_drone_flying_start", 0.6f},
+    {"sfx_powerups_drone_flying_loop", 2.0f},
+    {"sfx_powerups_drone_flying_end", 0.6f},
+    {"sfx_powerups_drone_destroyed", 1.2f},
+}};
+
 }  // namespace vexa::game::race::view

@@ -2,8 +2,10 @@
 #include "framework/views/ColorConstants.h"
 #include "framework/views/UiBuilder.h"
 #include "framework/widgets/TeamLogo.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/RectTransform.h"
+#include "platform/render/Animation.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
@@ -17,8 +19,17 @@
 #include "race/logic/Participant.h"
 #include "race/logic/RaceEnums.h"
 #include "race/view/EliminationWallBehaviour.h"
+#include "race/view/AcidMissileView.h"
+#include "race/view/ClusterMissileView.h"
+#include "race/view/ElectricFieldView.h"
 #include "race/view/ExplosionView.h"
+#include "race/view/FreezeMissileView.h"
+#include "race/view/GenericDroneBehaviour.h"
+#include "race/view/GrapplingHookView.h"
+#include "race/view/MineView.h"
+#include "race/view/MissileView.h"
 #include "race/view/ProjectileView.h"
+#include "race/view/SpikeStripView.h"
 #include "race/view/RaceCarView.h"
 #include "race/view/car/CarFloatingUsername.h"
 #include "race/view/car/CarStatsView.h"
@@ -43,6 +54,7 @@ namespace
 {
 
 using logic::Participant;
+using vexa::platform::AudioSource;
 using vexa::platform::GameObject;
 using vexa::platform::Image;
 using vexa::platform::ParticleSystem;
@@ -332,10 +344,87 @@ void BuildCar(GameObject& root, Participant participant)
                          .Hit = CarEffectMaterial("Hit", {1.0f, 1.0f, 1.0f, 1.0f})});
 }
 
-void BuildProjectile(GameObject& root)
+// Every projectile: its particles and positional sound on its own object; each kind adds its parts.
+void BuildProjectile(GameObject& root, logic::RaceElement element)
 {
-    root.AddComponent<vexa::platform::ParticleSystem>();
-    root.AddComponent<ProjectileView>();
+    using logic::RaceElement;
+    ProjectileViewParts projectile{.Particles = root.AddComponent<ParticleSystem>(),
+                                   .AudioSource = root.AddComponent<vexa::platform::AudioSource>()};
+    switch (element)
+    {
+        case RaceElement::MissilePlayer:
+        case RaceElement::MissileOpponent:
+        case RaceElement::ClusterMissilePlayer:
+        case RaceElement::ClusterMissileOpponent:
+        {
+            MissileViewParts missile{
+                .LaunchAudioSource = Child(root, "LaunchAudio").AddComponent<AudioSource>(),
+                .Trail = Child(root, "Trail").AddComponent<vexa::platform::TrailRenderer>()};
+            const bool cluster = element == RaceElement::ClusterMissilePlayer ||
+                                 element == RaceElement::ClusterMissileOpponent;
+            if (cluster)
+                root.AddComponent<ClusterMissileView>(projectile, missile);
+            else
+                root.AddComponent<MissileView>(projectile, missile);
+            return;
+        }
+        case RaceElement::FreezeMissilePlayer:
+        case RaceElement::FreezeMissileOpponent:
+        case RaceElement::AcidMissilePlayer:
+        case RaceElement::AcidMissileOpponent:
+        {
+            FreezeMissileViewParts missile{.LaunchAudioSource =
+                                               Child(root, "LaunchAudio").AddComponent<AudioSource>()};
+            if (element == RaceElement::AcidMissilePlayer || element == RaceElement::AcidMissileOpponent)
+                root.AddComponent<AcidMissileView>(projectile, missile);
+            else
+                root.AddComponent<FreezeMissileView>(projectile, missile);
+            return;
+        }
+        case RaceElement::MinePlayer:
+        case RaceElement::MineOpponent:
+        {
+            auto& landing = Child(root, "Landing").AddComponent<vexa::platform::Animation>();
+            landing.AddClip("Landing", 0.5f);
+            root.AddComponent<MineView>(projectile, MineViewParts{.LandingAnimation = landing});
+            return;
+        }
+        case RaceElement::SpikeStripPlayer:
+        case RaceElement::SpikeStripOpponent: root.AddComponent<SpikeStripView>(projectile); return;
+        case RaceElement::ElectricFieldPlayer:
+        case RaceElement::ElectricFieldOpponent: root.AddComponent<ElectricFieldView>(projectile); return;
+        case RaceElement::GrapplingHookPlayer:
+        case RaceElement::GrapplingHookOpponent:
+        {
+            auto& line = Child(root, "Line").AddComponent<vexa::platform::LineRenderer>();
+            line.SetPositionCount(0);
+            root.AddComponent<GrapplingHookView>(
+                projectile, GrapplingHookViewParts{.OnHit = AddBurst(Child(root, "OnHit")),
+                                                   .Crack = AddBurst(Child(root, "Crack")),
+                                                   .LineRenderer = line});
+            return;
+        }
+        // The freeze mine lies on the track as a plain projectile.
+        default: root.AddComponent<ProjectileView>(projectile); return;
+    }
+}
+
+bool IsDrone(logic::RaceElement element)
+{
+    using logic::RaceElement;
+    return element == RaceElement::AttackDrone || element == RaceElement::LeechDrone ||
+           element == RaceElement::EnergyDrone || element == RaceElement::RepairDrone;
+}
+
+// A drone: its body hovers beside the car, its particles show while it flies.
+void BuildDrone(GameObject& root, logic::RaceElement element)
+{
+    using logic::RaceElement;
+    GameObject& body = Child(root, "Body");
+    body.GetTransform().SetLocalPosition({0.0f, 3.0f, 4.0f});
+    Child(root, "Effect").AddComponent<ParticleSystem>();
+    root.AddComponent<GenericDroneBehaviour>().IsOffensive =
+        element == RaceElement::AttackDrone || element == RaceElement::LeechDrone;
 }
 
 void BuildEliminationWall(GameObject& root)
@@ -407,8 +496,14 @@ void RegisterRaceTemplates()
         }
         else if (pool.Element == RaceElement::DamageValueText)
             AssetTemplates::Register(name, BuildDamageText);
+        else if (IsDrone(pool.Element))
+        {
+            const RaceElement element = pool.Element;
+            AssetTemplates::Register(name, [element](GameObject& root) { BuildDrone(root, element); });
+        }
         else if (IsProjectile(pool.Element))
-            AssetTemplates::Register(name, BuildProjectile);
+            AssetTemplates::Register(
+                name, [element = pool.Element](GameObject& root) { BuildProjectile(root, element); });
         else
             AssetTemplates::Register(name, BuildEffect);
     }

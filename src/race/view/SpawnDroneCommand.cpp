@@ -5,9 +5,11 @@
 #include "platform/ioc/Declarations.h"
 #include "platform/ioc/IPool.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/tween/Tweens.h"
 #include "race/logic/PowerUpCatalogue.h"
 #include "race/logic/RaceSignals.h"
 #include "race/view/ExplosionView.h"
+#include "race/view/GenericDroneBehaviour.h"
 
 #include <optional>
 
@@ -67,6 +69,11 @@ void SpawnDroneCommand::Show(RaceElement element)
     if (body == nullptr || pool == nullptr) return;
     GameObject* drone = pool->GetInstance();
     if (drone == nullptr) return;
+    if (auto* behaviour = drone->GetComponent<GenericDroneBehaviour>())
+    {
+        behaviour->SetSoundManager(injector->TryGet<vexa::platform::ISoundManager>());
+        behaviour->Pool = pool;
+    }
     drone->GetTransform().SetParent(&body->GetTransform(), false);
     drone->SetActive(true);
     ActiveDrones()[Effect->id] = ActiveDrone{vexa::platform::Handle<GameObject>(drone), element};
@@ -77,6 +84,7 @@ void SpawnDroneCommand::Dismiss(const ActiveDrone& shown)
     GameObject* drone = shown.Drone.Get();
     if (drone == nullptr) return;
     auto* injector = Injector.Get();
+    vexa::platform::Transform* blast = nullptr;
     if (injector != nullptr && Effect->Destroyed())
     {
         auto explosions = injector->TryGet<GameObjectPool>(RaceElement::ExplosionAir);
@@ -87,11 +95,30 @@ void SpawnDroneCommand::Dismiss(const ActiveDrone& shown)
             explosion->SetActive(true);
             if (auto* particles = explosion->GetComponent<vexa::platform::ParticleSystem>())
                 particles->Play();
+            blast = &explosion->GetTransform();
         }
+    }
+    // The drone goes back to its pool once it has flown out or blown up.
+    if (auto* behaviour = drone->GetComponent<GenericDroneBehaviour>())
+    {
+        behaviour->Disable(blast);
+        return;
     }
     drone->SetActive(false);
     if (injector != nullptr)
         if (auto pool = injector->TryGet<GameObjectPool>(shown.Pool)) pool->ReturnInstance(drone);
+}
+
+void SpawnDroneCommand::ReleaseAll()
+{
+    for (const auto& [id, shown] : ActiveDrones())
+        if (GameObject* drone = shown.Drone.Get())
+        {
+            vexa::platform::Tweens::Cancel(*drone);
+            drone->SetActive(false);
+        }
+    ActiveDrones().clear();
+    GenericDroneBehaviour::FreeAllSlots();
 }
 
 }  // namespace vexa::game::race::view

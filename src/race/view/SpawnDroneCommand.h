@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/rows/CardRows.h"
+#include "platform/audio/ISoundManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Object.h"
 #include "platform/ioc/Command.h"
@@ -41,6 +42,8 @@ public:
     // The drone shown for every drone effect still running, by effect instance id; a command is made per
     // dispatch, so the drones outlive it.
     static std::map<std::int32_t, ActiveDrone>& ActiveDrones();
+    // Forgets every drone shown and frees every slot: effect ids start again in the next race.
+    static void ReleaseAll();
 
 private:
     void Show(logic::RaceElement element);

@@ -88,7 +88,7 @@ TEST_F(RacePowerUpControllerTest, AProjectileWaitsUnlaunchedForItsStampThenIsPla
     GameObject* mine = Object(0);
     auto& particles = *mine->GetComponent<vexa::platform::ParticleSystem>();
     int launches = 0;
-    mine->GetComponent<view::ProjectileView>()->OnLaunch = [&] { ++launches; };
+    mine->GetComponent<view::ProjectileView>()->OnLaunch.AddListener([&] { ++launches; });
     const auto parked = mine->GetTransform().Position();
     Play(0.5f);
     Play(0.25f);
@@ -112,7 +112,7 @@ TEST_F(RacePowerUpControllerTest, AProjectileEndedByItsLaunchDoesNotHoldBackTheN
 {
     projectiles->HandleAnimationData(Shot(301, 4, 0, 0.0, 0.0));
     projectiles->HandleAnimationData(Shot(302, 4, 1, 0.0, 0.0));
-    Object(0)->GetComponent<view::ProjectileView>()->OnLaunch = [this] { End(301, 4, true); };
+    Object(0)->GetComponent<view::ProjectileView>()->OnLaunch.AddListener([this] { End(301, 4, true); });
     const std::shared_ptr<logic::RaceAnimationVo> second = Records()[1];
     Play(0.25f);
     ASSERT_EQ(Records().size(), 1u);

@@ -44,7 +44,7 @@ TEST_F(RaceViewTest, AProjectileLaunchesItsParticlesAfterItsDelayAndRaisesOnLaun
     EXPECT_EQ(projectile.CarId(), 1);
     EXPECT_EQ(projectile.PowerUpId(), 4u);
     int launches = 0;
-    projectile.OnLaunch = [&] { ++launches; };
+    projectile.OnLaunch.AddListener([&] { ++launches; });
     projectile.ParticleDelay = 0.5f;
     projectile.Launch();
     EXPECT_EQ(launches, 1);
