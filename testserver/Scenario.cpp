@@ -201,9 +201,10 @@ std::string DecodePicture(const Json& value, const std::string& where)
 Scenario Scenario::FromJson(const Json& scenario)
 {
     RequireObject(scenario, "root");
-    RequireKnownMembers(scenario,
-                        {"replies", "fallback", "notifications", "socket", "race", "pictures", "playerCarId"},
-                        "root");
+    RequireKnownMembers(
+        scenario,
+        {"replies", "fallback", "notifications", "socket", "race", "pictures", "playerCarId", "pongDelayMs"},
+        "root");
     Scenario result;
     if (scenario.contains("playerCarId"))
     {
@@ -220,6 +221,15 @@ Scenario Scenario::FromJson(const Json& scenario)
             Reject("playerCarId", "must be a signed 32-bit whole number");
         }
         result._playerCarId = carId.get<std::int32_t>();
+    }
+    if (scenario.contains("pongDelayMs"))
+    {
+        const Json& delay = scenario.at("pongDelayMs");
+        if (!delay.is_number_unsigned() || delay.get<std::uint64_t>() > 60000)
+        {
+            Reject("pongDelayMs", "must be a whole number of milliseconds from 0 to 60000");
+        }
+        result._pongDelay = std::chrono::milliseconds(delay.get<std::int64_t>());
     }
     if (scenario.contains("replies"))
     {

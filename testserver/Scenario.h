@@ -75,6 +75,8 @@ public:
     const std::vector<ScenarioFrame>& SocketFrames() const { return _socketFrames; }
     // The car the client drives in the scenario's race: its player messages must name it.
     std::int32_t PlayerCarId() const { return _playerCarId; }
+    // How long the server holds back the pong of each ping on the game socket ("pongDelayMs").
+    std::chrono::milliseconds PongDelay() const { return _pongDelay; }
     // The image bytes served at GET "/<userId>/picture", as the social network's graph host would; none for
     // a user the scenario has no picture of.
     std::optional<std::string> PictureFor(std::string_view userId) const;
@@ -86,6 +88,7 @@ private:
     std::vector<ScenarioFrame> _socketFrames;
     std::map<std::string, std::string, std::less<>> _pictures;
     std::int32_t _playerCarId = 0;
+    std::chrono::milliseconds _pongDelay{0};
 };
 
 }  // namespace vexa::testserver

@@ -142,6 +142,7 @@ std::string ServerCore::Host() const
 void ServerCore::LoadScenario(Scenario scenario)
 {
     const std::lock_guard lock(_mutex);
+    _pongDelayMilliseconds = scenario.PongDelay().count();
     _scenario = std::move(scenario);
     _repliesServed.clear();
     _queuedNotifications = _scenario.Notifications();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstddef>
@@ -29,7 +30,14 @@ public:
     void SetHost(std::string host);
     std::string Host() const;
 
+    // Also sets the pong delay to the scenario's.
     void LoadScenario(Scenario scenario);
+    // How long the answer to each ping of a game socket waits; read from the server thread.
+    void SetPongDelay(std::chrono::milliseconds delay) { _pongDelayMilliseconds = delay.count(); }
+    std::chrono::milliseconds PongDelay() const
+    {
+        return std::chrono::milliseconds(_pongDelayMilliseconds.load());
+    }
     void QueueNotification(ScenarioNotification notification);
 
     // Checks the envelope, picks the scenario's reply and records the request with the status it gets.
@@ -69,6 +77,7 @@ private:
 
     const bool _debug;
     mutable std::mutex _mutex;
+    std::atomic<std::int64_t> _pongDelayMilliseconds{0};
     mutable std::condition_variable _recorded;
     std::string _host;
     Scenario _scenario;

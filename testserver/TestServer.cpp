@@ -250,6 +250,8 @@ bool TestServer::WaitForFrames(std::size_t count, std::chrono::milliseconds time
     return _impl->Core().WaitForFrames(count, timeout);
 }
 
+void TestServer::SetPongDelay(std::chrono::milliseconds delay) { _impl->Core().SetPongDelay(delay); }
+
 void TestServer::SendFrame(const nlohmann::json& frameAsArray)
 {
     auto bytes =

@@ -93,6 +93,9 @@ public:
     void SendFrame(const nlohmann::json& frameAsArray);
     // Starts a normal close on every open socket.
     void CloseSockets();
+    // Holds back every pong the game sockets send from now on (until the next scenario, which sets its own
+    // "pongDelayMs"), so that the client measures that much more latency.
+    void SetPongDelay(std::chrono::milliseconds delay);
 
 private:
     class Impl;

@@ -19,7 +19,7 @@ namespace http = beast::http;
 namespace websocket = beast::websocket;
 
 WebSocketSession::WebSocketSession(TlsStream&& stream, ServerCore& core, SocketRegistry& registry)
-    : _socket(std::move(stream))
+    : _socket(PongDelayStream(std::move(stream), [&core] { return core.PongDelay(); }))
     , _core(core)
     , _registry(registry)
 {

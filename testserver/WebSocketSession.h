@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "testserver/PlannedAnswers.h"
+#include "testserver/PongDelayStream.h"
 #include "testserver/TestServer.h"
 #include "testserver/TlsStream.h"
 
@@ -53,7 +54,7 @@ private:
     void OnWrite(boost::beast::error_code error, std::size_t size);
     void StartClose();
 
-    boost::beast::websocket::stream<TlsStream> _socket;
+    boost::beast::websocket::stream<PongDelayStream> _socket;
     ServerCore& _core;
     SocketRegistry& _registry;
     boost::beast::http::request<boost::beast::http::string_body> _upgrade;

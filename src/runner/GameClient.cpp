@@ -92,6 +92,8 @@ GameClient::GameClient(vexa::platform::Engine& engine, GameClientOptions options
                         HomeConstants::LookingForOpponentSoundSeconds);
     for (const auto& clip : game::race::view::RaceSoundClips)
         sound->RegisterClip(std::string(clip.Name), clip.Seconds);
+    for (const auto& clip : game::race::view::RaceCameraSoundClips)
+        sound->RegisterClip(std::string(clip.Name), clip.Seconds);
     for (const auto& clip : game::race::view::ProjectileSoundClips)
         sound->RegisterClip(std::string(clip.Name), clip.Seconds);
     for (const auto& clip : game::race::view::RaceResultSounds::Clips)

@@ -76,12 +76,6 @@ std::map<std::string, std::string> ExpectedUnreached()
         "OpenToolboxRequestCompleteSignal ProfileChangeCarSignal "
         "RunningChallengeUpdatedSignal "
         "TeamMemberPerformanceSignal");
-    add("its listeners come with the race camera, floating numbers and connection indicators not built yet",
-        "ConnectivityStatusSignal "
-        "EnergyChangedSignal "
-        "LatencySignal "
-        "PowerUpSegmentInfoChangedSignal "
-        "ToggleCameraZoomSignal");
     return expected;
 }
 

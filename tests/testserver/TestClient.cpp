@@ -115,6 +115,26 @@ std::optional<std::vector<std::uint8_t>> TestClient::ReadFrame()
     return bytes;
 }
 
+std::optional<std::chrono::milliseconds> TestClient::PingRoundTrip()
+{
+    auto ended = std::make_shared<bool>(false);
+    _socket.control_callback([ended](beast::websocket::frame_type kind, beast::string_view) {
+        if (kind == beast::websocket::frame_type::pong) *ended = true;
+    });
+    const auto start = std::chrono::steady_clock::now();
+    beast::get_lowest_layer(_socket).expires_after(OperationTimeout);
+    _error = Await([&](auto handler) { _socket.async_ping({}, handler); });
+    if (_error) return std::nullopt;
+    // Pongs are taken while a read runs.
+    _socket.async_read(_buffer, [ended](beast::error_code, std::size_t) { *ended = true; });
+    _io.restart();
+    while (!*ended && std::chrono::steady_clock::now() - start < OperationTimeout)
+        _io.run_one_for(std::chrono::milliseconds(50));
+    const auto elapsed = std::chrono::steady_clock::now() - start;
+    if (!*ended) return std::nullopt;
+    return std::chrono::duration_cast<std::chrono::milliseconds>(elapsed);
+}
+
 std::uint16_t TestClient::CloseCode() const { return _socket.reason().code; }
 
 template <typename Start>

@@ -8,6 +8,7 @@
 #include <boost/beast/core.hpp>
 #include <boost/beast/ssl.hpp>
 #include <boost/beast/websocket.hpp>
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -53,6 +54,9 @@ public:
     // The next frame; nullopt when the socket closed or failed (see Error() and CloseCode()).
     std::optional<std::vector<std::uint8_t>> ReadFrame();
     std::uint16_t CloseCode() const;
+    // Sends a ping and waits for its pong: the round trip, or nullopt when no pong came in time. The socket
+    // keeps a read pending afterwards, so no frame can be read after it.
+    std::optional<std::chrono::milliseconds> PingRoundTrip();
 
 private:
     template <typename Start>

@@ -274,6 +274,9 @@ TEST_F(TestServerTest, MalformedScenariosAreRejectedByName)
         {R"({"playerCarId": "1"})", "playerCarId"},
         {R"({"playerCarId": 2147483648})", "playerCarId"},
         {R"({"playerCarId": 18446744073709551615})", "playerCarId"},
+        {R"({"pongDelayMs": -1})", "pongDelayMs"},
+        {R"({"pongDelayMs": 0.5})", "pongDelayMs"},
+        {R"({"pongDelayMs": 60001})", "pongDelayMs"},
     };
     for (const auto& [text, expected] : cases)
     {
@@ -377,6 +380,37 @@ TEST_F(TestServerTest, SocketFramesRoundTripAndAreRecordedDecoded)
     EXPECT_FALSE(client->ReadFrame());
     EXPECT_EQ(client->Error(), boost::beast::websocket::error::closed);
     EXPECT_EQ(client->CloseCode(), boost::beast::websocket::close_code::normal);
+}
+
+// The client's latency is its ping's round trip: the scenario's delay holds back every pong, and a test can
+// change it while the socket is open.
+TEST_F(TestServerTest, PongsWaitForTheDelaySetAtTheirPing)
+{
+    struct Case
+    {
+        const char* scenario;
+        std::optional<std::chrono::milliseconds> setLater;
+        std::chrono::milliseconds atLeast;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"{}", std::nullopt, std::chrono::milliseconds{0}},
+             {R"({"pongDelayMs": 300})", std::nullopt, std::chrono::milliseconds{300}},
+             {R"({"pongDelayMs": 300})", std::chrono::milliseconds{0}, std::chrono::milliseconds{0}},
+             {"{}", std::chrono::milliseconds{450}, std::chrono::milliseconds{450}}})
+    {
+        SCOPED_TRACE(c.scenario);
+        Server->LoadScenarioText(c.scenario);
+        const auto client = Connect();
+        ASSERT_FALSE(client->UpgradeToWebSocket());
+        if (c.setLater) Server->SetPongDelay(*c.setLater);
+        const auto roundTrip = client->PingRoundTrip();
+        ASSERT_TRUE(roundTrip.has_value()) << client->Error().message();
+        EXPECT_GE(*roundTrip, c.atLeast);
+        if (c.atLeast.count() == 0)
+        {
+            EXPECT_LT(*roundTrip, std::chrono::milliseconds{250});
+        }
+    }
 }
 
 TEST_F(TestServerTest, UndecodableFramesAreRecordedAndTheSocketIsStillRead)

@@ -93,6 +93,12 @@ inline constexpr std::array<RaceSoundClip, 74> RaceSoundClips{{
     {"sfx_signal_horn_truck", 1.2f},
 }};
 
+// The race camera's slow motion at the race end: slowing down and speeding up again.
+inline constexpr std::array<RaceSoundClip, 2> RaceCameraSoundClips{{
+    {"sfx_race_time_slow_down", 1.0f},
+    {"sfx_race_time_speed_up", 1.0f},
+}};
+
 // The clips the projectiles and drones play on their own objects while they fly.
 inline constexpr std::array<RaceSoundClip, 12> ProjectileSoundClips{{
     {"sfx_powerups_homing_missile_launch", 1.0f},

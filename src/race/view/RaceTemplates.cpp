@@ -34,6 +34,8 @@
 #include "race/view/car/CarFloatingUsername.h"
 #include "race/view/car/CarStatsView.h"
 #include "race/view/car/CarStatusIcon.h"
+#include "race/view/car/FloatingText.h"
+#include "race/view/car/FloatingTextItem.h"
 #include "race/view/car/FreezeBehaviour.h"
 #include "race/view/car/OrbitalDropBehaviour.h"
 #include "race/view/car/OrbitalDropIcon.h"
@@ -293,6 +295,15 @@ void BuildPerkRow(GameObject& overlays, Participant participant)
         ColorConstants::GetParticipantColor(static_cast<vexa::game::Participant>(participant)));
 }
 
+// The point over the car where its hit-point and energy changes rise.
+void BuildFloatingText(GameObject& overlays, Participant participant)
+{
+    GameObject& anchor = Child(overlays, "FloatingText");
+    GameObject& point = Child(anchor, "FloatingObject");
+    point.GetTransform().SetLocalPosition({0.0f, 260.0f, 0.0f});
+    anchor.AddComponent<FloatingText>(FloatingTextParts{.FloatingObject = point}, participant);
+}
+
 // A race car for one side: the body the car model goes into, the effects' particles and behaviours, and
 // above the car its status icons, horn, floating name, stats panel and perk row.
 void BuildCar(GameObject& root, Participant participant)
@@ -315,6 +326,7 @@ void BuildCar(GameObject& root, Participant participant)
     BuildFloatingName(overlays, participant);
     BuildStatsPanel(overlays, participant);
     BuildPerkRow(overlays, participant);
+    BuildFloatingText(overlays, participant);
 
     root.AddComponent<RaceCarView>(
         RaceCarViewParts{.Racer = racer,
@@ -436,7 +448,15 @@ void BuildExplosion(GameObject& root, logic::RaceElement pool)
     root.AddComponent<ExplosionView>().PoolName = pool;
 }
 
-void BuildDamageText(GameObject& root) { root.AddComponent<vexa::platform::Text>(); }
+// A floating number: a world-space canvas whose text rises from its rest height 0.
+void BuildDamageText(GameObject& root)
+{
+    root.AddComponent<vexa::platform::Canvas>().SetRenderMode(vexa::platform::RenderMode::WorldSpace);
+    auto& group = root.AddComponent<vexa::platform::CanvasGroup>();
+    Rect(root, {0.0f, 0.0f}, {200.0f, 60.0f});
+    Text& text = AddText(root, "TxtFloating", {0.0f, 0.0f}, {200.0f, 60.0f}, 40.0f);
+    root.AddComponent<FloatingTextItem>(FloatingTextItemParts{.FloatingText = text, .CanvasGroup = group});
+}
 
 bool IsProjectile(logic::RaceElement element)
 {

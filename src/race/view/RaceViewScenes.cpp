@@ -1,6 +1,7 @@
 #include "race/view/RaceViewScenes.h"
 
 #include "framework/Scenes.h"
+#include "platform/audio/AudioListener.h"
 #include "framework/views/ColorConstants.h"
 #include "framework/views/UiBuilder.h"
 #include "framework/widgets/ClickableImage.h"
@@ -11,21 +12,30 @@
 #include "platform/core/Transform.h"
 #include "platform/math/Color.h"
 #include "platform/math/Vector2.h"
+#include "platform/render/Camera.h"
+#include "platform/render/LineRenderer.h"
+#include "platform/render/Material.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/render/Shader.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
+#include "race/logic/Participant.h"
 #include "race/logic/RaceBootstrap.h"
+#include "race/view/CameraComponent.h"
 #include "race/view/CameraController.h"
+#include "race/view/ConnectivityIndicatorView.h"
 #include "race/view/EmoticonCatalogue.h"
 #include "race/view/EmoticonWidget.h"
 #include "race/view/HeaderView.h"
 #include "race/view/LapToken.h"
+#include "race/view/LatencyIndicatorView.h"
 #include "race/view/OpponentEmoticonView.h"
 #include "race/view/PitStopView.h"
+#include "race/view/PowerUpActivityWidget.h"
 #include "race/view/PowerUpSlot.h"
 #include "race/view/PowerUpsView.h"
 #include "race/view/RaceOverlayScenes.h"
@@ -33,7 +43,9 @@
 #include "race/view/RaceTutorialStepOverlay.h"
 #include "race/view/RaceView.h"
 #include "race/view/RaceViewBindings.h"
+#include "race/view/SectionHighlighterView.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -343,6 +355,81 @@ void BuildPitStop(GameObject& hud)
     pitStop.AddComponent<PitStopView>(PitStopViewParts{
         .TglPitStop = toggle, .ImgIconOn = on, .ImgIconOff = off, .ImgIconOffWrench = wrench});
 }
+
+// The connection's blinking mark and, beside it, the latency readout a long press reveals.
+void BuildConnectionIndicators(GameObject& hud)
+{
+    GameObject& connectivity = Child(hud, "ConnectivityIndicator");
+    Rect(connectivity, {860.0f, 330.0f}, {80.0f, 80.0f});
+    vexa::platform::Image& symbol = AddImage(connectivity, "ImgConnectivity", {0.0f, 0.0f}, {80.0f, 80.0f});
+    vexa::platform::Image& mark =
+        AddImage(connectivity, "ImgConnectivityMark", {24.0f, -24.0f}, {32.0f, 32.0f});
+    connectivity.AddComponent<ConnectivityIndicatorView>(
+        ConnectivityIndicatorViewParts{.ImgConnectivity = symbol, .ImgConnectivityMark = mark});
+
+    GameObject& latency = Child(hud, "LatencyIndicator");
+    Rect(latency, {860.0f, 240.0f}, {160.0f, 80.0f});
+    latency.AddComponent<vexa::platform::Image>().SetColor({1.0f, 1.0f, 1.0f, 0.0f});
+    vexa::platform::Text& text = AddText(latency, "TxtLatency", {0.0f, 0.0f}, {160.0f, 80.0f}, 30.0f);
+    text.SetRaycastTarget(false);
+    text.GetGameObject().SetActive(false);
+    latency.AddComponent<LatencyIndicatorView>(LatencyIndicatorViewParts{.TxtLatency = text});
+}
+
+// Each car's strip of incoming and running power-ups, the player's on the left, the opponent's on the right.
+void BuildActivityStrip(GameObject& hud, std::string_view name, float x, logic::Participant participant)
+{
+    GameObject& strip = Child(hud, name);
+    Rect(strip, {x, 250.0f}, {400.0f, 100.0f});
+    GameObject& entry = Child(strip, "ActivityItemTemplate");
+    entry.SetActive(false);
+    Rect(entry, {0.0f, 0.0f}, {90.0f, 90.0f});
+    auto& canvas = entry.AddComponent<vexa::platform::CanvasGroup>();
+    const auto ring = [&entry](std::string_view ringName) -> vexa::platform::Image& {
+        vexa::platform::Image& image = AddImage(entry, ringName, {0.0f, 0.0f}, {90.0f, 90.0f});
+        image.SetType(vexa::platform::ImageType::Filled);
+        image.SetFillMethod(vexa::platform::FillMethod::Radial360);
+        return image;
+    };
+    vexa::platform::Image& activity = ring("ImgActivityProgress");
+    vexa::platform::Image& delay = ring("ImgDelayProgress");
+    vexa::platform::Image& glow = AddImage(entry, "ImgActivationGlow", {0.0f, 0.0f}, {90.0f, 90.0f});
+    vexa::platform::Image& icon = AddImage(entry, "ImgPowerUp", {0.0f, 0.0f}, {60.0f, 60.0f});
+    GameObject& mirrored = Child(entry, "PnlMirrored");
+    Rect(mirrored, {30.0f, 30.0f}, {30.0f, 30.0f});
+    auto& mirroredGroup = mirrored.AddComponent<vexa::platform::CanvasGroup>();
+    AddImage(mirrored, "ImgMirrored", {0.0f, 0.0f}, {30.0f, 30.0f});
+    vexa::platform::Text& level = AddText(entry, "TxtLevel", {0.0f, -40.0f}, {90.0f, 24.0f}, 18.0f);
+    auto& item =
+        entry.AddComponent<PowerUpActivityItem>(PowerUpActivityItemParts{.ImgActivityProgress = activity,
+                                                                         .ImgDelayProgress = delay,
+                                                                         .ImgPowerUp = icon,
+                                                                         .ImgActivationGlow = glow,
+                                                                         .PnlMirrored = mirroredGroup,
+                                                                         .ActivityCanvas = canvas,
+                                                                         .TxtLevel = level});
+    strip.AddComponent<PowerUpActivityWidget>(PowerUpActivityWidgetParts{.ActivityItemTemplate = item},
+                                              participant);
+}
+
+// The sector-boost arrows: a hidden template line and the parents of the preview and the active lines.
+void BuildSectionHighlighter(GameObject& root)
+{
+    GameObject& highlighter = Child(root, "SectionHighlighter");
+    GameObject& line = Child(highlighter, "SectionHighlightTemplate");
+    auto& renderer = line.AddComponent<vexa::platform::LineRenderer>();
+    renderer.SetUseWorldSpace(false);
+    line.SetActive(false);
+    GameObject& sectors = Child(highlighter, "Sectors");
+    sectors.SetActive(false);
+    GameObject& active = Child(highlighter, "SectorsActive");
+    auto arrows = std::make_shared<vexa::platform::Material>(vexa::platform::Shader::Register("Arrows"));
+    arrows->SetName("SectionArrows");
+    highlighter.AddComponent<SectionHighlighterView>(
+        SectionHighlighterViewParts{
+            .SectionHighlightTemplate = renderer, .GoSectors = sectors, .GoSectorsActive = active},
+        std::move(arrows));
+}
 }  // namespace
 
 void RaceViewScenes::BuildRace(vexa::platform::Scene& scene)
@@ -358,10 +445,14 @@ void RaceViewScenes::BuildTrack(vexa::platform::Scene& scene)
     GameObject& rig = Child(root, "CameraRig");
     rig.SetTag(CameraController::CameraRigTag);
     Child(rig, "MainCamera").SetTag(CameraController::MainCameraTag);
+    rig.FindChild("MainCamera")->AddComponent<vexa::platform::Camera>();
+    rig.AddComponent<CameraComponent>();
+    Child(root, "AudioListener").AddComponent<vexa::platform::AudioListener>();
     GameObject& flyBy = Child(root, "FlyByCam");
     flyBy.SetTag(CameraController::FlyByCameraTag);
     flyBy.AddComponent<RaceSetupView>(TrackBackground);
     AddTrackEffects(root);
+    BuildSectionHighlighter(root);
 }
 
 void RaceViewScenes::BuildRaceView(vexa::platform::Scene& scene)
@@ -373,6 +464,9 @@ void RaceViewScenes::BuildRaceView(vexa::platform::Scene& scene)
     BuildHeader(root);
     BuildPitStop(root);
     BuildEmoticons(root);
+    BuildConnectionIndicators(root);
+    BuildActivityStrip(root, "PlayerActivity", -700.0f, logic::Participant::Player);
+    BuildActivityStrip(root, "OpponentActivity", 700.0f, logic::Participant::Opponent);
     // Last, so that its input-blocking panel lies above the rest.
     BuildPowerUps(root);
     root.AddComponent<RaceView>();

@@ -42,9 +42,13 @@ public:
     void Reset() override {}
     void PowerUpClicked(std::uint32_t, float) override {}
     void PowerUpServerCallback(std::uint32_t, float) override {}
-    void PowerUpActivated(std::uint32_t, float) override {}
-    void LatencyIndicatorShown(bool) override {}
+    void PowerUpActivated(std::uint32_t, float) override { ++Activated; }
+    void LatencyIndicatorShown(bool veryBad) override { ++(veryBad ? BadShown : SlowShown); }
     void LogLatencies() override {}
+
+    int Activated = 0;
+    int SlowShown = 0;
+    int BadShown = 0;
 };
 
 class RaceHudFixture : public RaceFixture
