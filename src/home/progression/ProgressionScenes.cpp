@@ -6,6 +6,8 @@
 #include "home/progression/FreeToolboxWidget.h"
 #include "home/progression/LapTokensToolboxWidget.h"
 #include "home/progression/OpenToolboxPopup.h"
+#include "home/progression/PlayerLevelUpOverlay.h"
+#include "home/progression/RewardLevelUpOverlay.h"
 #include "home/progression/RewardedVideoWidget.h"
 #include "home/progression/ToolboxPopupContent.h"
 #include "home/progression/ToolboxRewardsOverlay.h"
@@ -23,6 +25,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 
 #include <string>
@@ -339,6 +342,76 @@ void ProgressionScenes::BuildToolboxRewardsOverlay(vexa::platform::Scene& scene)
         .TxtTitle = title, .RewardItems = tiles, .SpawnPoint = spawnRect, .BoxSpot = boxSpot});
 }
 
+GameObject& ProgressionScenes::BuildOverlayRoot(vexa::platform::Scene& scene)
+{
+    GameObject& root = *GameObject::CreateInScene(std::string(Scenes::NameOf(scene.BuildIndex())), scene);
+    Stretch(root);
+    root.AddComponent<vexa::platform::Canvas>().SetSortingOrder(OverlayOrder);
+    root.AddComponent<vexa::platform::CanvasGroup>();
+    root.AddComponent<vexa::platform::Image>().SetColor(Backdrop);
+    return root;
+}
+
+void ProgressionScenes::BuildRewardLevelUpOverlay(vexa::platform::Scene& scene)
+{
+    GameObject& root = BuildOverlayRoot(scene);
+    vexa::platform::Text& title = AddText(root, "TxtTitle", {0.0f, 760.0f}, {900.0f, 80.0f});
+    vexa::platform::Image& track = AddImage(root, "ImgTrack", {0.0f, 420.0f}, {400.0f, 300.0f});
+    vexa::platform::Text& trackName = AddText(root, "TxtTrackName", {0.0f, 240.0f}, {600.0f, 50.0f});
+    vexa::platform::Text& newTrack = AddText(root, "TxtNewTrack", {0.0f, 600.0f}, {600.0f, 50.0f});
+    vexa::platform::Text& recharge = AddText(root, "TxtEnergyRecharge", {-150.0f, 160.0f}, {400.0f, 50.0f});
+    vexa::platform::Text& energy = AddText(root, "TxtEnergyValue", {200.0f, 160.0f}, {200.0f, 50.0f});
+    vexa::platform::Text& newPowerUps = AddText(root, "TxtNewPowerUps", {0.0f, 60.0f}, {600.0f, 50.0f});
+    GameObject& scroll = Child(root, "PowerUpsScrollRect");
+    Rect(scroll, {0.0f, -200.0f}, {600.0f, 320.0f});
+    auto& scrollRect = scroll.AddComponent<vexa::platform::ScrollRect>();
+    GameObject& content = Child(scroll, "Content");
+    RectTransform& contentRect = Rect(content, {0.0f, 0.0f}, {600.0f, 320.0f});
+    // Tiles are placed from the content's left edge.
+    contentRect.SetAnchorMin({0.0f, 0.5f});
+    contentRect.SetAnchorMax({0.0f, 0.5f});
+    contentRect.SetPivot({0.0f, 0.5f});
+    contentRect.SetAnchoredPosition({0.0f, 0.0f});
+    scrollRect.SetContent(&contentRect);
+    ToolboxRewardItem& tile = BuildRewardTile(content, "RewardItem");
+    if (RectTransform* tileRect = tile.RectTransform()) tileRect->SetSizeDelta({200.0f, 300.0f});
+    const LabelledButton ok = AddButton(root, "BtnOk", {0.0f, -700.0f}, {400.0f, 100.0f});
+    root.AddComponent<RewardLevelUpOverlay>(RewardLevelUpOverlayParts{.TxtTitle = title,
+                                                                      .TxtTrackName = trackName,
+                                                                      .ImgTrack = track,
+                                                                      .PowerUpsScrollRect = scrollRect,
+                                                                      .RewardItem = tile,
+                                                                      .BtnOk = ok.Button,
+                                                                      .TxtBtnOk = ok.Label,
+                                                                      .TxtNewTrack = newTrack,
+                                                                      .TxtNewPowerUps = newPowerUps,
+                                                                      .TxtEnergyRecharge = recharge,
+                                                                      .TxtEnergyValue = energy});
+}
+
+void ProgressionScenes::BuildPlayerLevelUpOverlay(vexa::platform::Scene& scene)
+{
+    GameObject& root = BuildOverlayRoot(scene);
+    vexa::platform::Text& levelUp = AddText(root, "TxtLevelUpLabel", {0.0f, 700.0f}, {900.0f, 80.0f});
+    GameObject& frame = Child(root, "LevelFrame");
+    Rect(frame, {0.0f, 400.0f}, {300.0f, 300.0f});
+    vexa::platform::Text& level = AddText(frame, "TxtPlayerLevel", {0.0f, 0.0f}, {300.0f, 200.0f});
+    vexa::platform::Image& arrow = AddImage(root, "ImgArrow", {0.0f, 120.0f}, {80.0f, 80.0f});
+    vexa::platform::Text& label = AddText(root, "StatLabel", {-200.0f, 0.0f}, {300.0f, 60.0f});
+    vexa::platform::Text& value = AddText(root, "StatValue", {100.0f, 0.0f}, {200.0f, 60.0f});
+    vexa::platform::Text& upgrade = AddText(root, "StatUpgradeValue", {300.0f, 0.0f}, {200.0f, 60.0f});
+    const LabelledButton ok = AddButton(root, "BtnOk", {0.0f, -700.0f}, {400.0f, 100.0f});
+    root.AddComponent<PlayerLevelUpOverlay>(PlayerLevelUpOverlayParts{.TxtPlayerLevel = level,
+                                                                      .LevelFrame = frame,
+                                                                      .ImgArrow = arrow,
+                                                                      .StatLabel = label,
+                                                                      .StatUpgradeValue = upgrade,
+                                                                      .StatValue = value,
+                                                                      .BtnOk = ok.Button,
+                                                                      .TxtBtnOk = ok.Label,
+                                                                      .TxtLevelUpLabel = levelUp});
+}
+
 void ProgressionScenes::BuildOpenToolboxPopup(vexa::platform::Scene& scene)
 {
     const PopupFrame frame = BuildPopupFrame(scene);
@@ -385,6 +458,10 @@ void ProgressionScenes::Register(vexa::platform::SceneManager& scenes)
                          &ProgressionScenes::BuildOpenToolboxPopup);
     scenes.RegisterScene(Scenes::UnlockToolboxPopup, name(Scenes::UnlockToolboxPopup),
                          &ProgressionScenes::BuildUnlockToolboxPopup);
+    scenes.RegisterScene(Scenes::RewardLevelUpOverlay, name(Scenes::RewardLevelUpOverlay),
+                         &ProgressionScenes::BuildRewardLevelUpOverlay);
+    scenes.RegisterScene(Scenes::PlayerLevelUpOverlay, name(Scenes::PlayerLevelUpOverlay),
+                         &ProgressionScenes::BuildPlayerLevelUpOverlay);
 }
 
 }  // namespace vexa::game::home::progression

@@ -28,6 +28,11 @@ public:
 
     static void BuildToolboxRewardsOverlay(vexa::platform::Scene& scene);
     static void BuildOpenToolboxPopup(vexa::platform::Scene& scene);
+    // The league (60) and player (106) level-up overlays.
+    static void BuildRewardLevelUpOverlay(vexa::platform::Scene& scene);
+    static void BuildPlayerLevelUpOverlay(vexa::platform::Scene& scene);
+    // A full-screen overlay's root: canvas above the home view, group, backdrop that takes the taps.
+    static vexa::platform::GameObject& BuildOverlayRoot(vexa::platform::Scene& scene);
     static void BuildUnlockToolboxPopup(vexa::platform::Scene& scene);
     // The four toolbox slots, the free and lap-token boxes and the free power-up, under the main screen's
     // root, which the shell's builder has made.

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "data/rows/RaceRows.h"
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace vexa::game::home::progression
+{
+
+// The arithmetic of the league screens, apart from their views. Every table the server sends is read
+// range-checked: an index outside a table reads its nearest entry, an empty table reads 0.
+class LeagueRules
+{
+public:
+    // A counter runs at most this long, however far the count jumps.
+    static constexpr float MaxCountSeconds = 10.0f;
+    static constexpr float CountSecondsPerTrophy = 0.05f;
+    // More leagues than this are not listed.
+    static constexpr int MaxLeagueRows = 100;
+
+    // Entry `index` of `values`, clamped into the table; 0 for an empty table.
+    static std::int32_t At(const std::vector<std::int32_t>& values, int index);
+    // Whether `index` names an entry of a table of `size` entries.
+    static bool Has(std::size_t size, int index)
+    {
+        return index >= 0 && static_cast<std::size_t>(index) < size;
+    }
+
+    // The energy recharge rate of table entry `index` (single-precision product with the simulation factor,
+    // then two decimals, halves to even); 0 without a configuration or outside its table.
+    static double EnergyPerSecond(const RaceConfigEntity* config, int index);
+
+    // League `league` opens a new track: league 1 always, a later league when its track differs from the
+    // previous league's. No league (0 or below) has no previous track to compare and opens none.
+    static bool IsNewTrack(const std::vector<std::int32_t>& tracks, int league);
+
+    // Where `count` tiles of `tileWidth` go in a horizontal view `viewWidth` wide.
+    struct TileLayout
+    {
+        float Step = 0.0f;
+        float FirstX = 0.0f;
+        float ContentWidth = 0.0f;
+        bool Scrolls = false;
+    };
+    static TileLayout LayTiles(int count, float viewWidth, float tileWidth);
+
+    // The car health of a player level and of the level before it; a level without both (0, or the last
+    // of the table) shows the nearest value and does not count.
+    struct HealthCount
+    {
+        std::int32_t From = 0;
+        std::int32_t To = 0;
+        bool Counts = false;
+    };
+    static HealthCount Health(const std::vector<std::int32_t>& health, int level);
+};
+
+}  // namespace vexa::game::home::progression
