@@ -57,4 +57,10 @@ LeagueRules::HealthCount LeagueRules::Health(const std::vector<std::int32_t>& he
     return {nearest, nearest, false};
 }
 
+float LeagueRules::SummaryScrollY(float totalHeight, int playerLeague, float rowHeight)
+{
+    const float row = std::trunc(std::fabs(rowHeight));
+    return totalHeight - static_cast<float>(playerLeague - 1) * row;
+}
+
 }  // namespace vexa::game::home::progression

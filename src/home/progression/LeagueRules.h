@@ -55,6 +55,10 @@ public:
         bool Counts = false;
     };
     static HealthCount Health(const std::vector<std::int32_t>& health, int level);
+
+    // The y of the league summary's content that brings league `playerLeague` into view: the rows' total
+    // height less one row (the last row's height, whole) for every league above 1.
+    static float SummaryScrollY(float totalHeight, int playerLeague, float rowHeight);
 };
 
 }  // namespace vexa::game::home::progression

@@ -2,9 +2,14 @@
 
 #include "framework/Scenes.h"
 #include "framework/views/UiBuilder.h"
+#include "framework/widgets/ClickableImage.h"
 #include "framework/widgets/ToolboxRewardItem.h"
 #include "home/progression/FreeToolboxWidget.h"
 #include "home/progression/LapTokensToolboxWidget.h"
+#include "home/progression/LeagueRewardItem.h"
+#include "home/progression/LeagueSummaryCardInfoPopupView.h"
+#include "home/progression/LeagueSummaryItem.h"
+#include "home/progression/LeagueSummaryOverlay.h"
 #include "home/progression/OpenToolboxPopup.h"
 #include "home/progression/PlayerLevelUpOverlay.h"
 #include "home/progression/RewardLevelUpOverlay.h"
@@ -412,6 +417,78 @@ void ProgressionScenes::BuildPlayerLevelUpOverlay(vexa::platform::Scene& scene)
                                                                       .TxtLevelUpLabel = levelUp});
 }
 
+LeagueRewardItem& ProgressionScenes::BuildLeagueRewardItem(GameObject& parent, std::string_view name)
+{
+    GameObject& item = Child(parent, name);
+    Rect(item, {0.0f, 0.0f}, {100.0f, 100.0f});
+    vexa::platform::Image& icon = AddImage(item, "ImgIcon", {0.0f, 0.0f}, {100.0f, 100.0f});
+    GameObject& click = Child(item, "ImgClick");
+    Stretch(click);
+    auto& clickable = click.AddComponent<ClickableImage>();
+    clickable.SetColor(Invisible);
+    vexa::platform::Text& amount = AddText(item, "TxtAmount", {0.0f, -60.0f}, {100.0f, 30.0f});
+    auto& view = item.AddComponent<LeagueRewardItem>(
+        LeagueRewardItemParts{.ImgIcon = icon, .ImgClick = clickable, .TxtAmount = amount});
+    item.SetActive(false);
+    return view;
+}
+
+void ProgressionScenes::BuildLeagueSummaryOverlay(vexa::platform::Scene& scene)
+{
+    GameObject& root = BuildOverlayRoot(scene);
+    GameObject& list = Child(root, "ScrollView");
+    Rect(list, {0.0f, 60.0f}, {1000.0f, 1400.0f});
+    auto& scroll = list.AddComponent<vexa::platform::ScrollRect>();
+    scroll.SetHorizontal(false);
+    // The overlay places its rows and its scroll itself.
+    scroll.SetMovementType(vexa::platform::MovementType::Unrestricted);
+    GameObject& content = Child(list, "Content");
+    RectTransform& contentRect = Rect(content, {0.0f, 0.0f}, {0.0f, 0.0f});
+    scroll.SetContent(&contentRect);
+
+    GameObject& row = Child(content, "LeagueSummaryItem");
+    Rect(row, {0.0f, 0.0f}, {1000.0f, 240.0f});
+    vexa::platform::Text& trophies = AddText(row, "TxtTrophies", {-380.0f, 60.0f}, {200.0f, 50.0f});
+    vexa::platform::Text& league = AddText(row, "TxtLeague", {-100.0f, 60.0f}, {400.0f, 50.0f});
+    vexa::platform::Image& rank = AddImage(row, "ImgLeagueRank", {-420.0f, -30.0f}, {120.0f, 120.0f});
+    vexa::platform::Text& energyLabel = AddText(row, "TxtEnergyLabel", {200.0f, 60.0f}, {300.0f, 50.0f});
+    vexa::platform::Text& energy = AddText(row, "TxtEnergyValue", {420.0f, 60.0f}, {160.0f, 50.0f});
+    vexa::platform::Text& unlocks = AddText(row, "TxtUnlocks", {-200.0f, -10.0f}, {200.0f, 40.0f});
+    GameObject& cards = Child(row, "PowerUps");
+    Rect(cards, {100.0f, -60.0f}, {700.0f, 110.0f});
+    LeagueRewardItem& icon = BuildLeagueRewardItem(row, "CardIcon");
+    vexa::platform::Image& separator = AddImage(row, "SeperatorBottom", {0.0f, -118.0f}, {1000.0f, 4.0f});
+    auto& rowView = row.AddComponent<LeagueSummaryItem>(
+        LeagueSummaryItemParts{.TxtTrophies = trophies,
+                               .TxtLeague = league,
+                               .ImgLeagueRank = rank,
+                               .TxtEnergyLabel = energyLabel,
+                               .TxtEnergyValue = energy,
+                               .TxtUnlocks = unlocks,
+                               .PowerUps = cards,
+                               .CardIcon = icon,
+                               .SeperatorBottom = separator.GetGameObject()});
+    row.SetActive(false);
+
+    GameObject& popup = Child(root, "CardInfoPopup");
+    RectTransform& popupRect = Rect(popup, {0.0f, 0.0f}, {700.0f, 260.0f});
+    auto& group = popup.AddComponent<vexa::platform::CanvasGroup>();
+    popup.AddComponent<vexa::platform::Image>().SetColor(Frame);
+    vexa::platform::Text& cardName = AddText(popup, "TxtLabelCardName", {60.0f, 90.0f}, {500.0f, 50.0f});
+    vexa::platform::Image& cardIcon = AddImage(popup, "ImgIcon", {-260.0f, 40.0f}, {140.0f, 140.0f});
+    vexa::platform::Text& cardInfo = AddText(popup, "TxtCardInfo", {60.0f, 0.0f}, {500.0f, 120.0f});
+    popup.AddComponent<LeagueSummaryCardInfoPopupView>(
+        LeagueSummaryCardInfoPopupViewParts{.TxtLabelCardName = cardName,
+                                            .ImgIcon = cardIcon,
+                                            .TxtCardInfo = cardInfo,
+                                            .PopupCanvasGroup = group,
+                                            .PopupHeight = popupRect});
+
+    const LabelledButton ok = AddButton(root, "BtnOk", {0.0f, -800.0f}, {400.0f, 100.0f});
+    root.AddComponent<LeagueSummaryOverlay>(LeagueSummaryOverlayParts{
+        .BtnOk = ok.Button, .TxtBtnOk = ok.Label, .Content = contentRect, .Row = rowView});
+}
+
 void ProgressionScenes::BuildOpenToolboxPopup(vexa::platform::Scene& scene)
 {
     const PopupFrame frame = BuildPopupFrame(scene);
@@ -460,6 +537,8 @@ void ProgressionScenes::Register(vexa::platform::SceneManager& scenes)
                          &ProgressionScenes::BuildUnlockToolboxPopup);
     scenes.RegisterScene(Scenes::RewardLevelUpOverlay, name(Scenes::RewardLevelUpOverlay),
                          &ProgressionScenes::BuildRewardLevelUpOverlay);
+    scenes.RegisterScene(Scenes::LeagueSummaryOverlay, name(Scenes::LeagueSummaryOverlay),
+                         &ProgressionScenes::BuildLeagueSummaryOverlay);
     scenes.RegisterScene(Scenes::PlayerLevelUpOverlay, name(Scenes::PlayerLevelUpOverlay),
                          &ProgressionScenes::BuildPlayerLevelUpOverlay);
 }
