@@ -57,6 +57,56 @@ LeagueRules::HealthCount LeagueRules::Health(const std::vector<std::int32_t>& he
     return {nearest, nearest, false};
 }
 
+float LeagueRules::ProgressScale(int league, int trophies, const std::vector<std::int32_t>& a, int maxLeague,
+                                 int seasonThreshold)
+{
+    const int n = static_cast<int>(a.size());
+    const float lower = league >= 2 ? static_cast<float>(At(a, league - 2)) : 0.0f;
+    const float own = static_cast<float>(At(a, std::max(league - 1, 0)));
+    const float next = static_cast<float>(league == maxLeague ? seasonThreshold : At(a, league));
+    const int k = std::min(league + 1, n - 1);
+    const float after = static_cast<float>(k == maxLeague ? seasonThreshold : At(a, k));
+    const float value = static_cast<float>(trophies);
+    const auto share = [value](float from, float to) {
+        return to == from ? 0.0f : (value - from) / (to - from);
+    };
+    if (value > after) return 0.75f;
+    if (value <= own) return share(lower, own) * 0.5f - 0.25f;
+    if (value <= next) return share(own, next) * 0.5f + 0.25f;
+    return share(next, after) * 0.5f + 0.75f;
+}
+
+bool LeagueRules::IsBelowOwnThreshold(int league, int trophies, const std::vector<std::int32_t>& thresholds)
+{
+    const std::int32_t threshold = league >= 1 ? At(thresholds, league - 1) : 0;
+    return trophies < threshold;
+}
+
+std::optional<int> LeagueRules::ThirdStep(int oldLeague, int league)
+{
+    int third = 0;
+    if (oldLeague < league)
+        third = oldLeague + 2;
+    else if (oldLeague > league)
+        third = oldLeague - 1;
+    if (third < 1) return std::nullopt;
+    return third;
+}
+
+float LeagueRules::CountSeconds(int from, int to)
+{
+    const float seconds =
+        static_cast<float>(std::abs(static_cast<double>(to) - from)) * CountSecondsPerTrophy;
+    return std::min(seconds, MaxCountSeconds);
+}
+
+LeagueRules::StepValue LeagueRules::Step(int league, const std::vector<std::int32_t>& thresholds,
+                                         int maxLeague, int seasonThreshold)
+{
+    if (league > maxLeague) return {seasonThreshold, true};
+    return {At(thresholds, std::max(league - 1, 0)), false};
+}
+
 float LeagueRules::SummaryScrollY(float totalHeight, int playerLeague, float rowHeight)
 {
     const float row = std::trunc(std::fabs(rowHeight));

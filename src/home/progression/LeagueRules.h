@@ -56,6 +56,27 @@ public:
     };
     static HealthCount Health(const std::vector<std::int32_t>& health, int level);
 
+    // The league bar's fill scale for league `league` at `trophies`: -0.25 at the previous league's
+    // threshold, 0.25 at the own, 0.75 at the next, up to 1.25 below the one after (0.75 beyond it). A
+    // segment of no length reads its lower end.
+    static float ProgressScale(int league, int trophies, const std::vector<std::int32_t>& thresholds,
+                               int maxLeague, int seasonThreshold);
+    // Below the own league's threshold the fill turns red.
+    static bool IsBelowOwnThreshold(int league, int trophies, const std::vector<std::int32_t>& thresholds);
+    // The league of the step that slides in for a change from `oldLeague` to `league`: the one after the
+    // next on a rise, the one before on a fall; none for no change or a league below 1.
+    static std::optional<int> ThirdStep(int oldLeague, int league);
+    // How long a counter runs from `from` to `to`.
+    static float CountSeconds(int from, int to);
+    // What a league step shows: a league above the highest is the season, at the season's threshold.
+    struct StepValue
+    {
+        std::int32_t Trophies = 0;
+        bool SeasonInfo = false;
+    };
+    static StepValue Step(int league, const std::vector<std::int32_t>& thresholds, int maxLeague,
+                          int seasonThreshold);
+
     // The y of the league summary's content that brings league `playerLeague` into view: the rows' total
     // height less one row (the last row's height, whole) for every league above 1.
     static float SummaryScrollY(float totalHeight, int playerLeague, float rowHeight);

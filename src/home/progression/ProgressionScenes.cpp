@@ -1,11 +1,14 @@
 #include "home/progression/ProgressionScenes.h"
 
 #include "framework/Scenes.h"
+#include "framework/localisation/Translator.h"
 #include "framework/views/UiBuilder.h"
 #include "framework/widgets/ClickableImage.h"
 #include "framework/widgets/ToolboxRewardItem.h"
 #include "home/progression/FreeToolboxWidget.h"
 #include "home/progression/LapTokensToolboxWidget.h"
+#include "home/progression/LeagueProgressionItemView.h"
+#include "home/progression/LeagueProgressionView.h"
 #include "home/progression/LeagueRewardItem.h"
 #include "home/progression/LeagueSummaryCardInfoPopupView.h"
 #include "home/progression/LeagueSummaryItem.h"
@@ -524,6 +527,62 @@ void ProgressionScenes::BuildMainScreenWidgets(vexa::platform::Scene& scene)
     BuildFreeToolbox(root);
     BuildLapTokensToolbox(root);
     BuildRewardedVideo(root);
+}
+
+void ProgressionScenes::BuildLeagueBar(vexa::platform::Scene& scene)
+{
+    const std::vector<GameObject*> roots = scene.GetRootGameObjects();
+    if (roots.empty()) return;
+    constexpr float Width = 800.0f;
+    GameObject& bar = Child(*roots.front(), "LeagueProgression");
+    Rect(bar, {0.0f, 250.0f}, {Width, 200.0f});
+    vexa::platform::Text& count = AddText(bar, "TxtTrophiesValue", {0.0f, 70.0f}, {300.0f, 50.0f});
+
+    GameObject& progress = Child(bar, "RectProgressBar");
+    RectTransform& progressRect = Rect(progress, {0.0f, 0.0f}, {Width, 30.0f});
+    vexa::platform::Image& barValue = AddImage(progress, "ImgProgressBarValue", {0.0f, 0.0f}, {Width, 30.0f});
+    GameObject& fill = Child(progress, "RectProgressValue");
+    RectTransform& fillRect = Rect(fill, {0.0f, 0.0f}, {Width * 0.5f, 30.0f});
+    fill.AddComponent<vexa::platform::Image>();
+    GameObject& left = Child(progress, "RectProgressBarLeft");
+    RectTransform& leftRect = Rect(left, {0.0f, 0.0f}, {Width * 0.25f, 30.0f});
+    vexa::platform::Image& leftValue =
+        AddImage(left, "ImgProgressBarLeftValue", {0.0f, 0.0f}, {Width * 0.25f, 30.0f});
+    GameObject& right = Child(progress, "RectProgressBarRight");
+    RectTransform& rightRect = Rect(right, {0.0f, 0.0f}, {Width * 0.25f, 30.0f});
+    right.AddComponent<vexa::platform::Image>();
+    vexa::platform::Image& indicator = AddImage(bar, "ImgProgressIndicator", {0.0f, 40.0f}, {40.0f, 40.0f});
+    indicator.SetColor({0.0f, 0.0f, 0.0f, 0.0f});
+
+    GameObject& container = Child(bar, "RectItemContainer");
+    RectTransform& containerRect = Rect(container, {0.0f, -40.0f}, {Width, 120.0f});
+    GameObject& step = Child(bar, "LeagueStep");
+    RectTransform& stepRect = Rect(step, {0.0f, 0.0f}, {Width / 2.0f, 120.0f});
+    // Steps are placed by their left edges.
+    stepRect.SetPivot({0.0f, 0.5f});
+    step.AddComponent<vexa::platform::Image>().SetColor(Frame);
+    auto& stepButton = step.AddComponent<vexa::platform::Button>();
+    vexa::platform::Text& stepTrophies = AddText(step, "TxtTrophiesValue", {0.0f, -40.0f}, {200.0f, 40.0f});
+    vexa::platform::Text& stepLabel = AddText(step, "TxtLeagueLabel", {0.0f, 40.0f}, {300.0f, 40.0f});
+    stepLabel.SetText(Translator::GetTranslation("label_training"));
+    vexa::platform::Image& stepRank = AddImage(step, "ImgLeagueRank", {-140.0f, 0.0f}, {80.0f, 80.0f});
+    auto& stepView = step.AddComponent<LeagueProgressionItemView>(
+        LeagueProgressionItemViewParts{.BtnElement = stepButton,
+                                       .TxtTrophiesValue = stepTrophies,
+                                       .TxtLeagueLabel = stepLabel,
+                                       .ImgLeagueRank = stepRank});
+    step.SetActive(false);
+
+    bar.AddComponent<LeagueProgressionView>(LeagueProgressionViewParts{.StepTemplate = stepView,
+                                                                       .TxtTrophiesValue = count,
+                                                                       .RectItemContainer = containerRect,
+                                                                       .RectProgressBar = progressRect,
+                                                                       .ImgProgressBarValue = barValue,
+                                                                       .RectProgressBarLeft = leftRect,
+                                                                       .ImgProgressBarLeftValue = leftValue,
+                                                                       .RectProgressBarRight = rightRect,
+                                                                       .RectProgressValue = fillRect,
+                                                                       .ImgProgressIndicator = indicator});
 }
 
 void ProgressionScenes::Register(vexa::platform::SceneManager& scenes)

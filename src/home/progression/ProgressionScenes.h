@@ -42,6 +42,8 @@ public:
     // The four toolbox slots, the free and lap-token boxes and the free power-up, under the main screen's
     // root, which the shell's builder has made.
     static void BuildMainScreenWidgets(vexa::platform::Scene& scene);
+    // The league bar, under the main screen's root.
+    static void BuildLeagueBar(vexa::platform::Scene& scene);
     // One reward tile, inactive, under `parent`.
     static ToolboxRewardItem& BuildRewardTile(vexa::platform::GameObject& parent, std::string_view name);
     // Registers scenes 61, 73 and 74 under their ids and names.
