@@ -107,6 +107,8 @@ LeagueRules::StepValue LeagueRules::Step(int league, const std::vector<std::int3
     return {At(thresholds, std::max(league - 1, 0)), false};
 }
 
+int LeagueRules::SeasonPosition(int toolboxLevel) { return 110 - 10 * std::clamp(toolboxLevel, 1, 10); }
+
 float LeagueRules::SummaryScrollY(float totalHeight, int playerLeague, float rowHeight)
 {
     const float row = std::trunc(std::fabs(rowHeight));

@@ -77,6 +77,10 @@ public:
     static StepValue Step(int league, const std::vector<std::int32_t>& thresholds, int maxLeague,
                           int seasonThreshold);
 
+    // The share of players a season toolbox level finished among, in percent: level 1 is the top 100 %,
+    // 10 the top 10 %; a level outside 1 to 10 reads the nearest.
+    static int SeasonPosition(int toolboxLevel);
+
     // The y of the league summary's content that brings league `playerLeague` into view: the rows' total
     // height less one row (the last row's height, whole) for every league above 1.
     static float SummaryScrollY(float totalHeight, int playerLeague, float rowHeight);

@@ -16,6 +16,7 @@
 #include "home/progression/OpenToolboxPopup.h"
 #include "home/progression/PlayerLevelUpOverlay.h"
 #include "home/progression/RewardLevelUpOverlay.h"
+#include "home/progression/SeasonRewardDialog.h"
 #include "home/progression/RewardedVideoWidget.h"
 #include "home/progression/ToolboxPopupContent.h"
 #include "home/progression/ToolboxRewardsOverlay.h"
@@ -492,6 +493,61 @@ void ProgressionScenes::BuildLeagueSummaryOverlay(vexa::platform::Scene& scene)
         .BtnOk = ok.Button, .TxtBtnOk = ok.Label, .Content = contentRect, .Row = rowView});
 }
 
+void ProgressionScenes::BuildSeasonRewardDialog(vexa::platform::Scene& scene)
+{
+    // Over the home view and its overlays, like the shared dialogs.
+    constexpr int DialogOrder = 600;
+    constexpr Vector2 Size{1000.0f, 1100.0f};
+    GameObject& root = *GameObject::CreateInScene(std::string(Scenes::NameOf(scene.BuildIndex())), scene);
+    Stretch(root);
+    root.AddComponent<vexa::platform::Canvas>().SetSortingOrder(DialogOrder);
+    root.AddComponent<vexa::platform::CanvasGroup>();
+    GameObject& background = Child(root, "ImgModal");
+    Stretch(background);
+    background.AddComponent<vexa::platform::Image>().SetColor(PopupBackdrop);
+    background.AddComponent<vexa::platform::Button>();
+    // The dialog base finds its frame by these names.
+    GameObject& content = Child(root, "Content");
+    Rect(content, {0.0f, 0.0f}, Size);
+    content.AddComponent<vexa::platform::CanvasGroup>();
+    content.AddComponent<vexa::platform::Image>().SetColor(Frame);
+    AddText(content, "TxtTitle", {0.0f, 490.0f}, {760.0f, 80.0f});
+    AddButton(content, "BtnClose", {440.0f, 490.0f}, {80.0f, 80.0f});
+    AddButton(content, "BtnBack", {-440.0f, 490.0f}, {80.0f, 80.0f});
+
+    vexa::platform::Text& championLabel =
+        AddText(content, "TxtChampionLabel", {0.0f, 380.0f}, {800.0f, 50.0f});
+    vexa::platform::Text& championName =
+        AddText(content, "TxtChampionName", {-150.0f, 320.0f}, {500.0f, 50.0f});
+    vexa::platform::Text& championValue =
+        AddText(content, "TxtChampionValue", {300.0f, 320.0f}, {200.0f, 50.0f});
+    vexa::platform::Text& bestLabel =
+        AddText(content, "TxtPersonalBestLabel", {-150.0f, 220.0f}, {500.0f, 50.0f});
+    vexa::platform::Text& best = AddText(content, "TxtPersonalBestValue", {300.0f, 220.0f}, {200.0f, 50.0f});
+    vexa::platform::Text& finalLabel =
+        AddText(content, "TxtFinalScoreLabel", {-150.0f, 140.0f}, {500.0f, 50.0f});
+    vexa::platform::Text& finalScore =
+        AddText(content, "TxtFinalScoreValue", {300.0f, 140.0f}, {200.0f, 50.0f});
+    vexa::platform::Text& position = AddText(content, "TxtPosition", {0.0f, 40.0f}, {900.0f, 60.0f});
+    vexa::platform::Text& rewardLabel = AddText(content, "TxtRewardLabel", {0.0f, -80.0f}, {800.0f, 50.0f});
+    vexa::platform::Text& rewardDescr = AddText(content, "TxtRewardDescr", {0.0f, -150.0f}, {800.0f, 50.0f});
+    const LabelledButton open = AddButton(content, "BtnOpen", {0.0f, -420.0f}, {500.0f, 100.0f});
+    // Open only once the trophies have counted down.
+    open.Button.SetInteractable(false);
+    root.AddComponent<SeasonRewardDialog>(SeasonRewardDialogParts{.BtnOpen = open.Button,
+                                                                  .TxtBtnOpen = open.Label,
+                                                                  .TxtChampionLabel = championLabel,
+                                                                  .TxtChampionValue = championValue,
+                                                                  .TxtChampionName = championName,
+                                                                  .TxtPersonalBestLabel = bestLabel,
+                                                                  .TxtPersonalBestValue = best,
+                                                                  .TxtFinalScoreLabel = finalLabel,
+                                                                  .TxtFinalScoreValue = finalScore,
+                                                                  .TxtPosition = position,
+                                                                  .TxtRewardLabel = rewardLabel,
+                                                                  .TxtRewardDescr = rewardDescr});
+}
+
 void ProgressionScenes::BuildOpenToolboxPopup(vexa::platform::Scene& scene)
 {
     const PopupFrame frame = BuildPopupFrame(scene);
@@ -596,6 +652,8 @@ void ProgressionScenes::Register(vexa::platform::SceneManager& scenes)
                          &ProgressionScenes::BuildUnlockToolboxPopup);
     scenes.RegisterScene(Scenes::RewardLevelUpOverlay, name(Scenes::RewardLevelUpOverlay),
                          &ProgressionScenes::BuildRewardLevelUpOverlay);
+    scenes.RegisterScene(Scenes::SeasonRewardDialog, name(Scenes::SeasonRewardDialog),
+                         &ProgressionScenes::BuildSeasonRewardDialog);
     scenes.RegisterScene(Scenes::LeagueSummaryOverlay, name(Scenes::LeagueSummaryOverlay),
                          &ProgressionScenes::BuildLeagueSummaryOverlay);
     scenes.RegisterScene(Scenes::PlayerLevelUpOverlay, name(Scenes::PlayerLevelUpOverlay),
