@@ -107,6 +107,43 @@ LeagueRules::StepValue LeagueRules::Step(int league, const std::vector<std::int3
     return {At(thresholds, std::max(league - 1, 0)), false};
 }
 
+float LeagueRules::RoadContentWidth(int thresholds)
+{
+    return RoadFrontPadding + RoadItemWidth + RoadItemWidth * static_cast<float>(std::max(thresholds - 1, 0));
+}
+
+float LeagueRules::RoadScrollX(int playerLeague, int trophies, const std::vector<std::int32_t>& thresholds)
+{
+    const int back = playerLeague >= 2 && trophies < At(thresholds, playerLeague) ? 1 : 0;
+    return std::min(static_cast<float>(playerLeague - back) * -RoadItemWidth, 0.0f);
+}
+
+LeagueRules::RoadFill LeagueRules::RoadFillOf(int league, int playerLeague, int trophies, float value,
+                                              const std::vector<std::int32_t>& a)
+{
+    const float lo = static_cast<float>(At(a, std::max(league - 2, 0)));
+    float hi = static_cast<float>(At(a, league - 1));
+    if (hi <= lo) hi = static_cast<float>(At(a, league));
+    // A segment of no length fills nothing.
+    const auto share = [lo, hi](float v) {
+        return hi == lo ? 0.0f : std::clamp((v - lo) / (hi - lo), 0.0f, 1.0f);
+    };
+    RoadFill fill;
+    if (league == playerLeague + 1 || league == playerLeague + 2)
+        fill.Progress = share(value);
+    else if (league == 1 || league != playerLeague)
+        fill.Progress = playerLeague < league ? 0.0f : 1.0f;
+    else if (static_cast<float>(trophies) >= hi)
+        fill.Progress = share(value);
+    else
+    {
+        fill.Progress = 1.0f;
+        fill.Regression = true;
+        fill.RegressionScale = hi == lo ? 0.0f : std::clamp((hi - value) / (hi - lo), 0.0f, 1.0f);
+    }
+    return fill;
+}
+
 int LeagueRules::SeasonPosition(int toolboxLevel) { return 110 - 10 * std::clamp(toolboxLevel, 1, 10); }
 
 float LeagueRules::SummaryScrollY(float totalHeight, int playerLeague, float rowHeight)

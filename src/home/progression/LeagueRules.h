@@ -81,6 +81,22 @@ public:
     // 10 the top 10 %; a level outside 1 to 10 reads the nearest.
     static int SeasonPosition(int toolboxLevel);
 
+    // The league road: entries 58 + 660 apart from the training entry, scrolled so that the player's league
+    // (or, below its threshold, the one before) comes first.
+    static constexpr float RoadFrontPadding = 58.0f;
+    static constexpr float RoadItemWidth = 660.0f;
+    static float RoadContentWidth(int thresholds);
+    static float RoadScrollX(int playerLeague, int trophies, const std::vector<std::int32_t>& thresholds);
+    // The fills of league `league`'s road entry at count `value`.
+    struct RoadFill
+    {
+        float Progress = 0.0f;
+        bool Regression = false;
+        float RegressionScale = 0.0f;
+    };
+    static RoadFill RoadFillOf(int league, int playerLeague, int trophies, float value,
+                               const std::vector<std::int32_t>& thresholds);
+
     // The y of the league summary's content that brings league `playerLeague` into view: the rows' total
     // height less one row (the last row's height, whole) for every league above 1.
     static float SummaryScrollY(float totalHeight, int playerLeague, float rowHeight);

@@ -7,7 +7,9 @@
 #include "framework/widgets/ToolboxRewardItem.h"
 #include "home/progression/FreeToolboxWidget.h"
 #include "home/progression/LapTokensToolboxWidget.h"
+#include "home/progression/LeagueProgressionItem.h"
 #include "home/progression/LeagueProgressionItemView.h"
+#include "home/progression/LeagueProgressionPopup.h"
 #include "home/progression/LeagueProgressionView.h"
 #include "home/progression/LeagueRewardItem.h"
 #include "home/progression/LeagueSummaryCardInfoPopupView.h"
@@ -548,6 +550,58 @@ void ProgressionScenes::BuildSeasonRewardDialog(vexa::platform::Scene& scene)
                                                                   .TxtRewardDescr = rewardDescr});
 }
 
+void ProgressionScenes::BuildLeagueProgressionPopup(vexa::platform::Scene& scene)
+{
+    constexpr int CardSlots = 4;
+    const PopupFrame frame = BuildPopupFrame(scene);
+    const auto entry = [](GameObject& parent, std::string_view name) -> LeagueProgressionItem& {
+        GameObject& item = Child(parent, name);
+        RectTransform& rect = Rect(item, {0.0f, 0.0f}, {640.0f, 480.0f});
+        rect.SetAnchorMin({0.0f, 1.0f});
+        rect.SetAnchorMax({0.0f, 1.0f});
+        rect.SetPivot({0.0f, 1.0f});
+        vexa::platform::Image& track = AddImage(item, "ImgLeague", {0.0f, 120.0f}, {300.0f, 200.0f});
+        vexa::platform::Text& league = AddText(item, "TxtLeague", {40.0f, -20.0f}, {500.0f, 50.0f});
+        vexa::platform::Image& progress = AddImage(item, "ImgProgressFill", {0.0f, -80.0f}, {600.0f, 20.0f});
+        vexa::platform::Image& regression =
+            AddImage(item, "ImgRegressionFill", {0.0f, -80.0f}, {600.0f, 20.0f});
+        vexa::platform::Text& trophies = AddText(item, "TxtTrophies", {0.0f, -120.0f}, {300.0f, 40.0f});
+        GameObject& slots = Child(item, "PowerUpImages");
+        Rect(slots, {0.0f, -190.0f}, {600.0f, 100.0f});
+        for (int index = 0; index < CardSlots; ++index)
+        {
+            GameObject& slot = Child(slots, "Slot" + std::to_string(index));
+            Rect(slot, {-225.0f + 150.0f * static_cast<float>(index), 0.0f}, {100.0f, 100.0f});
+            AddImage(slot, "Icon", {0.0f, 0.0f}, {90.0f, 90.0f});
+        }
+        return item.AddComponent<LeagueProgressionItem>(
+            LeagueProgressionItemParts{.ImgLeague = track,
+                                       .TxtLeague = league,
+                                       .ImgProgressFill = progress,
+                                       .ImgRegressionFill = regression,
+                                       .TxtTrophies = trophies,
+                                       .PowerUpImages = slots});
+    };
+    GameObject& list = Child(frame.Panel, "ScrollView");
+    Rect(list, {0.0f, 0.0f}, {1000.0f, 600.0f});
+    auto& scroll = list.AddComponent<vexa::platform::ScrollRect>();
+    scroll.SetVertical(false);
+    // The road scrolls itself to the player's league.
+    scroll.SetMovementType(vexa::platform::MovementType::Unrestricted);
+    GameObject& content = Child(list, "Content");
+    RectTransform& contentRect = Rect(content, {0.0f, 0.0f}, {718.0f, 600.0f});
+    contentRect.SetAnchorMin({0.0f, 0.5f});
+    contentRect.SetAnchorMax({0.0f, 0.5f});
+    contentRect.SetPivot({0.0f, 0.5f});
+    contentRect.SetAnchoredPosition({0.0f, 0.0f});
+    scroll.SetContent(&contentRect);
+    LeagueProgressionItem& start = entry(content, "StartLeagueProgressionItem");
+    LeagueProgressionItem& itemTemplate = entry(content, "LeagueProgressionItem");
+    itemTemplate.GetGameObject().SetActive(false);
+    frame.Root.AddComponent<LeagueProgressionPopup>(LeagueProgressionPopupParts{
+        .StartLeagueProgressionItem = start, .ScrollRect = scroll, .ItemTemplate = itemTemplate});
+}
+
 void ProgressionScenes::BuildOpenToolboxPopup(vexa::platform::Scene& scene)
 {
     const PopupFrame frame = BuildPopupFrame(scene);
@@ -656,6 +710,8 @@ void ProgressionScenes::Register(vexa::platform::SceneManager& scenes)
                          &ProgressionScenes::BuildSeasonRewardDialog);
     scenes.RegisterScene(Scenes::LeagueSummaryOverlay, name(Scenes::LeagueSummaryOverlay),
                          &ProgressionScenes::BuildLeagueSummaryOverlay);
+    scenes.RegisterScene(Scenes::LeagueProgressionPopup, name(Scenes::LeagueProgressionPopup),
+                         &ProgressionScenes::BuildLeagueProgressionPopup);
     scenes.RegisterScene(Scenes::PlayerLevelUpOverlay, name(Scenes::PlayerLevelUpOverlay),
                          &ProgressionScenes::BuildPlayerLevelUpOverlay);
 }

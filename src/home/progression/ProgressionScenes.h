@@ -32,6 +32,8 @@ public:
     // The league (60) and player (106) level-up overlays.
     static void BuildRewardLevelUpOverlay(vexa::platform::Scene& scene);
     static void BuildPlayerLevelUpOverlay(vexa::platform::Scene& scene);
+    // The league road popup (107).
+    static void BuildLeagueProgressionPopup(vexa::platform::Scene& scene);
     // The season reward dialog (39).
     static void BuildSeasonRewardDialog(vexa::platform::Scene& scene);
     // The league summary (64).
