@@ -116,6 +116,8 @@ enum class ScenesEnum : std::int32_t
     TutorialQuestOnBoardingReachedLeague2 = 103,
     RaceView = 104,
     RaceDebugView = 105,
+    PlayerLevelUpOverlay = 106,
+    LeagueProgressionPopup = 107,
 };
 
 // The same ids as plain integers, with each scene's name.
@@ -227,8 +229,10 @@ struct Scenes
     static constexpr std::int32_t TutorialQuestOnBoardingReachedLeague2 = 103;
     static constexpr std::int32_t RaceView = 104;
     static constexpr std::int32_t RaceDebugView = 105;
+    static constexpr std::int32_t PlayerLevelUpOverlay = 106;
+    static constexpr std::int32_t LeagueProgressionPopup = 107;
 
-    static constexpr std::array<std::string_view, 106> Names = {
+    static constexpr std::array<std::string_view, 108> Names = {
         "Main",
         "Home",
         "Login",
@@ -335,6 +339,8 @@ struct Scenes
         "TutorialQuestOnBoardingReachedLeague2",
         "RaceView",
         "RaceDebugView",
+        "PlayerLevelUpOverlay",
+        "LeagueProgressionPopup",
     };
 
     // The scene's name, or an empty text for an id outside the build.

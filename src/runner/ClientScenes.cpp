@@ -81,6 +81,7 @@ void ClientScenes::Register(vexa::platform::SceneManager& scenes,
                          std::string(game::Scenes::NameOf(game::Scenes::MainScreen)), [](Scene& scene) {
                              game::home::shell::HomeScenes::BuildMainScreen(scene);
                              game::home::progression::ProgressionScenes::BuildMainScreenWidgets(scene);
+                             game::home::progression::ProgressionScenes::BuildLeagueBar(scene);
                          });
     game::home::progression::ProgressionScenes::Register(scenes);
     game::race::view::RaceViewScenes::Register(scenes);

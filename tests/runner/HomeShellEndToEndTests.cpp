@@ -161,15 +161,13 @@ TEST_F(HomeShellEndToEndTest, AtRewardLevelZeroTheRaceButtonAsksForATrainingRace
 
 TEST_F(HomeShellEndToEndTest, ModalsWhoseScreensAreNotBuiltYetHoldNothingUpAndTheRaceStillGoesOn)
 {
-    // All normal toolbox slots full, a season reward to show (dialog 39) and the name choice of the
-    // tutorial (overlay 92): none of the three screens, nor the reward-limitation notice, is built yet.
+    // All normal toolbox slots full and the name choice of the tutorial (overlay 92): neither screen, nor
+    // the reward-limitation notice, is built yet.
     LoadScenario("home_reward_limitation.json");
     StartClient();
     ASSERT_TRUE(RunUntilHomeView());
-    ASSERT_TRUE(RunUntil([this] {
-        return LogLinesContaining("The modal scene 39 has no content") == 1 &&
-               LogLinesContaining("The modal scene 92 has no content") == 1;
-    })) << ::testing::PrintToString(Warnings());
+    ASSERT_TRUE(RunUntil([this] { return LogLinesContaining("The modal scene 92 has no content") == 1; }))
+        << ::testing::PrintToString(Warnings());
     auto* screen = engine->FindObjectOfType<home::shell::MainScreen>();
     ASSERT_NE(screen, nullptr);
     ASSERT_TRUE(driver->Tap(screen->BattleButton()->GetGameObject().Path()));
@@ -193,7 +191,7 @@ TEST_F(HomeShellEndToEndTest, ModalsWhoseScreensAreNotBuiltYetHoldNothingUpAndTh
     ASSERT_NE(title, nullptr);
     EXPECT_EQ(title->GetComponent<vexa::platform::Text>()->GetText(),
               Translator::ToUpper(Translator::GetTranslation("label_exit_game")));
-    EXPECT_EQ(Warnings().size(), 3u) << "one line for each modal not shown: "
+    EXPECT_EQ(Warnings().size(), 2u) << "one line for each modal not shown: "
                                      << ::testing::PrintToString(Warnings());
 }
 

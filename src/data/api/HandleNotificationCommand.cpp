@@ -468,7 +468,10 @@ void HandleNotificationCommand::OnProgression(const EntityPtr& row)
     const auto before = RowOf<ProgressionEntity>(AccountModel);
     if (before != nullptr && progression->player_level > before->player_level)
     {
-        if (before->reward_level < 1) ShowLevelUpOnNextHomeLoad();
+        if (before->reward_level < 1)
+            ShowLevelUpOnNextHomeLoad();
+        else
+            ShowOnHome(Scenes::PlayerLevelUpOverlay);
         if (Analytics)
             Analytics->CustomEvent(
                 PlayerLevelChangedEvent,
@@ -480,6 +483,11 @@ void HandleNotificationCommand::OnProgression(const EntityPtr& row)
 }
 
 void HandleNotificationCommand::ShowLevelUpOnNextHomeLoad()
+{
+    ShowOnHome(Scenes::RewardLevelUpOverlay, true);
+}
+
+void HandleNotificationCommand::ShowOnHome(std::int32_t sceneId, bool nextLoad)
 {
     // A block of its own, lifted only once the overlay is asked for.
     const std::shared_ptr<IUiAnimationController> animations = UiAnimationController.Shared();
@@ -493,14 +501,22 @@ void HandleNotificationCommand::ShowLevelUpOnNextHomeLoad()
     }
 
     const std::shared_ptr<IOverlayManager> overlays = OverlayManager.Shared();
+    Scene* active = engine->Scenes().GetActiveScene();
+    if (!nextLoad && active != nullptr && active->BuildIndex() == Scenes::Home)
+    {
+        if (overlays) overlays->Show(sceneId, nullptr, true, std::any{}, nullptr);
+        if (animations) animations->UnblockAnimationForAllTypes();
+        return;
+    }
     auto listener = std::make_shared<vexa::platform::SceneManager::ListenerId>(0);
     vexa::platform::SceneManager& scenes = engine->Scenes();
-    *listener = scenes.AddSceneLoadedListener([&scenes, listener, overlays, animations](Scene& scene) {
-        if (scene.BuildIndex() != Scenes::Home) return;
-        scenes.RemoveSceneLoadedListener(*listener);
-        if (overlays) overlays->Show(Scenes::RewardLevelUpOverlay, nullptr, true, std::any{}, nullptr);
-        if (animations) animations->UnblockAnimationForAllTypes();
-    });
+    *listener =
+        scenes.AddSceneLoadedListener([&scenes, listener, overlays, animations, sceneId](Scene& scene) {
+            if (scene.BuildIndex() != Scenes::Home) return;
+            scenes.RemoveSceneLoadedListener(*listener);
+            if (overlays) overlays->Show(sceneId, nullptr, true, std::any{}, nullptr);
+            if (animations) animations->UnblockAnimationForAllTypes();
+        });
 }
 
 void HandleNotificationCommand::OnQuestSlot(const EntityPtr& row)

@@ -143,6 +143,8 @@ private:
     void ShowServerMessage(std::string_view textKey);
     // Opens the level-up overlay when the Home scene next loads; the animations stay blocked until then.
     void ShowLevelUpOnNextHomeLoad();
+    // Shows the overlay at once while Home is the active scene (unless `nextLoad`), else once Home loads.
+    void ShowOnHome(std::int32_t sceneId, bool nextLoad = false);
 
     bool _foundCards = false;
     bool _inbox = false;

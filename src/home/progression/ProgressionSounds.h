@@ -14,7 +14,7 @@ struct ProgressionSoundClip
     float Seconds;
 };
 
-inline constexpr std::array<ProgressionSoundClip, 7> ProgressionSoundClips{{
+inline constexpr std::array<ProgressionSoundClip, 9> ProgressionSoundClips{{
     {"sfx_powerups_bunny_hop_end", 0.8f},
     {"sfx_powerups_mine_deployed", 0.6f},
     {"sfx_ui_toolbox_open", 1.2f},
@@ -22,6 +22,8 @@ inline constexpr std::array<ProgressionSoundClip, 7> ProgressionSoundClips{{
     {"sfx_ui_toolbox_money", 0.5f},
     {"sfx_ui_toolbox_background_loop", 4.0f},
     {"sfx_ui_new_powerup", 0.6f},
+    {"sfx_ui_league_level_up", 1.5f},
+    {"sfx_ui_player_level_up", 1.5f},
 }};
 
 }  // namespace vexa::game::home::progression

@@ -1,6 +1,7 @@
 #include "home/shell/HomeMediator.h"
 
 #include "framework/Scenes.h"
+#include "framework/views/OwnerLife.h"
 #include "framework/localisation/Translator.h"
 #include "home/shell/HomeConstants.h"
 #include "platform/ioc/DeclarationRegistry.h"
@@ -210,10 +211,13 @@ void HomeMediator::OnToolboxSlotChanged(std::shared_ptr<ToolboxSlotEntity> slot)
 
 void HomeMediator::OnSeasonParticipationNotification(std::shared_ptr<SeasonParticipationEntity> row)
 {
-    if (row == nullptr || row->toolbox_type == "none" || !DialogManager) return;
-    DialogManager->Show({.SceneId = Scenes::SeasonRewardDialog,
-                         .ContextView = ContextView.Get(),
-                         .RenderMode = vexa::platform::RenderMode::ScreenSpaceOverlay});
+    if (row == nullptr || row->toolbox_type == "none" || !DialogManager || _seasonRewardShown) return;
+    _seasonRewardShown = true;
+    DialogManager->Show(
+        {.SceneId = Scenes::SeasonRewardDialog,
+         .ContextView = ContextView.Get(),
+         .OnClosed = WhileAlive(this, [this](const ModalResult&) { _seasonRewardShown = false; }),
+         .RenderMode = vexa::platform::RenderMode::ScreenSpaceOverlay});
 }
 
 }  // namespace vexa::game::home::shell

@@ -64,6 +64,8 @@ private:
     HomeScreens _currentScreen = HomeScreens::Main;
     vexa::platform::UiListenerId _changeScreenListener = 0;
     vexa::platform::UiListenerId _screenChangeListener = 0;
+    // The season reward dialog is open: a second row does not stack a second one.
+    bool _seasonRewardShown = false;
 };
 
 }  // namespace vexa::game::home::shell

@@ -737,7 +737,32 @@ TEST_F(HandleNotificationTest, ALevelUpWhileHomeIsLoadedWaitsForItsNextLoad)
     EXPECT_THAT(journal, ElementsAre("overlay 60", "unblock"));
 }
 
-TEST_F(HandleNotificationTest, OnlyALevelUpFromRewardLevelZeroHasAnOverlayAndEveryLevelUpIsTracked)
+TEST_F(HandleNotificationTest, ALevelUpInALeagueShowsThePlayerOverlayAtHomeAtOnceElseWhenHomeLoads)
+{
+    auto progression = [](std::uint16_t level) {
+        auto row = Row<ProgressionEntity>(1);
+        row->player_level = level;
+        row->reward_level = 2;
+        return row;
+    };
+    account->AddOrUpdate(progression(3));
+    Apply({progression(4)});
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "overlay 106"), 0) << "away from Home";
+    journal.clear();
+    engine.Scenes().LoadSceneAsync(Scenes::Home);
+    engine.StepFrames(3);
+    EXPECT_THAT(journal, ElementsAre("overlay 106", "unblock"));
+
+    engine.Scenes().SetActiveScene(*engine.Scenes().GetSceneByBuildIndex(Scenes::Home));
+    journal.clear();
+    Apply({progression(5)});
+    EXPECT_THAT(journal, ElementsAre("block", "block", "overlay 106", "unblock",
+                                     "analytics player_level_changed {\"level\":5}",
+                                     "ProgressionNotificationSignal Progression#1",
+                                     "anim Progression Progression#1", "unblock"));
+}
+
+TEST_F(HandleNotificationTest, EveryLevelUpIsTrackedAndOneInALeagueWaitsForHomeWithItsOwnBlock)
 {
     struct Case
     {
@@ -748,7 +773,8 @@ TEST_F(HandleNotificationTest, OnlyALevelUpFromRewardLevelZeroHasAnOverlayAndEve
         Lines lines;
     };
     const std::vector<Case> cases = {
-        {"reward level 1", 3, 1, 4, {"analytics player_level_changed {\"level\":4}"}},
+        // The player overlay waits for Home: its own block stays held.
+        {"reward level 1", 3, 1, 4, {"block", "analytics player_level_changed {\"level\":4}"}},
         {"same level", 4, 0, 4, {}},
     };
     for (const Case& c : cases)

@@ -197,5 +197,22 @@ TEST_F(HomeNavigationTest, UnlockedToolboxesOpenAndAnUnseenRaceResultShows)
     EXPECT_TRUE(Journal::Contains("open toolbox 1")) << "a slot that becomes unlocked opens at once";
 }
 
+TEST_F(HomeNavigationTest, AWaitingSeasonRewardOpensItsDialogOnceWhileItIsOpen)
+{
+    auto row = std::make_shared<SeasonParticipationEntity>();
+    row->id = 1;
+    row->toolbox_type = "gold";
+    account->AddOrUpdate(row);
+    Enter();
+    ASSERT_EQ(dialogs->Requests.size(), 1u) << "the stored row, at registration";
+    EXPECT_EQ(dialogs->Requests[0].SceneId, Scenes::SeasonRewardDialog);
+
+    Root().Get<SeasonParticipationNotificationSignal>()->Dispatch(row);
+    EXPECT_EQ(dialogs->Requests.size(), 1u) << "not a second one over the open one";
+    std::exchange(dialogs->Requests[0].OnClose, nullptr)(ModalResult{});
+    Root().Get<SeasonParticipationNotificationSignal>()->Dispatch(row);
+    EXPECT_EQ(dialogs->Requests.size(), 2u);
+}
+
 }  // namespace
 }  // namespace vexa::game::home::testing
