@@ -28,13 +28,41 @@ void ReplaceAll(std::string& text, std::string_view placeholder, const std::stri
     }
 }
 
-Json ExpandValue(const Json& value, const std::string& host, const std::string& now)
+// "${now}", and "${now+N}" or "${now-N}" for N whole seconds later or earlier, all of one instant. Anything
+// else that starts like them stays as written.
+void ReplaceTimes(std::string& text, std::time_t now)
+{
+    constexpr std::string_view Start = "${now";
+    for (std::size_t at = text.find(Start); at != std::string::npos; at = text.find(Start, at + 1))
+    {
+        std::size_t end = at + Start.size();
+        long long seconds = 0;
+        if (end < text.size() && (text[end] == '+' || text[end] == '-'))
+        {
+            const bool later = text[end] == '+';
+            std::size_t digits = end + 1;
+            while (digits < text.size() && text[digits] >= '0' && text[digits] <= '9' && digits - end <= 9)
+            {
+                seconds = seconds * 10 + (text[digits] - '0');
+                ++digits;
+            }
+            if (digits == end + 1) continue;
+            seconds = later ? seconds : -seconds;
+            end = digits;
+        }
+        if (end >= text.size() || text[end] != '}') continue;
+        const std::string value = ServerCore::TimeText(now + static_cast<std::time_t>(seconds));
+        text.replace(at, end + 1 - at, value);
+    }
+}
+
+Json ExpandValue(const Json& value, const std::string& host, std::time_t now)
 {
     if (value.is_string())
     {
         std::string text = value.get<std::string>();
         ReplaceAll(text, "${host}", host);
-        ReplaceAll(text, "${now}", now);
+        ReplaceTimes(text, now);
         return text;
     }
     if (value.is_array())
@@ -288,11 +316,12 @@ void ServerCore::LogLine(const std::string& line) const
     Log(line);
 }
 
-std::string ServerCore::NowText()
+std::string ServerCore::NowText() { return TimeText(std::time(nullptr)); }
+
+std::string ServerCore::TimeText(std::time_t time)
 {
-    const std::time_t now = std::time(nullptr);
     std::tm utc{};
-    gmtime_r(&now, &utc);
+    gmtime_r(&time, &utc);
     char text[32];
     std::strftime(text, sizeof(text), "%Y-%m-%dT%H:%M:%SZ", &utc);
     return text;
@@ -373,7 +402,7 @@ void ServerCore::AddQueuedNotifications(const std::string& path, Json& notificat
     _queuedNotifications = std::move(waiting);
 }
 
-Json ServerCore::Expand(const Json& value) const { return ExpandValue(value, _host, NowText()); }
+Json ServerCore::Expand(const Json& value) const { return ExpandValue(value, _host, std::time(nullptr)); }
 
 std::vector<PlannedFrame> ServerCore::Plan(SocketTrigger trigger, std::int64_t firstElement) const
 {

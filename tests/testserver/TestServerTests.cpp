@@ -5,11 +5,14 @@
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fmt/format.h>
+#include <iomanip>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -226,6 +229,27 @@ TEST_F(TestServerTest, PlaceholdersBecomeTheServersHostAndTheTime)
         client->Post("/any/path/", TestClient::Envelope()).Body)["payload"]["UrlConfig"]["rows"][0];
     EXPECT_EQ(row["home"], "https://" + Server->Host() + "/home/" + Server->Host());
     EXPECT_THAT(row[Server->Host()].get<std::string>(), MatchesRegex(IsoUtcPattern));
+}
+
+TEST_F(TestServerTest, TimePlaceholdersWithAnOffsetAreSecondsFromTheSameInstant)
+{
+    Server->LoadScenario(json::parse(R"({"fallback": {"payload": {"TeamMember": [
+        {"now": "${now}", "later": "${now+5400}", "earlier": "${now-60}", "broken": "${now+}",
+         "other": "${nowadays}"}]}}})"));
+    const auto client = Connect();
+    const ordered_json reply = ordered_json::parse(client->Post("/any/path/", TestClient::Envelope()).Body);
+    const ordered_json& row = reply["payload"]["TeamMember"]["rows"][0];
+    const auto seconds = [](const ordered_json& text) {
+        std::tm parts{};
+        std::istringstream(text.get<std::string>()) >> std::get_time(&parts, "%Y-%m-%dT%H:%M:%SZ");
+        return static_cast<long long>(timegm(&parts));
+    };
+    EXPECT_EQ(row["now"], reply["meta"]["timestamp"]) << "one instant for the whole reply";
+    EXPECT_EQ(seconds(row["later"]) - seconds(row["now"]), 5400);
+    EXPECT_EQ(seconds(row["earlier"]) - seconds(row["now"]), -60);
+    EXPECT_THAT(row["later"].get<std::string>(), MatchesRegex(IsoUtcPattern));
+    EXPECT_EQ(row["broken"], "${now+}");
+    EXPECT_EQ(row["other"], "${nowadays}");
 }
 
 TEST_F(TestServerTest, MalformedScenariosAreRejectedByName)
