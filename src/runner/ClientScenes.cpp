@@ -3,6 +3,7 @@
 #include "home/shell/HomeBootstrap.h"
 #include "home/shell/HomeScenes.h"
 #include "home/shop/ShopBindings.h"
+#include "home/team/TeamScenes.h"
 #include "app/login/LoginBootstrap.h"
 #include "app/maintenance/MaintenanceScene.h"
 #include "app/main/MainBootstrap.h"
@@ -63,6 +64,8 @@ void ClientScenes::Register(vexa::platform::SceneManager& scenes,
                          &game::maintenance::MaintenanceScene::Build);
     game::modals::ModalScenes::RegisterDialogScenes(scenes);
     game::home::shell::HomeScenes::Register(scenes);
+    // The team screen over the shell's empty one, and the team's dialogs and popups.
+    game::home::team::TeamScenes::Register(scenes);
     game::race::view::RaceViewScenes::Register(scenes);
 }
 

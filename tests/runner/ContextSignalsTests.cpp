@@ -43,39 +43,33 @@ std::map<std::string, std::string> ExpectedUnreached()
     add("heard only at a moment no walk stops at",
         "FinishedExitContextSignal GoBackSignal OpponentRematchRequestSignal ProgressionNotificationSignal");
     add("its command comes with a screen not built yet",
-        "AcceptFriendlyTeamBattleSignal AcceptJoinRequestSignal AcceptMessageActionSignal "
-        "ActivateBoosterSignal AddFriendSignal BuyCustomizationSignal ChangeDisplayNameSignal "
+        "AcceptMessageActionSignal ActivateBoosterSignal BuyCustomizationSignal ChangeDisplayNameSignal "
         "CheckChallengeTimerSignal CollectAchievementActionSignal CollectChallengeRewardSignal "
-        "CollectQuestRewardSignal CollectSubQuestRewardSignal CreateTeamSignal DeclineJoinRequestSignal "
-        "DeclineMessageActionSignal DemoteTeamMemberSignal DonateCardSignal EditTeamSignal "
-        "GetFriendListSignal GetMatchHistorySignal GetRunningChallengeSignal GetShopOffersSignal "
-        "GetTeamInfoSignal GetTeamMemberPerformanceSignal GetTeamStreamSignal GetTeamSuggestionsSignal "
+        "CollectQuestRewardSignal CollectSubQuestRewardSignal DeclineMessageActionSignal GetFriendListSignal "
+        "GetMatchHistorySignal GetRunningChallengeSignal GetShopOffersSignal GetTeamInfoSignal "
         "GetTeamTrophiesLeaderboardSignal GetUserInfoSignal GetUserTrophiesLeaderboardSignal "
-        "InboxOpenedSignal InviteToTeamSignal LeaveTeamSignal LevelUpCarCardSignal LevelUpCardSignal "
-        "LevelUpPerkSignal OpenToolboxSignal ProgressTutorialSignal PromoteTeamMemberSignal "
-        "PurchaseCardOfferSignal PurchaseDailyOfferSignal PurchasePerkDeckSlotSignal PurchaseShopOfferSignal "
-        "PurchaseSpecialShopOfferSignal RemoveFriendSignal ReplaceQuestSignal RequestCardSignal "
-        "SaveCardDeckSignal SavePerkDeckSignal SearchTeamSignal SearchUserSignal SendAppInviteSignal "
-        "SendJoinRequestSignal SetActiveCardDeckSignal SetActivePerkDeckSignal "
+        "InboxOpenedSignal LevelUpCarCardSignal LevelUpCardSignal LevelUpPerkSignal OpenToolboxSignal "
+        "ProgressTutorialSignal PurchaseCardOfferSignal PurchaseDailyOfferSignal PurchasePerkDeckSlotSignal "
+        "PurchaseShopOfferSignal PurchaseSpecialShopOfferSignal ReplaceQuestSignal SaveCardDeckSignal "
+        "SavePerkDeckSignal SendAppInviteSignal SetActiveCardDeckSignal SetActivePerkDeckSignal "
         "SetReceiveInviteMessagesSignal SetUserLanguageSignal SetUserRegionSignal "
-        "SpecialShopOfferPopupShownSignal StartChallengeSignal TeamStreamUpToDateSignal UnlockToolboxSignal "
-        "UpdateCarSignal WriteMessageSignal");
+        "SpecialShopOfferPopupShownSignal StartChallengeSignal UnlockToolboxSignal UpdateCarSignal");
     add("its listeners come with screens not built yet",
         "AccountingNotificationSignal ActiveBoosterNotificationSignal AdSalesNotificationSignal "
         "BankNotificationSignal CardOfferSlotNotificationSignal ChallengeSlotNotificationSignal "
         "FacebookStatusChanged FoundCollectionCardsNotificationSignal GameServiceStatusChanged "
-        "JoinedTeamNotificationSignal OfferSlotNotificationSignal QuestSlotNotificationSignal "
-        "RoleChangedSignal StartedRaceSignal TeamMemberNotificationSignal "
-        "TeamStreamDonationLimitReachedSignal TeamStreamItemRemovedSignal TeamStreamItemUpdatedSignal "
+        "OfferSlotNotificationSignal QuestSlotNotificationSignal StartedRaceSignal "
         "TeamTokensToolboxNotificationSignal TrophiesNotificationSignal ApplyCustomizationSignal "
-        "BoughtCustomizationSignal ChallengeFinishedSignal ChangeCarSignal DeliverFoundTeamsSignal "
-        "DeliverFoundUserSignal DeliverFriendListSignal DeliverMatchHistorySignal DeliverShopOffersSignal "
-        "DeliverSpecialShopOfferSignal DeliverTeamInfoSignal DeliverTeamStreamSignal "
-        "DeliverTeamTrophiesLeaderboardSignal DeliverUserInfoSignal DeliverUserTrophiesLeaderboardSignal "
-        "EquipCardSignal FinishEquipCardSignal InitRacerViewerSignal LeagueSummaryCardInfoSignal "
-        "OpenToolboxRequestCompleteSignal PerkDeckSlotPurchasedSignal ProfileChangeCarSignal "
-        "ResetCardDeckSignal ResetPerkDeckSignal RunningChallengeUpdatedSignal StartEquipCardSignal "
-        "TeamMemberPerformanceSignal");
+        "BoughtCustomizationSignal ChallengeFinishedSignal ChangeCarSignal DeliverFoundUserSignal "
+        "DeliverFriendListSignal DeliverMatchHistorySignal DeliverShopOffersSignal "
+        "DeliverSpecialShopOfferSignal DeliverTeamInfoSignal DeliverTeamTrophiesLeaderboardSignal "
+        "DeliverUserInfoSignal DeliverUserTrophiesLeaderboardSignal EquipCardSignal FinishEquipCardSignal "
+        "InitRacerViewerSignal LeagueSummaryCardInfoSignal OpenToolboxRequestCompleteSignal "
+        "PerkDeckSlotPurchasedSignal ProfileChangeCarSignal ResetCardDeckSignal ResetPerkDeckSignal "
+        "RunningChallengeUpdatedSignal StartEquipCardSignal TeamMemberPerformanceSignal");
+    // The member performance rows, the card request items and their tiles listen; none stands in a walk.
+    add("its listeners come with rows no walk shows",
+        "RoleChangedSignal TeamStreamDonationLimitReachedSignal TeamStreamItemUpdatedSignal");
     add("its listeners come with the race HUD and car views not built yet",
         "BlockInputSignal BlockPowerUpUsageSignal BurrowedChangedSignal ConnectivityStatusSignal "
         "DrivingLaneChangedSignal EliminationDelaySignal EmoticonSignal EnergyChangedSignal "

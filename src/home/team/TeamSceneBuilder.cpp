@@ -5,6 +5,7 @@
 #include "platform/core/Scene.h"
 #include "platform/math/Color.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Mask.h"
 
 #include <string>
 
@@ -86,6 +87,59 @@ vexa::game::TeamLogo& TeamSceneBuilder::AddTeamLogo(GameObject& parent, std::str
         image.AddComponent<vexa::platform::Image>().SetRaycastTarget(false);
     }
     return logo.AddComponent<vexa::game::TeamLogo>();
+}
+
+Stepper& TeamSceneBuilder::AddStepper(GameObject& parent, std::string_view name, Vector2 position, Vector2 size)
+{
+    GameObject& object = Child(parent, name);
+    Rect(object, position, size);
+    const float buttonWidth = size.y;
+    const LabelledButton decrement = AddButton(object, "BtnDecrement", {-(size.x - buttonWidth) / 2.0f, 0.0f}, {buttonWidth, size.y});
+    const LabelledButton increment = AddButton(object, "BtnIncrement", {(size.x - buttonWidth) / 2.0f, 0.0f}, {buttonWidth, size.y});
+    decrement.Label.SetText("<");
+    decrement.Label.SetRichText(false);
+    increment.Label.SetText(">");
+    auto& caption = AddText(object, "TxtCaption", {0.0f, 0.0f}, {size.x - 2.0f * buttonWidth, size.y}, 32.0f);
+    caption.SetRichText(false);
+    auto& stepper = object.AddComponent<Stepper>();
+    stepper.SetParts(&decrement.Button, &increment.Button, &caption);
+    return stepper;
+}
+
+vexa::platform::Toggle& TeamSceneBuilder::AddToggle(GameObject& parent, std::string_view name, Vector2 position,
+                                                    Vector2 size)
+{
+    GameObject& object = Child(parent, name);
+    Rect(object, position, size);
+    object.AddComponent<vexa::platform::Image>().SetColor(FieldColor);
+    auto& toggle = object.AddComponent<vexa::platform::Toggle>();
+    GameObject& mark = Child(object, "Checkmark");
+    Rect(mark, {0.0f, 0.0f}, {size.x * 0.7f, size.y * 0.7f});
+    auto& check = mark.AddComponent<vexa::platform::Image>();
+    check.SetColor(ButtonColor);
+    check.SetRaycastTarget(false);
+    toggle.SetGraphic(&check);
+    return toggle;
+}
+
+vexa::platform::ScrollRect& TeamSceneBuilder::AddScrollList(GameObject& parent, std::string_view name,
+                                                            Vector2 position, Vector2 size)
+{
+    GameObject& object = Child(parent, name);
+    Rect(object, position, size);
+    object.AddComponent<vexa::platform::Image>().SetColor(Color::Clear());
+    object.AddComponent<vexa::platform::Mask>().SetShowMaskGraphic(false);
+    GameObject& content = Child(object, "Content");
+    auto& contentRect = content.AddComponent<vexa::platform::RectTransform>();
+    contentRect.SetAnchorMin({0.0f, 1.0f});
+    contentRect.SetAnchorMax({1.0f, 1.0f});
+    contentRect.SetPivot({0.5f, 1.0f});
+    contentRect.SetSizeDelta({0.0f, 0.0f});
+    contentRect.SetAnchoredPosition({0.0f, 0.0f});
+    auto& scroll = object.AddComponent<vexa::platform::ScrollRect>();
+    scroll.SetContent(&contentRect);
+    scroll.SetHorizontal(false);
+    return scroll;
 }
 
 vexa::platform::CanvasGroup& TeamSceneBuilder::AddGroup(GameObject& parent, std::string_view name,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/widgets/Stepper.h"
 #include "framework/widgets/TeamLogo.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/RectTransform.h"
@@ -8,7 +9,9 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
 
 #include <string_view>
 
@@ -50,6 +53,15 @@ struct TeamSceneBuilder
                                vexa::platform::Vector2 position, vexa::platform::Vector2 size);
     static vexa::game::TeamLogo& AddTeamLogo(vexa::platform::GameObject& parent, std::string_view name,
                                              vexa::platform::Vector2 position, vexa::platform::Vector2 size);
+    // A stepper with its two buttons beside its caption.
+    static Stepper& AddStepper(vexa::platform::GameObject& parent, std::string_view name,
+                               vexa::platform::Vector2 position, vexa::platform::Vector2 size);
+    // A switch with its check mark.
+    static vexa::platform::Toggle& AddToggle(vexa::platform::GameObject& parent, std::string_view name,
+                                             vexa::platform::Vector2 position, vexa::platform::Vector2 size);
+    // A vertical scroll view that clips its rows, with its content hung from its top.
+    static vexa::platform::ScrollRect& AddScrollList(vexa::platform::GameObject& parent, std::string_view name,
+                                                     vexa::platform::Vector2 position, vexa::platform::Vector2 size);
     static vexa::platform::CanvasGroup& AddGroup(vexa::platform::GameObject& parent, std::string_view name,
                                                  vexa::platform::Vector2 position, vexa::platform::Vector2 size);
 

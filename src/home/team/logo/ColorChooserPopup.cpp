@@ -30,7 +30,7 @@ void ColorChooserPopup::Awake()
         {
             const int index = static_cast<int>(i);
             swatches[i]->SetColor(ColorConstants::GetTeamLogoColorForIndex(index));
-            _swatchTaps.push_back(swatches[i]->OnClick.AddListener([this, index] { OnColorSelected(index); }));
+            _swatchTaps.Add(swatches[i]->OnClick.AddListener([this, index] { OnColorSelected(index); }));
         }
         Wire(parts.BtnSubmit->OnClick, [this] { Submit(); });
     }

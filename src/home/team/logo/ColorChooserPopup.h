@@ -4,6 +4,7 @@
 #include "framework/views/ViewPart.h"
 #include "framework/views/ViewWithParts.h"
 #include "framework/widgets/SelectableImage.h"
+#include "home/team/WidgetConnections.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/RectTransform.h"
 #include "platform/ioc/SignalBase.h"
@@ -55,7 +56,7 @@ protected:
 
 private:
     vexa::platform::Color _color = vexa::platform::Color::White();
-    std::vector<vexa::platform::SignalConnection> _swatchTaps;
+    WidgetConnections<vexa::platform::SignalConnection> _swatchTaps;
 };
 
 }  // namespace vexa::game::home::team

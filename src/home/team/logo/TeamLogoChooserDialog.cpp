@@ -16,10 +16,10 @@ void TeamLogoChooserDialog::Awake()
         parts.ImgIconColor->SetColor(ColorConstants::GetTeamLogoColorForIndex(NewForegroundColorIndex));
         ClickableImage* background = parts.ImgBgColor.Get();
         ClickableImage* foreground = parts.ImgIconColor.Get();
-        _backgroundTap = background->OnClick.AddListener(
-            [this, background] { OnChooseColor.Invoke(background, LogoColor::Background); });
-        _foregroundTap = foreground->OnClick.AddListener(
-            [this, foreground] { OnChooseColor.Invoke(foreground, LogoColor::Foreground); });
+        _swatchTaps.Add(background->OnClick.AddListener(
+            [this, background] { OnChooseColor.Invoke(background, LogoColor::Background); }));
+        _swatchTaps.Add(foreground->OnClick.AddListener(
+            [this, foreground] { OnChooseColor.Invoke(foreground, LogoColor::Foreground); }));
         const LanguageAsset& texts = Translator::GetTranslation();
         parts.TxtChooseFlagLabel->SetText(texts.label_choose_team_flag);
         parts.TxtPickBackgroundColor->SetText(texts.label_pick_background_color);
@@ -49,7 +49,7 @@ void TeamLogoChooserDialog::SetData(int logoIndex, int backgroundColorIndex, int
                              backgroundColorIndex, foregroundColorIndex, std::move(overrideIcon));
     parts.ImgBgColor->SetColor(ColorConstants::GetTeamLogoColorForIndex(backgroundColorIndex));
     parts.ImgIconColor->SetColor(ColorConstants::GetTeamLogoColorForIndex(foregroundColorIndex));
-    _optionTaps.clear();
+    _optionTaps.Clear();
     const std::vector<TeamLogoSelectionImage*> options = Options();
     for (std::size_t i = 0; i < options.size(); ++i)
     {
@@ -59,7 +59,7 @@ void TeamLogoChooserDialog::SetData(int logoIndex, int backgroundColorIndex, int
         option.SetBackground(ColorConstants::TeamLogoBG);
         option.SetSprite(assets != nullptr ? assets->GetTeamLogoL1(design) : std::nullopt);
         option.SetSpriteLayer2(assets != nullptr ? assets->GetTeamLogoL2(design) : std::nullopt);
-        _optionTaps.push_back(option.OnClick.AddListener([this, design] { OnLogoClicked(design); }));
+        _optionTaps.Add(option.OnClick.AddListener([this, design] { OnLogoClicked(design); }));
     }
 }
 

@@ -6,6 +6,7 @@
 #include "framework/widgets/ClickableImage.h"
 #include "framework/widgets/TeamLogo.h"
 #include "framework/widgets/TeamLogoSelectionImage.h"
+#include "home/team/WidgetConnections.h"
 #include "platform/core/GameObject.h"
 #include "platform/ioc/SignalBase.h"
 #include "platform/math/Color.h"
@@ -77,9 +78,8 @@ private:
 
     int _logoIndex = 0;
     // Per design, the connection of its tap; made anew by every SetData.
-    std::vector<vexa::platform::SignalConnection> _optionTaps;
-    vexa::platform::SignalConnection _backgroundTap;
-    vexa::platform::SignalConnection _foregroundTap;
+    WidgetConnections<vexa::platform::SignalConnection> _optionTaps;
+    WidgetConnections<vexa::platform::SignalConnection> _swatchTaps;
 };
 
 }  // namespace vexa::game::home::team

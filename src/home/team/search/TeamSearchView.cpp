@@ -88,7 +88,7 @@ void TeamSearchView::SetAdvancedOptionsVisibility(bool visible)
 
 void TeamSearchView::ClearList()
 {
-    _rowClicks.clear();
+    _rowClicks.Clear();
     for (const auto& row : _searchResultItems)
         if (TeamSearchResultItem* item = row.Get()) vexa::platform::GameObject::Destroy(&item->GetGameObject());
     _searchResultItems.clear();
@@ -120,7 +120,7 @@ void TeamSearchView::ShowTeams(const std::vector<std::shared_ptr<TeamEntity>>& t
                 _searchResultItems[index] = item;
             else
                 _searchResultItems.emplace_back(item);
-            _rowClicks.push_back(item->OnClick.Connect([this](TeamSearchResultItem* clicked) {
+            _rowClicks.Add(item->OnClick.Connect([this](TeamSearchResultItem* clicked) {
                 for (std::size_t at = 0; at < _searchResultItems.size(); ++at)
                     if (_searchResultItems[at].Get() == clicked) OnItemClick.Invoke(at);
             }));

@@ -4,6 +4,7 @@
 #include "framework/views/ViewPart.h"
 #include "framework/views/ViewWithParts.h"
 #include "framework/widgets/Stepper.h"
+#include "home/team/WidgetConnections.h"
 #include "home/team/search/TeamSearchResultItem.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Object.h"
@@ -102,7 +103,7 @@ private:
     std::vector<std::string> _locations;
     int _searchMinTeamNameLength = 0;
     std::vector<vexa::platform::Handle<TeamSearchResultItem>> _searchResultItems;
-    std::vector<vexa::platform::UiConnection> _rowClicks;
+    WidgetConnections<vexa::platform::UiConnection> _rowClicks;
     bool _showingAdvancedOptions = true;
     bool _showingSuggested = false;
 };
