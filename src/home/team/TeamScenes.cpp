@@ -13,6 +13,8 @@
 #include "home/team/logo/TeamLogoChooserDialog.h"
 #include "home/team/menu/ChoseFriendlyRaceTypeDialog.h"
 #include "home/team/menu/UserContextMenuPopup.h"
+#include "home/team/requests/CollectionCardRequestDialog.h"
+#include "home/team/requests/CollectionCardRequestPage.h"
 #include "home/team/search/TeamSearchView.h"
 #include "home/team/stream/TeamStreamListView.h"
 #include "framework/views/ColorConstants.h"
@@ -239,6 +241,23 @@ void TeamScenes::BuildTeamScreen(vexa::platform::Scene& scene)
     BuildTeamCreation(root);
 }
 
+void TeamScenes::BuildCollectionCardRequestDialog(vexa::platform::Scene& scene)
+{
+    const Builder::DialogFrame frame = Builder::BuildDialogFrame(scene, {1080.0f, 1700.0f});
+    const auto page = [&frame]<typename TPage>(std::string_view name, float y) {
+        GameObject& object = Child(frame.Content, name);
+        Rect(object, {0.0f, y}, {1080.0f, 760.0f});
+        auto& select = Label(object, "TxtSelectCardInfo", {0.0f, 340.0f}, {1000.0f, 60.0f});
+        auto& request = Label(object, "TxtRequestInfo", {0.0f, 280.0f}, {1000.0f, 60.0f});
+        vexa::platform::ScrollRect& list = Builder::AddScrollList(object, "CardList", {0.0f, -60.0f}, {1080.0f, 620.0f});
+        object.AddComponent<TPage>(
+            CollectionCardRequestPageParts{.TxtSelectCardInfo = select, .TxtRequestInfo = request, .CardList = list});
+    };
+    page.template operator()<PowerUpCollectionCardRequestPage>("PowerUpPage", 380.0f);
+    page.template operator()<PerkCollectionCardRequestPage>("PerkPage", -420.0f);
+    frame.Root.AddComponent<CollectionCardRequestDialog>();
+}
+
 void TeamScenes::BuildEditTeamProfileDialog(vexa::platform::Scene& scene)
 {
     const Builder::DialogFrame frame = Builder::BuildDialogFrame(scene, {1000.0f, 1100.0f});
@@ -410,6 +429,8 @@ void TeamScenes::Register(vexa::platform::SceneManager& scenes)
 {
     const auto name = [](std::int32_t id) { return std::string(Scenes::NameOf(id)); };
     scenes.RegisterScene(Scenes::TeamScreen, name(Scenes::TeamScreen), &BuildTeamScreen);
+    scenes.RegisterScene(Scenes::CollectionCardRequestDialog, name(Scenes::CollectionCardRequestDialog),
+                         &BuildCollectionCardRequestDialog);
     scenes.RegisterScene(Scenes::EditTeamProfileDialog, name(Scenes::EditTeamProfileDialog),
                          &BuildEditTeamProfileDialog);
     scenes.RegisterScene(Scenes::TeamLogoChooserDialog, name(Scenes::TeamLogoChooserDialog),

@@ -18,6 +18,8 @@ class TeamScenes
 public:
     // Scene 9.
     static void BuildTeamScreen(vexa::platform::Scene& scene);
+    // Scene 24.
+    static void BuildCollectionCardRequestDialog(vexa::platform::Scene& scene);
     // Scene 31.
     static void BuildEditTeamProfileDialog(vexa::platform::Scene& scene);
     // Scene 44.

@@ -133,6 +133,12 @@ void TeamFixture::StartTeam()
     team = Root().Get<ITeamModel>(ModelTypes::Team);
 }
 
+void TeamFixture::TearDown()
+{
+    for (std::size_t index = 0; index < remote->Calls.size(); ++index)
+        if (!remote->Calls[index].Answered) remote->Complete(index);
+}
+
 std::shared_ptr<UserEntity> TeamFixture::AddUser(std::uint32_t teamId)
 {
     auto user = std::make_shared<UserEntity>();

@@ -149,6 +149,8 @@ class TeamFixture : public HomeFixture
 protected:
     // Binds the stand-ins, starts Main and Home.
     void StartTeam();
+    // Answers every call still waiting, so that no command outlives the test.
+    void TearDown() override;
 
     // The player's rows: user 42 in team `teamId` (0: none).
     std::shared_ptr<UserEntity> AddUser(std::uint32_t teamId);
