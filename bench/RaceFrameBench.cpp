@@ -1,15 +1,21 @@
-// Race frames from bytes to their message objects, handed on to a listener, beside a bare msgpack-cxx unpack
-// of the same frames: once through the frame reader alone, once the way a race receives them (the socket
-// service checks each frame, then the race's listener decodes it into its class). And one headless race
-// frame: the engine's frame with the race loop playing both cars, twenty projectiles and the wall.
+// Race frames from bytes to where the race takes them, beside a bare msgpack-cxx unpack of the same frames,
+// in one run: the frames of the test server's race scenario as its race stream sends them, through the
+// frame reader alone, and through the socket service to the real race loop (RaceController) of a race bound
+// as the client binds it, with the allocations of a frame counted. And one headless race frame: the
+// engine's frame with the race loop playing both cars, twenty projectiles and the wall.
+//
+// The allocations are counted by this binary's operator new, per thread.
 
 #include "data/rows/AccountRows.h"
 #include "data/rows/CardRows.h"
 #include "data/stores/IEntityModel.h"
 #include "data/api/IRemoteService.h"
+#include "data/MainSignals.h"
 #include "data/rows/RaceRows.h"
+#include "data/socket/SocketFrame.h"
 #include "data/socket/SocketFrameReader.h"
 #include "data/socket/SocketService.h"
+#include "data/socket/SocketStateController.h"
 #include "framework/assets/AssetTemplates.h"
 #include "framework/assets/CarVisualAssets.h"
 #include "framework/assets/IAssetManager.h"
@@ -37,6 +43,8 @@
 #include "race/view/RaceEliminationWallAnimationController.h"
 #include "race/view/RacePowerUpController.h"
 #include "race/view/RaceAssetsStandIn.h"
+#include "testserver/MessagePackCodec.h"
+#include "testserver/Scenario.h"
 
 #include <benchmark/benchmark.h>
 #include <msgpack.hpp>
@@ -44,10 +52,58 @@
 
 #include <chrono>
 #include <cstdint>
-#include <map>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <memory>
+#include <new>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
+
+namespace
+{
+// The allocations made so far by the calling thread.
+thread_local std::int64_t tAllocations = 0;
+}  // namespace
+
+// Every form but the aligned ones, so that no block is freed by a form that did not make it. The compiler
+// takes the free of a block made by operator new for a mismatch once both are inlined: here it is none.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#endif
+void* operator new(std::size_t size)
+{
+    ++tAllocations;
+    if (void* block = std::malloc(size == 0 ? 1 : size)) return block;
+    throw std::bad_alloc();
+}
+
+void* operator new[](std::size_t size) { return ::operator new(size); }
+
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept
+{
+    ++tAllocations;
+    return std::malloc(size == 0 ? 1 : size);
+}
+
+void* operator new[](std::size_t size, const std::nothrow_t& nothrow) noexcept
+{
+    return ::operator new(size, nothrow);
+}
+
+void operator delete(void* block) noexcept { std::free(block); }
+void operator delete[](void* block) noexcept { std::free(block); }
+void operator delete(void* block, std::size_t) noexcept { std::free(block); }
+void operator delete[](void* block, std::size_t) noexcept { std::free(block); }
+void operator delete(void* block, const std::nothrow_t&) noexcept { std::free(block); }
+void operator delete[](void* block, const std::nothrow_t&) noexcept { std::free(block); }
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 
 namespace
 {
@@ -56,97 +112,30 @@ using namespace vexa::game::race::logic;
 using Bytes = std::vector<std::uint8_t>;
 using json = nlohmann::json;
 
-// One second or so of a two-car race: timelines of both cars, projectiles, the wall, clock syncs and the
-// stats of both cars, with stamps and positions that need float 64.
-std::vector<Bytes> RaceFrames()
-{
-    std::vector<json> frames;
-    for (int step = 0; step < 20; ++step)
-    {
-        const double stamp = 12.0 + step * 0.0731;
-        for (int car = 0; car < 2; ++car)
-        {
-            frames.push_back(json::array({1, car, stamp, 0, 140.123456 + step, 0.2517, 3.33333}));
-            frames.push_back(json::array({13, car, stamp + 0.01, 80 - step, 100, 1}));
-            frames.push_back(json::array({5, car, stamp + 0.02, 2.718281828}));
-        }
-        if (step % 2 == 0)
-            frames.push_back(json::array({2, 300 + step, stamp, 0, 151.77, 0.25, 6.5, 7, step % 2}));
-        if (step % 4 == 0) frames.push_back(json::array({15, stamp - 0.05}));
-        if (step % 4 == 1) frames.push_back(json::array({18, step % 2, stamp, 1 + step % 2}));
-        if (step % 5 == 0)
-        {
-            frames.push_back(json::array({32, 1, stamp, 500 + step, 7, 0.35, false, false, 3}));
-            frames.push_back(
-                json::array({33, 0, stamp + 0.35, 500 + step, 1007, true, 2, 1.5, 0, 0, 1, false, 3}));
-            frames.push_back(json::array({64, 0, stamp + 0.4, 500 + step, 1.25}));
-        }
-        if (step % 5 == 2) frames.push_back(json::array({6, 0, step % 3, 7 + step, 0}));
-        if (step % 5 == 3) frames.push_back(json::array({19, 0, 21}));
-        if (step % 5 == 4) frames.push_back(json::array({47, 0, stamp, -1.5}));
-        if (step % 10 == 0) frames.push_back(json::array({3, 99, stamp, 0, 12.5, 1.0, 0.8, true, 4.25}));
-        if (step % 10 == 7) frames.push_back(json::array({43, 1, stamp, 2}));
-    }
-    frames.push_back(json::array({42, 1, "Opponent Name", 2140}));
-    frames.push_back(json::array({63, json::array({7, 9, 21, 1007, 1009})}));
+constexpr double AimTimesBareUnpack = 1.5;
 
-    std::vector<Bytes> bytes;
-    for (const json& frame : frames) bytes.push_back(json::to_msgpack(frame));
-    return bytes;
+std::filesystem::path SourceFolder()
+{
+    const char* folder = std::getenv("VEXA_SOURCE_DIR");
+    return folder != nullptr ? std::filesystem::path(folder) : std::filesystem::path(VEXA_SOURCE_FOLDER);
 }
 
-// Stands for the race: takes every decoded message.
-struct Sink
+// The socket frames of the test server's race scenario, in the order and the encoding the server sends
+// them: the scenario's own frame (the socket state), then its race as RaceStream expands it.
+std::vector<Bytes> StreamFrames()
 {
-    double Stamps = 0;
-    std::int64_t Count = 0;
-
-    template <typename T>
-    void Take(const T& message)
-    {
-        ++Count;
-        if constexpr (requires { message.stamp; }) Stamps += message.stamp;
-    }
-};
-
-template <typename T>
-void DecodeInto(SocketFrameReader& reader, const Bytes& bytes, Sink& sink)
-{
-    T message;
-    if (reader.ReadMessage(bytes, message)) sink.Take(message);
+    std::ifstream file(SourceFolder() / "testserver/scenarios/race.json");
+    const auto scenario = vexa::testserver::Scenario::FromJson(nlohmann::ordered_json::parse(file));
+    std::vector<Bytes> frames;
+    for (const vexa::testserver::ScenarioFrame& frame : scenario.SocketFrames())
+        frames.push_back(vexa::testserver::MessagePackCodec::Encode(frame.Frame));
+    return frames;
 }
 
-// What the race's listener does with each frame: decode it into the class of its type and hand it on.
-void HandOn(SocketFrameReader& reader, SocketMessageType type, const Bytes& bytes, Sink& sink)
+const std::vector<Bytes>& Frames()
 {
-    switch (type)
-    {
-        case SocketMessageType::AnimationCar: return DecodeInto<AnimationTimeCarVo>(reader, bytes, sink);
-        case SocketMessageType::AnimationObject: return DecodeInto<AnimationObjectVo>(reader, bytes, sink);
-        case SocketMessageType::AnimationWall:
-            return DecodeInto<EliminationWallAnimationTimeVo>(reader, bytes, sink);
-        case SocketMessageType::StateTimeSync: return DecodeInto<TimeSyncStateVo>(reader, bytes, sink);
-        case SocketMessageType::StatsHp: return DecodeInto<HpStatsVo>(reader, bytes, sink);
-        case SocketMessageType::StatsPowerUpEnergy:
-            return DecodeInto<PowerUpEnergyStatsVo>(reader, bytes, sink);
-        case SocketMessageType::StatsPosition: return DecodeInto<PositionStatsVo>(reader, bytes, sink);
-        case SocketMessageType::StatsPowerUpActivation:
-            return DecodeInto<PowerUpActivationStatsVo>(reader, bytes, sink);
-        case SocketMessageType::StatsPowerUpEffect:
-            return DecodeInto<PowerUpEffectStatsVo>(reader, bytes, sink);
-        case SocketMessageType::StatsPowerUpEffectDurationUpdate:
-            return DecodeInto<PowerUpEffectDurationUpdateVo>(reader, bytes, sink);
-        case SocketMessageType::StatsPowerUpSlot: return DecodeInto<PowerUpSlotStatsVo>(reader, bytes, sink);
-        case SocketMessageType::StatsUpcomingPowerUp:
-            return DecodeInto<UpcomingPowerUpStatsVo>(reader, bytes, sink);
-        case SocketMessageType::StatsEnergyChange:
-            return DecodeInto<EnergyChangedStatsVo>(reader, bytes, sink);
-        case SocketMessageType::StatsDrivingLane: return DecodeInto<DrivingLaneStatsVo>(reader, bytes, sink);
-        case SocketMessageType::StatsUserInfo: return DecodeInto<UserInfoStatsVo>(reader, bytes, sink);
-        case SocketMessageType::StateUsedPowerUpsIds:
-            return DecodeInto<UsedPowerUpsIdsVo>(reader, bytes, sink);
-        default: return;
-    }
+    static const std::vector<Bytes> frames = StreamFrames();
+    return frames;
 }
 
 std::int64_t TotalBytes(const std::vector<Bytes>& frames)
@@ -156,42 +145,51 @@ std::int64_t TotalBytes(const std::vector<Bytes>& frames)
     return total;
 }
 
-void BareMsgpackUnpack(benchmark::State& state)
+std::size_t MessageTypes(const std::vector<Bytes>& frames)
 {
-    const std::vector<Bytes> frames = RaceFrames();
-    for (auto _ : state)
+    std::set<std::int64_t> types;
+    for (const Bytes& frame : frames) types.insert(json::from_msgpack(frame).at(0).get<std::int64_t>());
+    return types.size();
+}
+
+void UnpackEach(const std::vector<Bytes>& frames)
+{
+    for (const Bytes& frame : frames)
     {
-        for (const Bytes& frame : frames)
-        {
-            msgpack::object_handle handle =
-                msgpack::unpack(reinterpret_cast<const char*>(frame.data()), frame.size());
-            benchmark::DoNotOptimize(handle.get().via.array.ptr);
-        }
+        msgpack::object_handle handle =
+            msgpack::unpack(reinterpret_cast<const char*>(frame.data()), frame.size());
+        benchmark::DoNotOptimize(handle.get().via.array.ptr);
     }
+}
+
+void SetThroughput(benchmark::State& state, const std::vector<Bytes>& frames)
+{
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(frames.size()));
     state.SetBytesProcessed(state.iterations() * TotalBytes(frames));
+    state.counters["frames_per_race"] = static_cast<double>(frames.size());
+    state.counters["message_types"] = static_cast<double>(MessageTypes(frames));
+}
+
+void BareMsgpackUnpack(benchmark::State& state)
+{
+    const std::vector<Bytes>& frames = Frames();
+    for (auto _ : state) UnpackEach(frames);
+    SetThroughput(state, frames);
 }
 BENCHMARK(BareMsgpackUnpack);
 
-void FrameReaderDecodesIntoMessages(benchmark::State& state)
+void FrameReaderReadsFrames(benchmark::State& state)
 {
-    const std::vector<Bytes> frames = RaceFrames();
+    const std::vector<Bytes>& frames = Frames();
     SocketFrameReader reader;
-    Sink sink;
+    std::int64_t read = 0;
     for (auto _ : state)
-    {
-        for (const Bytes& frame : frames)
-        {
-            if (reader.Read(frame)) HandOn(reader, reader.Type(), frame, sink);
-        }
-    }
-    benchmark::DoNotOptimize(sink.Stamps);
-    if (sink.Count != state.iterations() * static_cast<std::int64_t>(frames.size()))
-        state.SkipWithError("a frame was not decoded");
-    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(frames.size()));
-    state.SetBytesProcessed(state.iterations() * TotalBytes(frames));
+        for (const Bytes& frame : frames) read += reader.Read(frame) ? 1 : 0;
+    if (read != state.iterations() * static_cast<std::int64_t>(frames.size()))
+        state.SkipWithError("a frame was not read");
+    SetThroughput(state, frames);
 }
-BENCHMARK(FrameReaderDecodesIntoMessages);
+BENCHMARK(FrameReaderReadsFrames);
 
 class HostOnlyRemoteService final : public IRemoteService
 {
@@ -208,34 +206,6 @@ private:
     std::string _host = "localhost";
 };
 
-void SocketServiceHandsFramesToTheRace(benchmark::State& state)
-{
-    const std::vector<Bytes> frames = RaceFrames();
-    auto injector = std::make_shared<vexa::platform::Injector>();
-    auto factory = std::make_shared<vexa::platform::FakeWebSocketClientFactory>();
-    injector->Bind<IRemoteService>().ToValue(std::make_shared<HostOnlyRemoteService>());
-    injector->Bind<vexa::platform::IWebSocketClientFactory>().ToValue(factory);
-    injector->Bind<ISocketService>().To<SocketService>().ToSingleton();
-    auto socket = injector->Get<ISocketService>();
-    SocketFrameReader raceReader;
-    Sink sink;
-    auto connection = socket->OnUpdate().AddListener(
-        [&](SocketMessageType type, const Bytes& bytes) { HandOn(raceReader, type, bytes, sink); });
-    socket->Connect();
-    vexa::platform::FakeWebSocketClient& client = *factory->Last();
-    client.RaiseOpen();
-    for (auto _ : state)
-    {
-        for (const Bytes& frame : frames) client.RaiseMessage(frame);
-    }
-    benchmark::DoNotOptimize(sink.Stamps);
-    if (sink.Count != state.iterations() * static_cast<std::int64_t>(frames.size()))
-        state.SkipWithError("a frame was not handed on");
-    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(frames.size()));
-    state.SetBytesProcessed(state.iterations() * TotalBytes(frames));
-}
-BENCHMARK(SocketServiceHandsFramesToTheRace);
-
 using race::testing::BindRaceStandIns;
 using race::testing::RaceAssets;
 using race::testing::RaceCarRows;
@@ -247,7 +217,10 @@ using race::testing::RaceTrackRows;
 class RaceInFlight
 {
 public:
-    RaceInFlight()
+    // `powerUps`: the race's catalogue; `beforeStart` binds what a benchmark adds, before the race loop
+    // starts.
+    explicit RaceInFlight(const std::vector<std::uint32_t>& powerUps = {4},
+                          const std::function<void(vexa::platform::Injector&)>& beforeStart = {})
     {
         RacerAsset::RegisterShaders();
         engine.Scenes().LoadScene(0);
@@ -287,11 +260,20 @@ public:
         auto setup = injector->Get<race::logic::IRaceSetupModel>();
         setup->Init(
             RaceTrackRows::RaceLane({{0, 0}, {300, 0}, {400, 200}, {300, 400}, {0, 400}, {-100, 200}}),
-            RaceTrackRows::PowerUps({4}));
+            RaceTrackRows::PowerUps(powerUps));
         setup->SetPlayerCarId(0);
         setup->SetNumOfCars(2);
         RaceCarRows::Fill(*account, *gameData, *setup);
+        // One subscription per car: the race loop takes messages about these cars only.
+        for (std::uint32_t id : {1u, 2u})
+        {
+            auto subscription = std::make_shared<RaceSubscriptionEntity>();
+            subscription->id = id;
+            subscription->car = static_cast<std::int32_t>(id) - 1;
+            setup->AddOrUpdate(subscription);
+        }
 
+        if (beforeStart) beforeStart(*injector);
         controller = injector->Get<race::logic::IRaceController>();
         Started = controller->Start();
         stats = injector->Get<race::logic::IStatsAnimationController>();
@@ -328,11 +310,11 @@ public:
     // The timed events of a busy frame, all due at once: both cars' hit points and the player's energy.
     void HandDueEvents()
     {
-        // Read from their frames as the race loop reads them, then handed on.
+        // Decoded as the socket decodes them and read as the race loop reads them, then handed on.
         for (const auto& [type, frame] : _dueEvents)
         {
             race::logic::StatsEvent event;
-            if (_reader.ReadStatsEvent(static_cast<SocketMessageType>(type), frame, event))
+            if (_frames.Read(frame) && _reader.ReadStatsEvent(_frames.Frame(), event))
                 stats->HandleCarStatsAnimationData(std::move(event));
         }
     }
@@ -340,6 +322,7 @@ public:
     bool Started = false;
     vexa::platform::Engine engine;
     std::shared_ptr<race::logic::IRaceModel> Model() { return injector->Get<race::logic::IRaceModel>(); }
+    vexa::platform::Injector& Injector() { return *injector; }
 
 private:
     template <typename... TSignals>
@@ -376,6 +359,7 @@ private:
     std::shared_ptr<race::logic::IRaceController> controller;
     std::shared_ptr<race::logic::IStatsAnimationController> stats;
     std::vector<std::pair<std::int32_t, Bytes>> _dueEvents;
+    SocketFrameReader _frames;
     race::logic::RaceMessageReader _reader;
 };
 
@@ -411,5 +395,138 @@ void HeadlessRaceFrame(benchmark::State& state)
     vexa::platform::Log::SetSink(std::move(previous));
 }
 BENCHMARK(HeadlessRaceFrame);
+
+template <typename... TSignals>
+void BindSignals(vexa::platform::Injector& injector)
+{
+    (injector.Bind<TSignals>().ToSingleton(), ...);
+}
+
+// The scenario's race through the socket service to the race loop, as the client receives it: the Main
+// context's socket-state controller listens first, then the race loop of a race bound as the client binds
+// it (the playback of cars, wall and projectiles, the race model, the timed events, the race's signals, and
+// a listener on the latency as the HUD's indicator listens). An iteration is the whole race, timed, then a
+// bare unpack of its frames, timed apart; between races, untimed, the race clock runs the timed events out
+// and the race is reset, so that each race meets what the one before left.
+void SocketServiceHandsFramesToTheRaceController(benchmark::State& state)
+{
+    using Clock = std::chrono::steady_clock;
+    using vexa::platform::LogLevel;
+    constexpr double FrameSeconds = 1.0 / 60.0;
+    const std::vector<Bytes>& frames = Frames();
+    const Bytes reset = json::to_msgpack(json::array({static_cast<int>(SocketMessageType::StateRaceReset)}));
+    std::vector<std::string> complaints;
+    auto previous = vexa::platform::Log::SetSink([&](LogLevel level, std::string_view line) {
+        if (level != LogLevel::Info) complaints.emplace_back(line);
+    });
+    {
+        auto factory = std::make_shared<vexa::platform::FakeWebSocketClientFactory>();
+        std::shared_ptr<ISocketService> socket;
+        std::vector<vexa::platform::SignalConnection> connections;
+        bool counting = false;
+        std::int64_t before = 0;
+        std::int64_t raceLoopAllocations = 0;
+        std::int64_t reached = 0;
+        std::int32_t latency = -1;
+        RaceInFlight race({1, 4, 1001, 1004}, [&](vexa::platform::Injector& injector) {
+            if (auto sound = std::dynamic_pointer_cast<vexa::platform::SoundManager>(
+                    injector.Get<vexa::platform::ISoundManager>()))
+            {
+                sound->RegisterClip(RaceController::StartAmbientLoopSound, 10.0f);
+                sound->RegisterClip(RaceController::CountdownSound, 3.0f);
+            }
+            injector.Bind<IRemoteService>().ToValue(std::make_shared<HostOnlyRemoteService>());
+            injector.Bind<vexa::platform::IWebSocketClientFactory>().ToValue(factory);
+            injector.Bind<ISocketService>().To<SocketService>().ToSingleton();
+            BindSignals<ShowLoadingOverlaySignal, RaceResetSignal, RaceStartSignal, EndRaceSignal,
+                        RaceCountdownSignal, StartPositionSignal, ShowRaceResultSignal,
+                        ShowRaceTutorialStepSignal, PrePoolUsedPowerUpsSignal, PitLaneChangedSignal,
+                        EmoticonSignal, UserInfoSignal, HonkSignal, PerkSetupSignal, LapTimeChangedSignal,
+                        PositionChangedSignal, PitLaneRepairChangedSignal, PowerUpActivationSignal,
+                        BlockPowerUpUsageSignal, PowerUpEffectDurationUpdateSignal, LiftedChangedSignal,
+                        BurrowedChangedSignal, EnergyPerSecondChangedSignal, EnergyRechargeRateChangedSignal,
+                        LapTokenChangedSignal, PowerUpSegmentInfoChangedSignal, DrivingLaneChangedSignal>(
+                injector);
+            // The Main context's controller listens from start-up, before any race.
+            injector.Bind<SocketStateController>().ToSingleton();
+            injector.Get<SocketStateController>();
+            socket = injector.Get<ISocketService>();
+            connections.push_back(
+                socket->OnUpdate().AddListener([&](const SocketFrame&) { before = tAllocations; }));
+            connections.push_back(
+                injector.Get<LatencySignal>()->AddListener([&](const std::int32_t& ms) { latency = ms; }));
+        });
+        // After the race loop, which subscribed when it started.
+        connections.push_back(socket->OnUpdate().AddListener([&](const SocketFrame&) {
+            if (!counting) return;
+            raceLoopAllocations += tAllocations - before;
+            ++reached;
+        }));
+        socket->Connect();
+        vexa::platform::FakeWebSocketClient& client = *factory->Last();
+        client.SetLatency(std::chrono::milliseconds(42));
+        client.RaiseOpen();
+        const auto betweenRaces = [&] {
+            race.engine.Tick(FrameSeconds);
+            race.engine.Tick(FrameSeconds);
+            client.RaiseMessage(reset);
+            race.engine.Tick(4.0);
+        };
+        // A first race fills the pools and queues the way every later one finds them.
+        for (const Bytes& frame : frames) client.RaiseMessage(frame);
+        betweenRaces();
+        complaints.clear();
+
+        std::int64_t allocations = 0;
+        Clock::duration raceTime{};
+        Clock::duration bareTime{};
+        bool bareFirst = false;
+        for (auto _ : state)
+        {
+            // Every other race is timed before its bare unpack, the rest after it, so that neither meets the
+            // caches the other left more often.
+            const auto unpackBare = [&] {
+                const Clock::time_point start = Clock::now();
+                UnpackEach(frames);
+                bareTime += Clock::now() - start;
+            };
+            if (bareFirst) unpackBare();
+            counting = true;
+            const std::int64_t allocationsBefore = tAllocations;
+            const Clock::time_point start = Clock::now();
+            for (const Bytes& frame : frames) client.RaiseMessage(frame);
+            const Clock::time_point raced = Clock::now();
+            allocations += tAllocations - allocationsBefore;
+            counting = false;
+            raceTime += raced - start;
+            state.SetIterationTime(std::chrono::duration<double>(raced - start).count());
+            if (!bareFirst) unpackBare();
+            bareFirst = !bareFirst;
+            betweenRaces();
+        }
+        const auto perFrame = [&](double total) {
+            return state.iterations() > 0 ? total / static_cast<double>(state.iterations() * frames.size())
+                                          : 0.0;
+        };
+        if (!race.Started) state.SkipWithError("the race did not start");
+        if (reached != state.iterations() * static_cast<std::int64_t>(frames.size()))
+            state.SkipWithError("a frame did not reach the race loop");
+        if (!complaints.empty())
+            state.SkipWithError(("a frame was not taken: " + complaints.front()).c_str());
+        if (latency != 42) state.SkipWithError("the latency was not reported");
+        if (bareTime.count() > 0)
+            state.counters["x_bare_unpack"] = std::chrono::duration<double>(raceTime).count() /
+                                              std::chrono::duration<double>(bareTime).count();
+        state.counters["aim_x"] = AimTimesBareUnpack;
+        state.counters["bare_unpack_ns"] =
+            perFrame(std::chrono::duration<double, std::nano>(bareTime).count());
+        state.counters["allocations"] = perFrame(static_cast<double>(allocations));
+        state.counters["race_loop_allocations"] = perFrame(static_cast<double>(raceLoopAllocations));
+        state.SetLabel("aim: within 1.5x of a bare msgpack-cxx unpack; counters per frame");
+        SetThroughput(state, frames);
+    }
+    vexa::platform::Log::SetSink(std::move(previous));
+}
+BENCHMARK(SocketServiceHandsFramesToTheRaceController)->UseManualTime();
 
 }  // namespace

@@ -1,8 +1,8 @@
 // One frame of the game socket, as the socket service reads it: whatever the bytes, the frame reader either
-// gives a message of a known type or refuses the frame with a reason, and a message read as the class of its
-// type is again either a message of that type or a refusal. A frame the reader gives then goes where the
-// service sends it, to the race loop of a fresh race of two cars, which must take it without letting an
-// exception out. Anything else aborts, and libFuzzer keeps the input.
+// gives a frame of a known type or refuses the bytes with a reason, and the frame read as the class of its
+// type is again either a message of that type or a refusal. The decoded frame then goes where the service
+// hands it, to the race loop of a fresh race of two cars, which must take it without letting an exception
+// out. Anything else aborts, and libFuzzer keeps the input.
 
 #include "app/contexts/SceneLoader.h"
 #include "data/ApplicationState.h"
@@ -12,6 +12,7 @@
 #include "data/rows/CardRows.h"
 #include "data/MainValueObjects.h"
 #include "data/rows/RaceRows.h"
+#include "data/socket/SocketFrame.h"
 #include "data/socket/SocketFrameReader.h"
 #include "data/socket/SocketMessageType.h"
 #include "data/socket/SocketMessageVo.h"
@@ -46,6 +47,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -72,23 +74,25 @@ struct MessageClasses
 {
     static int CountFor(SocketMessageType type) { return ((TMessages::MessageType == type ? 1 : 0) + ...); }
 
-    // Reads the frame as the class of `type`; false when no class is for it.
-    static bool ReadAs(SocketFrameReader& reader, const Bytes& bytes, SocketMessageType type)
+    // Reads the frame as the class of its type; false when no class is for it.
+    static bool ReadAs(const SocketFrame& frame)
     {
-        return ((TMessages::MessageType == type && (ReadOne<TMessages>(reader, bytes, type), true)) || ...);
+        return ((TMessages::MessageType == frame.Type() && (ReadOne<TMessages>(frame), true)) || ...);
     }
 
     template <typename T>
-    static void ReadOne(SocketFrameReader& reader, const Bytes& bytes, SocketMessageType type)
+    static void ReadOne(const SocketFrame& frame)
     {
         T message{};
-        if (reader.ReadMessage(bytes, message))
+        std::string error;
+        if (frame.Read(message, error))
         {
-            if (message.sm_type != type) Fault("a message read as its class has another type", Code(type));
+            if (message.sm_type != frame.Type())
+                Fault("a message read as its class has another type", Code(frame.Type()));
         }
-        else if (reader.Error().empty())
+        else if (error.empty())
         {
-            Fault("a message refused as its class has no reason", Code(type));
+            Fault("a message refused as its class has no reason", Code(frame.Type()));
         }
     }
 
@@ -208,9 +212,9 @@ IRaceSetupModel::PowerUps RacePowerUps()
 
 // A fresh engine and race per frame, so that no input depends on what an earlier one left in the race: a
 // square track with a pit lane, two cars, the player's the first.
-void DispatchToRace(SocketMessageType type, const Bytes& bytes)
+void DispatchToRace(const SocketFrame& frame)
 {
-    const auto code = static_cast<std::int32_t>(type);
+    const auto code = static_cast<std::int32_t>(frame.Type());
     ApplicationState::ResetForTests();
     Translator::Configure({});
     Translator::ResetForTests();
@@ -280,7 +284,7 @@ void DispatchToRace(SocketMessageType type, const Bytes& bytes)
 
         try
         {
-            socket->Update.Dispatch(type, bytes);
+            socket->Update.Dispatch(frame);
         }
         catch (const std::exception& error)
         {
@@ -323,21 +327,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     // One reader for every frame, as the socket service keeps one.
     static SocketFrameReader reader;
-    const Bytes bytes(data, data + size);
-    if (!reader.Read(bytes))
+    if (!reader.Read(data, size))
     {
         if (reader.Error().empty() || reader.ElementCount() != 0) Fault("a refused frame has no reason", -1);
         return 0;
     }
-    const SocketMessageType type = reader.Type();
-    const auto code = static_cast<std::int32_t>(type);
-    if (!IsKnownSocketMessageType(code) || reader.Elements() == nullptr || reader.ElementCount() == 0)
+    const SocketFrame& frame = reader.Frame();
+    const auto code = static_cast<std::int32_t>(frame.Type());
+    if (!IsKnownSocketMessageType(code) || frame.Elements() == nullptr || frame.ElementCount() == 0)
         Fault("a frame the reader gave is no message", code);
     SocketMessageVo base;
-    if (!reader.ReadMessage(bytes, base) || base.sm_type != type)
+    std::string error;
+    if (!frame.Read(base, error) || base.sm_type != frame.Type())
         Fault("a frame the reader gave does not read as its base message", code);
-    EveryMessageClass::ReadAs(reader, bytes, type);
+    EveryMessageClass::ReadAs(frame);
 
-    DispatchToRace(type, bytes);
+    DispatchToRace(frame);
     return 0;
 }

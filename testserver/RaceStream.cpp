@@ -46,6 +46,10 @@ constexpr int StatsUserInfo = 42;
 constexpr int StateUsedPowerUpsIds = 63;
 }  // namespace Code
 
+// The car messages that the client holds back until its race clock reaches their stamp.
+const std::set<std::int64_t> TimedCarCodes{5,  9,  12, 13, 16, 18, 24, 27, 30, 32,
+                                           33, 34, 35, 36, 38, 43, 44, 45, 47, 64};
+
 constexpr std::int64_t ClientReady = 61;
 constexpr int RaceLane = 0;
 constexpr int PitLane = 1;
@@ -114,6 +118,20 @@ int ReadInteger(const Json& object, const char* key, const std::string& where, s
     return value->get<int>();
 }
 
+bool ReadFlag(const Json& object, const char* key, const std::string& where)
+{
+    const Json* value = Member(object, key);
+    if (value == nullptr)
+    {
+        return false;
+    }
+    if (!value->is_boolean())
+    {
+        Reject(where + "." + key, "must be true or false");
+    }
+    return value->get<bool>();
+}
+
 const Json& ReadList(const Json& object, const char* key, const std::string& where)
 {
     static const Json empty = Json::array();
@@ -172,6 +190,7 @@ struct Car
     int Start = 0;
     int Hp = 0;
     int DrivingLane = 0;
+    bool SignalHorn = false;
     std::vector<double> LapSeconds;
     std::optional<PitVisit> Pit;
     std::vector<Stretch> Stretches;
@@ -216,7 +235,7 @@ public:
         RequireObject(race, where);
         RequireKnownMembers(race,
                             {"on", "sections", "pitSections", "laps", "clock", "countdown", "itemSeconds",
-                             "cars", "slots", "wall", "powerUps", "resultAfterSeconds"},
+                             "cars", "slots", "wall", "powerUps", "events", "resultAfterSeconds"},
                             where);
         ReadTrigger(race);
         _sections = ReadInteger(race, "sections", where, std::nullopt, 1, 100000);
@@ -245,6 +264,7 @@ public:
             AddWall(*wall, where + ".wall");
         }
         AddPowerUps(race);
+        AddEvents(race);
         _timed.push_back({_end, Json::array({Code::StateRaceEnd, Round(_end), _winner})});
         if (_resultAfter)
         {
@@ -308,7 +328,8 @@ private:
             const Json& entry = cars[index];
             RequireObject(entry, where);
             RequireKnownMembers(
-                entry, {"name", "trophies", "start", "hp", "drivingLane", "lapSeconds", "pit"}, where);
+                entry, {"name", "trophies", "start", "hp", "drivingLane", "signalHorn", "lapSeconds", "pit"},
+                where);
             Car car;
             if (!entry.contains("name") || !entry.at("name").is_string())
             {
@@ -320,6 +341,7 @@ private:
             car.Start = ReadInteger(entry, "start", where, 0, 0, _sections - 1);
             car.Hp = ReadInteger(entry, "hp", where, 100, 1, 1000000);
             car.DrivingLane = ReadInteger(entry, "drivingLane", where, 0, 0, 2);
+            car.SignalHorn = ReadFlag(entry, "signalHorn", where);
             const Json& laps = ReadList(entry, "lapSeconds", where);
             if (laps.size() != static_cast<std::size_t>(_laps))
             {
@@ -465,20 +487,22 @@ private:
             const Car& car = _cars[index];
             const int id = static_cast<int>(index);
             _opening.push_back(Json::array({Code::StatsUserInfo, id, car.Name, car.Trophies}));
-            _opening.push_back(Json::array(
-                {Code::StatsStartPosition, id, grid[index], car.Start, RaceLane, car.DrivingLane, false}));
+            _opening.push_back(Json::array({Code::StatsStartPosition, id, grid[index], car.Start, RaceLane,
+                                            car.DrivingLane, car.SignalHorn}));
         }
         const Json& slots = ReadList(race, "slots", _where);
         for (std::size_t index = 0; index < slots.size(); ++index)
         {
             const std::string where = fmt::format("{}.slots[{}]", _where, index);
             RequireObject(slots[index], where);
-            RequireKnownMembers(slots[index], {"car", "slot", "powerUp"}, where);
+            RequireKnownMembers(slots[index], {"car", "slot", "powerUp", "mirrored"}, where);
             const int car = ReadInteger(slots[index], "car", where, std::nullopt, 0,
                                         static_cast<std::int64_t>(_cars.size()) - 1);
             const int slot = ReadInteger(slots[index], "slot", where, std::nullopt, 0, 15);
-            const int powerUp = ReadInteger(slots[index], "powerUp", where, std::nullopt, 1, 999);
-            _opening.push_back(Json::array({Code::StatsPowerUpSlot, car, slot, powerUp, 0}));
+            // 0 leaves the slot empty.
+            const int powerUp = ReadInteger(slots[index], "powerUp", where, std::nullopt, 0, 999);
+            const int mirrored = ReadInteger(slots[index], "mirrored", where, 0, 0, 999);
+            _opening.push_back(Json::array({Code::StatsPowerUpSlot, car, slot, powerUp, mirrored}));
         }
         _opening.push_back(Json::array({Code::StateCountdown, _countdown}));
         _timed.push_back({_start, Json::array({Code::StateRaceStart, Round(_start)})});
@@ -686,6 +710,43 @@ private:
                                                     Performance(left, full)})});
             }
             effect(target, hit + effectSeconds, EffectOnOtherCar + powerUp, false, 0.0, EndExpired);
+        }
+    }
+
+    // Car messages written out by hand, each placed `at` seconds after the start: the stamp goes in as
+    // element 2, behind the code and the car, as the client reads every timed car message.
+    void AddEvents(const Json& race)
+    {
+        const Json& list = ReadList(race, "events", _where);
+        for (std::size_t index = 0; index < list.size(); ++index)
+        {
+            const std::string where = fmt::format("{}.events[{}]", _where, index);
+            const Json& entry = list[index];
+            RequireObject(entry, where);
+            RequireKnownMembers(entry, {"at", "frame"}, where);
+            const double at = _start + ReadNumber(entry, "at", where, std::nullopt, 0.0, false);
+            const Json* frame = Member(entry, "frame");
+            if (frame == nullptr || !frame->is_array() || frame->size() < 2)
+            {
+                Reject(where + ".frame", "must be a list of the code, the car and the message's members");
+            }
+            const Json& code = frame->at(0);
+            if (!code.is_number_integer() || !TimedCarCodes.contains(code.get<std::int64_t>()))
+            {
+                Reject(where + ".frame", "element 0 must be the code of a timed car message");
+            }
+            const Json& car = frame->at(1);
+            if (!car.is_number_integer() || car.get<std::int64_t>() < 0 ||
+                car.get<std::int64_t>() >= static_cast<std::int64_t>(_cars.size()))
+            {
+                Reject(where + ".frame", "element 1 must be one of the race's cars");
+            }
+            Json stamped = Json::array({code, car, Round(at)});
+            for (std::size_t element = 2; element < frame->size(); ++element)
+            {
+                stamped.push_back(frame->at(element));
+            }
+            _timed.push_back({at, std::move(stamped)});
         }
     }
 

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <cctype>
 #include <cstdio>
 #include <ctime>
 #include <stdexcept>
@@ -28,31 +29,44 @@ void ReplaceAll(std::string& text, std::string_view placeholder, const std::stri
     }
 }
 
-// "${now}", and "${now+N}" or "${now-N}" for N whole seconds later or earlier, all of one instant. Anything
-// else that starts like them stays as written.
-void ReplaceTimes(std::string& text, std::time_t now)
+// "${now}" and "${now+N}" (N whole seconds, "-N" or "${now-N}" for times past) become stamps of `now` and of
+// N seconds after it; a placeholder that does not read so stays as written.
+void ReplaceNow(std::string& text, std::time_t now)
 {
-    constexpr std::string_view Start = "${now";
-    for (std::size_t at = text.find(Start); at != std::string::npos; at = text.find(Start, at + 1))
+    constexpr std::string_view Opening = "${now";
+    for (std::size_t at = text.find(Opening); at != std::string::npos; at = text.find(Opening, at))
     {
-        std::size_t end = at + Start.size();
-        long long seconds = 0;
+        std::size_t end = at + Opening.size();
+        long long offset = 0;
         if (end < text.size() && (text[end] == '+' || text[end] == '-'))
         {
-            const bool later = text[end] == '+';
-            std::size_t digits = end + 1;
-            while (digits < text.size() && text[digits] >= '0' && text[digits] <= '9' && digits - end <= 9)
+            bool ahead = text[end] == '+';
+            if (ahead && end + 1 < text.size() && text[end + 1] == '-')
             {
-                seconds = seconds * 10 + (text[digits] - '0');
-                ++digits;
+                ahead = false;
+                ++end;
             }
-            if (digits == end + 1) continue;
-            seconds = later ? seconds : -seconds;
+            std::size_t digits = end + 1;
+            while (digits < text.size() && std::isdigit(static_cast<unsigned char>(text[digits])) != 0 &&
+                   digits - end <= 9)
+                ++digits;
+            if (digits == end + 1)
+            {
+                at = end;
+                continue;
+            }
+            offset = std::stoll(text.substr(end + 1, digits - end - 1));
+            if (!ahead) offset = -offset;
             end = digits;
         }
-        if (end >= text.size() || text[end] != '}') continue;
-        const std::string value = ServerCore::TimeText(now + static_cast<std::time_t>(seconds));
-        text.replace(at, end + 1 - at, value);
+        if (end >= text.size() || text[end] != '}')
+        {
+            at = end;
+            continue;
+        }
+        const std::string stamp = ServerCore::StampText(now + static_cast<std::time_t>(offset));
+        text.replace(at, end + 1 - at, stamp);
+        at += stamp.size();
     }
 }
 
@@ -62,7 +76,7 @@ Json ExpandValue(const Json& value, const std::string& host, std::time_t now)
     {
         std::string text = value.get<std::string>();
         ReplaceAll(text, "${host}", host);
-        ReplaceTimes(text, now);
+        ReplaceNow(text, now);
         return text;
     }
     if (value.is_array())
@@ -316,9 +330,9 @@ void ServerCore::LogLine(const std::string& line) const
     Log(line);
 }
 
-std::string ServerCore::NowText() { return TimeText(std::time(nullptr)); }
+std::string ServerCore::NowText() { return StampText(std::time(nullptr)); }
 
-std::string ServerCore::TimeText(std::time_t time)
+std::string ServerCore::StampText(std::time_t time)
 {
     std::tm utc{};
     gmtime_r(&time, &utc);

@@ -2,9 +2,9 @@
 
 #include <chrono>
 #include <condition_variable>
-#include <ctime>
 #include <cstddef>
 #include <cstdint>
+#include <ctime>
 #include <map>
 #include <mutex>
 #include <nlohmann/json.hpp>
@@ -57,8 +57,8 @@ public:
 
     // The current time as the replies state it, ISO-8601 in UTC to the second: "2024-05-01T12:34:56Z".
     static std::string NowText();
-    // A time as the replies state it.
-    static std::string TimeText(std::time_t time);
+    // A time in the same form.
+    static std::string StampText(std::time_t time);
 
 private:
     PlannedReply BuildReply(const std::string& path);

@@ -1,9 +1,10 @@
 #include "runner/ClientNarrator.h"
 
 #include "data/socket/ISocketService.h"
+#include "data/socket/SocketFrame.h"
+#include "data/MainValueObjects.h"
 #include "data/rows/RaceRows.h"
 #include "race/logic/track/IRaceSetupModel.h"
-#include "race/logic/messages/RaceFrame.h"
 #include "race/logic/RaceSignals.h"
 #include "race/view/RaceViewScenes.h"
 #include "runner/ClientScenes.h"
@@ -203,22 +204,19 @@ void ClientNarrator::HookMainSignals()
         _onSocketOpen = socket->OnOpen().AddListener([] { Log::Info("socket   connected"); });
         _onSocketClosed = socket->OnClosed().AddListener([] { Log::Info("socket   closed"); });
         _onSocketError = socket->OnError().AddListener([] { Log::Info("socket   failed"); });
-        _onSocketUpdate =
-            socket->OnUpdate().AddListener([](SocketMessageType type, const ISocketService::Bytes& bytes) {
-                if (static_cast<std::int32_t>(type) != SocketStateMessage) return;
-                // The answer rule of the socket state: only a running race is answered as ready.
-                try
-                {
-                    const game::race::logic::RaceFrame frame(bytes);
-                    const std::int32_t state = frame.Int(1);
-                    Log::Info("socket   state {}{}", state,
-                              state == RaceSocketState ? ", answered ready" : ", leaving");
-                }
-                catch (const std::exception&)
-                {
-                    Log::Info("socket   state unreadable");
-                }
-            });
+        _onSocketUpdate = socket->OnUpdate().AddListener([](const SocketFrame& frame) {
+            if (frame.Type() != SocketMessageType::SocketState) return;
+            // The answer rule of the socket state: only a running race is answered as ready.
+            std::int32_t state = 0;
+            if (frame.ElementCount() < 2 || !socket_reading::ReadElement(frame.Elements()[1], state))
+            {
+                Log::Info("socket   state unreadable");
+                return;
+            }
+            Log::Info(
+                "socket   state {}{}", state,
+                state == static_cast<std::int32_t>(SocketState::Race) ? ", answered ready" : ", leaving");
+        });
     }
 }
 

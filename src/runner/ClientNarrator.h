@@ -32,9 +32,6 @@ namespace vexa::runner
 class ClientNarrator
 {
 public:
-    static constexpr std::int32_t SocketStateMessage = 60;
-    static constexpr std::int32_t RaceSocketState = 2;
-
     explicit ClientNarrator(vexa::platform::Engine& engine);
     ~ClientNarrator();
     ClientNarrator(const ClientNarrator&) = delete;

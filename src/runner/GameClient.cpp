@@ -2,12 +2,14 @@
 
 #include "platform/ioc/Injector.h"
 #include "race/logic/track/RaceSetupModel.h"
+#include "race/view/RaceResultMediator.h"
 #include "race/view/RaceSounds.h"
 
 #include "runner/ClientScenes.h"
 #include "app/main/MainBootstrap.h"
 #include "app/main/MainConstants.h"
 #include "home/shell/HomeConstants.h"
+#include "home/shell/HomeHeaderView.h"
 #include "data/api/IRemoteService.h"
 #include "framework/assets/CarVisualAssets.h"
 #include "framework/NLog.h"
@@ -87,6 +89,10 @@ GameClient::GameClient(vexa::platform::Engine& engine, GameClientOptions options
     sound->RegisterClip(std::string(HomeConstants::LookingForOpponentSound),
                         HomeConstants::LookingForOpponentSoundSeconds);
     for (const auto& clip : game::race::view::RaceSoundClips)
+        sound->RegisterClip(std::string(clip.Name), clip.Seconds);
+    for (const auto& clip : game::race::view::RaceResultSounds::Clips)
+        sound->RegisterClip(std::string(clip.Name), clip.Seconds);
+    for (const auto& clip : game::home::shell::HomeHeaderView::SoundClips)
         sound->RegisterClip(std::string(clip.Name), clip.Seconds);
     services.SoundManager = sound;
 

@@ -70,15 +70,12 @@ std::map<std::string, std::string> ExpectedUnreached()
     // The member performance rows, the card request items and their tiles listen; none stands in a walk.
     add("its listeners come with rows no walk shows",
         "RoleChangedSignal TeamStreamDonationLimitReachedSignal TeamStreamItemUpdatedSignal");
-    add("its listeners come with the race HUD and car views not built yet",
-        "BlockInputSignal BlockPowerUpUsageSignal BurrowedChangedSignal ConnectivityStatusSignal "
-        "DrivingLaneChangedSignal EliminationDelaySignal EmoticonSignal EnergyChangedSignal "
-        "EnergyPerSecondChangedSignal EnergyRechargeRateChangedSignal HonkSignal HpChangedSignal "
-        "LapTokenChangedSignal LatencySignal LiftedChangedSignal PerkSetupSignal PitLaneChangedSignal "
-        "PitLaneRepairChangedSignal PitStopFlagChangedSignal PositionChangedSignal "
-        "PowerUpEffectDurationUpdateSignal PowerUpEnergyChangedSignal PowerUpSegmentInfoChangedSignal "
-        "PowerUpSlotChangedSignal RaceCountdownSignal ShowRaceViewSignal StartPositionSignal "
-        "ToggleCameraZoomSignal UpcomingPowerUpChangedSignal UserInfoSignal");
+    add("its listeners come with the race camera, floating numbers and connection indicators not built yet",
+        "ConnectivityStatusSignal "
+        "EnergyChangedSignal "
+        "LatencySignal "
+        "PowerUpSegmentInfoChangedSignal "
+        "ToggleCameraZoomSignal");
     return expected;
 }
 

@@ -18,9 +18,14 @@
 #include "platform/ioc/ContextView.h"
 #include "race/logic/RaceTime.h"
 #include "platform/core/EngineTime.h"
-#include <nlohmann/json.hpp>
+#include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
+#include "platform/ui/UiDriver.h"
+#include "platform/ui/UiInput.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <chrono>
@@ -41,6 +46,9 @@ protected:
     }
     void SetUp() override
     {
+        // The race clock is the process's; each race here starts it afresh.
+        race::logic::RaceTime::StartTime = race::logic::RaceTime::RunningTime =
+            race::logic::RaceTime::DeltaTime = 0;
         LoopbackClientTest::SetUp();
         LoadScenario("race.json");
     }
@@ -58,6 +66,46 @@ protected:
         double finish = race["clock"].get<double>() + race["countdown"].get<double>();
         for (const auto& lap : race["cars"][0]["lapSeconds"]) finish += lap.get<double>();
         return finish;
+    }
+
+    // The player's messages the server has taken, in order (the client-ready answer left out).
+    std::vector<nlohmann::json> PlayerMessages() const
+    {
+        std::vector<nlohmann::json> messages;
+        for (const auto& frame : server.Frames())
+            if (frame.decoded.is_array() && !frame.decoded.empty() && frame.decoded[0] != 61)
+            {
+                EXPECT_EQ(frame.refusal, "") << frame.decoded.dump();
+                messages.push_back(frame.decoded);
+            }
+        return messages;
+    }
+    bool WaitForMessages(std::size_t count)
+    {
+        return RunUntil([&] { return PlayerMessages().size() >= count; });
+    }
+    static std::string TextOf(std::string_view name)
+    {
+        const auto* object = vexa::platform::GameObject::Find(name);
+        const auto* text = object != nullptr ? object->GetComponent<vexa::platform::Text>() : nullptr;
+        return text != nullptr ? text->GetText() : "<no " + std::string(name) + ">";
+    }
+    static vexa::platform::Vector2 CentreOf(std::string_view name)
+    {
+        const auto* object = vexa::platform::GameObject::Find(name);
+        return object != nullptr
+                   ? vexa::platform::UiDriver::ScreenCenterOf(*object).value_or(vexa::platform::Vector2{})
+                   : vexa::platform::Vector2{};
+    }
+    bool RaceClockPast(double seconds)
+    {
+        return RunUntil([seconds] { return race::logic::RaceTime::RunningTime > seconds; });
+    }
+    // Until the server's first time sync the race clock reads the engine's time.
+    bool RaceClockStarted()
+    {
+        return RunUntil([this] { return LogLinesContaining("socket   state 2, answered ready") == 1; }) &&
+               RunUntil([] { return race::logic::RaceTime::StartTime != 0.0f; });
     }
 
     // Where the race's moving things stand, in world space; the cars by car id.
@@ -228,6 +276,92 @@ TEST_F(RaceEndToEndTest, AWholeRaceIsReplayedToItsResultAndTheClientReturnsHome)
     EXPECT_EQ(road, (std::vector<std::string>{"/race/startRace/", "/misc/logLatencies/",
                                               "/race/getRaceReward/", "/race/collectRaceReward/"}));
     // Every sound the race played is one the client knows.
+    EXPECT_EQ(LinesContaining("is not registered"), std::vector<std::string>{});
+}
+
+// The HUD during the race: taps on the upper and the lower half of a slot fire its power-up with that half,
+// a press slid off the slot fires nothing, the horn, an emoticon, muting the rival and the pit-stop wish go
+// out, and the server's pit-stop flag is only shown.
+TEST_F(RaceEndToEndTest, TheHudSendsThePlayersActionsAsTheServerTakesThem)
+{
+    LoadWholeRace();
+    StartClient();
+    ASSERT_TRUE(RaceClockStarted());
+    ASSERT_TRUE(RaceClockPast(5.0));
+    if (driver == nullptr) driver = std::make_unique<vexa::platform::UiDriver>(*engine);
+    const vexa::platform::Vector2 slot = CentreOf("BtnPowerUpSlot0");
+    driver->TapAt(slot + vexa::platform::Vector2{0.0f, 60.0f});
+    ASSERT_TRUE(WaitForMessages(1)) << ::testing::PrintToString(Warnings());
+    // The next energy value, 2 s after the start, lets the slot fire again.
+    ASSERT_TRUE(RaceClockPast(6.0));
+    driver->TapAt(slot + vexa::platform::Vector2{0.0f, -60.0f});
+    ASSERT_TRUE(WaitForMessages(2));
+
+    ASSERT_TRUE(RaceClockPast(8.0));
+    vexa::platform::UiInput& input = vexa::platform::UiInput::For(*engine);
+    input.QueuePointerDown(slot);
+    ASSERT_TRUE(RunFor(0.5));
+    input.QueuePointerMove(slot + vexa::platform::Vector2{0.0f, 300.0f});
+    ASSERT_TRUE(RunFor(0.1));
+    input.QueuePointerUp(slot + vexa::platform::Vector2{0.0f, 300.0f});
+    ASSERT_TRUE(RunFor(0.5));
+    EXPECT_EQ(PlayerMessages().size(), 2u) << "a press slid off fires nothing";
+
+    ASSERT_TRUE(TapNamed("BtnSignalHorn"));
+    ASSERT_TRUE(WaitForMessages(3));
+    ASSERT_TRUE(TapNamed("EmoticonWidget"));
+    ASSERT_TRUE(RunFor(0.2));
+    ASSERT_TRUE(TapNamed("Emoticon4"));
+    ASSERT_TRUE(WaitForMessages(4));
+    // The bubble shows the choice for 2 s before it opens again.
+    ASSERT_TRUE(RunFor(2.1));
+    ASSERT_TRUE(TapNamed("EmoticonWidget"));
+    ASSERT_TRUE(RunFor(0.2));
+    ASSERT_TRUE(TapNamed("TglMute"));
+    ASSERT_TRUE(WaitForMessages(5));
+    ASSERT_TRUE(TapNamed("TglPitStop"));
+    ASSERT_TRUE(WaitForMessages(6));
+    server.SendFrame(nlohmann::json::array({10, 0, true}));
+    server.SendFrame(nlohmann::json::array({10, 0, false}));
+    ASSERT_TRUE(RunFor(1.0));
+    EXPECT_EQ(PlayerMessages(),
+              (std::vector<nlohmann::json>{
+                  nlohmann::json::parse("[0, 0, 4, 3, 0]"), nlohmann::json::parse("[0, 0, 4, 3, 2]"),
+                  nlohmann::json::parse("[6, 0]"), nlohmann::json::parse("[4, 0, 4]"),
+                  nlohmann::json::parse("[5, 0, true]"), nlohmann::json::parse("[1, 0, true]")}))
+        << "the server's flag sends nothing back";
+    const auto* toggle = vexa::platform::GameObject::Find("TglPitStop");
+    ASSERT_NE(toggle, nullptr);
+    EXPECT_FALSE(toggle->GetComponent<vexa::platform::Toggle>()->IsOn())
+        << "the toggle follows the server's flag";
+}
+
+// The header reads the race at its own moments: the second lap once the first is done, second place while
+// the rival leads, the wall's countdown, and first place at the end. Every sound played is a known one.
+TEST_F(RaceEndToEndTest, TheHeaderReadsTheLapsThePositionAndTheWallAsTheRaceGoes)
+{
+    const double finish = LoadWholeRace();
+    StartClient();
+    ASSERT_TRUE(RaceClockStarted());
+    ASSERT_TRUE(RaceClockPast(4.0));
+    EXPECT_EQ(TextOf("TxtCurrentLap"), "1/3");
+    // The rival, off the line behind, leads from the end of its faster first lap.
+    ASSERT_TRUE(RaceClockPast(22.5));
+    EXPECT_EQ(TextOf("TxtCurrentPosition"), "<size=82>2</size>nd");
+    ASSERT_TRUE(RaceClockPast(23.2));
+    EXPECT_EQ(TextOf("TxtCurrentLap"), "2/3");
+    // The wall counts 5 s down from 40 s after the start.
+    ASSERT_TRUE(RaceClockPast(3.5 + 41.5));
+    const auto* delay = vexa::platform::GameObject::Find("TxtEliminationDelay");
+    ASSERT_NE(delay, nullptr);
+    EXPECT_TRUE(delay->GetComponent<vexa::platform::Text>()->Enabled());
+    EXPECT_THAT(TextOf("TxtEliminationDelay"), ::testing::MatchesRegex("[1-5]\\.[0-9]s"));
+    EXPECT_THAT(TextOf("TxtEliminationDelayLabel"),
+                ::testing::AnyOf("Elimination in", "Opponent eliminated in"));
+    ASSERT_TRUE(RaceClockPast(finish + 1.0));
+    EXPECT_EQ(TextOf("TxtCurrentPosition"), "<size=82>1</size>st");
+    EXPECT_EQ(TextOf("TxtCurrentLap"), "4/3");
+    EXPECT_FALSE(delay->GetComponent<vexa::platform::Text>()->Enabled()) << "the wall stopped with the race";
     EXPECT_EQ(LinesContaining("is not registered"), std::vector<std::string>{});
 }
 

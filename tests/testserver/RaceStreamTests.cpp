@@ -6,6 +6,7 @@
 #include "data/socket/SocketFrameReader.h"
 #include "race/logic/messages/AnimationTimeVos.h"
 #include "race/logic/messages/CarStatsVos.h"
+#include "race/logic/messages/RaceMessageReader.h"
 #include "race/logic/messages/RaceStateVos.h"
 #include "testserver/MessagePackCodec.h"
 #include "testserver/Scenario.h"
@@ -65,7 +66,8 @@ std::vector<ordered_json> OfCode(const std::vector<ordered_json>& frames, int co
 // Where a frame's stamp is: state events carry it first, car events and timelines after the car or object.
 int StampElement(int code)
 {
-    static const std::set<int> afterCar{1, 2, 3, 9, 12, 13, 18, 32, 33, 38};
+    static const std::set<int> afterCar{1,  2,  3,  5,  9,  12, 13, 16, 18, 24, 27, 30,
+                                        32, 33, 34, 35, 36, 38, 43, 44, 45, 47, 64};
     if (code == 8 || code == 17) return 1;
     return afterCar.contains(code) ? 2 : -1;
 }
@@ -263,6 +265,60 @@ TEST(RaceStreamTest, TheResultFollowsTheRaceEndByItsSecondsOnTheServersClock)
     }
 }
 
+// Hand-written car messages go out with their stamp put in as element 2, `at` seconds after the start, among
+// the generated frames by stamp.
+TEST(RaceStreamTest, EventsGoOutStampedAtTheirMomentAfterTheStart)
+{
+    ordered_json race = SmallRace();
+    race["events"] = ordered_json::parse(R"([
+      {"at": 2, "frame": [5, 0, 3.5]},
+      {"at": 0, "frame": [27, 0, 0.0]},
+      {"at": 4, "frame": [30, 1, 1, true]},
+      {"at": 0, "frame": [33, 1, 7, 1005, true, 0, 2.0, 0, 0, 0, false, 1]}
+    ])");
+    const auto frames = Expand(race);
+    EXPECT_EQ(OfCode(frames, 5), std::vector<ordered_json>{ordered_json::parse("[5, 0, 6.0, 3.5]")});
+    EXPECT_EQ(OfCode(frames, 27), std::vector<ordered_json>{ordered_json::parse("[27, 0, 4.0, 0.0]")});
+    EXPECT_EQ(OfCode(frames, 30), std::vector<ordered_json>{ordered_json::parse("[30, 1, 8.0, 1, true]")});
+    EXPECT_EQ(OfCode(frames, 33), std::vector<ordered_json>{ordered_json::parse(
+                                      "[33, 1, 4.0, 7, 1005, true, 0, 2.0, 0, 0, 0, false, 1]")});
+    // Among the frames of the same stamp an event follows the generated ones.
+    const auto at = [&](const ordered_json& frame) {
+        return std::find(frames.begin(), frames.end(), frame) - frames.begin();
+    };
+    EXPECT_LT(at(ordered_json::parse("[17, 4.0]")), at(ordered_json::parse("[27, 0, 4.0, 0.0]")));
+    EXPECT_LT(at(ordered_json::parse("[27, 0, 4.0, 0.0]")),
+              at(ordered_json::parse("[33, 1, 4.0, 7, 1005, true, 0, 2.0, 0, 0, 0, false, 1]")));
+    EXPECT_LT(at(ordered_json::parse("[5, 0, 6.0, 3.5]")), at(ordered_json::parse("[30, 1, 8.0, 1, true]")));
+    double previous = 0;
+    for (std::size_t index = 7; index < frames.size(); ++index)
+    {
+        const auto element = static_cast<std::size_t>(StampElement(frames[index][0].get<int>()));
+        const double stamp = frames[index][element].get<double>();
+        EXPECT_GE(stamp, previous) << frames[index].dump();
+        previous = stamp;
+    }
+}
+
+// A slot may mirror another power-up or stay empty; a car with a horn says so on the grid.
+TEST(RaceStreamTest, SlotsCarryTheirMirrorAndTheGridTheHorn)
+{
+    ordered_json race = SmallRace();
+    race["cars"][0]["signalHorn"] = true;
+    race["slots"] = ordered_json::parse(R"([
+      {"car": 0, "slot": 0, "powerUp": 27, "mirrored": 4},
+      {"car": 0, "slot": 1, "powerUp": 0},
+      {"car": 0, "slot": 2, "powerUp": 1}
+    ])");
+    const auto frames = Expand(race);
+    EXPECT_EQ(OfCode(frames, 6), (std::vector<ordered_json>{ordered_json::parse("[6, 0, 0, 27, 4]"),
+                                                            ordered_json::parse("[6, 0, 1, 0, 0]"),
+                                                            ordered_json::parse("[6, 0, 2, 1, 0]")}));
+    EXPECT_EQ(OfCode(frames, 26),
+              (std::vector<ordered_json>{ordered_json::parse("[26, 0, 1, 1, 0, 0, true]"),
+                                         ordered_json::parse("[26, 1, 2, 0, 0, 0, false]")}));
+}
+
 TEST(RaceStreamTest, AMemberThatCannotMakeARaceIsRefusedWithItsPlace)
 {
     struct Case
@@ -287,6 +343,19 @@ TEST(RaceStreamTest, AMemberThatCannotMakeARaceIsRefusedWithItsPlace)
              "seconds": 1}]})",
          "scenario race.powerUps[1].at: must be at least 3"},
         {R"({"wall": {"start": 2}})", "scenario race.wall: needs \"lapSeconds\""},
+        {R"({"events": [{"at": 1, "frame": [41, 0, 3]}]})",
+         "scenario race.events[0].frame: element 0 must be the code of a timed car message"},
+        {R"({"events": [{"at": 1, "frame": [5, 2, 3.0]}]})",
+         "scenario race.events[0].frame: element 1 must be one of the race's cars"},
+        {R"({"events": [{"at": 1, "frame": [5]}]})", "scenario race.events[0].frame: must be a list"},
+        {R"({"events": [{"at": -1, "frame": [5, 0, 1.0]}]})",
+         "scenario race.events[0].at: must be at least 0"},
+        {R"({"events": [{"at": 1, "frame": [5, 0, 1.0], "stamp": 3}]})",
+         "scenario race.events[0]: unknown member \"stamp\""},
+        {R"({"slots": [{"car": 0, "slot": 0, "powerUp": 4, "mirrored": 1000}]})",
+         "scenario race.slots[0].mirrored: must be a whole number from 0 to 999"},
+        {R"({"cars": [{"name": "A", "lapSeconds": [4, 4], "signalHorn": 1}]})",
+         "scenario race.cars[0].signalHorn: must be true or false"},
     };
     for (const Case& entry : cases)
     {
@@ -345,6 +414,10 @@ TEST_F(ShippedRaceTest, EveryFrameReadsAsItsMessage)
     const std::map<int, std::function<void(const ordered_json&)>> readers{
         {60, [this](const auto& f) { Read<SocketMessageVo>(f); }},
         {1, [this](const auto& f) { Read<AnimationTimeCarVo>(f); }},
+        {5, [this](const auto& f) { Read<PowerUpEnergyStatsVo>(f); }},
+        {27, [this](const auto& f) { Read<EnergyRechargeRateStatsVo>(f); }},
+        {30, [this](const auto& f) { Read<LapTokenStatsVo>(f); }},
+        {44, [this](const auto& f) { Read<EnergyPerSecondStatsVo>(f); }},
         {2, [this](const auto& f) { Read<AnimationObjectVo>(f); }},
         {3, [this](const auto& f) { Read<EliminationWallAnimationTimeVo>(f); }},
         {6, [this](const auto& f) { Read<PowerUpSlotStatsVo>(f); }},
@@ -426,6 +499,18 @@ TEST_F(ShippedRaceTest, OneSampleOfEachKindReadsMemberByMember)
     const auto start = First<StartPositionStatsVo>(26);
     EXPECT_EQ(start.idx, 2);
     EXPECT_EQ(start.position, 1);
+    EXPECT_TRUE(start.signal_horn) << "the player's car has a horn";
+    // The energy covers the missile's cost of 3 from the start.
+    const auto energy = First<PowerUpEnergyStatsVo>(5);
+    EXPECT_EQ(energy.car_id, 0);
+    EXPECT_NEAR(energy.stamp, 3.5, Near);
+    EXPECT_EQ(energy.energy, 5.0);
+    EXPECT_EQ(First<EnergyRechargeRateStatsVo>(27).rate, 1.0);
+    EXPECT_EQ(First<EnergyPerSecondStatsVo>(44).energy, 0.5);
+    const auto token = First<LapTokenStatsVo>(30);
+    EXPECT_EQ(token.car_id, 1);
+    EXPECT_EQ(token.lap, 1);
+    EXPECT_TRUE(token.token);
     const auto activation = First<PowerUpActivationStatsVo>(32);
     EXPECT_EQ(activation.id, 1);
     EXPECT_EQ(activation.power_up_id, 4u);
@@ -437,6 +522,39 @@ TEST_F(ShippedRaceTest, OneSampleOfEachKindReadsMemberByMember)
     EXPECT_TRUE(First<PitLaneRepairStatsVo>(38).on);
     EXPECT_EQ(First<UserInfoStatsVo>(42).name, "Tester");
     EXPECT_THAT(First<UsedPowerUpsIdsVo>(63).ids, ::testing::ElementsAre(4u, 1u));
+}
+
+// The HUD's scenarios, for each car of the player: every hand-written event reads as the timed car message of
+// its code, for the car the scenario's player drives or the other.
+TEST(ShippedHudRaceTest, EveryEventReadsAsTheTimedCarMessageOfItsCode)
+{
+    const char* sourceFolder = std::getenv("VEXA_SOURCE_DIR");
+    if (sourceFolder == nullptr) GTEST_SKIP() << "VEXA_SOURCE_DIR is set when the tests run through CTest";
+    for (const char* name : {"race_hud.json", "race_hud_car1.json"})
+    {
+        SCOPED_TRACE(name);
+        std::ifstream file(std::filesystem::path(sourceFolder) / "testserver/scenarios" / name);
+        const auto json = ordered_json::parse(file);
+        const auto scenario = Scenario::FromJson(json);
+        EXPECT_EQ(scenario.PlayerCarId(), std::string_view(name) == "race_hud.json" ? 0 : 1);
+        std::set<int> codes;
+        SocketFrameReader frames;
+        RaceMessageReader reader;
+        reader.SetCarCount(2);
+        for (const auto& frame : scenario.SocketFrames())
+        {
+            // The timed car messages; the timelines (1 to 3) have readers of their own.
+            const int code = frame.Frame[0].get<int>();
+            if (StampElement(code) != 2 || code <= 3) continue;
+            StatsEvent event;
+            const auto bytes = MessagePackCodec::Encode(frame.Frame);
+            ASSERT_TRUE(frames.Read(bytes)) << frame.Frame.dump() << ": " << frames.Error();
+            EXPECT_TRUE(reader.ReadStatsEvent(frames.Frame(), event))
+                << frame.Frame.dump() << ": " << reader.Error();
+            codes.insert(code);
+        }
+        EXPECT_THAT(codes, ::testing::IsSupersetOf({5, 13, 27, 30, 32, 33, 44}));
+    }
 }
 
 }  // namespace

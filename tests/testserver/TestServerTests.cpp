@@ -231,25 +231,30 @@ TEST_F(TestServerTest, PlaceholdersBecomeTheServersHostAndTheTime)
     EXPECT_THAT(row[Server->Host()].get<std::string>(), MatchesRegex(IsoUtcPattern));
 }
 
-TEST_F(TestServerTest, TimePlaceholdersWithAnOffsetAreSecondsFromTheSameInstant)
+TEST_F(TestServerTest, TheTimePlaceholderTakesAnOffsetInSeconds)
 {
-    Server->LoadScenario(json::parse(R"({"fallback": {"payload": {"TeamMember": [
-        {"now": "${now}", "later": "${now+5400}", "earlier": "${now-60}", "broken": "${now+}",
-         "other": "${nowadays}"}]}}})"));
     const auto client = Connect();
+    Server->LoadScenario(json::parse(R"({"fallback": {"payload": {"UserConfig": [{"now": "${now}",
+        "ahead": "${now+30}", "past": "${now-90}", "pastToo": "${now+-90}", "twice": "${now+1}/${now+1}",
+        "noNumber": "${now+}", "notANumber": "${now+x}", "unclosed": "${now+5"}]}}})"));
     const ordered_json reply = ordered_json::parse(client->Post("/any/path/", TestClient::Envelope()).Body);
-    const ordered_json& row = reply["payload"]["TeamMember"]["rows"][0];
-    const auto seconds = [](const ordered_json& text) {
-        std::tm parts{};
-        std::istringstream(text.get<std::string>()) >> std::get_time(&parts, "%Y-%m-%dT%H:%M:%SZ");
-        return static_cast<long long>(timegm(&parts));
+    const ordered_json row = reply["payload"]["UserConfig"]["rows"][0];
+    const auto seconds = [](const ordered_json& stamp) {
+        std::tm utc{};
+        std::istringstream text(stamp.get<std::string>());
+        text >> std::get_time(&utc, "%Y-%m-%dT%H:%M:%SZ");
+        EXPECT_FALSE(text.fail()) << stamp;
+        return static_cast<long long>(timegm(&utc));
     };
-    EXPECT_EQ(row["now"], reply["meta"]["timestamp"]) << "one instant for the whole reply";
-    EXPECT_EQ(seconds(row["later"]) - seconds(row["now"]), 5400);
-    EXPECT_EQ(seconds(row["earlier"]) - seconds(row["now"]), -60);
-    EXPECT_THAT(row["later"].get<std::string>(), MatchesRegex(IsoUtcPattern));
-    EXPECT_EQ(row["broken"], "${now+}");
-    EXPECT_EQ(row["other"], "${nowadays}");
+    const long long now = seconds(row["now"]);
+    EXPECT_EQ(seconds(row["ahead"]) - now, 30);
+    EXPECT_EQ(seconds(row["past"]) - now, -90);
+    EXPECT_EQ(seconds(row["pastToo"]) - now, -90);
+    const std::string twice = row["twice"];
+    EXPECT_EQ(twice.substr(0, twice.find('/')), twice.substr(twice.find('/') + 1));
+    EXPECT_EQ(seconds(reply["meta"]["timestamp"]), now) << "the stamps are of the reply's own time";
+    for (const char* kept : {"noNumber", "notANumber", "unclosed"})
+        EXPECT_THAT(row[kept].get<std::string>(), ::testing::StartsWith("${now+")) << kept;
 }
 
 TEST_F(TestServerTest, MalformedScenariosAreRejectedByName)

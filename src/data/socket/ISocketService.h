@@ -8,8 +8,8 @@
 namespace vexa::game
 {
 
-// The codes of the server's socket messages; the race messages list them all.
-enum class SocketMessageType : std::int32_t;
+// One received frame as the socket decoded it (data/socket/SocketFrame.h).
+class SocketFrame;
 
 // The game socket of a race: one binary WebSocket connection to the API host, each frame one MessagePack
 // array. Events are raised on the main thread; subscribers add and remove themselves on the events.
@@ -18,8 +18,8 @@ class ISocketService
 public:
     using Bytes = std::vector<std::uint8_t>;
     VEXA_NOTIFICATION(ConnectionEvent);
-    // One received frame: its message type and its complete bytes.
-    VEXA_NOTIFICATION(UpdateEvent, SocketMessageType, Bytes);
+    // One received frame, decoded once: its message type and its elements, read while it is handed on.
+    VEXA_NOTIFICATION(UpdateEvent, SocketFrame);
 
     virtual ~ISocketService() = default;
 

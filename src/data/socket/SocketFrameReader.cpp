@@ -1,121 +1,204 @@
 #include "data/socket/SocketFrameReader.h"
 
 #include <algorithm>
-#include <cmath>
-#include <limits>
+#include <cstdint>
+#include <exception>
+#include <vector>
 
 namespace vexa::game
 {
-namespace socket_reading
+// The decoder of one reader, kept from frame to frame with its memory: a MessagePack parser whose visitor
+// builds the frame's values in the reader's zone, within the limits of the frame at hand, as msgpack-cxx's
+// own unpack does, but without making a parser (and its two stacks) for every frame.
+class SocketFrameReader::Decoder final : public msgpack::detail::context<SocketFrameReader::Decoder>
 {
-namespace
-{
-bool ReadInteger(const msgpack::object& element, std::int64_t minimum, std::int64_t maximum,
-                 std::int64_t& out)
-{
-    if (element.type == msgpack::type::POSITIVE_INTEGER)
+public:
+    class Visitor final : public msgpack::null_visitor
     {
-        if (element.via.u64 > static_cast<std::uint64_t>(maximum)) return false;
-        out = static_cast<std::int64_t>(element.via.u64);
-        return true;
-    }
-    if (element.type == msgpack::type::NEGATIVE_INTEGER)
-    {
-        if (element.via.i64 < minimum) return false;
-        out = element.via.i64;
-        return true;
-    }
-    return false;
-}
-}  // namespace
+    public:
+        Visitor() { _stack.reserve(MSGPACK_EMBED_STACK_SIZE); }
 
-bool ReadElement(const msgpack::object& element, SocketMessageType& out)
-{
-    std::int32_t code = 0;
-    if (!ReadElement(element, code)) return false;
-    out = static_cast<SocketMessageType>(code);
-    return true;
-}
+        void Begin(msgpack::zone& zone, const msgpack::unpack_limit& limit)
+        {
+            _zone = &zone;
+            _limit = limit;
+        }
+        const msgpack::object& Root() const { return _root; }
 
-bool ReadElement(const msgpack::object& element, std::int32_t& out)
-{
-    std::int64_t value = 0;
-    if (!ReadInteger(element, std::numeric_limits<std::int32_t>::min(),
-                     std::numeric_limits<std::int32_t>::max(), value))
-        return false;
-    out = static_cast<std::int32_t>(value);
-    return true;
-}
-
-bool ReadElement(const msgpack::object& element, std::uint32_t& out)
-{
-    std::int64_t value = 0;
-    if (!ReadInteger(element, 0, std::numeric_limits<std::uint32_t>::max(), value)) return false;
-    out = static_cast<std::uint32_t>(value);
-    return true;
-}
-
-bool ReadElement(const msgpack::object& element, double& out)
-{
-    // The server writes float 64; a float 32 or an integer carries the same number exactly. A NaN or an
-    // infinity is no time, position or amount: it does not fit the member, like a value of another type.
-    switch (element.type)
-    {
-        case msgpack::type::FLOAT32:
-        case msgpack::type::FLOAT64:
-            if (!std::isfinite(element.via.f64)) return false;
-            out = element.via.f64;
+        // Called by the parser before every frame.
+        void init()
+        {
+            _root = msgpack::object();
+            _stack.clear();
+            _stack.push_back(&_root);
+        }
+        bool visit_nil()
+        {
+            _stack.back()->type = msgpack::type::NIL;
             return true;
-        case msgpack::type::POSITIVE_INTEGER: out = static_cast<double>(element.via.u64); return true;
-        case msgpack::type::NEGATIVE_INTEGER: out = static_cast<double>(element.via.i64); return true;
-        default: return false;
-    }
-}
+        }
+        bool visit_boolean(bool value)
+        {
+            msgpack::object* object = _stack.back();
+            object->type = msgpack::type::BOOLEAN;
+            object->via.boolean = value;
+            return true;
+        }
+        bool visit_positive_integer(std::uint64_t value)
+        {
+            msgpack::object* object = _stack.back();
+            object->type = msgpack::type::POSITIVE_INTEGER;
+            object->via.u64 = value;
+            return true;
+        }
+        bool visit_negative_integer(std::int64_t value)
+        {
+            msgpack::object* object = _stack.back();
+            if (value >= 0)
+            {
+                object->type = msgpack::type::POSITIVE_INTEGER;
+                object->via.u64 = static_cast<std::uint64_t>(value);
+            }
+            else
+            {
+                object->type = msgpack::type::NEGATIVE_INTEGER;
+                object->via.i64 = value;
+            }
+            return true;
+        }
+        bool visit_float32(float value)
+        {
+            msgpack::object* object = _stack.back();
+            object->type = msgpack::type::FLOAT32;
+            object->via.f64 = value;
+            return true;
+        }
+        bool visit_float64(double value)
+        {
+            msgpack::object* object = _stack.back();
+            object->type = msgpack::type::FLOAT64;
+            object->via.f64 = value;
+            return true;
+        }
+        // Texts, binaries and extensions point into the frame instead of being copied: the frame outlives
+        // its reading.
+        bool visit_str(const char* value, std::uint32_t size)
+        {
+            if (size > _limit.str()) throw msgpack::str_size_overflow("str size overflow");
+            msgpack::object* object = _stack.back();
+            object->type = msgpack::type::STR;
+            object->via.str.ptr = value;
+            object->via.str.size = size;
+            return true;
+        }
+        bool visit_bin(const char* value, std::uint32_t size)
+        {
+            if (size > _limit.bin()) throw msgpack::bin_size_overflow("bin size overflow");
+            msgpack::object* object = _stack.back();
+            object->type = msgpack::type::BIN;
+            object->via.bin.ptr = value;
+            object->via.bin.size = size;
+            return true;
+        }
+        bool visit_ext(const char* value, std::uint32_t size)
+        {
+            if (size > _limit.ext()) throw msgpack::ext_size_overflow("ext size overflow");
+            msgpack::object* object = _stack.back();
+            object->type = msgpack::type::EXT;
+            object->via.ext.ptr = value;
+            object->via.ext.size = size == 0 ? 0 : size - 1;
+            return true;
+        }
+        bool start_array(std::uint32_t count)
+        {
+            if (count > _limit.array()) throw msgpack::array_size_overflow("array size overflow");
+            if (_stack.size() > _limit.depth()) throw msgpack::depth_size_overflow("depth size overflow");
+            msgpack::object* object = _stack.back();
+            object->type = msgpack::type::ARRAY;
+            object->via.array.size = count;
+            object->via.array.ptr =
+                count == 0 ? nullptr
+                           : static_cast<msgpack::object*>(_zone->allocate_align(
+                                 count * sizeof(msgpack::object), MSGPACK_ZONE_ALIGNOF(msgpack::object)));
+            _stack.push_back(object->via.array.ptr);
+            return true;
+        }
+        bool start_array_item() { return true; }
+        bool end_array_item()
+        {
+            ++_stack.back();
+            return true;
+        }
+        bool end_array()
+        {
+            _stack.pop_back();
+            return true;
+        }
+        bool start_map(std::uint32_t count)
+        {
+            if (count > _limit.map()) throw msgpack::map_size_overflow("map size overflow");
+            if (_stack.size() > _limit.depth()) throw msgpack::depth_size_overflow("depth size overflow");
+            msgpack::object* object = _stack.back();
+            object->type = msgpack::type::MAP;
+            object->via.map.size = count;
+            object->via.map.ptr =
+                count == 0
+                    ? nullptr
+                    : static_cast<msgpack::object_kv*>(_zone->allocate_align(
+                          count * sizeof(msgpack::object_kv), MSGPACK_ZONE_ALIGNOF(msgpack::object_kv)));
+            _stack.push_back(reinterpret_cast<msgpack::object*>(object->via.map.ptr));
+            return true;
+        }
+        bool start_map_key() { return true; }
+        bool end_map_key()
+        {
+            ++_stack.back();
+            return true;
+        }
+        bool start_map_value() { return true; }
+        bool end_map_value()
+        {
+            ++_stack.back();
+            return true;
+        }
+        bool end_map()
+        {
+            _stack.pop_back();
+            return true;
+        }
+        void parse_error(std::size_t, std::size_t) { throw msgpack::parse_error("parse error"); }
+        void insufficient_bytes(std::size_t, std::size_t)
+        {
+            throw msgpack::insufficient_bytes("insufficient bytes");
+        }
 
-bool ReadElement(const msgpack::object& element, bool& out)
-{
-    if (element.type != msgpack::type::BOOLEAN) return false;
-    out = element.via.boolean;
-    return true;
-}
+    private:
+        msgpack::zone* _zone = nullptr;
+        msgpack::unpack_limit _limit;
+        // The value being filled at each open level; never deeper than the depth limit allows.
+        std::vector<msgpack::object*> _stack;
+        msgpack::object _root;
+    };
 
-bool ReadElement(const msgpack::object& element, std::string& out)
-{
-    if (element.type != msgpack::type::STR) return false;
-    out.assign(element.via.str.ptr, element.via.str.size);
-    return true;
-}
+    Visitor& visitor() { return _visitor; }
 
-bool ReadElement(const msgpack::object& element, std::vector<std::uint32_t>& out)
-{
-    if (element.type != msgpack::type::ARRAY) return false;
-    out.clear();
-    out.reserve(element.via.array.size);
-    for (std::uint32_t index = 0; index < element.via.array.size; ++index)
-    {
-        std::uint32_t value = 0;
-        if (!ReadElement(element.via.array.ptr[index], value)) return false;
-        out.push_back(value);
-    }
-    return true;
-}
-}  // namespace socket_reading
-
-namespace
-{
-// Texts and binaries point into the frame instead of being copied: the frame outlives its reading.
-bool ReferenceInFrame(msgpack::type::object_type, std::size_t, void*) { return true; }
-}  // namespace
+private:
+    Visitor _visitor;
+};
 
 SocketFrameReader::SocketFrameReader(SocketFrameLimits limits)
     : _limits(limits)
+    , _decoder(std::make_unique<Decoder>())
 {
 }
 
+SocketFrameReader::~SocketFrameReader() = default;
+
 bool SocketFrameReader::Read(const std::uint8_t* data, std::size_t size)
 {
-    _elements = nullptr;
-    _elementCount = 0;
+    _frame._type = {};
+    _frame._elements = nullptr;
+    _frame._elementCount = 0;
     _error.clear();
     if (size == 0) return Fail("the frame is empty");
     if (size > _limits.MaxFrameBytes) return Fail("the frame is larger than the limit");
@@ -128,12 +211,13 @@ bool SocketFrameReader::Read(const std::uint8_t* data, std::size_t size)
     const msgpack::unpack_limit limit(arrayLimit, mapLimit, textLimit, textLimit, textLimit,
                                       _limits.MaxDepth);
     _zone.clear();
+    _decoder->visitor().Begin(_zone, limit);
+    _decoder->init();
     std::size_t offset = 0;
-    msgpack::object root;
+    msgpack::parse_return parsed = msgpack::PARSE_CONTINUE;
     try
     {
-        root = msgpack::unpack(_zone, reinterpret_cast<const char*>(data), size, offset, &ReferenceInFrame,
-                               nullptr, limit);
+        parsed = _decoder->execute(reinterpret_cast<const char*>(data), size, offset);
     }
     catch (const msgpack::depth_size_overflow&)
     {
@@ -159,7 +243,10 @@ bool SocketFrameReader::Read(const std::uint8_t* data, std::size_t size)
     {
         return Fail("the frame is not MessagePack");
     }
+    if (parsed == msgpack::PARSE_CONTINUE) return Fail("the frame ends inside a value");
+    if (parsed != msgpack::PARSE_SUCCESS) return Fail("the frame is not MessagePack");
     if (offset != size) return Fail("the frame has bytes after its message");
+    const msgpack::object& root = _decoder->visitor().Root();
     if (root.type != msgpack::type::ARRAY) return Fail("the frame is not an array");
     if (root.via.array.size == 0) return Fail("the frame is an empty array");
     const msgpack::object& first = root.via.array.ptr[0];
@@ -167,26 +254,15 @@ bool SocketFrameReader::Read(const std::uint8_t* data, std::size_t size)
     if (!socket_reading::ReadElement(first, code))
         return Fail("element 0 of the frame is not a message type");
     if (!IsKnownSocketMessageType(code)) return Fail("the frame's message type is unknown");
-    _type = static_cast<SocketMessageType>(code);
-    _elements = root.via.array.ptr;
-    _elementCount = root.via.array.size;
+    _frame._type = static_cast<SocketMessageType>(code);
+    _frame._elements = root.via.array.ptr;
+    _frame._elementCount = root.via.array.size;
     return true;
 }
 
 bool SocketFrameReader::Fail(const char* reason)
 {
     _error = reason;
-    return false;
-}
-
-bool SocketFrameReader::FailAtElement(std::size_t element)
-{
-    const msgpack::object& value = _elements[element];
-    const bool notFinite = (value.type == msgpack::type::FLOAT32 || value.type == msgpack::type::FLOAT64) &&
-                           !std::isfinite(value.via.f64);
-    _error = "element " + std::to_string(element) +
-             (notFinite ? " of the frame is not a finite number"
-                        : " of the frame has another type than its member");
     return false;
 }
 

@@ -131,25 +131,33 @@ void SocketService::FailWithoutClient()
 void SocketService::HandleMessage(const IWebSocketClient* client, const Bytes& bytes)
 {
     if (!IsCurrent(client)) return;
-    if (!_frameReader.Read(bytes))
+    // A frame that arrives while another is handed on (a listener that drives the transport) is read by a
+    // reader of its own: the frame handed on refers into the service's reader.
+    std::unique_ptr<SocketFrameReader> nested;
+    SocketFrameReader& reader =
+        _dispatching ? *(nested = std::make_unique<SocketFrameReader>()) : _frameReader;
+    if (!reader.Read(bytes))
     {
-        NLog::LogErrorFormat("Socket frame dropped: {0}", _frameReader.Error());
+        NLog::LogErrorFormat("Socket frame dropped: {0}", reader.Error());
         return;
     }
-    const SocketMessageType type = _frameReader.Type();
+    const SocketFrame& frame = reader.Frame();
+    const bool outer = !_dispatching;
+    _dispatching = true;
     try
     {
-        _onUpdate.Dispatch(type, bytes);
+        _onUpdate.Dispatch(frame);
     }
     catch (const std::exception& exception)
     {
-        NLog::LogErrorFormat("Socket message {0} not handled: {1}", static_cast<std::int32_t>(type),
+        NLog::LogErrorFormat("Socket message {0} not handled: {1}", static_cast<std::int32_t>(frame.Type()),
                              exception.what());
     }
     catch (...)
     {
-        NLog::LogErrorFormat("Socket message {0} not handled", static_cast<std::int32_t>(type));
+        NLog::LogErrorFormat("Socket message {0} not handled", static_cast<std::int32_t>(frame.Type()));
     }
+    if (outer) _dispatching = false;
 }
 
 }  // namespace vexa::game

@@ -15,9 +15,10 @@ namespace vexa::game
 {
 
 // The game socket: one WebSocket connection at a time to "wss://" + the API host, made with a new client
-// for every Connect and never reopened by itself. Every frame is checked by the frame reader before its
-// listeners see it: a frame that is not one known message is logged and dropped, and a listener that
-// throws ends that frame's dispatch with a log line, never the socket's reading.
+// for every Connect and never reopened by itself. Every frame is decoded once, by the frame reader within
+// its limits, and the decoded frame is what the listeners read: a frame that is not one known message is
+// logged and dropped, and a listener that throws ends that frame's dispatch with a log line, never the
+// socket's reading.
 class SocketService final : public vexa::platform::Injectable, public ISocketService
 {
 public:
@@ -68,6 +69,8 @@ private:
     // instead of being cut off, and so that no client is destroyed inside its own event.
     std::shared_ptr<IWebSocketClient> _previous;
     SocketFrameReader _frameReader;
+    // A frame of `_frameReader` is being handed on.
+    bool _dispatching = false;
 };
 
 }  // namespace vexa::game

@@ -1,5 +1,6 @@
 #include "data/socket/SocketStateController.h"
 
+#include "data/socket/SocketFrame.h"
 #include "data/socket/SocketMessageWriter.h"
 #include "framework/NLog.h"
 #include "framework/Scenes.h"
@@ -50,11 +51,11 @@ void SocketStateController::OnSocketError()
     if (RestartAppSignal) RestartAppSignal->Dispatch();
 }
 
-void SocketStateController::OnSocketUpdate(SocketMessageType type, const ISocketService::Bytes& bytes)
+void SocketStateController::OnSocketUpdate(const SocketFrame& frame)
 {
-    if (type != SocketMessageType::SocketState) return;
+    if (frame.Type() != SocketMessageType::SocketState) return;
     // A socket-state frame that does not fit its message leaves through the socket's own logging.
-    const auto message = _frameReader.Decode<SocketStateVo>(bytes);
+    const auto message = frame.Decode<SocketStateVo>();
     const auto state = static_cast<SocketState>(message.state);
     if (state == SocketState::Race)
     {

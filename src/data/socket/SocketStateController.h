@@ -3,7 +3,6 @@
 #include "data/socket/ISocketService.h"
 #include "data/MainSignals.h"
 #include "data/MainValueObjects.h"
-#include "data/socket/SocketFrameReader.h"
 #include "platform/ioc/Inject.h"
 #include "platform/ioc/Injectable.h"
 #include "platform/ioc/SignalBase.h"
@@ -31,10 +30,9 @@ private:
     void OnSocketOpen();
     void OnSocketClosed();
     void OnSocketError();
-    void OnSocketUpdate(SocketMessageType type, const ISocketService::Bytes& bytes);
+    void OnSocketUpdate(const SocketFrame& frame);
 
     SocketState _currentState = SocketState::None;
-    SocketFrameReader _frameReader;
     vexa::platform::SignalConnection _openConnection;
     vexa::platform::SignalConnection _closedConnection;
     vexa::platform::SignalConnection _errorConnection;

@@ -62,6 +62,8 @@ private:
     // On the parts of a copy while the original view still stands: remembers where the part sits.
     void Unresolve(const vexa::platform::GameObject& originalOwner)
     {
+        // A copy not yet read holds its part's place already, which is the same in a copy of it.
+        if (_place) return;
         const T* target = _target.Get();
         _place = target != nullptr ? PartPlace::Of(*target, originalOwner) : std::nullopt;
         // A part outside the original's object stays what it was.

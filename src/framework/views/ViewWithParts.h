@@ -33,6 +33,15 @@ public:
         : _parts(std::move(parts))
     {
     }
+    // A view that adds parts to a base with parts of its own hands the base its parts:
+    //     WinnerRaceResultOverlay(RaceResultOverlayParts parts, WinnerRaceResultOverlayParts reward)
+    //         : ViewWithParts(std::move(reward), std::move(parts)) {}
+    template <typename... TBaseArguments>
+    requires(sizeof...(TBaseArguments) > 0) ViewWithParts(TParts parts, TBaseArguments&&... baseArguments)
+        : TBase(std::forward<TBaseArguments>(baseArguments)...)
+        , _parts(std::move(parts))
+    {
+    }
     ViewWithParts(const ViewWithParts& other)
         : TBase(other)
         , _parts(other._parts)

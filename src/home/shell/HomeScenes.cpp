@@ -5,6 +5,7 @@
 #include "framework/views/UiBuilder.h"
 #include "home/shell/HomeEnums.h"
 #include "home/shell/HomeView.h"
+#include "home/shell/HomeViewBuilder.h"
 #include "home/shell/MainScreen.h"
 #include "home/shell/matchmaking/MatchmakingOverlay.h"
 #include "home/shell/NotificationBadge.h"
@@ -161,6 +162,9 @@ void HomeScenes::BuildHomeView(vexa::platform::Scene& scene)
     view.SetHintableElements(
         {{HintableElementKey::MainScreenButton, tabRect(HomeScreens::Main)},
          {HintableElementKey::CollectionScreenButton, tabRect(HomeScreens::Collection)}});
+    // After the home view, so that their mediators register after its own.
+    HomeViewBuilder::BuildHeader(root);
+    if (scene.BuildIndex() == Scenes::RematchView) HomeViewBuilder::BuildRematchControls(root);
     root.SetActive(true);
 }
 
@@ -278,7 +282,7 @@ void HomeScenes::Register(vexa::platform::SceneManager& scenes)
     scenes.RegisterScene(Scenes::MainScreen, name(Scenes::MainScreen), &HomeScenes::BuildMainScreen);
     scenes.RegisterScene(Scenes::MatchmakingOverlay, name(Scenes::MatchmakingOverlay),
                          &HomeScenes::BuildMatchmakingOverlay);
-    // The rematch view's own controls are not part of this build: it opens on the same navigation.
+    // The rematch view is the home view with the rematch controls.
     scenes.RegisterScene(Scenes::HomeView, name(Scenes::HomeView), &HomeScenes::BuildHomeView);
     scenes.RegisterScene(Scenes::RematchView, name(Scenes::RematchView), &HomeScenes::BuildHomeView);
 }

@@ -12,7 +12,8 @@ namespace vexa::game::home::shell
 
 // The scene content of the Home view and of the five Home screens, built in code. The home view (scene 10,
 // and scene 11 for the rematch window) holds the pager "SlideShow" with one page per screen and, above it,
-// the navigation bar of the five tabs and its hint arrow; each screen scene has one root named after it.
+// the navigation bar of the five tabs and its hint arrow and the header; the rematch view adds the rematch
+// controls. Each screen scene has one root named after it.
 class HomeScenes
 {
 public:

@@ -408,7 +408,8 @@ void GameObject::AttachTo(GameObject* parent, Scene* scene, std::unique_ptr<Game
     if (parent != nullptr)
     {
         parent->_children.push_back(std::move(self));
-        parent->RebuildChildView();
+        // The new child is last in both lists: appending keeps a parent of many children linear to fill.
+        parent->_childView.push_back(parent->_children.back().get());
     }
     else if (scene != nullptr)
     {

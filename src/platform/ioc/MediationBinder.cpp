@@ -43,6 +43,7 @@ bool MediationBinder::RegisterView(Component& view)
     record->view = Handle<Component>(view);
     // Registered before the mediators run, so that a mediator that destroys its view at once is removed.
     _records.push_back(record);
+    _recordsByView.emplace(record->viewId, record);
     const std::vector<ViewBinding> bindings = _viewBindings;
     for (const ViewBinding& binding : bindings)
     {
@@ -67,6 +68,7 @@ bool MediationBinder::RegisterView(Component& view)
     if (!record->removed && record->view.IsMissing())
     {
         std::erase(_records, record);
+        _recordsByView.erase(record->viewId);
         Remove(*record);
         return true;
     }
@@ -79,6 +81,7 @@ bool MediationBinder::RemoveView(Component& view)
     std::shared_ptr<Record> record = FindRecord(view);
     if (record == nullptr) return false;
     std::erase(_records, record);
+    _recordsByView.erase(record->viewId);
     Remove(*record);
     return true;
 }
@@ -95,6 +98,7 @@ void MediationBinder::RemoveAll()
 {
     auto records = std::move(_records);
     _records.clear();
+    _recordsByView.clear();
     for (auto position = records.rbegin(); position != records.rend(); ++position) Remove(**position);
 }
 
@@ -107,9 +111,8 @@ MediatorBase* MediationBinder::MediatorOf(const Component& view) const
 
 std::shared_ptr<MediationBinder::Record> MediationBinder::FindRecord(const Component& view) const
 {
-    for (const std::shared_ptr<Record>& record : _records)
-        if (record->viewId == view.InstanceId()) return record;
-    return nullptr;
+    const auto found = _recordsByView.find(view.InstanceId());
+    return found == _recordsByView.end() ? nullptr : found->second;
 }
 
 void MediationBinder::Remove(Record& record)

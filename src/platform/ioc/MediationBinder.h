@@ -5,6 +5,7 @@
 #include <memory>
 #include <type_traits>
 #include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -105,7 +106,10 @@ private:
     std::weak_ptr<Injector> _injector;
     std::vector<ViewBinding> _viewBindings;
     std::vector<ListenerAttacher> _listenerAttachers;
+    // In registration order (removal runs newest first), and by view id, so that a screen of many views
+    // finds each in constant time.
     std::vector<std::shared_ptr<Record>> _records;
+    std::unordered_map<std::uint64_t, std::shared_ptr<Record>> _recordsByView;
 };
 
 }  // namespace vexa::platform

@@ -7,6 +7,7 @@
 #include <set>
 #include <typeindex>
 #include <typeinfo>
+#include <utility>
 
 namespace vexa::platform
 {
@@ -18,27 +19,33 @@ SignalBase::SignalBase()
 
 SignalBase::~SignalBase() { RemoveAllListeners(); }
 
+SignalBase::EntryList& SignalBase::Listeners::Writable()
+{
+    if (entries.use_count() > 1) entries = std::make_shared<EntryList>(*entries);
+    return *entries;
+}
+
 void SignalBase::Listeners::Remove(Entry& entry)
 {
     entry.removed = true;
-    std::erase_if(entries, [&](const std::shared_ptr<Entry>& listed) { return listed.get() == &entry; });
+    std::erase_if(Writable(), [&](const std::shared_ptr<Entry>& listed) { return listed.get() == &entry; });
 }
 
 SignalConnection SignalBase::Add(std::shared_ptr<Entry> entry)
 {
     std::weak_ptr<Entry> weak = entry;
-    _listeners->entries.push_back(std::move(entry));
+    _listeners->Writable().push_back(std::move(entry));
     return SignalConnection(_listeners, std::move(weak));
 }
 
 void SignalBase::RemoveAllListeners()
 {
-    auto entries = std::move(_listeners->entries);
-    _listeners->entries.clear();
+    EntryList entries = std::move(_listeners->Writable());
+    _listeners->entries->clear();
     for (const std::shared_ptr<Entry>& entry : entries) entry->removed = true;
 }
 
-std::size_t SignalBase::ListenerCount() const { return _listeners->entries.size(); }
+std::size_t SignalBase::ListenerCount() const { return _listeners->entries->size(); }
 
 void SignalBase::ReportUnheard() const
 {

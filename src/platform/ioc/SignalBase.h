@@ -44,14 +44,16 @@ protected:
     template <typename TCall>
     std::size_t ForEachDue(TCall&& call)
     {
-        // Kept for the walk: a listener may destroy this signal, which disconnects the rest.
-        const std::shared_ptr<Listeners> listeners = _listeners;
-        const std::vector<std::shared_ptr<Entry>> snapshot = listeners->entries;
+        if (_listeners->entries->empty()) return 0;
+        // Kept for the walk, shared rather than copied: a change during the walk copies the list first
+        // (Listeners::Writable). A listener may destroy this signal, which disconnects the rest: an entry
+        // still connected means the signal is still there.
+        const std::shared_ptr<const EntryList> snapshot = _listeners->entries;
         std::size_t called = 0;
-        for (const std::shared_ptr<Entry>& entry : snapshot)
+        for (const std::shared_ptr<Entry>& entry : *snapshot)
         {
             if (entry->removed) continue;
-            if (entry->once) listeners->Remove(*entry);
+            if (entry->once) _listeners->Remove(*entry);
             call(*entry);
             ++called;
         }
@@ -64,10 +66,15 @@ protected:
 private:
     friend class SignalConnection;
 
+    using EntryList = std::vector<std::shared_ptr<Entry>>;
+
     // Shared with the connections, which must find it gone once the signal is.
     struct Listeners
     {
-        std::vector<std::shared_ptr<Entry>> entries;
+        // Never null. A dispatch holds the list it walks, so that walking costs no copy.
+        std::shared_ptr<EntryList> entries = std::make_shared<EntryList>();
+        // The list to change: copied first while a dispatch walks it.
+        EntryList& Writable();
         void Remove(Entry& entry);
     };
 

@@ -2,6 +2,7 @@
 
 #include "data/rows/AccountRows.h"
 #include "data/services/ILatencyTrackingService.h"
+#include "data/socket/SocketFrame.h"
 #include "data/rows/RaceRows.h"
 #include "data/rows/ServerConfigRows.h"
 #include "framework/NLog.h"
@@ -17,45 +18,6 @@
 
 namespace vexa::game::race::logic
 {
-namespace
-{
-// The codes the race loop routes; the rest are ignored after the latency step.
-namespace Code
-{
-constexpr std::int32_t StateRaceReset = 0;
-constexpr std::int32_t AnimationCar = 1;
-constexpr std::int32_t AnimationObject = 2;
-constexpr std::int32_t AnimationWall = 3;
-constexpr std::int32_t StatsPowerUpSlot = 6;
-constexpr std::int32_t StateRaceEnd = 8;
-constexpr std::int32_t StatsPitStopFlag = 10;
-constexpr std::int32_t StateTimeSync = 15;
-constexpr std::int32_t StateRaceStart = 17;
-constexpr std::int32_t StatsUpcomingPowerUp = 19;
-constexpr std::int32_t StatsPitLane = 22;
-constexpr std::int32_t StateCountdown = 25;
-constexpr std::int32_t StatsStartPosition = 26;
-constexpr std::int32_t StatePause = 37;
-constexpr std::int32_t StateTutorial = 39;
-constexpr std::int32_t StateRaceResult = 40;
-constexpr std::int32_t StatsEmoticon = 41;
-constexpr std::int32_t StatsUserInfo = 42;
-constexpr std::int32_t StatsSignalHorn = 46;
-constexpr std::int32_t StatsPerkSetup = 52;
-constexpr std::int32_t StateUsedPowerUpsIds = 63;
-}  // namespace Code
-
-// The timed car events, read and queued by the stats controller.
-constexpr std::int32_t StatsCodes[] = {5,  9,  12, 13, 16, 18, 24, 27, 30, 32,
-                                       33, 34, 35, 36, 38, 43, 44, 45, 47, 64};
-
-bool IsStatsCode(std::int32_t code)
-{
-    return std::find(std::begin(StatsCodes), std::end(StatsCodes), code) != std::end(StatsCodes);
-}
-
-}  // namespace
-
 RaceController::~RaceController()
 {
     // The routine runs on the Main context's runner, which outlives this controller.
@@ -95,9 +57,7 @@ bool RaceController::Start()
     {
         _closedConnection = SocketService->OnClosed().AddListener([this] { OnSocketClosed(); });
         _updateConnection = SocketService->OnUpdate().AddListener(
-            [this](SocketMessageType type, const ISocketService::Bytes& bytes) {
-                OnSocketUpdate(type, bytes);
-            });
+            [this](const SocketFrame& frame) { OnSocketUpdate(frame); });
     }
     if (SoundManager)
     {
@@ -164,124 +124,143 @@ void RaceController::ReportLatency()
     _connectivityStatus = status;
 }
 
-void RaceController::OnSocketUpdate(SocketMessageType messageType, const std::vector<std::uint8_t>& message)
+void RaceController::OnSocketUpdate(const SocketFrame& frame)
 {
     ReportLatency();
-    const auto code = static_cast<std::int32_t>(messageType);
     // A frame that does not read as its class, or names what the race does not have, is the server's fault:
     // it is dropped whole and the stream goes on. So is a message whose receiver throws.
     try
     {
-        if (!HandleMessage(messageType, message))
-            NLog::LogWarningFormat("Race message {0} dropped: {1}", code, _reader.Error());
+        if (!HandleMessage(frame))
+            NLog::LogWarningFormat("Race message {0} dropped: {1}", static_cast<std::int32_t>(frame.Type()),
+                                   _reader.Error());
     }
     catch (const std::exception& error)
     {
-        NLog::LogWarningFormat("Race message {0} dropped: {1}", code, error.what());
+        NLog::LogWarningFormat("Race message {0} dropped: {1}", static_cast<std::int32_t>(frame.Type()),
+                               error.what());
     }
 }
 
-bool RaceController::HandleMessage(SocketMessageType type, const std::vector<std::uint8_t>& message)
+bool RaceController::HandleMessage(const SocketFrame& frame)
 {
-    const auto code = static_cast<std::int32_t>(type);
-    if (IsStatsCode(code))
+    using Type = SocketMessageType;
+    switch (frame.Type())
     {
-        StatsEvent event;
-        if (!_reader.ReadStatsEvent(type, message, event)) return false;
-        if (StatsAnimationController) StatsAnimationController->HandleCarStatsAnimationData(std::move(event));
-        return true;
-    }
-    switch (code)
-    {
-        case Code::AnimationCar:
-            return ReadThen<AnimationTimeCarVo>(message, [this](AnimationTimeCarVo& vo) {
-                if (RaceAnimationController)
-                    RaceAnimationController->HandleAnimationData(
-                        std::make_shared<AnimationTimeCarVo>(std::move(vo)));
+        case Type::StatsPowerUpEnergy:
+        case Type::StatsCarFinished:
+        case Type::StatsLapTime:
+        case Type::StatsHp:
+        case Type::StatsPowerUpSegmentInfo:
+        case Type::StatsPosition:
+        case Type::StatsPitStop:
+        case Type::StatsEnergyRechargeRate:
+        case Type::StatsLapToken:
+        case Type::StatsPowerUpActivation:
+        case Type::StatsPowerUpEffect:
+        case Type::StatsLifted:
+        case Type::StatsCarDestroyed:
+        case Type::StatsPowerUpSectionInfo:
+        case Type::StatsPitLaneRepair:
+        case Type::StatsDrivingLane:
+        case Type::StatsEnergyPerSecond:
+        case Type::StatsBurrowed:
+        case Type::StatsEnergyChange:
+        case Type::StatsPowerUpEffectDurationUpdate:
+        {
+            // The timed car events, read here and queued by the stats controller.
+            StatsEvent event;
+            if (!_reader.ReadStatsEvent(frame, event)) return false;
+            if (StatsAnimationController)
+                StatsAnimationController->HandleCarStatsAnimationData(std::move(event));
+            return true;
+        }
+        case Type::AnimationCar:
+            return ReadThen<AnimationTimeCarVo>(frame, [this](const AnimationTimeCarVo& vo) {
+                if (RaceAnimationController) RaceAnimationController->HandleAnimationData(_messages.Make(vo));
             });
-        case Code::AnimationObject:
-            return ReadThen<AnimationObjectVo>(message, [this](AnimationObjectVo& vo) {
-                if (RacePowerUpController)
-                    RacePowerUpController->HandleAnimationData(
-                        std::make_shared<AnimationObjectVo>(std::move(vo)));
+        case Type::AnimationObject:
+            return ReadThen<AnimationObjectVo>(frame, [this](const AnimationObjectVo& vo) {
+                if (RacePowerUpController) RacePowerUpController->HandleAnimationData(_messages.Make(vo));
             });
-        case Code::AnimationWall:
+        case Type::AnimationWall:
             return ReadThen<EliminationWallAnimationTimeVo>(
-                message, [this](EliminationWallAnimationTimeVo& vo) {
+                frame, [this](const EliminationWallAnimationTimeVo& vo) {
                     if (RaceEliminationWallAnimationController)
-                        RaceEliminationWallAnimationController->HandleAnimationData(
-                            std::make_shared<EliminationWallAnimationTimeVo>(std::move(vo)));
+                        RaceEliminationWallAnimationController->HandleAnimationData(_messages.Make(vo));
                 });
-        case Code::StatsPowerUpSlot:
-            return ReadThen<PowerUpSlotStatsVo>(message, [this](const PowerUpSlotStatsVo& vo) {
+        case Type::StatsPowerUpSlot:
+            return ReadThen<PowerUpSlotStatsVo>(frame, [this](const PowerUpSlotStatsVo& vo) {
                 if (RaceModel) RaceModel->UpdatePowerUpSlot(vo);
             });
-        case Code::StatsPitStopFlag:
-            return ReadThen<PitStopFlagStatsVo>(message, [this](const PitStopFlagStatsVo& vo) {
+        case Type::StatsPitStopFlag:
+            return ReadThen<PitStopFlagStatsVo>(frame, [this](const PitStopFlagStatsVo& vo) {
                 if (RaceModel) RaceModel->UpdatePitStopFlag(vo);
             });
-        case Code::StatsUpcomingPowerUp:
-            return ReadThen<UpcomingPowerUpStatsVo>(message, [this](const UpcomingPowerUpStatsVo& vo) {
+        case Type::StatsUpcomingPowerUp:
+            return ReadThen<UpcomingPowerUpStatsVo>(frame, [this](const UpcomingPowerUpStatsVo& vo) {
                 if (RaceModel) RaceModel->UpdateUpcomingPowerUp(vo);
             });
-        case Code::StatsPitLane:
-            return ReadThen<PitLaneStatsVo>(message, [this](const PitLaneStatsVo& vo) {
+        case Type::StatsPitLane:
+            return ReadThen<PitLaneStatsVo>(frame, [this](const PitLaneStatsVo& vo) {
                 if (PitLaneChangedSignal) PitLaneChangedSignal->Dispatch(vo);
             });
-        case Code::StatsEmoticon:
-            return ReadThen<EmoticonStatsVo>(message, [this](const EmoticonStatsVo& vo) {
+        case Type::StatsEmoticon:
+            return ReadThen<EmoticonStatsVo>(frame, [this](const EmoticonStatsVo& vo) {
                 if (EmoticonSignal) EmoticonSignal->Dispatch(vo);
             });
-        case Code::StatsUserInfo:
-            return ReadThen<UserInfoStatsVo>(message, [this](const UserInfoStatsVo& vo) {
+        case Type::StatsUserInfo:
+            return ReadThen<UserInfoStatsVo>(frame, [this](const UserInfoStatsVo& vo) {
                 if (UserInfoSignal) UserInfoSignal->Dispatch(vo);
             });
-        case Code::StatsSignalHorn:
-            return ReadThen<SignalHornStatsVo>(message, [this](const SignalHornStatsVo& vo) {
+        case Type::StatsSignalHorn:
+            return ReadThen<SignalHornStatsVo>(frame, [this](const SignalHornStatsVo& vo) {
                 if (HonkSignal) HonkSignal->Dispatch(vo);
             });
-        case Code::StatsPerkSetup:
-            return ReadThen<PerkSetupStatsVo>(message, [this](const PerkSetupStatsVo& vo) {
+        case Type::StatsPerkSetup:
+            return ReadThen<PerkSetupStatsVo>(frame, [this](const PerkSetupStatsVo& vo) {
                 if (PerkSetupSignal) PerkSetupSignal->Dispatch(vo);
             });
-        case Code::StateRaceReset: OnRaceReset(); return true;
-        case Code::StateRaceEnd:
+        case Type::StateRaceReset: OnRaceReset(); return true;
+        case Type::StateRaceEnd:
             // Only a race end that reads lets the clock run free.
-            return ReadThen<RaceEndStateVo>(message, [this](RaceEndStateVo& end) {
+            return ReadThen<RaceEndStateVo>(frame, [this](RaceEndStateVo& end) {
                 _raceIsEnding = true;
                 if (StateAnimationController)
                     StateAnimationController->HandleCarStateAnimationData(std::move(end));
             });
-        case Code::StateTimeSync:
+        case Type::StateTimeSync:
             return ReadThen<TimeSyncStateVo>(
-                message, [this](const TimeSyncStateVo& sync) { OnTimeSync(static_cast<float>(sync.time)); });
-        case Code::StateRaceStart:
+                frame, [this](const TimeSyncStateVo& sync) { OnTimeSync(static_cast<float>(sync.time)); });
+        case Type::StateRaceStart:
             return ReadThen<RaceStartStateVo>(
-                message, [this](RaceStartStateVo& start) { OnRaceStart(std::move(start)); });
-        case Code::StateCountdown:
-            return ReadThen<RaceCountdownStateVo>(message, [this](const RaceCountdownStateVo& countdown) {
+                frame, [this](RaceStartStateVo& start) { OnRaceStart(std::move(start)); });
+        case Type::StateCountdown:
+            return ReadThen<RaceCountdownStateVo>(frame, [this](const RaceCountdownStateVo& countdown) {
                 OnCountdown(countdown.time);
                 if (RaceCountdownSignal) RaceCountdownSignal->Dispatch(countdown);
             });
-        case Code::StatsStartPosition:
+        case Type::StatsStartPosition:
             return ReadThen<StartPositionStatsVo>(
-                message, [this](const StartPositionStatsVo& start) { OnStartPosition(start); });
-        case Code::StatePause:
-            return ReadThen<PauseStateVo>(message, [this](const PauseStateVo& pause) {
+                frame, [this](const StartPositionStatsVo& start) { OnStartPosition(start); });
+        case Type::StatePause:
+            return ReadThen<PauseStateVo>(frame, [this](const PauseStateVo& pause) {
                 OnPause(pause.on, static_cast<float>(pause.time));
             });
-        case Code::StateTutorial:
-            return ReadThen<TutorialStateVo>(message, [this](const TutorialStateVo& tutorial) {
+        case Type::StateTutorial:
+            return ReadThen<TutorialStateVo>(frame, [this](const TutorialStateVo& tutorial) {
                 // The reader has refused a step beyond int.
                 const auto step =
                     static_cast<TutorialSteps>(static_cast<std::int32_t>(tutorial.TutorialStep()));
                 if (ShowRaceTutorialStepSignal) ShowRaceTutorialStepSignal->Dispatch(step, ContextView.Get());
             });
-        case Code::StateRaceResult: OnRaceResult(); return true;
-        case Code::StateUsedPowerUpsIds:
-            return ReadThen<UsedPowerUpsIdsVo>(message, [this](const UsedPowerUpsIdsVo& used) {
+        case Type::StateRaceResult: OnRaceResult(); return true;
+        case Type::StateUsedPowerUpsIds:
+            return ReadThen<UsedPowerUpsIdsVo>(frame, [this](const UsedPowerUpsIdsVo& used) {
                 if (PrePoolUsedPowerUpsSignal) PrePoolUsedPowerUpsSignal->Dispatch(used.ids);
             });
+        // The matchmaking and socket-state messages (the Main context answers the socket state) and any code
+        // the race does not know are ignored after the latency step.
         default: return true;
     }
 }
@@ -348,8 +327,7 @@ void RaceController::OnRaceStart(RaceStartStateVo start)
 
 void RaceController::OnStartPosition(const StartPositionStatsVo& start)
 {
-    if (RaceAnimationController)
-        RaceAnimationController->SetStartPosition(std::make_shared<StartPositionStatsVo>(start));
+    if (RaceAnimationController) RaceAnimationController->SetStartPosition(_messages.Make(start));
     if (StartPositionSignal) StartPositionSignal->Dispatch(start);
     if (ShowLoadingOverlaySignal) ShowLoadingOverlaySignal->Dispatch(false);
     if (OverlayManager) OverlayManager->CloseAll();

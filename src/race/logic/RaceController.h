@@ -2,6 +2,7 @@
 
 #include "data/stores/IEntityModel.h"
 #include "data/socket/ISocketService.h"
+#include "data/socket/SocketFrame.h"
 #include "data/MainSignals.h"
 #include "framework/views/ModalManagers.h"
 #include "framework/behaviours/RoutineRunner.h"
@@ -23,11 +24,11 @@
 #include "race/logic/playback/IStateAnimationController.h"
 #include "race/logic/playback/IStatsAnimationController.h"
 #include "race/logic/RaceEnums.h"
+#include "race/logic/messages/MessagePool.h"
 #include "race/logic/messages/RaceMessageReader.h"
 #include "race/logic/RaceSignals.h"
 
 #include <cstdint>
-#include <vector>
 
 namespace vexa::game::race::logic
 {
@@ -91,7 +92,8 @@ public:
     bool Start() override;
     void Dispose() override;
 
-    void OnSocketUpdate(SocketMessageType messageType, const std::vector<std::uint8_t>& message);
+    // Reads the frame, as the socket decoded it, and routes its message.
+    void OnSocketUpdate(const SocketFrame& frame);
     void OnSocketClosed();
 
     // The rating of one round trip in milliseconds.
@@ -108,7 +110,7 @@ private:
     void ReportLatency();
     // Reads the message into the class of its code and acts on it; false, with the reader's error, when it
     // does not read or names what the race does not have, and then nothing has changed.
-    bool HandleMessage(SocketMessageType type, const std::vector<std::uint8_t>& message);
+    bool HandleMessage(const SocketFrame& frame);
     void OnTimeSync(float time);
     void OnPause(bool on, float time);
     void OnCountdown(std::int32_t time);
@@ -119,15 +121,17 @@ private:
 
     // Reads the message as T and hands it to `handle`; false when it does not read.
     template <typename T, typename THandle>
-    bool ReadThen(const std::vector<std::uint8_t>& message, THandle&& handle)
+    bool ReadThen(const SocketFrame& frame, THandle&& handle)
     {
         T read;
-        if (!_reader.Read(message, read)) return false;
+        if (!_reader.Read(frame, read)) return false;
         handle(read);
         return true;
     }
 
     RaceMessageReader _reader;
+    // The timeline items and start positions handed to the playback, in blocks reused once it lets go.
+    MessagePool _messages;
     bool _started = false;
     bool _gaveUp = false;
     // The cars of the race, one per subscription; car ids index them.

@@ -7,19 +7,28 @@ namespace vexa::game::race::view
 {
 
 // Every clip a race plays, with its length in seconds, for the sound manager to register: the race's own
-// (countdown, ambience, wall, destruction) and the power-ups' activation and effect sounds. Loops have the
-// length of one pass.
+// (countdown, ambience, wall, destruction, low-HP warning), the HUD's (laps, tokens, fireworks, power-up
+// slots), the power-ups' activation and effect sounds and the signal horns a car can honk with. Loops have
+// the length of one pass.
 struct RaceSoundClip
 {
     std::string_view Name;
     float Seconds;
 };
 
-inline constexpr std::array<RaceSoundClip, 38> RaceSoundClips{{
+inline constexpr std::array<RaceSoundClip, 74> RaceSoundClips{{
     {"sfx_race_start_ambient_loop", 8.0f},
     {"sfx_race_countdown", 4.0f},
     {"sfx_race_elimination_wall_countdown", 5.0f},
     {"sfx_race_car_destruction", 1.5f},
+    {"sfx_race_final_lap", 1.5f},
+    {"sfx_race_final_lap_voice", 1.5f},
+    {"sfx_race_lap_complete", 1.5f},
+    {"sfx_race_final_lap_complete", 1.0f},
+    {"sfx_race_token_earned", 1.0f},
+    {"sfx_race_fireworks", 4.0f},
+    {"sfx_race_power_up_ready", 0.5f},
+    {"sfx_race_power_up_activate", 0.5f},
     {"sfx_powerups_attack_drone_active_loop", 2.0f},
     {"sfx_powerups_deploy_warning", 1.0f},
     {"sfx_powerups_drone_incoming", 1.5f},
@@ -54,6 +63,34 @@ inline constexpr std::array<RaceSoundClip, 38> RaceSoundClips{{
     {"sfx_powerups_shock_wave", 1.5f},
     {"sfx_powerups_spike_strip_deployed", 0.6f},
     {"sfx_powerups_spike_strip_explosion", 1.2f},
+    {"sfx_race_low_hp_warning", 1.0f},
+    {"sfx_powerups_bunny_hop_end", 0.6f},
+    {"sfx_powerups_bunny_hop_loop", 2.0f},
+    {"sfx_powerups_cluster_missile_hit", 0.8f},
+    {"sfx_powerups_directional_shield_loop", 2.0f},
+    {"sfx_powerups_ghost_end", 0.6f},
+    {"sfx_powerups_ghost_loop", 2.0f},
+    {"sfx_powerups_ghost_start", 0.6f},
+    {"sfx_powerups_homing_missile_hit", 0.8f},
+    {"sfx_powerups_hp_recharge_loop", 2.0f},
+    {"sfx_powerups_ice_breath_effect_loop", 2.0f},
+    {"sfx_powerups_mole_end", 0.6f},
+    {"sfx_powerups_mole_loop", 2.0f},
+    {"sfx_powerups_mole_start", 0.6f},
+    {"sfx_powerups_overdrive", 1.0f},
+    {"sfx_powerups_overdrive_d2e_converter", 1.5f},
+    {"sfx_powerups_overdrive_d2s_converter", 1.5f},
+    {"sfx_powerups_patch", 0.8f},
+    {"sfx_powerups_sector_boost", 1.5f},
+    {"sfx_powerups_sector_boost_end", 0.6f},
+    {"sfx_powerups_shield_loop", 2.0f},
+    {"sfx_powerups_shock_emitter_loop", 2.0f},
+    {"sfx_powerups_shock_emitter_start", 0.9f},
+    {"sfx_powerups_teleport", 1.0f},
+    {"sfx_powerups_tune_up", 1.5f},
+    {"sfx_signal_horn_classic", 1.2f},
+    {"sfx_signal_horn_fanfare", 1.2f},
+    {"sfx_signal_horn_truck", 1.2f},
 }};
 
 }  // namespace vexa::game::race::view

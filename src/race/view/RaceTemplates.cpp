@@ -1,30 +1,323 @@
 #include "framework/assets/AssetTemplates.h"
+#include "framework/views/ColorConstants.h"
+#include "framework/views/UiBuilder.h"
+#include "framework/widgets/TeamLogo.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/RectTransform.h"
+#include "platform/render/LineRenderer.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/render/Shader.h"
 #include "platform/render/TrailRenderer.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "race/logic/Participant.h"
 #include "race/logic/RaceEnums.h"
 #include "race/view/EliminationWallBehaviour.h"
 #include "race/view/ExplosionView.h"
 #include "race/view/ProjectileView.h"
 #include "race/view/RaceCarView.h"
+#include "race/view/car/CarFloatingUsername.h"
+#include "race/view/car/CarStatsView.h"
+#include "race/view/car/CarStatusIcon.h"
+#include "race/view/car/FreezeBehaviour.h"
+#include "race/view/car/OrbitalDropBehaviour.h"
+#include "race/view/car/OrbitalDropIcon.h"
+#include "race/view/car/RacePerkItemListView.h"
+#include "race/view/car/RacePerkItemView.h"
+#include "race/view/car/ShieldBehaviour.h"
 
+#include <array>
+#include <memory>
 #include <string>
+#include <string_view>
 
 namespace vexa::game::race::view
 {
 namespace
 {
 
+using logic::Participant;
 using vexa::platform::GameObject;
+using vexa::platform::Image;
+using vexa::platform::ParticleSystem;
+using vexa::platform::Text;
+using vexa::platform::Vector2;
 
 // The race bundle's templates name these builders. Each gives the object what the race logic and its
 // views look for on it; the looks themselves come from the bundle's assets.
 
-void BuildCar(GameObject& root)
+constexpr std::string_view CarEffectShaderName = "Race/CarEffect";
+
+// In the order of CarParticle.
+constexpr std::array<std::string_view, CarParticleCount> CarParticleNames{
+    "BombExplosion",
+    "BunnyHopHover",
+    "BunnyHopLanding",
+    "MoleBurrow",
+    "MoleUnearth",
+    "DamageToSpeedConverter",
+    "DamageToEnergyConverter",
+    "DirectedShieldBack",
+    "DirectedShieldBackExplosion",
+    "DirectedShieldFront",
+    "DirectedShieldFrontExplosion",
+    "ExitPortal",
+    "MineEffect",
+    "MissileExplosion",
+    "ClusterMissileExplosion",
+    "AcidMissileExplosion",
+    "Overdrive",
+    "Patch",
+    "Ram",
+    "SectorBoost",
+    "ShockEmitter",
+    "Shockwave",
+    "SpikeStripEffect",
+    "TeleportEndParticles",
+    "TeleportParticles",
+    "TuneUp",
+    "NitroBoost",
+    "NitroHeal",
+    "MuzzleFront",
+    "MuzzleBack",
+    "Burning",
+    "AcidEffect",
+    "Freezing",
+    "Electrified",
+    "ElectrifiedSmall",
+    "Healing",
+    "Recharging",
+    "SlowedDown",
+    "SpeedBoosting",
+    "ModeratelyDamaged",
+    "HighlyDamaged",
+};
+
+// Flashes and blasts that play once and end by themselves; every other car effect runs until stopped.
+bool IsBurst(CarParticle particle)
 {
-    GameObject* racer = GameObject::Create(std::string(RaceCarView::RacerName), &root);
-    root.AddComponent<RaceCarView>()._racer = racer;
+    switch (particle)
+    {
+        case CarParticle::BombExplosion:
+        case CarParticle::BunnyHopLanding:
+        case CarParticle::MoleUnearth:
+        case CarParticle::DirectedShieldBackExplosion:
+        case CarParticle::DirectedShieldFrontExplosion:
+        case CarParticle::MissileExplosion:
+        case CarParticle::ClusterMissileExplosion:
+        case CarParticle::AcidMissileExplosion:
+        case CarParticle::Shockwave:
+        case CarParticle::SpikeStripEffect:
+        case CarParticle::TeleportEndParticles:
+        case CarParticle::TeleportParticles:
+        case CarParticle::MuzzleFront:
+        case CarParticle::MuzzleBack: return true;
+        default: return false;
+    }
+}
+
+ParticleSystem& AddBurst(GameObject& object)
+{
+    auto& burst = object.AddComponent<ParticleSystem>();
+    burst.SetLoop(false);
+    burst.SetDuration(1.0f);
+    burst.SetStartLifetime(1.0f);
+    return burst;
+}
+
+std::shared_ptr<vexa::platform::Material> CarEffectMaterial(std::string name,
+                                                            const vexa::platform::Color& color)
+{
+    // Registering a second time hands back the shader already there.
+    auto material = std::make_shared<vexa::platform::Material>(
+        vexa::platform::Shader::Register(std::string(CarEffectShaderName)));
+    material->SetName(std::move(name));
+    material->SetMainColor(color);
+    return material;
+}
+
+Image& AddImage(GameObject& parent, std::string_view name, Vector2 position, Vector2 size)
+{
+    GameObject& object = Child(parent, name);
+    Rect(object, position, size);
+    auto& image = object.AddComponent<Image>();
+    // The car's overlays never take a touch meant for the HUD.
+    image.SetRaycastTarget(false);
+    return image;
+}
+
+Image& AddFill(GameObject& parent, std::string_view name, const vexa::platform::Color& color)
+{
+    Image& fill = AddImage(parent, name, {0.0f, -30.0f}, {360.0f, 24.0f});
+    fill.SetType(vexa::platform::ImageType::Filled);
+    fill.SetFillMethod(vexa::platform::FillMethod::Horizontal);
+    fill.SetColor(color);
+    return fill;
+}
+
+RaceCarParticles BuildCarParticles(GameObject& root)
+{
+    GameObject& effects = Child(root, "Effects");
+    RaceCarParticles particles;
+    for (std::size_t index = 0; index < CarParticleCount; ++index)
+    {
+        GameObject& object = Child(effects, CarParticleNames[index]);
+        particles[index] = IsBurst(static_cast<CarParticle>(index)) ? AddBurst(object)
+                                                                    : object.AddComponent<ParticleSystem>();
+    }
+    return particles;
+}
+
+ShieldBehaviour& BuildShield(GameObject& root)
+{
+    GameObject& shield = Child(root, "Shield");
+    GameObject& bubble = Child(shield, "Bubble");
+    auto& mesh = bubble.AddComponent<vexa::platform::MeshRenderer>();
+    auto material = CarEffectMaterial("ShieldBubble", {0.4f, 0.8f, 1.0f, 0.6f});
+    material->SetColor(ShieldBehaviour::TintColorKey, {0.4f, 0.8f, 1.0f, 0.6f});
+    mesh.SetSharedMaterial(std::move(material));
+    ParticleSystem& burst = AddBurst(Child(shield, "Explode"));
+    return shield.AddComponent<ShieldBehaviour>(ShieldBehaviourParts{.ShieldMesh = mesh, .Explode = burst});
+}
+
+FreezeBehaviour& BuildFreeze(GameObject& root, std::string_view name)
+{
+    GameObject& freeze = Child(root, name);
+    auto& ice = Child(freeze, "IceBlock").AddComponent<vexa::platform::MeshRenderer>();
+    ice.SetSharedMaterial(CarEffectMaterial("IceBlock", {0.7f, 0.9f, 1.0f, 0.8f}));
+    ParticleSystem& shatter = AddBurst(Child(freeze, "Shatter"));
+    return freeze.AddComponent<FreezeBehaviour>(FreezeBehaviourParts{.IceBlock = ice, .Shatter = shatter});
+}
+
+OrbitalDropBehaviour& BuildOrbitalDrop(GameObject& root)
+{
+    GameObject& drop = Child(root, "OrbitalDrop");
+    auto& beam = drop.AddComponent<vexa::platform::LineRenderer>();
+    beam.SetWidthMultiplier(0.0f);
+    beam.SetUseWorldSpace(false);
+    beam.SetPositions({{0.0f, 0.0f, 0.0f}, {0.0f, 178.0f, 0.0f}});
+    GameObject& iconObject = Child(drop, "Icon");
+    iconObject.AddComponent<vexa::platform::Canvas>().SetRenderMode(vexa::platform::RenderMode::WorldSpace);
+    GameObject& visual = Child(iconObject, "Visual");
+    Rect(visual, {0.0f, 0.0f}, {12.0f, 12.0f});
+    Image& background = AddImage(visual, "ImgBg", {0.0f, 0.0f}, {12.0f, 12.0f});
+    Image& status = AddImage(visual, "StatusIcon", {0.0f, 0.0f}, {10.0f, 10.0f});
+    status.GetGameObject().SetActive(false);
+    ParticleSystem& explosion = AddBurst(Child(visual, "Explosion"));
+    auto& icon = iconObject.AddComponent<OrbitalDropIcon>(OrbitalDropIconParts{
+        .ImgBg = background, .StatusIcon = status, .Explosion = explosion, .Visual = visual});
+    return drop.AddComponent<OrbitalDropBehaviour>(
+        OrbitalDropBehaviourParts{.Icon = icon, .LineRenderer = beam});
+}
+
+CarStatusIcon& BuildStatusIcon(GameObject& overlays)
+{
+    GameObject& widget = Child(overlays, "StatusIcon");
+    Rect(widget, {0.0f, 160.0f}, {120.0f, 60.0f});
+    Image& background = AddImage(widget, "ImgBg", {0.0f, 0.0f}, {120.0f, 60.0f});
+    Image& icon = AddImage(widget, "Icon", {0.0f, 0.0f}, {50.0f, 50.0f});
+    icon.GetGameObject().SetActive(false);
+    return widget.AddComponent<CarStatusIcon>(CarStatusIconParts{.ImgBg = background, .StatusIcon = icon});
+}
+
+void BuildFloatingName(GameObject& overlays, Participant participant)
+{
+    GameObject& name = Child(overlays, "FloatingName");
+    Rect(name, {0.0f, 220.0f}, {400.0f, 60.0f});
+    Text& text = AddText(name, "TxtUsername", {0.0f, 0.0f}, {400.0f, 60.0f}, 40.0f);
+    name.AddComponent<CarFloatingUsername>(CarFloatingUsernameParts{.TxtUsername = text}, participant);
+}
+
+void BuildStatsPanel(GameObject& overlays, Participant participant)
+{
+    GameObject& panel = Child(overlays, "Stats");
+    Rect(panel, {0.0f, 320.0f}, {400.0f, 120.0f});
+    Image& background = AddImage(panel, "ImgBg", {0.0f, 0.0f}, {400.0f, 120.0f});
+    GameObject& logo = Child(panel, "TeamLogo");
+    Rect(logo, {-160.0f, 20.0f}, {60.0f, 60.0f});
+    for (const char* layer : {"ImgBg", "ImgIconL1", "ImgIconL2"})
+    {
+        GameObject& image = Child(logo, layer);
+        Stretch(image);
+        image.AddComponent<Image>().SetRaycastTarget(false);
+    }
+    auto& teamLogo = logo.AddComponent<TeamLogo>();
+    Text& userName = AddText(panel, "TxtUserName", {20.0f, 30.0f}, {300.0f, 40.0f}, 30.0f);
+    Text& trophies = AddText(panel, "TxtTrophies", {150.0f, 30.0f}, {80.0f, 40.0f}, 30.0f);
+    Image& damage = AddFill(panel, "ImgDamageFill", ColorConstants::RaceDamageNumbers);
+    Image& highlight = AddFill(panel, "ImgHighlightFill", ColorConstants::White);
+    highlight.SetColor({1.0f, 1.0f, 1.0f, 0.0f});
+    Image& health = AddFill(panel, "ImgHealthBarFill", ColorConstants::White);
+    Text& healthPoints = AddText(panel, "TxtHealthPoints", {0.0f, -30.0f}, {360.0f, 24.0f}, 20.0f);
+    panel.AddComponent<CarStatsView>(CarStatsViewParts{.TeamLogo = teamLogo,
+                                                       .TxtUserName = userName,
+                                                       .ImgBg = background,
+                                                       .ImgHealthBarFill = health,
+                                                       .ImgHighlightFill = highlight,
+                                                       .TxtHealthPoints = healthPoints,
+                                                       .TxtTrophies = trophies,
+                                                       .ImgDamageFill = damage},
+                                     participant);
+}
+
+void BuildPerkRow(GameObject& overlays, Participant participant)
+{
+    GameObject& row = Child(overlays, "Perks");
+    Rect(row, {0.0f, 420.0f}, {400.0f, 60.0f});
+    // The entries are copies of this one, which stays hidden.
+    GameObject& entry = Child(row, "PerkTemplate");
+    entry.SetActive(false);
+    Rect(entry, {0.0f, 0.0f}, {56.0f, 56.0f});
+    Image& background = AddImage(entry, "ImgBackground", {0.0f, 0.0f}, {56.0f, 56.0f});
+    Image& icon = AddImage(entry, "ImgPerkIcon", {0.0f, 0.0f}, {48.0f, 48.0f});
+    auto& perk = entry.AddComponent<RacePerkItemView>(
+        RacePerkItemViewParts{.ImgBackground = background, .ImgPerkIcon = icon});
+    row.AddComponent<RacePerkItemListView>(
+        RacePerkItemListViewParts{.RacePerkItemTemplate = perk}, participant == Participant::Player,
+        ColorConstants::GetParticipantColor(static_cast<vexa::game::Participant>(participant)));
+}
+
+// A race car for one side: the body the car model goes into, the effects' particles and behaviours, and
+// above the car its status icons, horn, floating name, stats panel and perk row.
+void BuildCar(GameObject& root, Participant participant)
+{
+    GameObject& racer = Child(root, RaceCarView::RacerName);
+    RaceCarParticles particles = BuildCarParticles(root);
+    ShieldBehaviour& shield = BuildShield(root);
+    FreezeBehaviour& frozenMine = BuildFreeze(root, "FrozenMine");
+    FreezeBehaviour& frozenMissile = BuildFreeze(root, "FrozenMissile");
+    OrbitalDropBehaviour& orbitalDrop = BuildOrbitalDrop(root);
+
+    GameObject& overlays = Child(root, "Overlays");
+    overlays.AddComponent<vexa::platform::Canvas>().SetRenderMode(vexa::platform::RenderMode::WorldSpace);
+    CarStatusIcon& statusIcon = BuildStatusIcon(overlays);
+    GameObject& horn = Child(overlays, "Horn");
+    Rect(horn, {0.0f, 100.0f}, {300.0f, 80.0f});
+    auto& hornCanvas = horn.AddComponent<vexa::platform::CanvasGroup>();
+    Image& leftHorn = AddImage(horn, "LeftHorn", {-100.0f, 0.0f}, {80.0f, 80.0f});
+    Image& rightHorn = AddImage(horn, "RightHorn", {100.0f, 0.0f}, {80.0f, 80.0f});
+    BuildFloatingName(overlays, participant);
+    BuildStatsPanel(overlays, participant);
+    BuildPerkRow(overlays, participant);
+
+    root.AddComponent<RaceCarView>(
+        RaceCarViewParts{.Racer = racer,
+                         .Shield = shield,
+                         .FrozenMine = frozenMine,
+                         .FrozenMissile = frozenMissile,
+                         .OrbitalDrop = orbitalDrop,
+                         .StatusIcon = statusIcon,
+                         .HornCanvas = hornCanvas,
+                         .LeftHorn = leftHorn,
+                         .RightHorn = rightHorn},
+        participant, std::move(particles),
+        RaceCarMaterials{.Frozen = CarEffectMaterial("Frozen", {0.6f, 0.85f, 1.0f, 1.0f}),
+                         .GhostCar = CarEffectMaterial("GhostCar", {1.0f, 1.0f, 1.0f, 0.35f}),
+                         .Hit = CarEffectMaterial("Hit", {1.0f, 1.0f, 1.0f, 1.0f})});
 }
 
 void BuildProjectile(GameObject& root)
@@ -78,8 +371,10 @@ bool IsProjectile(logic::RaceElement element)
 void RegisterRaceTemplates()
 {
     using logic::RaceElement;
-    AssetTemplates::Register(std::string(logic::RaceElementNames::RaceCarPlayer), BuildCar);
-    AssetTemplates::Register(std::string(logic::RaceElementNames::RaceCarOpponent), BuildCar);
+    AssetTemplates::Register(std::string(logic::RaceElementNames::RaceCarPlayer),
+                             [](GameObject& root) { BuildCar(root, Participant::Player); });
+    AssetTemplates::Register(std::string(logic::RaceElementNames::RaceCarOpponent),
+                             [](GameObject& root) { BuildCar(root, Participant::Opponent); });
     AssetTemplates::Register(std::string(logic::RaceElementNames::ExplosionCar), BuildEffect);
     AssetTemplates::Register(std::string(logic::RaceElementNames::EliminationWall), BuildEliminationWall);
     for (const auto& pool : logic::RaceElementNames::Pools)

@@ -1,37 +1,347 @@
 #include "race/view/RaceViewScenes.h"
 
 #include "framework/Scenes.h"
+#include "framework/views/ColorConstants.h"
 #include "framework/views/UiBuilder.h"
+#include "framework/widgets/ClickableImage.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/RectTransform.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
-#include "platform/ui/Canvas.h"
+#include "platform/core/Transform.h"
+#include "platform/math/Color.h"
+#include "platform/math/Vector2.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
 #include "race/logic/RaceBootstrap.h"
 #include "race/view/CameraController.h"
-#include "race/view/PowerUpSlotButton.h"
-#include "race/view/PowerUpSlotsView.h"
-#include "race/view/RaceViewBindings.h"
-#include "race/view/RaceResultOverlay.h"
+#include "race/view/EmoticonCatalogue.h"
+#include "race/view/EmoticonWidget.h"
+#include "race/view/HeaderView.h"
+#include "race/view/LapToken.h"
+#include "race/view/OpponentEmoticonView.h"
+#include "race/view/PitStopView.h"
+#include "race/view/PowerUpSlot.h"
+#include "race/view/PowerUpsView.h"
+#include "race/view/RaceOverlayScenes.h"
+#include "race/view/RaceSetupView.h"
 #include "race/view/RaceTutorialStepOverlay.h"
-#include "race/view/VersusOverlay.h"
+#include "race/view/RaceView.h"
+#include "race/view/RaceViewBindings.h"
 
 #include <string>
+#include <vector>
 
 namespace vexa::game::race::view
 {
 namespace
 {
 using vexa::platform::GameObject;
+using vexa::platform::Vector2;
 
 // Above the Home views, below the loading overlay and the shared dialogs.
 constexpr int OverlayOrder = 500;
+constexpr const char* PowerUpSlotNamePrefix = "BtnPowerUpSlot";
+constexpr std::int32_t PowerUpSlotCount = 3;
+constexpr vexa::platform::Color TrackBackground{0.08f, 0.1f, 0.14f, 1.0f};
 
 GameObject& SceneRoot(vexa::platform::Scene& scene)
 {
     return *GameObject::CreateInScene(std::string(Scenes::NameOf(scene.BuildIndex())), scene);
+}
+
+// An image that takes no touch.
+vexa::platform::Image& AddImage(GameObject& parent, std::string_view name, Vector2 position, Vector2 size)
+{
+    GameObject& object = Child(parent, name);
+    Rect(object, position, size);
+    auto& image = object.AddComponent<vexa::platform::Image>();
+    image.SetRaycastTarget(false);
+    return image;
+}
+
+// An image whose width grows rightwards from `left`.
+vexa::platform::Image& AddBar(GameObject& parent, std::string_view name, float left, float y, float width,
+                              float height)
+{
+    vexa::platform::Image& image = AddImage(parent, name, {0.0f, 0.0f}, {width, height});
+    vexa::platform::RectTransform& rect =
+        *image.GetGameObject().GetComponent<vexa::platform::RectTransform>();
+    rect.SetPivot({0.0f, 0.5f});
+    rect.SetAnchoredPosition({left, y});
+    return image;
+}
+
+vexa::platform::CanvasGroup& AddGroup(GameObject& parent, std::string_view name, Vector2 position,
+                                      Vector2 size, float alpha)
+{
+    GameObject& object = Child(parent, name);
+    Rect(object, position, size);
+    auto& group = object.AddComponent<vexa::platform::CanvasGroup>();
+    group.SetAlpha(alpha);
+    return group;
+}
+
+// The track's effects the header plays: the last lap's atmosphere, the finish line and the fireworks.
+void AddTrackEffects(GameObject& root)
+{
+    for (const std::string_view tag :
+         {HeaderView::LastLapAtmoTag, HeaderView::FinishLineTag, HeaderView::FireworksTag})
+    {
+        GameObject& effect = Child(root, tag);
+        effect.SetTag(std::string(tag));
+        effect.AddComponent<vexa::platform::ParticleSystem>();
+    }
+}
+
+void BuildHeader(GameObject& hud)
+{
+    GameObject& header = Child(hud, "Header");
+    Stretch(header);
+    vexa::platform::Image& countdown = AddImage(header, "ImgCountdown", {0.0f, 100.0f}, {300.0f, 300.0f});
+    countdown.SetEnabled(false);
+    vexa::platform::Text& lap = AddText(header, "TxtCurrentLap", {-780.0f, 470.0f}, {280.0f, 90.0f}, 54.0f);
+    vexa::platform::Text& position =
+        AddText(header, "TxtCurrentPosition", {780.0f, 470.0f}, {280.0f, 110.0f}, 54.0f);
+    vexa::platform::Text& eliminationLabel =
+        AddText(header, "TxtEliminationDelayLabel", {0.0f, 440.0f}, {700.0f, 50.0f}, 36.0f);
+    vexa::platform::Text& elimination =
+        AddText(header, "TxtEliminationDelay", {0.0f, 385.0f}, {300.0f, 60.0f}, 48.0f);
+    GameObject& tokens = Child(header, "ContLapTokens");
+    Rect(tokens, {-780.0f, 390.0f}, {280.0f, 70.0f});
+    for (int lapIndex = 0; lapIndex < 3; ++lapIndex)
+    {
+        vexa::platform::Image& token =
+            AddImage(tokens, "ImgLapToken" + std::to_string(lapIndex + 1),
+                     {-90.0f + 90.0f * static_cast<float>(lapIndex), 0.0f}, {70.0f, 70.0f});
+        token.GetGameObject().AddComponent<LapToken>(token);
+    }
+    vexa::platform::CanvasGroup& status =
+        AddGroup(header, "PnlStatus", {0.0f, 260.0f}, {900.0f, 120.0f}, 0.0f);
+    vexa::platform::Text& statusText =
+        AddText(status.GetGameObject(), "TxtStatus", {0.0f, 0.0f}, {900.0f, 120.0f}, 72.0f);
+    vexa::platform::CanvasGroup& bestLap =
+        AddGroup(header, "BestLapCanvas", {0.0f, 150.0f}, {700.0f, 100.0f}, 0.0f);
+    vexa::platform::Text& bestLapCaption =
+        AddText(bestLap.GetGameObject(), "TxtBestLap", {0.0f, 0.0f}, {700.0f, 100.0f}, 48.0f);
+    vexa::platform::Image& bestLapToken = AddImage(header, "ImgBestLapToken", {0.0f, 150.0f}, {70.0f, 70.0f});
+    bestLapToken.SetColor(ColorConstants::Clear);
+    bestLapToken.GetGameObject().GetTransform().SetLocalScale({2.0f, 2.0f, 2.0f});
+    std::vector<vexa::platform::Sprite> digits;
+    for (int digit = 0; digit <= 3; ++digit)
+        digits.push_back({"img_countdown_" + std::to_string(digit), {300.0f, 300.0f}});
+    header.AddComponent<HeaderView>(HeaderViewParts{.ImgCountdown = countdown,
+                                                    .TxtCurrentLap = lap,
+                                                    .TxtCurrentPosition = position,
+                                                    .TxtEliminationDelayLabel = eliminationLabel,
+                                                    .TxtEliminationDelay = elimination,
+                                                    .ContLapTokens = tokens,
+                                                    .PnlStatus = status,
+                                                    .TxtStatus = statusText,
+                                                    .TxtBestLap = bestLapCaption,
+                                                    .BestLapCanvas = bestLap,
+                                                    .BestLapToken = bestLapToken},
+                                    std::move(digits));
+}
+
+vexa::platform::Button& AddButton(GameObject& parent, std::string_view name, Vector2 position, Vector2 size)
+{
+    GameObject& object = Child(parent, name);
+    Rect(object, position, size);
+    object.AddComponent<vexa::platform::Image>();
+    return object.AddComponent<vexa::platform::Button>();
+}
+
+// The slots keep their names "BtnPowerUpSlot0" to "BtnPowerUpSlot2": scripts tap them by name.
+void AddPowerUpSlot(GameObject& slots, std::int32_t index)
+{
+    GameObject& slot = Child(slots, std::string(PowerUpSlotNamePrefix) + std::to_string(index));
+    Rect(slot, {300.0f * static_cast<float>(index - 1), 0.0f}, {240.0f, 240.0f});
+    auto& background = slot.AddComponent<vexa::platform::Image>();
+    vexa::platform::Image& icon = AddImage(slot, "ImgIcon", {0.0f, 10.0f}, {160.0f, 160.0f});
+    vexa::platform::Image& secondary = AddImage(slot, "ImgIconSecondary", {70.0f, 70.0f}, {80.0f, 80.0f});
+    secondary.SetEnabled(false);
+    vexa::platform::Image& overlay = AddImage(slot, "ImgOverlay", {0.0f, 0.0f}, {240.0f, 240.0f});
+    overlay.SetType(vexa::platform::ImageType::Filled);
+    overlay.SetFillMethod(vexa::platform::FillMethod::Radial360);
+    overlay.SetFillAmount(0.0f);
+    vexa::platform::Image& blocked = AddImage(slot, "ImgBlocked", {0.0f, 0.0f}, {240.0f, 240.0f});
+    blocked.SetEnabled(false);
+    vexa::platform::Image& selected = AddImage(slot, "ImgSelected", {0.0f, 0.0f}, {260.0f, 260.0f});
+    selected.SetEnabled(false);
+    vexa::platform::Image& battery = AddImage(slot, "ImgBattery", {-80.0f, -90.0f}, {40.0f, 40.0f});
+    vexa::platform::Text& cost = AddText(slot, "TxtEnergyCost", {-30.0f, -90.0f}, {80.0f, 50.0f}, 40.0f);
+    auto& powerUpSlot =
+        slot.AddComponent<PowerUpSlot>(PowerUpSlotParts{.Icon = icon,
+                                                        .IconSecondary = secondary,
+                                                        .ImgBlocked = blocked,
+                                                        .ImgSelected = selected,
+                                                        .ImgBackground = background,
+                                                        .Overlay = overlay,
+                                                        .ImgBattery = battery,
+                                                        .TxtEnergyCost = cost},
+                                       vexa::platform::Sprite{"img_powerup_slot_directed", {240.0f, 240.0f}},
+                                       vexa::platform::Sprite{"img_powerup_slot_normal", {240.0f, 240.0f}});
+    powerUpSlot.SetInteractable(false);
+}
+
+void BuildPowerUps(GameObject& hud)
+{
+    GameObject& powerUps = Child(hud, "PowerUps");
+    Stretch(powerUps);
+    GameObject& slots = Child(powerUps, "PowerUpSlots");
+    Rect(slots, {0.0f, -400.0f}, {900.0f, 240.0f});
+    for (std::int32_t slot = 0; slot < PowerUpSlotCount; ++slot) AddPowerUpSlot(slots, slot);
+
+    // The bar: 500 px of cells from the left edge at x -250.
+    vexa::platform::Image& battery =
+        AddImage(powerUps, "ImgEnergyBarBattery", {-300.0f, -230.0f}, {60.0f, 60.0f});
+    vexa::platform::Text& energy =
+        AddText(powerUps, "TxtCurrentEnergy", {-370.0f, -230.0f}, {80.0f, 70.0f}, 54.0f);
+    vexa::platform::Image& fill = AddBar(powerUps, "ImgEnergyBarFill", -250.0f, -230.0f, 500.0f, 40.0f);
+    vexa::platform::Image& progress =
+        AddBar(powerUps, "ImgEnergyBarFillProgress", -250.0f, -230.0f, 0.0f, 40.0f);
+    vexa::platform::Image& cost = AddBar(powerUps, "ImgEnergyBarFillCost", -250.0f, -230.0f, 0.0f, 40.0f);
+    vexa::platform::CanvasGroup& blink =
+        AddGroup(powerUps, "ImgEnergyBlink", {0.0f, -230.0f}, {500.0f, 40.0f}, 0.0f);
+    blink.GetGameObject().AddComponent<vexa::platform::Image>().SetRaycastTarget(false);
+    vexa::platform::Image& glow = AddImage(powerUps, "ImgFullBarGlow", {0.0f, -230.0f}, {540.0f, 80.0f});
+    glow.GetGameObject().AddComponent<vexa::platform::CanvasGroup>().SetAlpha(0.0f);
+
+    GameObject& upcoming = Child(powerUps, "ContUpcoming");
+    Rect(upcoming, {580.0f, -400.0f}, {160.0f, 160.0f});
+    GameObject& next = Child(upcoming, "ImgNextPowerUp");
+    Rect(next, {0.0f, 0.0f}, {140.0f, 140.0f});
+    auto& nextImage = next.AddComponent<ClickableImage>();
+    nextImage.SetRaycastTarget(false);
+    nextImage.SetColor({1.0f, 1.0f, 1.0f, 0.0f});
+
+    vexa::platform::Button& horn = AddButton(powerUps, "BtnSignalHorn", {800.0f, -400.0f}, {160.0f, 160.0f});
+    vexa::platform::CanvasGroup& training =
+        AddGroup(powerUps, "ContTraining", {780.0f, 460.0f}, {300.0f, 110.0f}, 1.0f);
+    vexa::platform::Button& quit =
+        AddButton(training.GetGameObject(), "BtnQuitTraining", {0.0f, 0.0f}, {300.0f, 110.0f});
+    vexa::platform::Text& quitText =
+        AddText(quit.GetGameObject(), "TxtQuitTraining", {0.0f, 0.0f}, {300.0f, 110.0f}, 36.0f);
+
+    GameObject& hints = Child(powerUps, "ContHints");
+    Rect(hints, {0.0f, 0.0f}, {80.0f, 80.0f});
+    hints.AddComponent<vexa::platform::Image>().SetRaycastTarget(false);
+    hints.SetActive(false);
+
+    // While the race tutorial talks, the panel takes every touch.
+    GameObject& block = Child(powerUps, "PnlBlockInput");
+    Stretch(block);
+    block.AddComponent<vexa::platform::Image>().SetColor({0.0f, 0.0f, 0.0f, 0.4f});
+    vexa::platform::Text& wait =
+        AddText(block, "TxtWaitForInstructions", {0.0f, -400.0f}, {900.0f, 80.0f}, 48.0f);
+    block.SetActive(false);
+
+    powerUps.AddComponent<PowerUpsView>(PowerUpsViewParts{.ContUpcoming = upcoming,
+                                                          .ImgEnergyBarBattery = battery,
+                                                          .ImgEnergyBarFill = fill,
+                                                          .ImgEnergyBarFillCost = cost,
+                                                          .ImgEnergyBarFillProgress = progress,
+                                                          .ImgEnergyBlink = blink,
+                                                          .ImgFullBarGlow = glow,
+                                                          .ImgNextPowerUp = nextImage,
+                                                          .TxtCurrentEnergy = energy,
+                                                          .ContHints = hints,
+                                                          .PnlBlockInput = block,
+                                                          .TxtWaitForInstructions = wait,
+                                                          .BtnQuitTraining = quit,
+                                                          .TxtQuitTraining = quitText,
+                                                          .BtnSignalHorn = horn,
+                                                          .ContTraining = training});
+}
+
+// The ten choices, pictures first, then the phrases with a text element each.
+GameObject& AddEmoticonChoices(GameObject& parent, Vector2 position)
+{
+    GameObject& choices = Child(parent, "Emoticons");
+    Rect(choices, position, {560.0f, 240.0f});
+    for (std::size_t index = 0; index < 10; ++index)
+    {
+        const float column = static_cast<float>(index % 5);
+        const float row = static_cast<float>(index / 5);
+        GameObject& choice = Child(choices, "Emoticon" + std::to_string(index));
+        Rect(choice, {-220.0f + 110.0f * column, 55.0f - 110.0f * row}, {100.0f, 100.0f});
+        auto& image = choice.AddComponent<ClickableImage>();
+        if (index < EmoticonCatalogue::FirstPhrase)
+            image.SetSprite(
+                vexa::platform::Sprite{"img_emoticon_" + std::to_string(index), {100.0f, 100.0f}});
+        else
+            AddText(choice, "Text", {0.0f, 0.0f}, {100.0f, 100.0f}, 20.0f);
+    }
+    return choices;
+}
+
+// The emoticons sit in a container of their own: at the race result the widget moves out of it, above the
+// rest of the HUD.
+void BuildEmoticons(GameObject& hud)
+{
+    GameObject& emoticons = Child(hud, "Emoticons");
+    Stretch(emoticons);
+    GameObject& widget = Child(emoticons, "EmoticonWidget");
+    Rect(widget, {-780.0f, 250.0f}, {EmoticonWidget::NormalSize, 100.0f});
+    widget.AddComponent<vexa::platform::Image>();
+    vexa::platform::Text& label =
+        AddText(widget, "TxtLabel", {0.0f, 0.0f}, {EmoticonWidget::NormalSize, 100.0f}, 32.0f);
+    label.SetText("...");
+    vexa::platform::Image& active = AddImage(widget, "ImgActiveEmoticon", {0.0f, 0.0f}, {80.0f, 80.0f});
+    GameObject& toggleObject = Child(widget, "TglMute");
+    Rect(toggleObject, {140.0f, 4.0f}, {90.0f, 70.0f});
+    toggleObject.AddComponent<vexa::platform::Image>();
+    auto& mute = toggleObject.AddComponent<vexa::platform::Toggle>();
+    toggleObject.SetActive(false);
+    vexa::platform::CanvasGroup& panel =
+        AddGroup(widget, "PnlEmoticons", {430.0f, -200.0f}, {560.0f, 240.0f}, 0.0f);
+    panel.SetInteractable(false);
+    panel.SetBlocksRaycasts(false);
+    GameObject& choices = AddEmoticonChoices(panel.GetGameObject(), {0.0f, 0.0f});
+    widget.AddComponent<EmoticonWidget>(EmoticonWidgetParts{.TxtLabel = label,
+                                                            .ImgActiveEmoticon = active,
+                                                            .Emoticons = choices,
+                                                            .TglMute = mute,
+                                                            .PnlEmoticons = panel});
+
+    GameObject& opponent = Child(emoticons, "OpponentEmoticon");
+    Rect(opponent, {780.0f, 250.0f}, {OpponentEmoticonView::NormalSize, 100.0f});
+    opponent.AddComponent<vexa::platform::CanvasGroup>();
+    auto& bubble = opponent.AddComponent<vexa::platform::Image>();
+    bubble.SetRaycastTarget(false);
+    vexa::platform::Image& picture = AddImage(opponent, "ImgEmoticon", {0.0f, 0.0f}, {80.0f, 80.0f});
+    vexa::platform::Text& opponentLabel =
+        AddText(opponent, "TxtLabel", {0.0f, 0.0f}, {OpponentEmoticonView::NormalSize, 100.0f}, 32.0f);
+    opponentLabel.SetText("...");
+    // The opponent's copy of the catalogue only names the choices; it is never shown.
+    GameObject& catalogue = AddEmoticonChoices(opponent, {0.0f, 0.0f});
+    catalogue.SetActive(false);
+    opponent.AddComponent<OpponentEmoticonView>(
+        OpponentEmoticonViewParts{.ImgEmoticon = picture, .Emoticons = catalogue, .TxtLabel = opponentLabel});
+}
+
+void BuildPitStop(GameObject& hud)
+{
+    GameObject& pitStop = Child(hud, "PitStop");
+    Rect(pitStop, {-800.0f, -120.0f}, {160.0f, 160.0f});
+    GameObject& toggleObject = Child(pitStop, "TglPitStop");
+    Rect(toggleObject, {0.0f, 0.0f}, {160.0f, 160.0f});
+    toggleObject.AddComponent<vexa::platform::Image>();
+    auto& toggle = toggleObject.AddComponent<vexa::platform::Toggle>();
+    vexa::platform::Image& on = AddImage(toggleObject, "ImgIconOn", {0.0f, 0.0f}, {100.0f, 100.0f});
+    on.SetEnabled(false);
+    vexa::platform::Image& off = AddImage(toggleObject, "ImgIconOff", {0.0f, 0.0f}, {100.0f, 100.0f});
+    vexa::platform::Image& wrench =
+        AddImage(toggleObject, "ImgIconOffWrench", {30.0f, -30.0f}, {50.0f, 50.0f});
+    wrench.SetColor(ColorConstants::PowerUpIcons);
+    pitStop.AddComponent<PitStopView>(PitStopViewParts{
+        .TglPitStop = toggle, .ImgIconOn = on, .ImgIconOff = off, .ImgIconOffWrench = wrench});
 }
 }  // namespace
 
@@ -48,7 +358,10 @@ void RaceViewScenes::BuildTrack(vexa::platform::Scene& scene)
     GameObject& rig = Child(root, "CameraRig");
     rig.SetTag(CameraController::CameraRigTag);
     Child(rig, "MainCamera").SetTag(CameraController::MainCameraTag);
-    Child(root, "FlyByCam").SetTag(CameraController::FlyByCameraTag);
+    GameObject& flyBy = Child(root, "FlyByCam");
+    flyBy.SetTag(CameraController::FlyByCameraTag);
+    flyBy.AddComponent<RaceSetupView>(TrackBackground);
+    AddTrackEffects(root);
 }
 
 void RaceViewScenes::BuildRaceView(vexa::platform::Scene& scene)
@@ -56,53 +369,13 @@ void RaceViewScenes::BuildRaceView(vexa::platform::Scene& scene)
     GameObject& root = SceneRoot(scene);
     Stretch(root);
     root.AddComponent<vexa::platform::Canvas>();
-    // The power-up slots along the bottom edge.
-    GameObject& slots = Child(root, "PowerUpSlots");
-    Rect(slots, {0.0f, -400.0f}, {900.0f, 240.0f});
-    for (std::int32_t slot = 0; slot < PowerUpSlotsView::SlotCount; ++slot)
-    {
-        GameObject& button = Child(slots, PowerUpSlotsView::SlotNamePrefix + std::to_string(slot));
-        Rect(button, {300.0f * static_cast<float>(slot - 1), 0.0f}, {240.0f, 240.0f});
-        button.AddComponent<vexa::platform::Image>();
-        button.AddComponent<PowerUpSlotButton>();
-    }
-    slots.AddComponent<PowerUpSlotsView>();
-}
-
-void RaceViewScenes::BuildVersusOverlay(vexa::platform::Scene& scene)
-{
-    GameObject& root = SceneRoot(scene);
-    root.SetActive(false);
-    Stretch(root);
-    root.AddComponent<vexa::platform::Canvas>().SetSortingOrder(OverlayOrder);
     root.AddComponent<vexa::platform::CanvasGroup>();
-    AddText(root, "TxtPlayerName", {0.0f, -400.0f}, {800.0f, 80.0f});
-    AddText(root, "TxtPlayerTeam", {0.0f, -480.0f}, {800.0f, 60.0f});
-    AddText(root, "TxtOpponentName", {0.0f, 400.0f}, {800.0f, 80.0f});
-    AddText(root, "TxtOpponentTeam", {0.0f, 320.0f}, {800.0f, 60.0f});
-    root.AddComponent<VersusOverlay>();
-    root.SetActive(true);
-}
-
-template <typename TOverlay>
-void RaceViewScenes::BuildResultOverlay(vexa::platform::Scene& scene)
-{
-    GameObject& root = SceneRoot(scene);
-    root.SetActive(false);
-    Stretch(root);
-    root.AddComponent<vexa::platform::Canvas>().SetSortingOrder(OverlayOrder);
-    root.AddComponent<vexa::platform::CanvasGroup>();
-    AddText(root, "TxtTitle", {0.0f, 600.0f}, {900.0f, 100.0f});
-    for (const char* name : {"BtnCollect", "BtnRematch"})
-    {
-        GameObject& button = Child(root, name);
-        Rect(button, {0.0f, name[3] == 'C' ? -600.0f : -400.0f}, {600.0f, 140.0f});
-        button.AddComponent<vexa::platform::Image>();
-        button.AddComponent<vexa::platform::Button>();
-        AddText(button, "Text", {0.0f, 0.0f}, {600.0f, 140.0f});
-    }
-    root.AddComponent<TOverlay>();
-    root.SetActive(true);
+    BuildHeader(root);
+    BuildPitStop(root);
+    BuildEmoticons(root);
+    // Last, so that its input-blocking panel lies above the rest.
+    BuildPowerUps(root);
+    root.AddComponent<RaceView>();
 }
 
 template <typename TOverlay>
@@ -138,14 +411,7 @@ void RaceViewScenes::Register(vexa::platform::SceneManager& scenes)
     const auto name = [](std::int32_t id) { return std::string(Scenes::NameOf(id)); };
     scenes.RegisterScene(Scenes::Race, name(Scenes::Race), &RaceViewScenes::BuildRace);
     scenes.RegisterScene(Scenes::RaceView, name(Scenes::RaceView), &RaceViewScenes::BuildRaceView);
-    scenes.RegisterScene(Scenes::VersusOverlay, name(Scenes::VersusOverlay),
-                         &RaceViewScenes::BuildVersusOverlay);
-    scenes.RegisterScene(Scenes::WinnerRaceResultOverlay, name(Scenes::WinnerRaceResultOverlay),
-                         &RaceViewScenes::BuildResultOverlay<WinnerRaceResultOverlay>);
-    scenes.RegisterScene(Scenes::LoserRaceResultOverlay, name(Scenes::LoserRaceResultOverlay),
-                         &RaceViewScenes::BuildResultOverlay<LoserRaceResultOverlay>);
-    scenes.RegisterScene(Scenes::FriendlyRaceResultOverlay, name(Scenes::FriendlyRaceResultOverlay),
-                         &RaceViewScenes::BuildResultOverlay<FriendlyRaceResultOverlay>);
+    RaceOverlayScenes::Register(scenes);
     RegisterTutorialStep<TutorialRaceOneStepOneOverlay>(scenes, Scenes::TutorialRaceOneStepOneOverlay);
     RegisterTutorialStep<TutorialRaceOneStepTwoOverlay>(scenes, Scenes::TutorialRaceOneStepTwoOverlay);
     RegisterTutorialStep<TutorialRaceOneStepThreeOverlay>(scenes, Scenes::TutorialRaceOneStepThreeOverlay);

@@ -9,10 +9,10 @@ class SceneManager;
 namespace vexa::game::race::view
 {
 
-// The race's scenes, built in code: the race scene with its bootstrap (4), the race HUD (104) with its
-// power-up slots, the eight tracks (12 to 19, each with its camera rig and overview target), the versus
-// overlay (66), the result overlays (63 winner, 58 loser, 62 friendly) and the race tutorial's step overlays
-// (81 to 91).
+// The race's scenes, built in code: the race scene with its bootstrap (4), the race HUD (104: its root, the
+// header, the pit-stop toggle, the emoticons and the power-up HUD with its slots), the eight tracks (12 to
+// 19, each with its camera rig, overview target, race setup and lap effects), the race tutorial's step
+// overlays (81 to 91) and, through RaceOverlayScenes, the versus and result overlays.
 class RaceViewScenes
 {
 public:
@@ -21,10 +21,6 @@ public:
     static void BuildRace(vexa::platform::Scene& scene);
     static void BuildTrack(vexa::platform::Scene& scene);
     static void BuildRaceView(vexa::platform::Scene& scene);
-    static void BuildVersusOverlay(vexa::platform::Scene& scene);
-    // Scenes 63, 58 and 62.
-    template <typename TOverlay>
-    static void BuildResultOverlay(vexa::platform::Scene& scene);
     // Scenes 81 to 91.
     template <typename TOverlay>
     static void BuildTutorialStepOverlay(vexa::platform::Scene& scene);

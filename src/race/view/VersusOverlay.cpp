@@ -1,37 +1,144 @@
 #include "race/view/VersusOverlay.h"
 
-#include "platform/core/GameObject.h"
+#include "framework/assets/RacerPrefab.h"
+#include "framework/localisation/Translator.h"
+#include "framework/views/StoreRows.h"
+#include "platform/core/Transform.h"
+#include "platform/tween/Easing.h"
+#include "platform/tween/Tweens.h"
+
+#include <string>
 
 namespace vexa::game::race::view
 {
-namespace
-{
-vexa::platform::Text* FindText(vexa::platform::GameObject& root, std::string_view name)
-{
-    vexa::platform::GameObject* child = root.FindChild(name);
-    return child ? child->GetComponent<vexa::platform::Text>() : nullptr;
-}
-}  // namespace
+using vexa::platform::GameObject;
 
-void VersusOverlay::Awake()
+vexa::platform::GameObject* VersusOverlay::Spawn(std::shared_ptr<RacerAsset>& racer, GameObject& holder)
 {
-    auto& root = GetGameObject();
-    _txtPlayerName = FindText(root, "TxtPlayerName");
-    _txtOpponentName = FindText(root, "TxtOpponentName");
-    _txtPlayerTeam = FindText(root, "TxtPlayerTeam");
-    _txtOpponentTeam = FindText(root, "TxtOpponentTeam");
-    GameView::Awake();
+    racer = std::make_shared<RacerAsset>();
+    racer->SetQuality(RacerAsset::Quality::High);
+    GameObject* car = racer->Spawn();
+    if (car == nullptr) return nullptr;
+    if (auto* prefab = car->GetComponent<RacerPrefab>()) prefab->SetShowTrail(true);
+    car->GetTransform().SetParent(&holder.GetTransform(), false);
+    return car;
 }
 
-void VersusOverlay::SetData(const Side& player, const Side& opponent, bool showAtOnce)
+vexa::platform::GameObject* VersusOverlay::SpawnCarPlayer()
 {
-    _player = player;
-    _opponent = opponent;
-    if (auto* text = _txtPlayerName.Get()) text->SetText(player.Name);
-    if (auto* text = _txtOpponentName.Get()) text->SetText(opponent.Name);
-    if (auto* text = _txtPlayerTeam.Get()) text->SetText(player.Team);
-    if (auto* text = _txtOpponentTeam.Get()) text->SetText(opponent.Team);
-    _carsShown = showAtOnce;
+    return Spawn(_racerPlayerAsset, *Parts().PlayerCarHolder);
+}
+
+vexa::platform::GameObject* VersusOverlay::SpawnOpponentCar()
+{
+    return Spawn(_racerOpponentAsset, *Parts().OpponentCarHolder);
+}
+
+std::optional<std::array<vexa::platform::Color, 7>> VersusOverlay::RacerColors(
+    const CustomizationEntity* color1, const CustomizationEntity* color2, const CustomizationEntity* color3)
+{
+    if (color1 == nullptr || color2 == nullptr || color3 == nullptr) return std::nullopt;
+    return std::array<vexa::platform::Color, 7>{
+        color1->BaseColor(), color1->LayerColor(),   color2->BaseColor(),   color2->LayerColor(),
+        color1->TireColor(), color2->CockpitColor(), color3->PatternColor()};
+}
+
+void VersusOverlay::SetRacerData(RacerAsset& racer, const VehicleEntity& vehicle,
+                                 std::shared_ptr<ChassisAsset> chassis, const IEntityModel* gameData,
+                                 std::shared_ptr<TextureAsset> pattern)
+{
+    racer.SetChassis(std::move(chassis));
+    const auto color1 = RowOf<CustomizationEntity>(gameData, vehicle.customization_id_color_1);
+    const auto color2 = RowOf<CustomizationEntity>(gameData, vehicle.customization_id_color_2);
+    const auto color3 = RowOf<CustomizationEntity>(gameData, vehicle.customization_id_color_3);
+    if (const auto colors = RacerColors(color1.get(), color2.get(), color3.get())) racer.SetColor(*colors);
+    if (pattern) racer.SetPattern(pattern);
+}
+
+void VersusOverlay::SetPlayer(const UserEntity& user)
+{
+    const VersusOverlayParts& parts = Parts();
+    parts.TxtPlayerName->SetText(user.name);
+    parts.TxtPlayerRegion->SetText(
+        Translator::GetTranslation(std::string(Translator::LabelTeamLocationPrefix) + user.location));
+}
+
+void VersusOverlay::SetOpponent(const UserEntity& user)
+{
+    const VersusOverlayParts& parts = Parts();
+    if (user.name == NotFoundName)
+    {
+        const LanguageAsset& texts = Translator::GetTranslation();
+        parts.TxtOpponentName->SetText(texts.label_opponent);
+        parts.TxtOpponentRegion->SetText(texts.label_team_location_international);
+        return;
+    }
+    parts.TxtOpponentName->SetText(user.name);
+    parts.TxtOpponentRegion->SetText(
+        Translator::GetTranslation(std::string(Translator::LabelTeamLocationPrefix) + user.location));
+}
+
+void VersusOverlay::SetPlayerTeam(const TeamEntity& team, std::optional<vexa::platform::Sprite> logoL1,
+                                  std::optional<vexa::platform::Sprite> logoL2,
+                                  std::optional<vexa::platform::Sprite> overrideIcon)
+{
+    Parts().PlayerTeamLogo->SetData(std::move(logoL1), std::move(logoL2), team.BackgroundColorIndex,
+                                    team.ForegroundColorIndex, std::move(overrideIcon));
+}
+
+void VersusOverlay::SetOpponentTeam(const TeamEntity& team, std::optional<vexa::platform::Sprite> logoL1,
+                                    std::optional<vexa::platform::Sprite> logoL2,
+                                    std::optional<vexa::platform::Sprite> overrideIcon)
+{
+    Parts().OpponentTeamLogo->SetData(std::move(logoL1), std::move(logoL2), team.BackgroundColorIndex,
+                                      team.ForegroundColorIndex, std::move(overrideIcon));
+}
+
+void VersusOverlay::Face(GameObject& holder) const
+{
+    if (const GameObject* lookAt = Parts().LookAt.Get()) holder.GetTransform().LookAt(lookAt->GetTransform());
+}
+
+void VersusOverlay::ShowOnInstant()
+{
+    const VersusOverlayParts& parts = Parts();
+    parts.ParticleHolder->SetActive(false);
+    parts.ImgVersus->GetGameObject().SetActive(true);
+    parts.ImgVersusStripes->GetGameObject().SetActive(false);
+    parts.PlayerCarHolder->GetTransform().SetLocalPosition(PlayerPlace);
+    parts.OpponentCarHolder->GetTransform().SetLocalPosition(OpponentPlace);
+    Face(*parts.PlayerCarHolder);
+    Face(*parts.OpponentCarHolder);
+}
+
+void VersusOverlay::DriveInCars()
+{
+    const VersusOverlayParts& parts = Parts();
+    for (auto [holder, place] : {std::pair{parts.PlayerCarHolder.Get(), PlayerPlace},
+                                 std::pair{parts.OpponentCarHolder.Get(), OpponentPlace}})
+    {
+        vexa::platform::Handle<GameObject> driven(holder);
+        vexa::platform::Tweens::MoveLocal(*holder, place, DriveInSeconds)
+            .SetEase(vexa::platform::Ease::OutQuart)
+            .SetOnUpdate([this, driven] {
+                if (GameObject* moving = driven.Get()) Face(*moving);
+            });
+    }
+}
+
+void VersusOverlay::StopCameras()
+{
+    const VersusOverlayParts& parts = Parts();
+    parts.PlayerCam->SetEnabled(false);
+    parts.OpponentCam->SetEnabled(false);
+}
+
+void VersusOverlay::OnDestroy()
+{
+    if (HasParts())
+        for (GameObject* holder : {Parts().PlayerCarHolder.Get(), Parts().OpponentCarHolder.Get()})
+            if (holder != nullptr) vexa::platform::Tweens::Cancel(*holder);
+    ViewWithParts::OnDestroy();
 }
 
 }  // namespace vexa::game::race::view

@@ -1,5 +1,7 @@
 #include "data/RemoteTestFixture.h"
 
+#include "data/socket/SocketFrame.h"
+#include "data/socket/SocketMessageVo.h"
 #include "data/socket/SocketService.h"
 #include "data/socket/SocketStateController.h"
 #include "platform/net/BeastWebSocketClientFactory.h"
@@ -11,6 +13,7 @@
 
 #include <chrono>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 namespace vexa::game::testing
@@ -25,6 +28,14 @@ using vexa::platform::FakeWebSocketClient;
 using vexa::platform::FakeWebSocketClientFactory;
 
 Bytes Frame(const json& array) { return json::to_msgpack(array); }
+
+// [15, time]: the race's clock message, read as a listener reads it.
+struct TimeSync : SocketMessageVo
+{
+    double time = 0;
+
+    VEXA_SOCKET_MEMBERS(SocketMessageVo, time)
+};
 
 class HostOnlyRemoteService final : public IRemoteService
 {
@@ -70,8 +81,8 @@ protected:
         connections.push_back(socket->OnOpen().AddListener([this] { journal.push_back("open"); }));
         connections.push_back(socket->OnClosed().AddListener([this] { journal.push_back("closed"); }));
         connections.push_back(socket->OnError().AddListener([this] { journal.push_back("error"); }));
-        connections.push_back(socket->OnUpdate().AddListener([this](SocketMessageType type, const Bytes&) {
-            journal.push_back("update " + std::to_string(static_cast<std::int32_t>(type)));
+        connections.push_back(socket->OnUpdate().AddListener([this](const SocketFrame& frame) {
+            journal.push_back("update " + std::to_string(static_cast<std::int32_t>(frame.Type())));
         }));
     }
 
@@ -278,7 +289,7 @@ TEST_F(SocketServiceTest, AFrameThatIsNotOneKnownMessageIsLoggedOnceAndReachesNo
 TEST_F(SocketServiceTest, AListenerThatThrowsIsLoggedAndTheFramesAfterItCarryOn)
 {
     bool broken = true;
-    auto throwing = socket->OnUpdate().AddListener([&broken](SocketMessageType, const Bytes&) {
+    auto throwing = socket->OnUpdate().AddListener([&broken](const SocketFrame&) {
         if (broken) throw std::runtime_error("listener broke");
     });
     FakeWebSocketClient& client = ConnectOpen();
@@ -294,6 +305,25 @@ TEST_F(SocketServiceTest, AListenerThatThrowsIsLoggedAndTheFramesAfterItCarryOn)
     EXPECT_EQ(Errors.size(), 2u);
     EXPECT_THAT(client.Sent(), ElementsAre(Bytes{0x91, 61}));
     EXPECT_EQ(client.CloseCount(), 0u);
+}
+
+// Every listener reads the frame as the service decoded it once, also after a listener had the transport
+// deliver another frame during the dispatch.
+TEST_F(SocketServiceTest, ListenersReadTheDecodedFrameAlsoAcrossAFrameDeliveredDuringItsDispatch)
+{
+    FakeWebSocketClient& client = ConnectOpen();
+    bool delivered = false;
+    auto nesting = socket->OnUpdate().AddListener([&](const SocketFrame&) {
+        if (std::exchange(delivered, true)) return;
+        client.RaiseMessage(Frame(json::array({15, 2.5})));
+    });
+    std::vector<double> times;
+    auto reading = socket->OnUpdate().AddListener(
+        [&](const SocketFrame& frame) { times.push_back(frame.Decode<TimeSync>().time); });
+    client.RaiseMessage(Frame(json::array({15, 1.5})));
+    EXPECT_THAT(times, ElementsAre(2.5, 1.5));
+    EXPECT_THAT(journal, ElementsAre("open", "update 15", "update 15"));
+    EXPECT_THAT(Errors, IsEmpty());
 }
 
 // The real transport against the local test server, verified TLS included.

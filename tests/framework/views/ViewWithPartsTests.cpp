@@ -132,6 +132,22 @@ TEST_F(ViewWithPartsTest, ACopyOfATemplateReadsItsOwnPartsAndEachCopyItsOwn)
               second->GetComponentInChildren<BadgeView>()->Parts().Glow.Get());
 }
 
+TEST_F(ViewWithPartsTest, ACopyOfACopyNotYetReadReadsItsOwnParts)
+{
+    std::unique_ptr<GameObject> prefab = GameObject::CreateTemplate("Prefab");
+    BuildBadge(*prefab);
+    std::unique_ptr<GameObject> copiedTemplate = GameObject::CreateTemplate("Copied");
+    GameObject* firstCopy = GameObject::Instantiate(*prefab, copiedTemplate.get());
+
+    GameObject* copyOfCopy = GameObject::Instantiate(*firstCopy, root);
+    auto* view = copyOfCopy->GetComponentInChildren<BadgeView>();
+    ASSERT_NE(view, nullptr);
+    const BadgeParts& parts = view->Parts();
+    ASSERT_NE(parts.TxtLabel.Get(), nullptr);
+    EXPECT_TRUE(parts.TxtLabel->GetGameObject().IsChildOf(*copyOfCopy));
+    EXPECT_TRUE(parts.Glow->IsChildOf(*copyOfCopy));
+}
+
 TEST_F(ViewWithPartsTest, APartOutsideTheViewsObjectStaysWhatItWasInACopy)
 {
     auto& shared = GameObject::Create("SharedLabel", root)->AddComponent<Text>();

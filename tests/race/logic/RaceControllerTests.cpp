@@ -50,7 +50,7 @@ protected:
     template <typename... TValues>
     void Send(std::int32_t code, const TValues&... values)
     {
-        socket->Update.Dispatch(static_cast<SocketMessageType>(code), Frame(code, values...));
+        Deliver(socket->Update, Frame(code, values...));
     }
     float EngineTime() const { return vexa::platform::EngineTime::TimeSinceStart(); }
 
@@ -138,7 +138,7 @@ TEST_F(RaceClockTest, AResetReturnsToEngineTimeWithoutAStepAndTheNextSyncSetsThe
     int resets = 0;
     connections.push_back(Race().Get<logic::RaceResetSignal>()->AddListener([&] { ++resets; }));
 
-    socket->Update.Dispatch(SocketMessageType{}, Frame(0));
+    Deliver(socket->Update, Frame(0));
     EXPECT_EQ(resets, 1);
     engine.Tick(Frame60);
     EXPECT_NEAR(RaceTime::RunningTime, EngineTime(), 1e-3);
@@ -195,7 +195,7 @@ TEST_F(RaceClockTest, AFrameThatDoesNotReadIsDroppedWithOneLineAndTheStreamGoesO
     });
     Send(15, std::string("soon"));
     Send(37, true);
-    socket->Update.Dispatch(static_cast<SocketMessageType>(15), ISocketService::Bytes{0xc1});
+    Receive(socket->Update, ISocketService::Bytes{0xc1});
     vexa::platform::Log::SetSink(std::move(previous));
     EXPECT_EQ(warnings.size(), 3u);
     EXPECT_FALSE(controller->IsPaused());
@@ -332,10 +332,10 @@ TEST_F(RaceClockTest, AFrameWithANumberOrAnIndexTheRaceCannotTakeIsDroppedWithOn
     {
         SCOPED_TRACE(item.Name);
         warnings.clear();
-        // Handed on with its type, as the socket service hands on every frame it reads.
+        // Decoded by a frame reader with the socket's limits, as the socket service hands on every frame.
         SocketFrameReader frames;
         ASSERT_TRUE(frames.Read(item.Bytes)) << frames.Error();
-        socket->Update.Dispatch(frames.Type(), item.Bytes);
+        socket->Update.Dispatch(frames.Frame());
         EXPECT_EQ(warnings.size(), 1u);
         // The clock still follows the server: nothing made it NaN, held it or let it run free.
         serverTime += 100.0;
@@ -477,7 +477,7 @@ TEST_F(RaceClockTest, TheResultWaitsThreeSecondsExceptAfterTheLastButOneTutorial
         fresh->Start();
         int shown = 0;
         auto connection = Race().Get<logic::ShowRaceResultSignal>()->AddListener([&] { ++shown; });
-        fresh->OnSocketUpdate(static_cast<SocketMessageType>(40), Frame(40));
+        fresh->OnSocketUpdate(DecodedFrame(Frame(40)).Get());
         EXPECT_EQ(shown, item.AtOnce ? 1 : 0);
         engine.AdvanceSeconds(2.9);
         EXPECT_EQ(shown, item.AtOnce ? 1 : 0);

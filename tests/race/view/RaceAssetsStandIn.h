@@ -53,10 +53,12 @@ public:
     {
         return std::nullopt;
     }
-    std::optional<vexa::platform::Sprite> GetPowerUpSpriteRace(std::string_view, AssetSize,
-                                                               bool) const override
+    // Named as the power-up bundle names them.
+    std::optional<vexa::platform::Sprite> GetPowerUpSpriteRace(std::string_view name, AssetSize size,
+                                                               bool coloured) const override
     {
-        return std::nullopt;
+        const char* suffix = size != AssetSize::L ? "_w_s" : coloured ? "_c_l" : "_w_l";
+        return vexa::platform::Sprite{std::string(name) + suffix, {64.0f, 64.0f}};
     }
     std::optional<vexa::platform::Sprite> GetShopSprite(std::string_view) const override
     {
@@ -143,9 +145,9 @@ public:
     {
         return Template(name);
     }
-    std::optional<vexa::platform::Sprite> GetPerkSprite(std::string_view) const override
+    std::optional<vexa::platform::Sprite> GetPerkSprite(std::string_view name) const override
     {
-        return std::nullopt;
+        return FindSprite(PerkSprites, name);
     }
     std::shared_ptr<vexa::platform::Promise<void>> LoadAssetBundles() override { return nullptr; }
     void SetLoadingProgressSink(std::function<void(float)>) override {}
@@ -160,8 +162,16 @@ public:
     std::map<std::string, std::shared_ptr<ChassisAsset>> Chassis;
     std::map<std::string, std::shared_ptr<TextureAsset>> Patterns;
     std::map<std::string, std::shared_ptr<TrailAsset>> Trails;
+    // By the name asked for: a power-up's icon name, a perk card's name.
+    std::map<std::string, vexa::platform::Sprite, std::less<>> PerkSprites;
 
 private:
+    static std::optional<vexa::platform::Sprite> FindSprite(
+        const std::map<std::string, vexa::platform::Sprite, std::less<>>& sprites, std::string_view name)
+    {
+        const auto found = sprites.find(name);
+        return found != sprites.end() ? std::optional(found->second) : std::nullopt;
+    }
     template <typename T>
     static std::shared_ptr<T> Find(const std::map<std::string, std::shared_ptr<T>>& assets,
                                    std::string_view name)

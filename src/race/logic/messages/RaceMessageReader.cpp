@@ -6,37 +6,32 @@
 namespace vexa::game::race::logic
 {
 
-RaceMessageReader::RaceMessageReader(SocketFrameLimits limits)
-    : _frames(limits)
-{
-}
-
-bool RaceMessageReader::ReadStatsEvent(SocketMessageType type, const Bytes& bytes, StatsEvent& event)
+bool RaceMessageReader::ReadStatsEvent(const SocketFrame& frame, StatsEvent& event)
 {
     using Type = SocketMessageType;
-    switch (type)
+    switch (frame.Type())
     {
-        case Type::StatsPowerUpEnergy: return ReadInto<PowerUpEnergyStatsVo>(bytes, event);
-        case Type::StatsCarFinished: return ReadInto<CarFinishedAnimationVo>(bytes, event);
-        case Type::StatsLapTime: return ReadInto<LapTimeStatsVo>(bytes, event);
-        case Type::StatsHp: return ReadInto<HpStatsVo>(bytes, event);
-        case Type::StatsPowerUpSegmentInfo: return ReadInto<PowerUpSegmentInfoStatsVo>(bytes, event);
-        case Type::StatsPosition: return ReadInto<PositionStatsVo>(bytes, event);
-        case Type::StatsPitStop: return ReadInto<PitStopStatsVo>(bytes, event);
-        case Type::StatsEnergyRechargeRate: return ReadInto<EnergyRechargeRateStatsVo>(bytes, event);
-        case Type::StatsLapToken: return ReadInto<LapTokenStatsVo>(bytes, event);
-        case Type::StatsPowerUpActivation: return ReadInto<PowerUpActivationStatsVo>(bytes, event);
-        case Type::StatsPowerUpEffect: return ReadInto<PowerUpEffectStatsVo>(bytes, event);
-        case Type::StatsLifted: return ReadInto<LiftedStatsVo>(bytes, event);
-        case Type::StatsCarDestroyed: return ReadInto<CarDestroyedStatsVo>(bytes, event);
-        case Type::StatsPowerUpSectionInfo: return ReadInto<PowerUpSectionInfoStatsVo>(bytes, event);
-        case Type::StatsPitLaneRepair: return ReadInto<PitLaneRepairStatsVo>(bytes, event);
-        case Type::StatsDrivingLane: return ReadInto<DrivingLaneStatsVo>(bytes, event);
-        case Type::StatsEnergyPerSecond: return ReadInto<EnergyPerSecondStatsVo>(bytes, event);
-        case Type::StatsBurrowed: return ReadInto<BurrowedStatsVo>(bytes, event);
-        case Type::StatsEnergyChange: return ReadInto<EnergyChangedStatsVo>(bytes, event);
+        case Type::StatsPowerUpEnergy: return ReadInto<PowerUpEnergyStatsVo>(frame, event);
+        case Type::StatsCarFinished: return ReadInto<CarFinishedAnimationVo>(frame, event);
+        case Type::StatsLapTime: return ReadInto<LapTimeStatsVo>(frame, event);
+        case Type::StatsHp: return ReadInto<HpStatsVo>(frame, event);
+        case Type::StatsPowerUpSegmentInfo: return ReadInto<PowerUpSegmentInfoStatsVo>(frame, event);
+        case Type::StatsPosition: return ReadInto<PositionStatsVo>(frame, event);
+        case Type::StatsPitStop: return ReadInto<PitStopStatsVo>(frame, event);
+        case Type::StatsEnergyRechargeRate: return ReadInto<EnergyRechargeRateStatsVo>(frame, event);
+        case Type::StatsLapToken: return ReadInto<LapTokenStatsVo>(frame, event);
+        case Type::StatsPowerUpActivation: return ReadInto<PowerUpActivationStatsVo>(frame, event);
+        case Type::StatsPowerUpEffect: return ReadInto<PowerUpEffectStatsVo>(frame, event);
+        case Type::StatsLifted: return ReadInto<LiftedStatsVo>(frame, event);
+        case Type::StatsCarDestroyed: return ReadInto<CarDestroyedStatsVo>(frame, event);
+        case Type::StatsPowerUpSectionInfo: return ReadInto<PowerUpSectionInfoStatsVo>(frame, event);
+        case Type::StatsPitLaneRepair: return ReadInto<PitLaneRepairStatsVo>(frame, event);
+        case Type::StatsDrivingLane: return ReadInto<DrivingLaneStatsVo>(frame, event);
+        case Type::StatsEnergyPerSecond: return ReadInto<EnergyPerSecondStatsVo>(frame, event);
+        case Type::StatsBurrowed: return ReadInto<BurrowedStatsVo>(frame, event);
+        case Type::StatsEnergyChange: return ReadInto<EnergyChangedStatsVo>(frame, event);
         case Type::StatsPowerUpEffectDurationUpdate:
-            return ReadInto<PowerUpEffectDurationUpdateVo>(bytes, event);
+            return ReadInto<PowerUpEffectDurationUpdateVo>(frame, event);
         default: return Fail("the frame is no timed car event");
     }
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/socket/SocketFrameReader.h"
+#include "data/socket/SocketFrame.h"
 #include "race/logic/messages/AnimationTimeVos.h"
 #include "race/logic/messages/CarStatsVos.h"
 #include "race/logic/messages/RaceStateVos.h"
@@ -10,26 +10,24 @@
 #include <cstdint>
 #include <string>
 #include <type_traits>
-#include <vector>
+#include <utility>
 
 namespace vexa::game::race::logic
 {
 
-// Reads the race's server frames into their messages, each frame once and within the socket's frame limits,
-// and refuses a message that reads but that the race cannot take: a car id in any member (the car a message
+// Reads the race's server frames, as the socket decoded them within its limits, into their messages, and
+// refuses a message that reads but that the race cannot take: a car id in any member (the car a message
 // is about, a car's timeline, a projectile's owner, the winner, an effect's initiator) that is not one of
 // the race's cars, a negative power-up slot, an emoticon outside the emoticons, a tutorial step beyond int,
 // or a number beyond what the race's single-precision clock and playback hold. Use one reader per owner.
 class RaceMessageReader
 {
 public:
-    using Bytes = std::vector<std::uint8_t>;
-
     // Far above any race time, section index, energy or duration, far below where the single-precision sums
     // of the race clock and the playback overflow.
     static constexpr double MaxMagnitude = 1e9;
 
-    explicit RaceMessageReader(SocketFrameLimits limits = {});
+    RaceMessageReader() = default;
     RaceMessageReader(const RaceMessageReader&) = delete;
     RaceMessageReader& operator=(const RaceMessageReader&) = delete;
 
@@ -39,15 +37,15 @@ public:
 
     // False, with Error() saying why, when the frame does not read as T or holds what the race cannot take.
     template <typename T>
-    bool Read(const Bytes& bytes, T& message)
+    bool Read(const SocketFrame& frame, T& message)
     {
-        if (!_frames.ReadMessage(bytes, message)) return Fail(_frames.Error());
+        if (!frame.Read(message, _error)) return false;
         return Check(message);
     }
 
-    // Reads a timed car event into the class of its type, as Read does; false also for a type that is no
-    // timed car event.
-    bool ReadStatsEvent(SocketMessageType type, const Bytes& bytes, StatsEvent& event);
+    // Reads a timed car event into the class of the frame's type, as Read does; false also for a type that
+    // is no timed car event.
+    bool ReadStatsEvent(const SocketFrame& frame, StatsEvent& event);
 
     const std::string& Error() const { return _error; }
 
@@ -101,10 +99,10 @@ private:
         return true;
     }
     template <typename T>
-    bool ReadInto(const Bytes& bytes, StatsEvent& event)
+    bool ReadInto(const SocketFrame& frame, StatsEvent& event)
     {
         T message;
-        if (!Read(bytes, message)) return false;
+        if (!Read(frame, message)) return false;
         event = std::move(message);
         return true;
     }
@@ -113,7 +111,6 @@ private:
     bool FailBeyondRange(std::size_t element);
     bool Fail(std::string reason);
 
-    SocketFrameReader _frames;
     std::int32_t _carCount = 0;
     std::string _error;
 };

@@ -22,6 +22,14 @@ using Bytes = std::vector<std::uint8_t>;
 
 Bytes Frame(const json& array) { return json::to_msgpack(array); }
 
+// Reads the bytes as the race does: decoded by the socket's frame reader, then read by the race's reader.
+template <typename T>
+bool ReadInRace(RaceMessageReader& reader, const Bytes& bytes, T& message)
+{
+    SocketFrameReader frames;
+    return frames.Read(bytes) && reader.Read(frames.Frame(), message);
+}
+
 // One frame of the wire, the class it is read into and what each member must hold afterwards.
 struct MessageCase
 {
@@ -43,7 +51,7 @@ MessageCase Case(json frame, TExpect expect)
                        },
                        [](RaceMessageReader& reader, const Bytes& bytes) {
                            T message;
-                           return reader.Read(bytes, message);
+                           return ReadInRace(reader, bytes, message);
                        }};
 }
 
@@ -269,13 +277,13 @@ TEST(RaceSocketMessagesTest, TheRaceRefusesAMessageThatIndexesOutsideItOrHoldsAN
     };
     const auto readAs = [](auto message) {
         return [message](RaceMessageReader& reader, const Bytes& bytes) mutable {
-            return reader.Read(bytes, message);
+            return ReadInRace(reader, bytes, message);
         };
     };
     const auto readStats = [](RaceMessageReader& reader, const Bytes& bytes) {
         SocketFrameReader frames;
         StatsEvent event;
-        return frames.Read(bytes) && reader.ReadStatsEvent(frames.Type(), bytes, event);
+        return frames.Read(bytes) && reader.ReadStatsEvent(frames.Frame(), event);
     };
     constexpr double Max = RaceMessageReader::MaxMagnitude;
     constexpr std::int32_t IntMax = std::numeric_limits<std::int32_t>::max();
@@ -323,7 +331,8 @@ TEST(RaceSocketMessagesTest, TheRaceRefusesAMessageThatIndexesOutsideItOrHoldsAN
     }
     RaceMessageReader carless;
     HpStatsVo hp;
-    EXPECT_FALSE(carless.Read(Frame(json::array({13, 0, 1.0, 90, 100, 0})), hp)) << "no car before the count";
+    EXPECT_FALSE(ReadInRace(carless, Frame(json::array({13, 0, 1.0, 90, 100, 0})), hp))
+        << "no car before the count";
 }
 
 TEST(RaceSocketMessagesTest, TheElementsBeyondTheLastMemberAreIgnored)

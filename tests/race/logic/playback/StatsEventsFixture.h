@@ -128,8 +128,7 @@ protected:
     void Send(std::int32_t code, const TValues&... values)
     {
         logic::StatsEvent event;
-        ASSERT_TRUE(
-            reader.ReadStatsEvent(static_cast<SocketMessageType>(code), Frame(code, values...), event))
+        ASSERT_TRUE(reader.ReadStatsEvent(DecodedFrame(Frame(code, values...)).Get(), event))
             << reader.Error();
         stats->HandleCarStatsAnimationData(std::move(event));
     }
