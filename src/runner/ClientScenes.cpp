@@ -1,8 +1,11 @@
 #include "runner/ClientScenes.h"
 
+#include "home/garage/GarageBindings.h"
+#include "home/garage/GarageScenes.h"
 #include "home/shell/HomeBootstrap.h"
 #include "home/shell/HomeScenes.h"
 #include "home/shop/ShopBindings.h"
+#include "home/shop/ShopScenes.h"
 #include "home/team/TeamScenes.h"
 #include "app/login/LoginBootstrap.h"
 #include "app/maintenance/MaintenanceScene.h"
@@ -12,6 +15,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
+#include "platform/ioc/Injector.h"
 #include "race/view/RaceViewScenes.h"
 
 #include <string>
@@ -54,7 +58,10 @@ void ClientScenes::Register(vexa::platform::SceneManager& scenes,
     scenes.RegisterScene(
         game::Scenes::Home, std::string(game::Scenes::NameOf(game::Scenes::Home)), [](Scene& scene) {
             GameObject* home = GameObject::CreateInScene(HomeObjectName, scene);
-            home->AddComponent<game::home::shell::HomeBootstrap>(&game::home::shop::ShopBindings::Bind);
+            home->AddComponent<game::home::shell::HomeBootstrap>([](vexa::platform::Injector& injector) {
+                game::home::shop::ShopBindings::Bind(injector);
+                game::home::garage::GarageBindings::Bind(injector);
+            });
             game::home::shell::HomeScenes::BuildHomePlaceholder(*home);
         });
     scenes.RegisterScene(game::Scenes::Login, std::string(game::Scenes::NameOf(game::Scenes::Login)),
@@ -64,6 +71,9 @@ void ClientScenes::Register(vexa::platform::SceneManager& scenes,
                          &game::maintenance::MaintenanceScene::Build);
     game::modals::ModalScenes::RegisterDialogScenes(scenes);
     game::home::shell::HomeScenes::Register(scenes);
+    // The areas above the shell replace its empty screens and add their dialogs.
+    game::home::shop::ShopScenes::Register(scenes);
+    game::home::garage::GarageScenes::Register(scenes);
     // The team screen over the shell's empty one, and the team's dialogs and popups.
     game::home::team::TeamScenes::Register(scenes);
     game::race::view::RaceViewScenes::Register(scenes);

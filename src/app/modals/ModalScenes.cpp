@@ -58,15 +58,12 @@ vexa::platform::Button& AddButton(GameObject& parent, const char* name, Vector2 
     return button;
 }
 
-// The root, the background and the content frame that every dialog shares. The view is added once the
-// parts exist: on an active object it awakes at once and looks for them.
-struct DialogFrame
-{
-    GameObject& Root;
-    GameObject& Content;
-};
+// The bundle's manifest names this builder for the template.
+const AssetTemplates::Registration QuestHeaderNotificationItemRegistration{
+    "NotificationHeader_QuestHeaderNotification", &ModalScenes::BuildQuestHeaderNotificationItem};
+}  // namespace
 
-DialogFrame BuildDialogFrame(vexa::platform::Scene& scene, Vector2 contentSize)
+ModalScenes::DialogFrame ModalScenes::BuildDialogFrame(vexa::platform::Scene& scene, Vector2 contentSize)
 {
     GameObject& root = *GameObject::CreateInScene(std::string(Scenes::NameOf(scene.BuildIndex())), scene);
     Stretch(root);
@@ -90,11 +87,6 @@ DialogFrame BuildDialogFrame(vexa::platform::Scene& scene, Vector2 contentSize)
     AddButton(content, "BtnBack", {-side, top}, {80.0f, 80.0f});
     return DialogFrame{root, content};
 }
-
-// The bundle's manifest names this builder for the template.
-const AssetTemplates::Registration QuestHeaderNotificationItemRegistration{
-    "NotificationHeader_QuestHeaderNotification", &ModalScenes::BuildQuestHeaderNotificationItem};
-}  // namespace
 
 void ModalScenes::BuildConfirmationDialog(vexa::platform::Scene& scene)
 {

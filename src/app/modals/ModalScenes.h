@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/math/Vector2.h"
+
 namespace vexa::platform
 {
 class GameObject;
@@ -16,6 +18,16 @@ namespace vexa::game::modals
 class ModalScenes
 {
 public:
+    // The root, the background and the content frame that every dialog shares, with the frame's title,
+    // close and back buttons. The dialog's view is added to the root once its parts exist: on an active
+    // object it awakes at once and looks for them.
+    struct DialogFrame
+    {
+        vexa::platform::GameObject& Root;
+        vexa::platform::GameObject& Content;
+    };
+    static DialogFrame BuildDialogFrame(vexa::platform::Scene& scene, vexa::platform::Vector2 contentSize);
+
     // Scene 26.
     static void BuildConfirmationDialog(vexa::platform::Scene& scene);
     // Scene 52.

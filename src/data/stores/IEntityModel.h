@@ -137,6 +137,21 @@ public:
         std::sort(found.begin(), found.end(), [&](const auto& a, const auto& b) { return compare(*a, *b); });
         return found;
     }
+    // The rows of GetElementsByProp, sorted by `compare` ("a before b"; rows it holds equal keep no
+    // particular order). None (not an empty list) when no row matches.
+    template <typename T, typename Compare>
+    std::optional<std::vector<std::shared_ptr<T>>> GetSortedElementsByProp(Compare compare,
+                                                                           std::string_view key,
+                                                                           const CompareValue& value) const
+    {
+        std::vector<std::shared_ptr<T>> found;
+        for (const auto& entity : Entities())
+            if (auto typed = EntityList::As<T>(entity); typed && EntityList::Matches(*typed, key, value))
+                found.push_back(std::move(typed));
+        if (found.empty()) return std::nullopt;
+        std::sort(found.begin(), found.end(), [&](const auto& a, const auto& b) { return compare(*a, *b); });
+        return found;
+    }
 
     // Removes the first element equal to the entity (the same object unless its class says otherwise).
     void Remove(const Entity& entity)

@@ -39,8 +39,9 @@ void HomeFixture::StartMain()
     };
     ASSERT_NO_FATAL_FAILURE(vexa::game::testing::StartMainStandIn(
         engine, extend, Scenes::Home, "Home",
-        [](vexa::platform::Scene& scene) {
-            vexa::platform::GameObject::CreateInScene("Home", scene)->AddComponent<shell::HomeBootstrap>();
+        [bindings = areaBindings](vexa::platform::Scene& scene) {
+            vexa::platform::GameObject::CreateInScene("Home", scene)
+                ->AddComponent<shell::HomeBootstrap>(bindings);
         },
         root));
 }

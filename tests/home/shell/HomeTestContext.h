@@ -69,8 +69,14 @@ public:
         Requests.push_back({request.SceneId, std::move(request.Data), std::move(request.OnClosed),
                             request.RenderMode, request.DoNotShowWhenOtherIsOpen});
     }
-    std::any RetrieveDataForId(std::int32_t) const override { return {}; }
-    void Close(const ModalResult&, bool) override {}
+    // The data of the latest request of that scene.
+    std::any RetrieveDataForId(std::int32_t sceneId) const override
+    {
+        for (auto request = Requests.rbegin(); request != Requests.rend(); ++request)
+            if (request->SceneId == sceneId) return request->Data;
+        return {};
+    }
+    void Close(const ModalResult&, bool closeAll) override { (closeAll ? ClosedAll : Closed) += 1; }
     void CloseAll() override { Journal::Add("dialogs CloseAll"); }
     void HideAll() override {}
     void ShowAll() override {}
@@ -78,6 +84,9 @@ public:
 
     int OpenCount = 0;
     std::vector<Shown> Requests;
+    // Closes asked for by a dialog, of itself alone and with those beneath.
+    int Closed = 0;
+    int ClosedAll = 0;
 };
 
 class ScriptedOverlayManager final : public IOverlayManager
@@ -115,6 +124,8 @@ protected:
     std::shared_ptr<vexa::platform::Context> home;
     // Extra root bindings a test adds before StartMain.
     std::function<void(vexa::platform::Injector&)> extendRoot;
+    // The bindings of the Home areas above the shell, as the assembly hands them to the Home context.
+    shell::HomeContext::AreaBindings areaBindings;
     // Listeners a test adds stay connected for the test's life.
     std::vector<vexa::platform::SignalConnection> connections;
 };
