@@ -5,6 +5,7 @@
 #include "framework/Scenes.h"
 #include "framework/views/StoreRows.h"
 #include "home/garage/CardAssets.h"
+#include "home/shell/HomeValueObjects.h"
 #include "platform/ioc/DeclarationRegistry.h"
 #include "platform/ioc/Declarations.h"
 

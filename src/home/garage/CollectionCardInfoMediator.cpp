@@ -7,6 +7,7 @@
 #include "home/garage/CardAssets.h"
 #include "home/garage/LevelUpDecision.h"
 #include "home/shell/HomeEnums.h"
+#include "home/shell/HomeValueObjects.h"
 #include "platform/ioc/DeclarationRegistry.h"
 #include "platform/ioc/Declarations.h"
 
