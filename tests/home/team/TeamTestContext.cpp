@@ -12,14 +12,15 @@
 namespace vexa::game::home::testing
 {
 
-std::optional<vexa::platform::Sprite> TeamAssets::GetCardSprite(const std::optional<CardAssetKey>& card, AssetSize,
-                                                                bool) const
+std::optional<vexa::platform::Sprite> TeamAssets::GetCardSprite(const std::optional<CardAssetKey>& card,
+                                                                AssetSize, bool) const
 {
     if (!card) return std::nullopt;
     return vexa::platform::Sprite{card->IconName + "_c_l", {}};
 }
 
-std::optional<vexa::platform::Sprite> TeamAssets::GetPowerUpSpriteRace(std::string_view name, AssetSize, bool) const
+std::optional<vexa::platform::Sprite> TeamAssets::GetPowerUpSpriteRace(std::string_view name, AssetSize,
+                                                                       bool) const
 {
     return vexa::platform::Sprite{std::string(name) + "_c_l", {}};
 }
@@ -52,8 +53,8 @@ const vexa::platform::GameObject* TeamAssets::GetTeamStreamItem(std::string_view
 void TeamDialogs::Show(DialogRequest request)
 {
     Journal::Add("dialog " + std::to_string(request.SceneId));
-    Requests.push_back({request.SceneId, std::move(request.Data), std::move(request.OnClosed), request.ContextView,
-                        request.DoNotShowWhenOtherIsOpen});
+    Requests.push_back({request.SceneId, std::move(request.Data), std::move(request.OnClosed),
+                        request.ContextView, request.DoNotShowWhenOtherIsOpen});
 }
 
 std::any TeamDialogs::RetrieveDataForId(std::int32_t sceneId) const
@@ -64,7 +65,7 @@ std::any TeamDialogs::RetrieveDataForId(std::int32_t sceneId) const
 
 void TeamDialogs::Close(const ModalResult& returnValue, bool closeAll)
 {
-    (void)returnValue;
+    LastResult = returnValue;
     Journal::Add(closeAll ? "dialogs close all" : "dialogs close one");
 }
 
@@ -82,8 +83,9 @@ void TeamDialogs::Answer(std::int32_t sceneId, const ModalResult& result)
     if (last->OnClosed) last->OnClosed(result);
 }
 
-void TeamPopups::Show(std::int32_t sceneId, vexa::platform::GameObject*, vexa::platform::GameObject* contextElement,
-                      std::any data, ModalCloseCallback onCloseCallback)
+void TeamPopups::Show(std::int32_t sceneId, vexa::platform::GameObject*,
+                      vexa::platform::GameObject* contextElement, std::any data,
+                      ModalCloseCallback onCloseCallback)
 {
     Journal::Add("popup " + std::to_string(sceneId));
     Requests.push_back({sceneId, contextElement, std::move(data), std::move(onCloseCallback)});

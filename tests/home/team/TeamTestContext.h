@@ -43,19 +43,41 @@ public:
     std::shared_ptr<AssetBundle> GetAssetBundle(std::uint32_t) const override { return nullptr; }
     std::optional<vexa::platform::Sprite> GetCardSprite(const std::optional<CardAssetKey>& card, AssetSize,
                                                         bool) const override;
-    std::optional<vexa::platform::Sprite> GetPowerUpSpriteRace(std::string_view name, AssetSize, bool) const override;
-    std::optional<vexa::platform::Sprite> GetShopSprite(std::string_view) const override { return std::nullopt; }
-    std::optional<vexa::platform::Sprite> GetLeagueRankSprite(std::string_view) const override { return std::nullopt; }
+    std::optional<vexa::platform::Sprite> GetPowerUpSpriteRace(std::string_view name, AssetSize,
+                                                               bool) const override;
+    std::optional<vexa::platform::Sprite> GetShopSprite(std::string_view) const override
+    {
+        return std::nullopt;
+    }
+    std::optional<vexa::platform::Sprite> GetLeagueRankSprite(std::string_view) const override
+    {
+        return std::nullopt;
+    }
     std::optional<vexa::platform::Sprite> GetTeamLogoL1(int index) const override;
     std::optional<vexa::platform::Sprite> GetTeamLogoL2(int index) const override;
     // Only index 1 has an override picture.
     std::optional<vexa::platform::Sprite> GetTeamLogoOverride(int index) const override;
-    const vexa::platform::GameObject* GetCardItem(const std::optional<CardAssetKey>&) const override { return nullptr; }
+    const vexa::platform::GameObject* GetCardItem(const std::optional<CardAssetKey>&) const override
+    {
+        return nullptr;
+    }
     const vexa::platform::GameObject* GetShopOfferPrefab(std::string_view) const override { return nullptr; }
-    const vexa::platform::GameObject* GetShopOfferPricePrefab(std::string_view) const override { return nullptr; }
-    const vexa::platform::GameObject* GetShopOfferPurchasePrefab(std::string_view) const override { return nullptr; }
-    std::optional<vexa::platform::Sprite> GetToolboxSprite(std::string_view) const override { return std::nullopt; }
-    std::optional<vexa::platform::Sprite> GetToolboxSpriteHd(std::string_view) const override { return std::nullopt; }
+    const vexa::platform::GameObject* GetShopOfferPricePrefab(std::string_view) const override
+    {
+        return nullptr;
+    }
+    const vexa::platform::GameObject* GetShopOfferPurchasePrefab(std::string_view) const override
+    {
+        return nullptr;
+    }
+    std::optional<vexa::platform::Sprite> GetToolboxSprite(std::string_view) const override
+    {
+        return std::nullopt;
+    }
+    std::optional<vexa::platform::Sprite> GetToolboxSpriteHd(std::string_view) const override
+    {
+        return std::nullopt;
+    }
     std::optional<vexa::platform::Sprite> GetTrackIcon(int, AssetSize) const override { return std::nullopt; }
     const vexa::platform::GameObject* GetQuestRewardIcon(std::string_view, std::string_view) const override
     {
@@ -64,22 +86,40 @@ public:
     const vexa::platform::GameObject* GetTeamStreamItem(std::string_view type) const override;
     const vexa::platform::GameObject* GetNotificationItem(std::string_view) const override { return nullptr; }
     const vexa::platform::GameObject* GetChallengeItem(std::string_view) const override { return nullptr; }
-    const vexa::platform::GameObject* GetChallengeRewardItem(std::string_view) const override { return nullptr; }
-    const vexa::platform::GameObject* GetChallengeRewardIconItem(std::string_view) const override { return nullptr; }
+    const vexa::platform::GameObject* GetChallengeRewardItem(std::string_view) const override
+    {
+        return nullptr;
+    }
+    const vexa::platform::GameObject* GetChallengeRewardIconItem(std::string_view) const override
+    {
+        return nullptr;
+    }
     std::shared_ptr<ChassisAsset> GetVehicleChassisAsset(std::string_view) const override { return nullptr; }
     std::shared_ptr<TextureAsset> GetVehiclePatternAsset(std::string_view) const override { return nullptr; }
     std::shared_ptr<TrailAsset> GetVehicleTrailAsset(std::string_view) const override { return nullptr; }
-    std::optional<vexa::platform::Sprite> GetPatternIcon(std::string_view) const override { return std::nullopt; }
-    std::optional<vexa::platform::Sprite> GetTrailIcon(std::string_view) const override { return std::nullopt; }
+    std::optional<vexa::platform::Sprite> GetPatternIcon(std::string_view) const override
+    {
+        return std::nullopt;
+    }
+    std::optional<vexa::platform::Sprite> GetTrailIcon(std::string_view) const override
+    {
+        return std::nullopt;
+    }
     std::optional<vexa::platform::Sprite> GetHornIcon(std::string_view, AssetSize) const override
     {
         return std::nullopt;
     }
-    std::optional<vexa::platform::Sprite> GetBoosterIcon(std::string_view) const override { return std::nullopt; }
+    std::optional<vexa::platform::Sprite> GetBoosterIcon(std::string_view) const override
+    {
+        return std::nullopt;
+    }
     const vexa::platform::GameObject* GetToolbox(std::string_view) const override { return nullptr; }
     const vexa::platform::GameObject* GetPowerup(std::string_view) const override { return nullptr; }
     const vexa::platform::GameObject* GetRaceCar(std::string_view) const override { return nullptr; }
-    std::optional<vexa::platform::Sprite> GetPerkSprite(std::string_view) const override { return std::nullopt; }
+    std::optional<vexa::platform::Sprite> GetPerkSprite(std::string_view) const override
+    {
+        return std::nullopt;
+    }
     std::shared_ptr<vexa::platform::Promise<void>> LoadAssetBundles() override { return nullptr; }
     void SetLoadingProgressSink(std::function<void(float)>) override {}
 
@@ -117,6 +157,8 @@ public:
 
     int OpenCount = 0;
     std::vector<Shown> Requests;
+    // What the last dialog closed with.
+    ModalResult LastResult;
 };
 
 // Records the popups asked for; the popup's data and position are those of the last request.
@@ -132,7 +174,8 @@ public:
     };
 
     void Show(std::int32_t sceneId, vexa::platform::GameObject* contextView,
-              vexa::platform::GameObject* contextElement, std::any data, ModalCloseCallback onCloseCallback) override;
+              vexa::platform::GameObject* contextElement, std::any data,
+              ModalCloseCallback onCloseCallback) override;
     void Close(const ModalResult& returnValue) override;
     vexa::platform::Vector3 GetContextPosition() const override { return ContextPosition; }
     std::any RetrieveData() const override { return Requests.empty() ? std::any{} : Requests.back().Data; }
@@ -185,7 +228,8 @@ protected:
     std::vector<std::string> notificationJournal;
     std::shared_ptr<vexa::game::testing::RecordingNotificationService> notifications =
         std::make_shared<vexa::game::testing::RecordingNotificationService>(notificationJournal);
-    std::shared_ptr<vexa::platform::AnalyticsStandIn> analytics = std::make_shared<vexa::platform::AnalyticsStandIn>();
+    std::shared_ptr<vexa::platform::AnalyticsStandIn> analytics =
+        std::make_shared<vexa::platform::AnalyticsStandIn>();
     std::shared_ptr<vexa::platform::DeviceInfo> device = std::make_shared<vexa::platform::DeviceInfo>();
     std::shared_ptr<TeamAssets> assets = std::make_shared<TeamAssets>();
     std::shared_ptr<TeamDialogs> teamDialogs = std::make_shared<TeamDialogs>();

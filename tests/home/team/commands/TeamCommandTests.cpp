@@ -45,13 +45,23 @@ TEST(TeamLogoPackingTest, IndicesFillTheirTenBitsAndOnesThatDoNotFitSendANewLogo
 
 TEST(TeamTextRulesTest, TextsAreCleanedWithinTheirLengthAndNumbersReadOnlyWhenWhole)
 {
-    EXPECT_EQ(team::TeamTextRules::Clean("a\tb\nc\x7f" "d", 0), "abcd");
+    EXPECT_EQ(team::TeamTextRules::Clean("a\tb\nc\x7f"
+                                         "d",
+                                         0),
+              "abcd");
     EXPECT_EQ(team::TeamTextRules::Clean("\xc2\x85x", 0), "x") << "C1 controls too";
     EXPECT_EQ(team::TeamTextRules::Clean("h\xc3\xa9llo", 3), "h\xc3\xa9l") << "code points, not bytes";
     EXPECT_EQ(team::TeamTextRules::Clean("\xf0\x9f\x98\x80\xf0\x9f\x98\x80", 1), "\xf0\x9f\x98\x80");
     const std::vector<std::pair<std::string, std::optional<std::int32_t>>> numbers{
-        {"400", 400}, {"-5", -5}, {"0", 0}, {"2147483647", 2147483647}, {"2147483648", std::nullopt},
-        {"", std::nullopt}, {"4e2", std::nullopt}, {" 400", std::nullopt}, {"400.0", std::nullopt},
+        {"400", 400},
+        {"-5", -5},
+        {"0", 0},
+        {"2147483647", 2147483647},
+        {"2147483648", std::nullopt},
+        {"", std::nullopt},
+        {"4e2", std::nullopt},
+        {" 400", std::nullopt},
+        {"400.0", std::nullopt},
         {"-", std::nullopt}};
     for (const auto& [text, expected] : numbers)
     {
@@ -97,14 +107,14 @@ TEST_F(TeamCommandTest, EachActionCallsItsEndpointWithItsKeysInOrder)
 {
     shell::TeamSearchVo search{"abc", "de", 1000, 5, true};
     const std::vector<std::tuple<std::string, std::function<void()>, std::string, std::string>> cases{
-        {"battle", [this] { Dispatch<shell::AcceptFriendlyTeamBattleSignal>(7u); }, "/team/acceptFriendlyTeamBattle",
-         R"({"friendly_team_battle_request_id":7})"},
+        {"battle", [this] { Dispatch<shell::AcceptFriendlyTeamBattleSignal>(7u); },
+         "/team/acceptFriendlyTeamBattle", R"({"friendly_team_battle_request_id":7})"},
         {"accept", [this] { Dispatch<shell::AcceptJoinRequestSignal>(8u); }, "/team/acceptJoinRequest",
          R"({"join_request_id":8})"},
         {"decline", [this] { Dispatch<shell::DeclineJoinRequestSignal>(9u); }, "/team/declineJoinRequest",
          R"({"join_request_id":9})"},
-        {"add friend", [this] { Dispatch<shell::AddFriendSignal>(std::string("#ABC")); }, "/account/addFriend",
-         R"({"tag":"#ABC"})"},
+        {"add friend", [this] { Dispatch<shell::AddFriendSignal>(std::string("#ABC")); },
+         "/account/addFriend", R"({"tag":"#ABC"})"},
         {"remove friend", [this] { Dispatch<shell::RemoveFriendSignal>(std::string("#ABC")); },
          "/account/removeFriend", R"({"tag":"#ABC"})"},
         {"create", [this] { Dispatch<shell::CreateTeamSignal>(Creation(), false); }, "/team/createTeam",
@@ -113,18 +123,21 @@ TEST_F(TeamCommandTest, EachActionCallsItsEndpointWithItsKeysInOrder)
         {"edit", [this] { Dispatch<shell::EditTeamSignal>(Creation()); }, "/team/editTeam",
          R"({"name":"Rockets","description":"Fast","location":"de","type":"open","min_trophy_requirement":400,)"
          R"("logo":37789701})"},
-        {"promote", [this] { Dispatch<shell::PromoteTeamMemberSignal>(4000000000u); }, "/team/promoteTeamMember",
-         R"({"user_id":4000000000})"},
+        {"promote", [this] { Dispatch<shell::PromoteTeamMemberSignal>(4000000000u); },
+         "/team/promoteTeamMember", R"({"user_id":4000000000})"},
         {"demote", [this] { Dispatch<shell::DemoteTeamMemberSignal>(11u); }, "/team/demoteTeamMember",
          R"({"user_id":11})"},
-        {"invite", [this] { Dispatch<shell::InviteToTeamSignal>(12u); }, "/team/inviteToTeam", R"({"user_id":12})"},
+        {"invite", [this] { Dispatch<shell::InviteToTeamSignal>(12u); }, "/team/inviteToTeam",
+         R"({"user_id":12})"},
         {"donate", [this] { Dispatch<shell::DonateCardSignal>(13u, -1); }, "/team/donateCard",
          R"({"card_request_id":13,"amount":-1})"},
-        {"request", [this] { Dispatch<shell::RequestCardSignal>(14u); }, "/team/requestCards", R"({"card_id":14})"},
+        {"request", [this] { Dispatch<shell::RequestCardSignal>(14u); }, "/team/requestCards",
+         R"({"card_id":14})"},
         {"performance", [this] { Dispatch<shell::GetTeamMemberPerformanceSignal>(15u); },
          "/team/getTeamMemberPerformance", R"({"team_id":15})"},
         {"stream", [this] { Dispatch<shell::GetTeamStreamSignal>(); }, "/team/getTeamStream", "null"},
-        {"suggestions", [this] { Dispatch<shell::GetTeamSuggestionsSignal>(); }, "/team/getTeamSuggestions", "null"},
+        {"suggestions", [this] { Dispatch<shell::GetTeamSuggestionsSignal>(); }, "/team/getTeamSuggestions",
+         "null"},
         {"search", [&] { Dispatch<shell::SearchTeamSignal>(search); }, "/team/searchTeam",
          R"({"name":"abc","location":"de","min_trophies":1000,"min_members":5,"joinable":true})"},
         {"join", [this] { Dispatch<shell::JoinTeamSignal>(16u); }, "/team/joinTeam", R"({"team_id":16})"},
@@ -134,8 +147,8 @@ TEST_F(TeamCommandTest, EachActionCallsItsEndpointWithItsKeysInOrder)
         {"seen", [this] { Dispatch<shell::TeamStreamUpToDateSignal>(); }, "/team/teamStreamUpToDate", "null"},
         {"write", [this] { Dispatch<shell::WriteMessageSignal>(std::string("hi")); }, "/team/writeMessage",
          R"({"message":"hi"})"},
-        {"user search", [this] { Dispatch<shell::SearchUserSignal>(shell::UserSearchVo{"Eve"}); }, "/account/searchUser",
-         R"({"search_user_term":"Eve"})"},
+        {"user search", [this] { Dispatch<shell::SearchUserSignal>(shell::UserSearchVo{"Eve"}); },
+         "/account/searchUser", R"({"search_user_term":"Eve"})"},
     };
     for (const auto& [name, dispatch, path, parameters] : cases)
     {
@@ -200,7 +213,8 @@ TEST_F(TeamCommandTest, ACardRequestRemindsOnlyOfALockItSet)
         std::vector<std::string> journal;
     };
     const std::vector<Case> cases{
-        {"a lock ahead", TimeSpan::FromMinutes(90),
+        {"a lock ahead",
+         TimeSpan::FromMinutes(90),
          {"schedule notification.request_available at a time",
           "schedule notification.request_reminder in 120 h, " + device->ProductName}},
         {"a stamp in the past", TimeSpan::FromMinutes(-1), {}},

@@ -54,13 +54,15 @@ std::vector<std::shared_ptr<TeamStreamEntity>> Delivery()
 
 std::string Describe(const std::shared_ptr<TeamStreamEntity>& row)
 {
-    return row == nullptr ? "none" : std::string(row->GetTableName()).substr(10) + " " + std::to_string(row->id);
+    return row == nullptr ? "none"
+                          : std::string(row->GetTableName()).substr(10) + " " + std::to_string(row->id);
 }
 
 TEST(TeamStreamMarkerTest, TheMarkerGoesAboveTheUnreadCountsRowCountingOnlyMessagesAndRequests)
 {
     const std::vector<std::pair<int, std::optional<std::size_t>>> cases{
-        {0, std::nullopt}, {-1, std::nullopt}, {1, 4}, {2, 3}, {3, 1}, {4, 0}, {5, std::nullopt}, {9, std::nullopt}};
+        {0, std::nullopt}, {-1, std::nullopt}, {1, 4}, {2, 3}, {3, 1}, {4, 0},
+        {5, std::nullopt}, {9, std::nullopt}};
     for (const auto& [unread, index] : cases)
     {
         SCOPED_TRACE(unread);
@@ -191,7 +193,8 @@ TEST_F(TeamStreamTest, OffTheTeamScreenTheFirstNewMessagePutsOneMarkerBeforeItAn
     Add(Row<TeamStreamMemberChangeEntity>(10));
     Add(Message(11));
     Add(Message(12));
-    EXPECT_EQ(Shown(), (std::vector<std::string>{"MemberChange 10", "NewMessages 0", "Message 11", "Message 12"}));
+    EXPECT_EQ(Shown(),
+              (std::vector<std::string>{"MemberChange 10", "NewMessages 0", "Message 11", "Message 12"}));
     ExpectStacked();
 
     unread->amount = 2;
@@ -216,12 +219,14 @@ TEST_F(TeamStreamTest, LeavingTheTeamScreenTakesTheMarkerAndTheUnreadCountAway)
 
 TEST_F(TeamStreamTest, ItemsAppendInsertAndGoKeepingTheStackAndTheListKeepsTheNewest200)
 {
-    Deliver({Message(1), Message(2, "a message long enough to take two lines in the bubble of the stream list"),
+    Deliver({Message(1),
+             Message(2, "a message long enough to take two lines in the bubble of the stream list"),
              Row<TeamStreamRoleChangeEntity>(3)});
     ExpectStacked();
     list->InsertTeamStreamItem(1, Row<TeamStreamMemberChangeEntity>(4),
                                *assets->GetTeamStreamItem("TeamStreamMemberChange"));
-    EXPECT_EQ(Shown(), (std::vector<std::string>{"Message 1", "MemberChange 4", "Message 2", "RoleChange 3"}));
+    EXPECT_EQ(Shown(),
+              (std::vector<std::string>{"Message 1", "MemberChange 4", "Message 2", "RoleChange 3"}));
     ExpectStacked();
     Root().Get<TeamStreamItemRemovedSignal>()->Dispatch(Message(2));
     Root().Get<TeamStreamItemRemovedSignal>()->Dispatch(Message(99));
@@ -255,7 +260,8 @@ TEST_F(TeamStreamTest, MessagesLeanByAuthorShowTheirTextAsTypedAndATapOpensTheAu
         ASSERT_NE(message, nullptr);
         const float width = message->RectTransform()->Width();
         EXPECT_FLOAT_EQ(message->RectTransform()->AnchoredPosition().x, c.x);
-        EXPECT_FLOAT_EQ(message->Parts().ImgBubbleTip->AnchoredPosition().x, c.item == 0 ? 2.0f : width - 2.0f);
+        EXPECT_FLOAT_EQ(message->Parts().ImgBubbleTip->AnchoredPosition().x,
+                        c.item == 0 ? 2.0f : width - 2.0f);
         EXPECT_FLOAT_EQ(message->Parts().ImgBubbleTip->AnchoredPosition().y, 24.0f);
     }
     auto* first = dynamic_cast<team::TeamStreamMessageItemView*>(list->Items()[0].Get());
@@ -287,22 +293,24 @@ TEST_F(TeamStreamTest, JoinAndBattleRequestsAnswerByTheirRowsId)
         [&](std::uint32_t id) { sent.push_back("battle " + std::to_string(id)); }));
     auto battle = Row<TeamStreamFriendlyBattleRequestEntity>(31);
     battle->race_mode = "destruction";
-    Deliver({Row<TeamStreamJoinRequestEntity>(30), battle, Row<TeamStreamFriendlyBattleRequestEntity>(32, 42)});
+    Deliver(
+        {Row<TeamStreamJoinRequestEntity>(30), battle, Row<TeamStreamFriendlyBattleRequestEntity>(32, 42)});
     auto* join = dynamic_cast<team::TeamStreamJoinRequestItemView*>(list->Items()[0].Get());
     auto* other = dynamic_cast<team::TeamStreamFriendlyBattleRequestItemView*>(list->Items()[1].Get());
     auto* own = dynamic_cast<team::TeamStreamFriendlyBattleRequestItemView*>(list->Items()[2].Get());
     ASSERT_TRUE(join && other && own);
     EXPECT_FALSE(own->AcceptButton()->IsInteractable()) << "not the player's own challenge";
     EXPECT_TRUE(other->AcceptButton()->IsInteractable());
-    EXPECT_THAT(other->Parts().TxtInfo->GetText(), ::testing::EndsWith(" (" +
-                                                   Translator::GetTranslation().label_game_mode_destruction + ")"));
+    EXPECT_THAT(other->Parts().TxtInfo->GetText(),
+                ::testing::EndsWith(" (" + Translator::GetTranslation().label_game_mode_destruction + ")"));
 
     Tap(join->AcceptButton());
     Tap(join->DeclineButton());
     Tap(other->AcceptButton());
     EXPECT_THAT(sent, ElementsAre("accept 30", "decline 30")) << "races are off: nothing is accepted";
     ASSERT_NE(teamDialogs->Last(Scenes::ConfirmationDialog), nullptr);
-    const auto* notice = std::any_cast<ConfirmationDialogVo>(&teamDialogs->Last(Scenes::ConfirmationDialog)->Data);
+    const auto* notice =
+        std::any_cast<ConfirmationDialogVo>(&teamDialogs->Last(Scenes::ConfirmationDialog)->Data);
     ASSERT_NE(notice, nullptr);
     EXPECT_EQ(notice->Title, Translator::GetTranslation().label_races_deactivated);
     EXPECT_EQ(Journal::Count("popup close"), 2) << "each answer closes the menu";
