@@ -51,12 +51,16 @@ void BuildTile(GameObject& root, bool withCost)
     auto& progressText = AddText(root, "TxtProgress", {0.0f, -160.0f}, {260.0f, 40.0f}, 26.0f);
     auto& cost = AddText(root, "TxtCost", {110.0f, 160.0f}, {60.0f, 50.0f}, 30.0f);
     cost.GetGameObject().SetActive(withCost);
-    vexa::platform::CanvasGroup& selection = Builder::AddGroup(root, "PnlSelection", {0.0f, 0.0f}, {300.0f, 380.0f});
+    vexa::platform::CanvasGroup& selection =
+        Builder::AddGroup(root, "PnlSelection", {0.0f, 0.0f}, {300.0f, 380.0f});
     GameObject& actions = Child(selection.GetGameObject(), "PnlActions");
-    auto& actionsRect = Builder::TopRect(actions, {0.0f, -380.0f}, {300.0f, DonationCardItem::ContextMenuFullHeight});
+    auto& actionsRect =
+        Builder::TopRect(actions, {0.0f, -380.0f}, {300.0f, DonationCardItem::ContextMenuFullHeight});
     actions.AddComponent<vexa::platform::Image>().SetColor(Bubble);
-    const Builder::LabelledButton info = Builder::AddButton(actions, "BtnInfo", {0.0f, 60.0f}, {260.0f, 90.0f});
-    const Builder::LabelledButton select = Builder::AddButton(actions, "BtnSelect", {0.0f, -60.0f}, {260.0f, 90.0f});
+    const Builder::LabelledButton info =
+        Builder::AddButton(actions, "BtnInfo", {0.0f, 60.0f}, {260.0f, 90.0f});
+    const Builder::LabelledButton select =
+        Builder::AddButton(actions, "BtnSelect", {0.0f, -60.0f}, {260.0f, 90.0f});
     root.AddComponent<TTile>(DonationCardItemParts{.ImgIcon = icon,
                                                    .TxtTitle = title,
                                                    .ImgFooter = footer,
@@ -77,7 +81,8 @@ const AssetTemplates::Registration CardRequestItem{"TeamStreamItem_TeamStreamCar
                                                    &CardRequestTemplates::BuildCardRequestItem};
 const AssetTemplates::Registration PowerUpTile{"PowerUpDonationCardItem",
                                                &CardRequestTemplates::BuildPowerUpDonationCardItem};
-const AssetTemplates::Registration PerkTile{"PerkDonationCardItem", &CardRequestTemplates::BuildPerkDonationCardItem};
+const AssetTemplates::Registration PerkTile{"PerkDonationCardItem",
+                                            &CardRequestTemplates::BuildPerkDonationCardItem};
 }  // namespace
 
 void CardRequestTemplates::BuildLoadoutCardItem(GameObject& parent)
@@ -105,23 +110,32 @@ void CardRequestTemplates::BuildCardRequestItem(GameObject& root)
     auto& available = AddText(root, "TxtAvailable", {-40.0f, -10.0f}, {400.0f, 40.0f}, 26.0f);
     auto& donatedLabel = AddText(root, "TxtDonatedLabel", {260.0f, -10.0f}, {200.0f, 40.0f}, 26.0f);
     auto& donated = AddText(root, "TxtDonated", {400.0f, -10.0f}, {160.0f, 40.0f}, 26.0f);
-    const Builder::LabelledButton donate = Builder::AddButton(root, "BtnDonate", {-20.0f, -90.0f}, {300.0f, 90.0f});
-    const Builder::LabelledButton donateMax = Builder::AddButton(root, "BtnDonateMax", {320.0f, -90.0f}, {300.0f, 90.0f});
-    root.AddComponent<TeamStreamCardRequestItemView>(TeamStreamCardRequestItemParts{.ImgReceivedFill = fill,
-                                                                                    .LoadoutCardItem = *card,
-                                                                                    .TxtTitle = title,
-                                                                                    .TxtAvailable = available,
-                                                                                    .TxtDonated = donated,
-                                                                                    .BtnDonate = donate.Button,
-                                                                                    .TxtDonate = donate.Label,
-                                                                                    .BtnDonateMax = donateMax.Button,
-                                                                                    .TxtDonateMax = donateMax.Label,
-                                                                                    .TxtDonatedLabel = donatedLabel,
-                                                                                    .TxtReceived = received});
+    const Builder::LabelledButton donate =
+        Builder::AddButton(root, "BtnDonate", {-20.0f, -90.0f}, {300.0f, 90.0f});
+    const Builder::LabelledButton donateMax =
+        Builder::AddButton(root, "BtnDonateMax", {320.0f, -90.0f}, {300.0f, 90.0f});
+    root.AddComponent<TeamStreamCardRequestItemView>(
+        TeamStreamCardRequestItemParts{.ImgReceivedFill = fill,
+                                       .LoadoutCardItem = *card,
+                                       .TxtTitle = title,
+                                       .TxtAvailable = available,
+                                       .TxtDonated = donated,
+                                       .BtnDonate = donate.Button,
+                                       .TxtDonate = donate.Label,
+                                       .BtnDonateMax = donateMax.Button,
+                                       .TxtDonateMax = donateMax.Label,
+                                       .TxtDonatedLabel = donatedLabel,
+                                       .TxtReceived = received});
 }
 
-void CardRequestTemplates::BuildPowerUpDonationCardItem(GameObject& root) { BuildTile<PowerUpDonationCardItem>(root, true); }
+void CardRequestTemplates::BuildPowerUpDonationCardItem(GameObject& root)
+{
+    BuildTile<PowerUpDonationCardItem>(root, true);
+}
 
-void CardRequestTemplates::BuildPerkDonationCardItem(GameObject& root) { BuildTile<PerkDonationCardItem>(root, false); }
+void CardRequestTemplates::BuildPerkDonationCardItem(GameObject& root)
+{
+    BuildTile<PerkDonationCardItem>(root, false);
+}
 
 }  // namespace vexa::game::home::team

@@ -2,8 +2,8 @@
 
 #include "data/rows/CardRows.h"
 #include "framework/localisation/Translator.h"
+#include "home/garage/CardAssets.h"
 #include "home/shell/HomeConstants.h"
-#include "home/team/requests/CollectionCardSprites.h"
 #include "platform/core/RectTransform.h"
 #include "platform/core/Transform.h"
 #include "platform/tween/Easing.h"
@@ -25,13 +25,13 @@ float HeightOf(DonationCardItem& tile)
 std::optional<vexa::platform::Sprite> CollectionCardRequestPage::GetCollectionCardSprite(
     const CollectionCardEntity& entity, const IAssetManager* assets) const
 {
-    return CollectionCardSprites::Large(&entity, assets);
+    return garage::CardAssets::Sprite(assets, &entity, AssetSize::L, true);
 }
 
-void CollectionCardRequestPage::SetData(std::int32_t rewardLevel, std::int32_t commonAmount, std::int32_t rareAmount,
-                                        const std::vector<std::shared_ptr<CollectionCardEntity>>& collectionCards,
-                                        vexa::platform::IPool<vexa::platform::GameObject>* donationCardItem,
-                                        const IAssetManager* assets)
+void CollectionCardRequestPage::SetData(
+    std::int32_t rewardLevel, std::int32_t commonAmount, std::int32_t rareAmount,
+    const std::vector<std::shared_ptr<CollectionCardEntity>>& collectionCards,
+    vexa::platform::IPool<vexa::platform::GameObject>* donationCardItem, const IAssetManager* assets)
 {
     SetInfoText(rewardLevel, commonAmount, rareAmount);
     Rect* content = Parts().CardList->Content();
@@ -45,7 +45,8 @@ void CollectionCardRequestPage::SetData(std::int32_t rewardLevel, std::int32_t c
         if (tile == nullptr) continue;
         object->SetParent(&content->GetGameObject(), false);
         tile->SetData(collectionCards[i], GetCollectionCardSprite(*collectionCards[i], assets), true);
-        _tileEvents.Add(tile->OnClick.Connect([this](DonationCardItem* tapped) { OnTileTapped(tapped); }));
+        _tileEvents.Add(
+            tile->OnClick.Connect([this, tile](garage::BaseCollectionCardItem*) { OnTileTapped(tile); }));
         _tileEvents.Add(tile->OnUse.Connect([this](DonationCardItem* used) {
             if (used->CollectionCard != nullptr) OnCardSelect.Invoke(used->CollectionCard->id);
         }));
@@ -57,8 +58,8 @@ void CollectionCardRequestPage::SetData(std::int32_t rewardLevel, std::int32_t c
     }
     if (last != nullptr)
         if (const Rect* rect = last->RectTransform())
-            content->SetSizeWithCurrentAnchors(Rect::Axis::Vertical,
-                                               rect->Height() - rect->AnchoredPosition().y + GapY + BottomPadding);
+            content->SetSizeWithCurrentAnchors(
+                Rect::Axis::Vertical, rect->Height() - rect->AnchoredPosition().y + GapY + BottomPadding);
 }
 
 void CollectionCardRequestPage::OnTileTapped(DonationCardItem* tile)
@@ -102,7 +103,8 @@ void CollectionCardRequestPage::OnDestroy()
         }
     _cardItems.clear();
     if (HasParts())
-        if (Rect* content = Parts().CardList->Content()) vexa::platform::Tweens::Cancel(content->GetGameObject());
+        if (Rect* content = Parts().CardList->Content())
+            vexa::platform::Tweens::Cancel(content->GetGameObject());
     ViewWithParts::OnDestroy();
 }
 
@@ -111,7 +113,8 @@ void PowerUpCollectionCardRequestPage::SetInfoText(std::int32_t rewardLevel, std
 {
     const LanguageAsset& texts = Translator::GetTranslation();
     Parts().TxtSelectCardInfo->SetText(texts.text_select_card_to_request);
-    Parts().TxtRequestInfo->SetText(Translator::Format(texts.text_request_info, rewardLevel, commonAmount, rareAmount));
+    Parts().TxtRequestInfo->SetText(
+        Translator::Format(texts.text_request_info, rewardLevel, commonAmount, rareAmount));
 }
 
 void PerkCollectionCardRequestPage::SetInfoText(std::int32_t rewardLevel, std::int32_t commonAmount,

@@ -54,10 +54,12 @@ public:
 
     void SetData(std::int32_t rewardLevel, std::int32_t commonAmount, std::int32_t rareAmount,
                  const std::vector<std::shared_ptr<CollectionCardEntity>>& collectionCards,
-                 vexa::platform::IPool<vexa::platform::GameObject>* donationCardItem, const IAssetManager* assets);
+                 vexa::platform::IPool<vexa::platform::GameObject>* donationCardItem,
+                 const IAssetManager* assets);
     virtual std::optional<vexa::platform::Sprite> GetCollectionCardSprite(const CollectionCardEntity& entity,
-                                                                         const IAssetManager* assets) const;
-    virtual void SetInfoText(std::int32_t rewardLevel, std::int32_t commonAmount, std::int32_t rareAmount) = 0;
+                                                                          const IAssetManager* assets) const;
+    virtual void SetInfoText(std::int32_t rewardLevel, std::int32_t commonAmount,
+                             std::int32_t rareAmount) = 0;
 
     const std::vector<vexa::platform::Handle<DonationCardItem>>& Tiles() const { return _cardItems; }
     // Where the content goes to show `tile` with its action panel; none when it shows already.

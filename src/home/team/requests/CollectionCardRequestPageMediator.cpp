@@ -12,8 +12,8 @@ namespace vexa::game::home::team
 namespace
 {
 template <typename TAllowed>
-std::vector<std::shared_ptr<CollectionCardEntity>> Filter(const std::vector<std::shared_ptr<CollectionCardEntity>>& cards,
-                                                          std::string_view type, TAllowed allowed)
+std::vector<std::shared_ptr<CollectionCardEntity>> Filter(
+    const std::vector<std::shared_ptr<CollectionCardEntity>>& cards, std::string_view type, TAllowed allowed)
 {
     std::vector<std::shared_ptr<CollectionCardEntity>> eligible;
     for (const auto& card : cards)
@@ -32,9 +32,10 @@ void CollectionCardRequestPageMediator<TView>::OnRegister()
     if (view == nullptr) return;
     const auto config = RowOf<TeamConfigEntity>(GameDataModel);
     const auto member = RowOf<TeamMemberEntity>(TeamModel);
-    const CardRequestAmountEntity amounts = config != nullptr ? *config->card_request_amount : CardRequestAmountEntity();
-    view->SetData(amounts.reward_level, amounts.common, amounts.rare, GetCollectionCards(member.get()), TilePool(),
-                  AssetManager.Get());
+    const CardRequestAmountEntity amounts =
+        config != nullptr ? *config->card_request_amount : CardRequestAmountEntity();
+    view->SetData(amounts.reward_level, amounts.common, amounts.rare, GetCollectionCards(member.get()),
+                  TilePool(), AssetManager.Get());
     this->Listen(view->OnCardSelect, [this](std::uint32_t id) { OnCardSelect(id); });
 }
 
@@ -51,13 +52,15 @@ void CollectionCardRequestPageMediator<TView>::OnCardSelect(std::uint32_t collec
 std::vector<std::shared_ptr<CollectionCardEntity>> PowerUpCollectionCardRequestPageMediator::Eligible(
     const std::vector<std::shared_ptr<CollectionCardEntity>>& cards, bool requestEpic)
 {
-    return Filter(cards, "power_up", [requestEpic](CardRarity rarity) { return requestEpic || rarity != CardRarity::Epic; });
+    return Filter(cards, "power_up",
+                  [requestEpic](CardRarity rarity) { return requestEpic || rarity != CardRarity::Epic; });
 }
 
-std::vector<std::shared_ptr<CollectionCardEntity>> PowerUpCollectionCardRequestPageMediator::GetCollectionCards(
-    const TeamMemberEntity* teamMemberEntity) const
+std::vector<std::shared_ptr<CollectionCardEntity>>
+PowerUpCollectionCardRequestPageMediator::GetCollectionCards(const TeamMemberEntity* teamMemberEntity) const
 {
-    return Eligible(RowsOf<CollectionCardEntity>(AccountModel), teamMemberEntity != nullptr && teamMemberEntity->request_epic);
+    return Eligible(RowsOf<CollectionCardEntity>(AccountModel),
+                    teamMemberEntity != nullptr && teamMemberEntity->request_epic);
 }
 
 std::vector<std::shared_ptr<CollectionCardEntity>> PerkCollectionCardRequestPageMediator::Eligible(
@@ -71,7 +74,8 @@ std::vector<std::shared_ptr<CollectionCardEntity>> PerkCollectionCardRequestPage
 std::vector<std::shared_ptr<CollectionCardEntity>> PerkCollectionCardRequestPageMediator::GetCollectionCards(
     const TeamMemberEntity* teamMemberEntity) const
 {
-    return Eligible(RowsOf<CollectionCardEntity>(AccountModel), teamMemberEntity != nullptr && teamMemberEntity->request_epic);
+    return Eligible(RowsOf<CollectionCardEntity>(AccountModel),
+                    teamMemberEntity != nullptr && teamMemberEntity->request_epic);
 }
 
 template class CollectionCardRequestPageMediator<PowerUpCollectionCardRequestPage>;

@@ -28,7 +28,10 @@ void DonationCardItem::Awake()
     {
         SetPanel(*Parts().PnlSelection, false);
         Wire(Parts().BtnSelect->OnClick, [this] { OnUse.Invoke(this); });
-        Wire(Parts().BtnInfo->OnClick, [this] { ShowInfo(); });
+        Wire(Parts().BtnInfo->OnClick, [this] {
+            OnSound.Invoke(InfoSound);
+            ShowInfo();
+        });
     }
     ViewWithParts::Awake();
 }
@@ -37,17 +40,14 @@ void DonationCardItem::SetData(std::shared_ptr<CollectionCardEntity> collectionC
                                std::optional<vexa::platform::Sprite> icon, bool isInDeck)
 {
     if (collectionCard == nullptr) return;
+    BaseCollectionCardItem::SetData(collectionCard, std::move(icon), isInDeck);
     const DonationCardItemParts& parts = Parts();
-    parts.ImgIcon->SetSprite(std::move(icon));
-    parts.ImgIcon->SetNativeSize();
-    parts.TxtTitle->SetColor(ColorConstants::GetColorForRarity(collectionCard->v_card->rarity));
-    IsInDeck = isInDeck;
     parts.ImgRarity->SetEnabled(true);
-    parts.ImgRarity->SetColor(
-        ColorConstants::GetBackgroundColorForRarity(EnumUtils::ToCardRarity(collectionCard->v_card->rarity),
-                                                    collectionCard->v_card->type));
+    parts.ImgRarity->SetColor(ColorConstants::GetBackgroundColorForRarity(
+        EnumUtils::ToCardRarity(collectionCard->v_card->rarity), collectionCard->v_card->type));
     parts.BtnSelect->GetGameObject().SetActive(true);
-    parts.PnlActions->SetSizeWithCurrentAnchors(vexa::platform::RectTransform::Axis::Vertical, ContextMenuFullHeight);
+    parts.PnlActions->SetSizeWithCurrentAnchors(vexa::platform::RectTransform::Axis::Vertical,
+                                                ContextMenuFullHeight);
     UpdateData(std::move(collectionCard));
 }
 
@@ -60,17 +60,18 @@ void DonationCardItem::UpdateData(std::shared_ptr<CollectionCardEntity> collecti
     const bool upgradable = card.CanBeUpgraded();
     parts.ImgFrame->SetColor(upgradable ? ColorConstants::CardGreen : ColorConstants::CardBlue);
     parts.ImgFooter->SetEnabled(upgradable);
-    const float progress = card.v_card_upgrade_amount >= 1
-                               ? std::min(static_cast<float>(card.amount) / static_cast<float>(card.v_card_upgrade_amount), 1.0f)
-                               : 1.0f;
+    const float progress =
+        card.v_card_upgrade_amount >= 1
+            ? std::min(static_cast<float>(card.amount) / static_cast<float>(card.v_card_upgrade_amount), 1.0f)
+            : 1.0f;
     vexa::platform::Transform& bar = parts.ImgProgress->GetGameObject().GetTransform();
     const vexa::platform::Vector3 scale = bar.LocalScale();
     bar.SetLocalScale({progress, scale.y, scale.z});
     parts.ImgProgress->SetColor(upgradable ? ColorConstants::CardGreen : ColorConstants::White);
-    parts.TxtProgress->SetText(card.v_card_upgrade_amount <= 0
-                                   ? Translator::Format("{0:n0}", card.amount)
-                                   : Translator::Format(FormatUtils::CurrentMaxFormat, card.amount,
-                                                        card.v_card_upgrade_amount));
+    parts.TxtProgress->SetText(
+        card.v_card_upgrade_amount <= 0
+            ? Translator::Format("{0:n0}", card.amount)
+            : Translator::Format(FormatUtils::CurrentMaxFormat, card.amount, card.v_card_upgrade_amount));
     UpdateLocalization();
 }
 
@@ -100,15 +101,6 @@ void DonationCardItem::Select(bool isSelected)
     _isSelected = false;
     SetPanel(*parts.PnlSelection, false);
     if (rarityParent != nullptr) rarityParent->SetAsFirstSibling();
-}
-
-void DonationCardItem::OnPointerClick(vexa::platform::PointerEventData&)
-{
-    if (!Interactable || CollectionCard == nullptr) return;
-    if (CollectionCard->IsFound())
-        OnClick.Invoke(this);
-    else
-        OnShowInfo.Invoke(this);
 }
 
 void PowerUpDonationCardItem::SetData(std::shared_ptr<CollectionCardEntity> collectionCard,

@@ -1,12 +1,11 @@
 #pragma once
 
-#include "framework/views/LocalizedGameView.h"
 #include "framework/views/ViewPart.h"
 #include "framework/views/ViewWithParts.h"
+#include "home/garage/BaseCollectionCardItem.h"
 #include "platform/core/RectTransform.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
-#include "platform/ui/EventHandlers.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
@@ -14,6 +13,7 @@
 
 #include <memory>
 #include <optional>
+#include <string_view>
 
 namespace vexa::game
 {
@@ -44,38 +44,31 @@ struct DonationCardItemParts
 
 // A card tile of the request dialog: the card's picture, level and upgrade progress; tapped, it shows its
 // action panel with the card's info and the select button that requests the card. A tap on a card the
-// player has not found yet asks for its info instead.
-class DonationCardItem : public ViewWithParts<LocalizedGameView, DonationCardItemParts>,
-                         public vexa::platform::IPointerClickHandler
+// player has not found yet asks for its info instead (the collection's tile base).
+class DonationCardItem : public ViewWithParts<garage::BaseCollectionCardItem, DonationCardItemParts>
 {
 public:
     static constexpr float ContextMenuFullHeight = 252.0f;
+    static constexpr std::string_view InfoSound = "sfx_ui_powerup_info";
 
     using ViewWithParts::ViewWithParts;
 
-    vexa::platform::UiEvent<DonationCardItem*> OnClick;
-    vexa::platform::UiEvent<DonationCardItem*> OnShowInfo;
     vexa::platform::UiEvent<DonationCardItem*> OnUse;
 
-    std::shared_ptr<CollectionCardEntity> CollectionCard;
-    bool IsInDeck = false;
-    bool Interactable = true;
-
-    virtual void SetData(std::shared_ptr<CollectionCardEntity> collectionCard, std::optional<vexa::platform::Sprite> icon,
-                         bool isInDeck);
+    void SetData(std::shared_ptr<CollectionCardEntity> collectionCard,
+                 std::optional<vexa::platform::Sprite> icon, bool isInDeck) override;
     void UpdateData(std::shared_ptr<CollectionCardEntity> collectionCard);
     void Select(bool isSelected);
-    void ShowInfo() { OnShowInfo.Invoke(this); }
     void UpdateLocalization() override;
 
     bool IsSelected() const { return _isSelected; }
     vexa::platform::Button* SelectButton() const { return Parts().BtnSelect.Get(); }
     vexa::platform::Button* InfoButton() const { return Parts().BtnInfo.Get(); }
 
-    void OnPointerClick(vexa::platform::PointerEventData& eventData) override;
-
 protected:
     void Awake() override;
+    vexa::platform::Image* IconImage() const override { return HasParts() ? Parts().ImgIcon.Get() : nullptr; }
+    vexa::platform::Text* TitleText() const override { return HasParts() ? Parts().TxtTitle.Get() : nullptr; }
 
 private:
     bool _isSelected = false;
@@ -87,8 +80,8 @@ class PowerUpDonationCardItem final : public DonationCardItem
 public:
     using DonationCardItem::DonationCardItem;
 
-    void SetData(std::shared_ptr<CollectionCardEntity> collectionCard, std::optional<vexa::platform::Sprite> icon,
-                 bool isInDeck) override;
+    void SetData(std::shared_ptr<CollectionCardEntity> collectionCard,
+                 std::optional<vexa::platform::Sprite> icon, bool isInDeck) override;
 };
 
 class PerkDonationCardItem final : public DonationCardItem

@@ -14,8 +14,8 @@ void DonationCardItemMediator<TView>::OnRegister()
     ScreenMediator<TView>::OnRegister();
     TView* view = this->View.Get();
     if (view == nullptr) return;
-    this->Listen(view->OnClick, [this](DonationCardItem*) { Play(TapSound); });
-    this->Listen(view->OnShowInfo, [this](DonationCardItem*) { OpenInfo(); });
+    this->Listen(view->OnSound, [this](std::string_view sound) { Play(sound); });
+    this->Listen(view->OnShowInfo, [this] { OpenInfo(); });
 }
 
 template <typename TView>
@@ -29,16 +29,18 @@ void DonationCardItemMediator<TView>::OpenInfo()
 {
     TView* view = this->View.Get();
     if (view == nullptr || view->CollectionCard == nullptr || !ModalVo || !DialogManager) return;
-    Play(InfoSound);
     ModalVo->Data = CollectionCardItemInfoVo(view->CollectionCard, view->IsInDeck);
-    DialogManager->Show({.SceneId = Scenes::CollectionCardInfoDialog, .ContextView = ModalVo->ContextView.Get()});
+    DialogManager->Show(
+        {.SceneId = Scenes::CollectionCardInfoDialog, .ContextView = ModalVo->ContextView.Get()});
 }
 
 template <typename TView>
-void DonationCardItemMediator<TView>::OnCollectionCardChanged(const std::shared_ptr<CollectionCardEntity>& card)
+void DonationCardItemMediator<TView>::OnCollectionCardChanged(
+    const std::shared_ptr<CollectionCardEntity>& card)
 {
     TView* view = this->View.Get();
-    if (view == nullptr || card == nullptr || view->CollectionCard == nullptr || view->CollectionCard->id != card->id)
+    if (view == nullptr || card == nullptr || view->CollectionCard == nullptr ||
+        view->CollectionCard->id != card->id)
         return;
     view->UpdateData(card);
 }
@@ -54,6 +56,8 @@ VEXA_IOC_DECLARE("VEXA.Game.Home.Team.View")
     using namespace vexa::game::home::team;
     declare.Mediates<PowerUpDonationCardItemMediator, PowerUpDonationCardItem>();
     declare.Mediates<PerkDonationCardItemMediator, PerkDonationCardItem>();
-    declare.Listens<&PowerUpDonationCardItemMediator::OnCollectionCardChanged, CollectionCardNotificationSignal>();
-    declare.Listens<&PerkDonationCardItemMediator::OnCollectionCardChanged, CollectionCardNotificationSignal>();
+    declare.Listens<&PowerUpDonationCardItemMediator::OnCollectionCardChanged,
+                    CollectionCardNotificationSignal>();
+    declare
+        .Listens<&PerkDonationCardItemMediator::OnCollectionCardChanged, CollectionCardNotificationSignal>();
 }

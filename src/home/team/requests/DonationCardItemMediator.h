@@ -20,15 +20,12 @@ class CollectionCardEntity;
 namespace vexa::game::home::team
 {
 
-// The tile's sounds, its card's info dialog (scene 25, through the named descriptor
+// The sounds the tile asks for, its card's info dialog (scene 25, through the named descriptor
 // "CollectionCardInfoDialog") and the tile's card kept up to date.
 template <typename TView>
 class DonationCardItemMediator : public ScreenMediator<TView>
 {
 public:
-    static constexpr std::string_view TapSound = "sfx_ui_powerup_tap";
-    static constexpr std::string_view InfoSound = "sfx_ui_powerup_info";
-
     vexa::platform::Inject<IEntityModel> AccountModel{this, ModelTypes::Account};
     vexa::platform::Inject<IDialogManager> DialogManager{this};
     vexa::platform::Inject<LoadModalVo> ModalVo{this, "CollectionCardInfoDialog"};

@@ -9,7 +9,8 @@ namespace vexa::game::home::team
 {
 
 std::shared_ptr<CollectionCardEntity> DonationRules::PlayerCopy(
-    const std::vector<std::shared_ptr<CollectionCardEntity>>& cards, const TeamStreamCardRequestEntity& request)
+    const std::vector<std::shared_ptr<CollectionCardEntity>>& cards,
+    const TeamStreamCardRequestEntity& request)
 {
     for (const auto& card : cards)
         if (card != nullptr && card->v_card->id == request.v_card->id) return card;
@@ -23,11 +24,13 @@ std::int32_t DonationRules::Donated(const TeamStreamCardRequestEntity& request, 
     return 0;
 }
 
-std::int32_t DonationRules::PerDonorMaximum(const std::vector<std::shared_ptr<CardDonateAmountEntity>>& amounts,
-                                            std::int32_t rewardLevel, std::string_view rarity)
+std::int32_t DonationRules::PerDonorMaximum(
+    const std::vector<std::shared_ptr<CardDonateAmountEntity>>& amounts, std::int32_t rewardLevel,
+    std::string_view rarity)
 {
     for (const auto& amount : amounts)
-        if (amount != nullptr && amount->reward_level == rewardLevel) return amount->GetAmountForRarity(rarity);
+        if (amount != nullptr && amount->reward_level == rewardLevel)
+            return amount->GetAmountForRarity(rarity);
     return 0;
 }
 

@@ -31,7 +31,8 @@ class DonationRules
 public:
     // The player's collection card of the requested card, or null.
     static std::shared_ptr<CollectionCardEntity> PlayerCopy(
-        const std::vector<std::shared_ptr<CollectionCardEntity>>& cards, const TeamStreamCardRequestEntity& request);
+        const std::vector<std::shared_ptr<CollectionCardEntity>>& cards,
+        const TeamStreamCardRequestEntity& request);
     // The copies the player gave to the request so far.
     static std::int32_t Donated(const TeamStreamCardRequestEntity& request, std::uint32_t userId);
     // Copies of the rarity one member may give at the reward level; 0 when the level has no row, which

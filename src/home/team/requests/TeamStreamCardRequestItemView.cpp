@@ -27,8 +27,10 @@ void TeamStreamCardRequestItemView::Awake()
 }
 
 void TeamStreamCardRequestItemView::SetData(std::shared_ptr<TeamStreamCardRequestEntity> entity,
-                                            std::uint32_t userId, std::shared_ptr<CollectionCardEntity> collectionCard,
-                                            std::int32_t maxPerDonor, std::optional<vexa::platform::Sprite> cardIcon)
+                                            std::uint32_t userId,
+                                            std::shared_ptr<CollectionCardEntity> collectionCard,
+                                            std::int32_t maxPerDonor,
+                                            std::optional<vexa::platform::Sprite> cardIcon)
 {
     if (entity == nullptr) return;
     const TeamStreamCardRequestItemParts& parts = Parts();
@@ -49,8 +51,8 @@ void TeamStreamCardRequestItemView::SetData(std::shared_ptr<TeamStreamCardReques
     {
         Disable();
     }
-    parts.LoadoutCardItem->SetData(CollectionCard != nullptr ? CollectionCard->level : 0, CardRequest->v_card->rarity,
-                                   std::move(cardIcon));
+    parts.LoadoutCardItem->SetData(CollectionCard != nullptr ? CollectionCard->level : 0,
+                                   CardRequest->v_card->rarity, std::move(cardIcon));
     vexa::platform::Transform& fill = parts.ImgReceivedFill->GetGameObject().GetTransform();
     fill.SetLocalScale({DonationRules::ReceivedFill(CardRequest->amount, CardRequest->max), 1.0f, 1.0f});
     if (vexa::platform::RectTransform* rect = RectTransform()) rect->SetAnchoredPositionX(0.0f);
@@ -74,7 +76,8 @@ void TeamStreamCardRequestItemView::UpdateLocalization()
                                     : "-";
     parts.TxtAvailable->SetText(
         Translator::Format(texts.label_available, white + TeamTextRules::EscapeMarkup(held), upgrade));
-    parts.TxtReceived->SetText(Translator::Format(texts.label_cards_received, white + std::to_string(CardRequest->amount),
+    parts.TxtReceived->SetText(Translator::Format(texts.label_cards_received,
+                                                  white + std::to_string(CardRequest->amount),
                                                   std::to_string(CardRequest->max) + "</color>"));
 }
 

@@ -6,7 +6,7 @@
 #include "framework/localisation/Translator.h"
 #include "framework/views/OwnerLife.h"
 #include "framework/views/StoreRows.h"
-#include "home/team/requests/CollectionCardSprites.h"
+#include "home/garage/CardAssets.h"
 #include "platform/ioc/DeclarationRegistry.h"
 #include "platform/ioc/Declarations.h"
 
@@ -44,28 +44,33 @@ void TeamStreamCardRequestItemViewMediator::Apply(const std::shared_ptr<TeamStre
     TeamStreamCardRequestItemView* view = View.Get();
     if (view == nullptr || request == nullptr) return;
     const auto copy = DonationRules::PlayerCopy(RowsOf<CollectionCardEntity>(AccountModel), *request);
-    const std::int32_t maxPerDonor =
-        DonationRules::PerDonorMaximum(RowsOf<CardDonateAmountEntity>(GameDataModel), RewardLevel(), request->v_card->rarity);
+    const std::int32_t maxPerDonor = DonationRules::PerDonorMaximum(
+        RowsOf<CardDonateAmountEntity>(GameDataModel), RewardLevel(), request->v_card->rarity);
     StopCountdown();
-    view->SetData(request, UserId(), copy, maxPerDonor, CollectionCardSprites::Large(copy.get(), AssetManager.Get()));
+    view->SetData(request, UserId(), copy, maxPerDonor,
+                  garage::CardAssets::Sprite(AssetManager.Get(), copy.get(), AssetSize::L, true));
     if (request->user->id == UserId())
     {
         view->Disable();
         return;
     }
     const auto member = RowOf<TeamMemberEntity>(TeamModel);
-    if (member == nullptr || !ServerModel || !(member->NextCardDonationDateTime > ServerModel->GetTime())) return;
+    if (member == nullptr || !ServerModel || !(member->NextCardDonationDateTime > ServerModel->GetTime()))
+        return;
     view->Disable();
     if (!TimerManager) return;
     // At its end the request is judged anew: only what allows a donation enables the buttons.
-    _timerId = TimerManager->AddTimer(
-        member->NextCardDonationDateTime, WhileAlive(this, [this](TimeSpan left) {
-            if (TeamStreamCardRequestItemView* item = View.Get()) item->UpdateDonationLockTimer(left);
-        }),
-        WhileAlive(this, [this] {
-            _timerId = 0;
-            if (TeamStreamCardRequestItemView* item = View.Get()) Apply(item->CardRequest);
-        }));
+    _timerId = TimerManager->AddTimer(member->NextCardDonationDateTime,
+                                      WhileAlive(this,
+                                                 [this](TimeSpan left) {
+                                                     if (TeamStreamCardRequestItemView* item = View.Get())
+                                                         item->UpdateDonationLockTimer(left);
+                                                 }),
+                                      WhileAlive(this, [this] {
+                                          _timerId = 0;
+                                          if (TeamStreamCardRequestItemView* item = View.Get())
+                                              Apply(item->CardRequest);
+                                      }));
 }
 
 void TeamStreamCardRequestItemViewMediator::CheckDailyDonations()
@@ -73,7 +78,8 @@ void TeamStreamCardRequestItemViewMediator::CheckDailyDonations()
     TeamStreamCardRequestItemView* view = View.Get();
     if (view == nullptr) return;
     const auto member = RowOf<TeamMemberEntity>(TeamModel);
-    const std::int32_t limit = DonationRules::DailyLimit(RowOf<TeamConfigEntity>(GameDataModel).get(), RewardLevel());
+    const std::int32_t limit =
+        DonationRules::DailyLimit(RowOf<TeamConfigEntity>(GameDataModel).get(), RewardLevel());
     if (member != nullptr && member->daily_donations < limit)
     {
         view->Enable();
@@ -94,13 +100,15 @@ DonationRules::Situation TeamStreamCardRequestItemViewMediator::SituationNow() c
     const TeamStreamCardRequestItemView* view = View.Get();
     if (view == nullptr || view->CardRequest == nullptr) return situation;
     const auto member = RowOf<TeamMemberEntity>(TeamModel);
-    situation.CoolDown = member != nullptr && ServerModel && member->NextCardDonationDateTime > ServerModel->GetTime();
+    situation.CoolDown =
+        member != nullptr && ServerModel && member->NextCardDonationDateTime > ServerModel->GetTime();
     situation.OwnRequest = view->CardRequest->user->id == UserId();
     situation.Donated = view->Donated();
-    situation.PerDonorMaximum = DonationRules::PerDonorMaximum(RowsOf<CardDonateAmountEntity>(GameDataModel),
-                                                               RewardLevel(), view->CardRequest->v_card->rarity);
+    situation.PerDonorMaximum = DonationRules::PerDonorMaximum(
+        RowsOf<CardDonateAmountEntity>(GameDataModel), RewardLevel(), view->CardRequest->v_card->rarity);
     situation.DailyDonations = member != nullptr ? member->daily_donations : 0;
-    situation.DailyLimit = DonationRules::DailyLimit(RowOf<TeamConfigEntity>(GameDataModel).get(), RewardLevel());
+    situation.DailyLimit =
+        DonationRules::DailyLimit(RowOf<TeamConfigEntity>(GameDataModel).get(), RewardLevel());
     situation.HasCopy = view->CollectionCard != nullptr;
     situation.CopiesHeld = situation.HasCopy ? view->CollectionCard->amount : 0;
     return situation;
@@ -124,15 +132,18 @@ void TeamStreamCardRequestItemViewMediator::OnRowUpdated(const std::shared_ptr<T
 {
     const TeamStreamCardRequestItemView* view = View.Get();
     const auto request = std::dynamic_pointer_cast<TeamStreamCardRequestEntity>(row);
-    if (view == nullptr || request == nullptr || view->CardRequest == nullptr || request->id != view->CardRequest->id)
+    if (view == nullptr || request == nullptr || view->CardRequest == nullptr ||
+        request->id != view->CardRequest->id)
         return;
     Apply(request);
 }
 
-void TeamStreamCardRequestItemViewMediator::OnCollectionCardChanged(const std::shared_ptr<CollectionCardEntity>& card)
+void TeamStreamCardRequestItemViewMediator::OnCollectionCardChanged(
+    const std::shared_ptr<CollectionCardEntity>& card)
 {
     TeamStreamCardRequestItemView* view = View.Get();
-    if (view == nullptr || card == nullptr || view->CollectionCard == nullptr || view->CollectionCard->id != card->id)
+    if (view == nullptr || card == nullptr || view->CollectionCard == nullptr ||
+        view->CollectionCard->id != card->id)
         return;
     view->CollectionCard = card;
     view->UpdateLocalization();
@@ -164,6 +175,8 @@ VEXA_IOC_DECLARE("VEXA.Game.Home.Team.View")
     using namespace vexa::game::home::team;
     declare.Mediates<TeamStreamCardRequestItemViewMediator, TeamStreamCardRequestItemView>();
     declare.Listens<&TeamStreamCardRequestItemViewMediator::OnRowUpdated, TeamStreamItemUpdatedSignal>();
-    declare.Listens<&TeamStreamCardRequestItemViewMediator::OnCollectionCardChanged, CollectionCardNotificationSignal>();
-    declare.Listens<&TeamStreamCardRequestItemViewMediator::OnDonationLimitReached, TeamStreamDonationLimitReachedSignal>();
+    declare.Listens<&TeamStreamCardRequestItemViewMediator::OnCollectionCardChanged,
+                    CollectionCardNotificationSignal>();
+    declare.Listens<&TeamStreamCardRequestItemViewMediator::OnDonationLimitReached,
+                    TeamStreamDonationLimitReachedSignal>();
 }

@@ -38,8 +38,8 @@ public:
     vexa::platform::Inject<ITeamModel> TeamModel{this, ModelTypes::Team};
     vexa::platform::Inject<shell::DonateCardSignal> DonateCardSignal{this};
     vexa::platform::Inject<::vexa::game::ShowFloatingInfoSignal> ShowFloatingInfoSignal{this};
-    vexa::platform::Inject<::vexa::game::TeamStreamDonationLimitReachedSignal> TeamStreamDonationLimitReachedSignal{
-        this};
+    vexa::platform::Inject<::vexa::game::TeamStreamDonationLimitReachedSignal>
+        TeamStreamDonationLimitReachedSignal{this};
 
     void OnRemove() override;
     void UpdateLocalization() override;
