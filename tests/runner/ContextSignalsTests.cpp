@@ -38,35 +38,34 @@ std::map<std::string, std::string> ExpectedUnreached()
     add("nothing listens to it",
         "InputSubmitSignal PurchaseFailedSignal RaceResetSignal PowerUpSelectedSignal "
         "SwitchCameraTargetSignal");
-    // The context switch while a context exits, an open dialog, the race result overlay, the main screen
-    // before the first reward level.
+    // The context switch while a context exits, an open dialog, the race result overlay.
     add("heard only at a moment no walk stops at",
-        "FinishedExitContextSignal GoBackSignal OpponentRematchRequestSignal ProgressionNotificationSignal");
+        "FinishedExitContextSignal GoBackSignal OpponentRematchRequestSignal");
     add("its command comes with a screen not built yet",
         "AcceptMessageActionSignal ActivateBoosterSignal BuyCustomizationSignal ChangeDisplayNameSignal "
         "CheckChallengeTimerSignal CollectAchievementActionSignal CollectChallengeRewardSignal "
         "CollectQuestRewardSignal CollectSubQuestRewardSignal DeclineMessageActionSignal GetFriendListSignal "
         "GetMatchHistorySignal GetRunningChallengeSignal GetShopOffersSignal GetTeamInfoSignal "
         "GetTeamTrophiesLeaderboardSignal GetUserInfoSignal GetUserTrophiesLeaderboardSignal "
-        "InboxOpenedSignal LevelUpCarCardSignal LevelUpCardSignal LevelUpPerkSignal OpenToolboxSignal "
-        "ProgressTutorialSignal PurchaseCardOfferSignal PurchaseDailyOfferSignal PurchasePerkDeckSlotSignal "
-        "PurchaseShopOfferSignal PurchaseSpecialShopOfferSignal ReplaceQuestSignal SaveCardDeckSignal "
-        "SavePerkDeckSignal SendAppInviteSignal SetActiveCardDeckSignal SetActivePerkDeckSignal "
+        "InboxOpenedSignal LevelUpCarCardSignal LevelUpPerkSignal OpenToolboxSignal "
+        "ProgressTutorialSignal PurchaseCardOfferSignal PurchaseDailyOfferSignal "
+        "PurchaseShopOfferSignal PurchaseSpecialShopOfferSignal ReplaceQuestSignal "
+        "SendAppInviteSignal "
         "SetReceiveInviteMessagesSignal SetUserLanguageSignal SetUserRegionSignal "
         "SpecialShopOfferPopupShownSignal StartChallengeSignal UnlockToolboxSignal UpdateCarSignal");
     add("its listeners come with screens not built yet",
         "AccountingNotificationSignal ActiveBoosterNotificationSignal AdSalesNotificationSignal "
         "BankNotificationSignal CardOfferSlotNotificationSignal ChallengeSlotNotificationSignal "
-        "FacebookStatusChanged FoundCollectionCardsNotificationSignal GameServiceStatusChanged "
+        "FacebookStatusChanged GameServiceStatusChanged "
         "OfferSlotNotificationSignal QuestSlotNotificationSignal StartedRaceSignal "
         "TeamTokensToolboxNotificationSignal TrophiesNotificationSignal ApplyCustomizationSignal "
         "BoughtCustomizationSignal ChallengeFinishedSignal ChangeCarSignal DeliverFoundUserSignal "
         "DeliverFriendListSignal DeliverMatchHistorySignal DeliverShopOffersSignal "
         "DeliverSpecialShopOfferSignal DeliverTeamInfoSignal DeliverTeamTrophiesLeaderboardSignal "
-        "DeliverUserInfoSignal DeliverUserTrophiesLeaderboardSignal EquipCardSignal FinishEquipCardSignal "
+        "DeliverUserInfoSignal DeliverUserTrophiesLeaderboardSignal "
         "InitRacerViewerSignal LeagueSummaryCardInfoSignal OpenToolboxRequestCompleteSignal "
-        "PerkDeckSlotPurchasedSignal ProfileChangeCarSignal ResetCardDeckSignal ResetPerkDeckSignal "
-        "RunningChallengeUpdatedSignal StartEquipCardSignal TeamMemberPerformanceSignal");
+        "ProfileChangeCarSignal "
+        "RunningChallengeUpdatedSignal TeamMemberPerformanceSignal");
     // The member performance rows, the card request items and their tiles listen; none stands in a walk.
     add("its listeners come with rows no walk shows",
         "RoleChangedSignal TeamStreamDonationLimitReachedSignal TeamStreamItemUpdatedSignal");

@@ -61,43 +61,57 @@ void TeamScenes::BuildTeamChat(GameObject& parent)
     GameObject& page = Page(parent, "TeamChat", 550.0f);
     // The stream first, so that the header and the action row lie above its rows.
     GameObject& listObject = Child(page, "TeamStreamList");
-    Rect(listObject, {0.0f, 10.0f}, {PageWidth, 260.0f});
+    // Between the header and the input row, as tall as the tallest item (a card request).
+    Rect(listObject, {0.0f, -8.0f}, {PageWidth, 300.0f});
     auto& listGroup = listObject.AddComponent<vexa::platform::CanvasGroup>();
-    vexa::platform::ScrollRect& scroll = Builder::AddScrollList(listObject, "Scroll", {0.0f, 0.0f}, {PageWidth, 260.0f});
-    listObject.AddComponent<TeamStreamListView>(
-        TeamStreamListParts{.ScrollRect = scroll, .ContentRect = *scroll.Content(), .CanvasGroup = listGroup});
+    vexa::platform::ScrollRect& scroll =
+        Builder::AddScrollList(listObject, "Scroll", {0.0f, 0.0f}, {PageWidth, 300.0f});
+    listObject.AddComponent<TeamStreamListView>(TeamStreamListParts{
+        .ScrollRect = scroll, .ContentRect = *scroll.Content(), .CanvasGroup = listGroup});
 
-    const Builder::LabelledButton teamInfo = Builder::AddButton(page, "BtnTeamInfo", {-150.0f, 200.0f}, {700.0f, 100.0f});
+    const Builder::LabelledButton teamInfo =
+        Builder::AddButton(page, "BtnTeamInfo", {-150.0f, 200.0f}, {700.0f, 100.0f});
     teamInfo.Label.SetText("");
-    TeamLogo& logo = Builder::AddTeamLogo(teamInfo.Button.GetGameObject(), "TeamLogo", {-290.0f, 0.0f}, {90.0f, 90.0f});
-    auto& teamName = AddText(teamInfo.Button.GetGameObject(), "TxtTeamName", {-40.0f, 20.0f}, {400.0f, 50.0f}, 34.0f);
-    auto& trophies = AddText(teamInfo.Button.GetGameObject(), "TxtTrophies", {-40.0f, -25.0f}, {400.0f, 40.0f}, 28.0f);
-    auto& members = AddText(teamInfo.Button.GetGameObject(), "TxtMemberCount", {260.0f, 0.0f}, {150.0f, 50.0f}, 30.0f);
+    TeamLogo& logo =
+        Builder::AddTeamLogo(teamInfo.Button.GetGameObject(), "TeamLogo", {-290.0f, 0.0f}, {90.0f, 90.0f});
+    auto& teamName =
+        AddText(teamInfo.Button.GetGameObject(), "TxtTeamName", {-40.0f, 20.0f}, {400.0f, 50.0f}, 34.0f);
+    auto& trophies =
+        AddText(teamInfo.Button.GetGameObject(), "TxtTrophies", {-40.0f, -25.0f}, {400.0f, 40.0f}, 28.0f);
+    auto& members =
+        AddText(teamInfo.Button.GetGameObject(), "TxtMemberCount", {260.0f, 0.0f}, {150.0f, 50.0f}, 30.0f);
     const Builder::LabelledButton battle =
         Builder::AddButton(page, "BtnFriendlyBattle", {390.0f, 200.0f}, {260.0f, 100.0f});
 
-    vexa::platform::CanvasGroup& challenge = Builder::AddGroup(page, "ContChallengeInfo", {0.0f, 10.0f}, {1000.0f, 200.0f});
+    vexa::platform::CanvasGroup& challenge =
+        Builder::AddGroup(page, "ContChallengeInfo", {0.0f, 10.0f}, {1000.0f, 200.0f});
     challenge.GetGameObject().AddComponent<vexa::platform::Image>().SetColor(Panel);
     challenge.SetAlpha(0.0f);
     challenge.SetInteractable(false);
     challenge.SetBlocksRaycasts(false);
-    auto& challengeInfo = Label(challenge.GetGameObject(), "TxtChallengeInfo", {0.0f, 40.0f}, {900.0f, 80.0f});
+    auto& challengeInfo =
+        Label(challenge.GetGameObject(), "TxtChallengeInfo", {0.0f, 40.0f}, {900.0f, 80.0f});
     const Builder::LabelledButton cancel =
         Builder::AddButton(challenge.GetGameObject(), "BtnCancel", {0.0f, -50.0f}, {300.0f, 80.0f});
 
-    const Builder::Field input = Builder::AddInputField(page, "InputMessage", {-156.0f, -210.0f},
-                                                        {TeamChatView::InputWidth, 90.0f});
-    vexa::platform::CanvasGroup& actions = Builder::AddGroup(page, "ContActions", {310.0f, -210.0f}, {400.0f, 90.0f});
+    const Builder::Field input =
+        Builder::AddInputField(page, "InputMessage", {-156.0f, -210.0f}, {TeamChatView::InputWidth, 90.0f});
+    vexa::platform::CanvasGroup& actions =
+        Builder::AddGroup(page, "ContActions", {310.0f, -210.0f}, {400.0f, 90.0f});
     const Builder::LabelledButton send =
         Builder::AddButton(actions.GetGameObject(), "BtnSendMessage", {-110.0f, 0.0f}, {140.0f, 90.0f});
     const Builder::LabelledButton request =
         Builder::AddButton(actions.GetGameObject(), "BtnRequestCards", {90.0f, 0.0f}, {200.0f, 90.0f});
     GameObject& requestObject = request.Button.GetGameObject();
-    vexa::platform::CanvasGroup& lockPanel = Builder::AddGroup(requestObject, "PnlRequestLockTimer", {0.0f, 0.0f}, {200.0f, 90.0f});
-    auto& lockTimer = AddText(lockPanel.GetGameObject(), "TxtRequestLockTimer", {0.0f, 0.0f}, {200.0f, 90.0f}, 30.0f);
-    vexa::platform::CanvasGroup& badge = Builder::AddGroup(requestObject, "RequestNotificationBadge", {90.0f, 40.0f}, {40.0f, 40.0f});
+    vexa::platform::CanvasGroup& lockPanel =
+        Builder::AddGroup(requestObject, "PnlRequestLockTimer", {0.0f, 0.0f}, {200.0f, 90.0f});
+    auto& lockTimer =
+        AddText(lockPanel.GetGameObject(), "TxtRequestLockTimer", {0.0f, 0.0f}, {200.0f, 90.0f}, 30.0f);
+    vexa::platform::CanvasGroup& badge =
+        Builder::AddGroup(requestObject, "RequestNotificationBadge", {90.0f, 40.0f}, {40.0f, 40.0f});
     badge.GetGameObject().AddComponent<vexa::platform::Image>().SetRaycastTarget(false);
-    vexa::platform::CanvasGroup& epic = Builder::AddGroup(requestObject, "PnlEpicRequest", {-90.0f, 40.0f}, {40.0f, 40.0f});
+    vexa::platform::CanvasGroup& epic =
+        Builder::AddGroup(requestObject, "PnlEpicRequest", {-90.0f, 40.0f}, {40.0f, 40.0f});
     epic.GetGameObject().AddComponent<vexa::platform::Image>().SetRaycastTarget(false);
     for (vexa::platform::CanvasGroup* group : {&lockPanel, &badge, &epic}) group->SetBlocksRaycasts(false);
 
@@ -126,21 +140,26 @@ void TeamScenes::BuildTeamChat(GameObject& parent)
 void TeamScenes::BuildTeamSearch(GameObject& parent)
 {
     GameObject& page = Page(parent, "TeamSearch", 25.0f);
-    const Builder::Field name = Builder::AddInputField(page, "InputSearchName", {-220.0f, 220.0f}, {600.0f, 80.0f});
-    const Builder::LabelledButton search = Builder::AddButton(page, "BtnSearch", {230.0f, 220.0f}, {240.0f, 80.0f});
+    const Builder::Field name =
+        Builder::AddInputField(page, "InputSearchName", {-220.0f, 220.0f}, {600.0f, 80.0f});
+    const Builder::LabelledButton search =
+        Builder::AddButton(page, "BtnSearch", {230.0f, 220.0f}, {240.0f, 80.0f});
     const Builder::LabelledButton options =
         Builder::AddButton(page, "BtnAdvancedOptions", {440.0f, 220.0f}, {160.0f, 80.0f});
     GameObject& arrow = Child(options.Button.GetGameObject(), "ImgDownArrow");
     auto& arrowRect = Rect(arrow, {55.0f, 0.0f}, {30.0f, 30.0f});
     arrow.AddComponent<vexa::platform::Image>().SetRaycastTarget(false);
     auto& info = Label(page, "TxtTeamInfo", {0.0f, 150.0f}, {1000.0f, 60.0f});
-    vexa::platform::CanvasGroup& resultsTitle = Builder::AddGroup(page, "ContResultsTitle", {0.0f, 95.0f}, {1000.0f, 50.0f});
-    auto& resultsLabel = Label(resultsTitle.GetGameObject(), "TxtSearchResultsLabel", {0.0f, 0.0f}, {1000.0f, 50.0f});
+    vexa::platform::CanvasGroup& resultsTitle =
+        Builder::AddGroup(page, "ContResultsTitle", {0.0f, 95.0f}, {1000.0f, 50.0f});
+    auto& resultsLabel =
+        Label(resultsTitle.GetGameObject(), "TxtSearchResultsLabel", {0.0f, 0.0f}, {1000.0f, 50.0f});
 
     GameObject& listObject = Child(page, "SearchResults");
     Rect(listObject, {0.0f, -120.0f}, {PageWidth, 380.0f});
     auto& listGroup = listObject.AddComponent<vexa::platform::CanvasGroup>();
-    vexa::platform::ScrollRect& list = Builder::AddScrollList(listObject, "Scroll", {0.0f, 0.0f}, {PageWidth, 380.0f});
+    vexa::platform::ScrollRect& list =
+        Builder::AddScrollList(listObject, "Scroll", {0.0f, 0.0f}, {PageWidth, 380.0f});
 
     GameObject& row = Child(page, "TeamSearchResultItem");
     Builder::TopRect(row, {0.0f, 0.0f}, {1000.0f, 90.0f});
@@ -162,9 +181,11 @@ void TeamScenes::BuildTeamSearch(GameObject& parent)
     auto& membersLabel = Label(filterPanel, "TxtMinMembersLabel", {-300.0f, 60.0f}, {400.0f, 60.0f});
     Stepper& minMembers = Builder::AddStepper(filterPanel, "StpMinMembers", {230.0f, 60.0f}, {520.0f, 70.0f});
     auto& trophiesLabel = Label(filterPanel, "TxtMinTrophiesLabel", {-300.0f, -20.0f}, {400.0f, 60.0f});
-    Stepper& minTrophies = Builder::AddStepper(filterPanel, "StpMinTeamTrophies", {230.0f, -20.0f}, {520.0f, 70.0f});
+    Stepper& minTrophies =
+        Builder::AddStepper(filterPanel, "StpMinTeamTrophies", {230.0f, -20.0f}, {520.0f, 70.0f});
     auto& joinableLabel = Label(filterPanel, "TxtJoinableLabel", {-300.0f, -100.0f}, {400.0f, 60.0f});
-    vexa::platform::Toggle& joinable = Builder::AddToggle(filterPanel, "TglJoinable", {230.0f, -100.0f}, {70.0f, 70.0f});
+    vexa::platform::Toggle& joinable =
+        Builder::AddToggle(filterPanel, "TglJoinable", {230.0f, -100.0f}, {70.0f, 70.0f});
     const Builder::LabelledButton filtered =
         Builder::AddButton(filterPanel, "BtnFilteredSearch", {0.0f, -165.0f}, {300.0f, 50.0f});
 
@@ -196,7 +217,8 @@ void TeamScenes::BuildTeamSearch(GameObject& parent)
 void TeamScenes::BuildTeamCreation(GameObject& parent)
 {
     GameObject& page = Page(parent, "TeamCreation", -500.0f);
-    const Builder::Field name = Builder::AddInputField(page, "InputTeamName", {-270.0f, 210.0f}, {500.0f, 70.0f});
+    const Builder::Field name =
+        Builder::AddInputField(page, "InputTeamName", {-270.0f, 210.0f}, {500.0f, 70.0f});
     const Builder::Field description =
         Builder::AddInputField(page, "InputTeamDescription", {270.0f, 210.0f}, {500.0f, 70.0f});
     auto& regionLabel = Label(page, "TxtTeamRegionLabel", {-400.0f, 120.0f}, {240.0f, 60.0f});
@@ -211,25 +233,27 @@ void TeamScenes::BuildTeamCreation(GameObject& parent)
         Builder::AddButton(page, "BtnSelectLogo", {400.0f, -40.0f}, {220.0f, 70.0f});
     auto& info = Label(page, "TxtInfo", {0.0f, -125.0f}, {1000.0f, 60.0f});
     auto& cost = Label(page, "TxtCost", {-200.0f, -205.0f}, {300.0f, 70.0f});
-    const Builder::LabelledButton create = Builder::AddButton(page, "BtnCreate", {200.0f, -205.0f}, {360.0f, 80.0f});
-    page.AddComponent<TeamCreationView>(TeamCreationParts{.BtnCreate = create.Button,
-                                                          .TxtCreateLabel = create.Label,
-                                                          .InputTeamDescription = description.Input,
-                                                          .InputTeamName = name.Input,
-                                                          .StpRegion = region,
-                                                          .StpRequirement = requirement,
-                                                          .StpType = type,
-                                                          .TxtCost = cost,
-                                                          .TeamLogo = logo,
-                                                          .BtnSelectLogo = selectLogo.Button,
-                                                          .TxtSelectLogo = selectLogo.Label,
-                                                          .TxtInfo = info,
-                                                          .TxtDescriptionPlaceholder = description.Placeholder,
-                                                          .TxtTeamLogoLabel = logoLabel,
-                                                          .TxtTeamTypeLabel = typeLabel,
-                                                          .TxtTeamRegionLabel = regionLabel,
-                                                          .TxtTeamRequirementLabel = requirementLabel,
-                                                          .TxtTeamNamePlaceholder = name.Placeholder});
+    const Builder::LabelledButton create =
+        Builder::AddButton(page, "BtnCreate", {200.0f, -205.0f}, {360.0f, 80.0f});
+    page.AddComponent<TeamCreationView>(
+        TeamCreationParts{.BtnCreate = create.Button,
+                          .TxtCreateLabel = create.Label,
+                          .InputTeamDescription = description.Input,
+                          .InputTeamName = name.Input,
+                          .StpRegion = region,
+                          .StpRequirement = requirement,
+                          .StpType = type,
+                          .TxtCost = cost,
+                          .TeamLogo = logo,
+                          .BtnSelectLogo = selectLogo.Button,
+                          .TxtSelectLogo = selectLogo.Label,
+                          .TxtInfo = info,
+                          .TxtDescriptionPlaceholder = description.Placeholder,
+                          .TxtTeamLogoLabel = logoLabel,
+                          .TxtTeamTypeLabel = typeLabel,
+                          .TxtTeamRegionLabel = regionLabel,
+                          .TxtTeamRequirementLabel = requirementLabel,
+                          .TxtTeamNamePlaceholder = name.Placeholder});
 }
 
 void TeamScenes::BuildTeamScreen(vexa::platform::Scene& scene)
@@ -249,9 +273,10 @@ void TeamScenes::BuildCollectionCardRequestDialog(vexa::platform::Scene& scene)
         Rect(object, {0.0f, y}, {1080.0f, 760.0f});
         auto& select = Label(object, "TxtSelectCardInfo", {0.0f, 340.0f}, {1000.0f, 60.0f});
         auto& request = Label(object, "TxtRequestInfo", {0.0f, 280.0f}, {1000.0f, 60.0f});
-        vexa::platform::ScrollRect& list = Builder::AddScrollList(object, "CardList", {0.0f, -60.0f}, {1080.0f, 620.0f});
-        object.AddComponent<TPage>(
-            CollectionCardRequestPageParts{.TxtSelectCardInfo = select, .TxtRequestInfo = request, .CardList = list});
+        vexa::platform::ScrollRect& list =
+            Builder::AddScrollList(object, "CardList", {0.0f, -60.0f}, {1080.0f, 620.0f});
+        object.AddComponent<TPage>(CollectionCardRequestPageParts{
+            .TxtSelectCardInfo = select, .TxtRequestInfo = request, .CardList = list});
     };
     page.template operator()<PowerUpCollectionCardRequestPage>("PowerUpPage", 380.0f);
     page.template operator()<PerkCollectionCardRequestPage>("PerkPage", -420.0f);
@@ -262,7 +287,8 @@ void TeamScenes::BuildEditTeamProfileDialog(vexa::platform::Scene& scene)
 {
     const Builder::DialogFrame frame = Builder::BuildDialogFrame(scene, {1000.0f, 1100.0f});
     GameObject& content = frame.Content;
-    const Builder::Field name = Builder::AddInputField(content, "InputTeamName", {0.0f, 360.0f}, {800.0f, 80.0f});
+    const Builder::Field name =
+        Builder::AddInputField(content, "InputTeamName", {0.0f, 360.0f}, {800.0f, 80.0f});
     const Builder::Field description =
         Builder::AddInputField(content, "InputTeamDescription", {0.0f, 260.0f}, {800.0f, 80.0f});
     auto& regionLabel = Label(content, "TxtTeamRegionLabel", {-300.0f, 160.0f}, {300.0f, 60.0f});
@@ -275,24 +301,25 @@ void TeamScenes::BuildEditTeamProfileDialog(vexa::platform::Scene& scene)
     TeamLogo& logo = Builder::AddTeamLogo(content, "TeamLogo", {0.0f, -160.0f}, {140.0f, 140.0f});
     const Builder::LabelledButton selectLogo =
         Builder::AddButton(content, "BtnSelectLogo", {300.0f, -160.0f}, {240.0f, 80.0f});
-    const Builder::LabelledButton save = Builder::AddButton(content, "BtnSave", {0.0f, -420.0f}, {400.0f, 100.0f});
-    frame.Root.AddComponent<EditTeamProfileDialog>(EditTeamProfileParts{.InputTeamDescription = description.Input,
-                                                                        .InputTeamName = name.Input,
-                                                                        .StpRegion = region,
-                                                                        .StpRequirement = requirement,
-                                                                        .StpType = type,
-                                                                        .TeamLogo = logo,
-                                                                        .BtnSelectLogo = selectLogo.Button,
-                                                                        .TxtSelectLogo = selectLogo.Label,
-                                                                        .BtnSave = save.Button,
-                                                                        .TxtSave = save.Label,
-                                                                        .TxtDescriptionPlaceholder =
-                                                                            description.Placeholder,
-                                                                        .TxtTeamLogoLabel = logoLabel,
-                                                                        .TxtTeamTypeLabel = typeLabel,
-                                                                        .TxtTeamRegionLabel = regionLabel,
-                                                                        .TxtTeamRequirementLabel = requirementLabel,
-                                                                        .TxtTeamNamePlaceholder = name.Placeholder});
+    const Builder::LabelledButton save =
+        Builder::AddButton(content, "BtnSave", {0.0f, -420.0f}, {400.0f, 100.0f});
+    frame.Root.AddComponent<EditTeamProfileDialog>(
+        EditTeamProfileParts{.InputTeamDescription = description.Input,
+                             .InputTeamName = name.Input,
+                             .StpRegion = region,
+                             .StpRequirement = requirement,
+                             .StpType = type,
+                             .TeamLogo = logo,
+                             .BtnSelectLogo = selectLogo.Button,
+                             .TxtSelectLogo = selectLogo.Label,
+                             .BtnSave = save.Button,
+                             .TxtSave = save.Label,
+                             .TxtDescriptionPlaceholder = description.Placeholder,
+                             .TxtTeamLogoLabel = logoLabel,
+                             .TxtTeamTypeLabel = typeLabel,
+                             .TxtTeamRegionLabel = regionLabel,
+                             .TxtTeamRequirementLabel = requirementLabel,
+                             .TxtTeamNamePlaceholder = name.Placeholder});
 }
 
 void TeamScenes::BuildTeamLogoChooserDialog(vexa::platform::Scene& scene)
@@ -335,17 +362,19 @@ void TeamScenes::BuildTeamLogoChooserDialog(vexa::platform::Scene& scene)
     auto& foregroundColor = foregroundSwatch.AddComponent<ClickableImage>();
     auto& yourLogoLabel = Label(content, "TxtYourTeamLogoLabel", {0.0f, -120.0f}, {900.0f, 60.0f});
     TeamLogo& finalLogo = Builder::AddTeamLogo(content, "FinalLogo", {0.0f, -260.0f}, {200.0f, 200.0f});
-    const Builder::LabelledButton submit = Builder::AddButton(content, "BtnSubmit", {0.0f, -470.0f}, {400.0f, 100.0f});
-    frame.Root.AddComponent<TeamLogoChooserDialog>(TeamLogoChooserParts{.LogoOptions = options,
-                                                                        .ImgBgColor = backgroundColor,
-                                                                        .ImgIconColor = foregroundColor,
-                                                                        .FinalLogo = finalLogo,
-                                                                        .TxtChooseFlagLabel = flagLabel,
-                                                                        .TxtPickBackgroundColor = backgroundLabel,
-                                                                        .TxtPickForegroundColor = foregroundLabel,
-                                                                        .TxtYourTeamLogoLabel = yourLogoLabel,
-                                                                        .BtnSubmit = submit.Button,
-                                                                        .TxtSubmit = submit.Label});
+    const Builder::LabelledButton submit =
+        Builder::AddButton(content, "BtnSubmit", {0.0f, -470.0f}, {400.0f, 100.0f});
+    frame.Root.AddComponent<TeamLogoChooserDialog>(
+        TeamLogoChooserParts{.LogoOptions = options,
+                             .ImgBgColor = backgroundColor,
+                             .ImgIconColor = foregroundColor,
+                             .FinalLogo = finalLogo,
+                             .TxtChooseFlagLabel = flagLabel,
+                             .TxtPickBackgroundColor = backgroundLabel,
+                             .TxtPickForegroundColor = foregroundLabel,
+                             .TxtYourTeamLogoLabel = yourLogoLabel,
+                             .BtnSubmit = submit.Button,
+                             .TxtSubmit = submit.Label});
 }
 
 void TeamScenes::BuildChoseFriendlyRaceTypeDialog(vexa::platform::Scene& scene)
@@ -362,17 +391,18 @@ void TeamScenes::BuildChoseFriendlyRaceTypeDialog(vexa::platform::Scene& scene)
         Builder::AddToggle(modes, "ToggleDestruction", {-380.0f, -80.0f}, {80.0f, 80.0f});
     auto& destructionLabel = Label(modes, "TxtLabelDestruction", {60.0f, -60.0f}, {700.0f, 50.0f});
     auto& destructionDescription = Label(modes, "TxtDescrDestruction", {60.0f, -160.0f}, {700.0f, 140.0f});
-    const Builder::LabelledButton confirm = Builder::AddButton(content, "BtnConfirm", {0.0f, -340.0f}, {400.0f, 100.0f});
-    frame.Root.AddComponent<ChoseFriendlyRaceTypeDialog>(ChoseFriendlyRaceTypeParts{.TxtLabelRace = raceLabel,
-                                                                                    .TxtLabelDestruction = destructionLabel,
-                                                                                    .TxtDescrRace = raceDescription,
-                                                                                    .TxtDescrDestruction =
-                                                                                        destructionDescription,
-                                                                                    .ConfirmText = confirm.Label,
-                                                                                    .ToggleRace = race,
-                                                                                    .ToggleDestruction = destruction,
-                                                                                    .ModeGroup = group,
-                                                                                    .Confirm = confirm.Button});
+    const Builder::LabelledButton confirm =
+        Builder::AddButton(content, "BtnConfirm", {0.0f, -340.0f}, {400.0f, 100.0f});
+    frame.Root.AddComponent<ChoseFriendlyRaceTypeDialog>(
+        ChoseFriendlyRaceTypeParts{.TxtLabelRace = raceLabel,
+                                   .TxtLabelDestruction = destructionLabel,
+                                   .TxtDescrRace = raceDescription,
+                                   .TxtDescrDestruction = destructionDescription,
+                                   .ConfirmText = confirm.Label,
+                                   .ToggleRace = race,
+                                   .ToggleDestruction = destruction,
+                                   .ModeGroup = group,
+                                   .Confirm = confirm.Button});
 }
 
 void TeamScenes::BuildColorChooserPopup(vexa::platform::Scene& scene)
@@ -390,8 +420,9 @@ void TeamScenes::BuildColorChooserPopup(vexa::platform::Scene& scene)
         const int column = static_cast<int>(index) % Columns;
         const int line = static_cast<int>(index) / Columns;
         GameObject& swatch = Child(colors, "Color" + std::to_string(index));
-        Rect(swatch, {-(Columns - 1) * Swatch / 2.0f + static_cast<float>(column) * Swatch * 1.0f + 0.0f * Swatch,
-                      290.0f - static_cast<float>(line) * Swatch},
+        Rect(swatch,
+             {-(Columns - 1) * Swatch / 2.0f + static_cast<float>(column) * Swatch * 1.0f + 0.0f * Swatch,
+              290.0f - static_cast<float>(line) * Swatch},
              {Swatch - 10.0f, Swatch - 10.0f});
         auto& main = swatch.AddComponent<vexa::platform::Image>();
         GameObject& selection = Child(swatch, "ImgSelection");
@@ -400,9 +431,13 @@ void TeamScenes::BuildColorChooserPopup(vexa::platform::Scene& scene)
         selectionImage.SetRaycastTarget(false);
         swatch.AddComponent<SelectableImage>().SetImages(&main, &selectionImage);
     }
-    const Builder::LabelledButton submit = Builder::AddButton(content, "BtnSubmit", {0.0f, -380.0f}, {300.0f, 90.0f});
-    root.AddComponent<ColorChooserPopup>(ColorChooserParts{
-        .Panel = panel, .TxtTitle = title, .Colors = colors, .BtnSubmit = submit.Button, .TxtSubmit = submit.Label});
+    const Builder::LabelledButton submit =
+        Builder::AddButton(content, "BtnSubmit", {0.0f, -380.0f}, {300.0f, 90.0f});
+    root.AddComponent<ColorChooserPopup>(ColorChooserParts{.Panel = panel,
+                                                           .TxtTitle = title,
+                                                           .Colors = colors,
+                                                           .BtnSubmit = submit.Button,
+                                                           .TxtSubmit = submit.Label});
 }
 
 void TeamScenes::BuildUserContextMenuPopup(vexa::platform::Scene& scene)
@@ -411,8 +446,10 @@ void TeamScenes::BuildUserContextMenuPopup(vexa::platform::Scene& scene)
     GameObject& content = *root.FindChild("Content");
     auto& panel = *content.GetComponent<vexa::platform::RectTransform>();
     auto& name = AddText(content, "TxtUserName", {0.0f, 150.0f}, {460.0f, 60.0f}, 34.0f);
-    const Builder::LabelledButton profile = Builder::AddButton(content, "BtnProfile", {0.0f, 50.0f}, {420.0f, 80.0f});
-    const Builder::LabelledButton team = Builder::AddButton(content, "BtnTeam", {0.0f, -50.0f}, {420.0f, 80.0f});
+    const Builder::LabelledButton profile =
+        Builder::AddButton(content, "BtnProfile", {0.0f, 50.0f}, {420.0f, 80.0f});
+    const Builder::LabelledButton team =
+        Builder::AddButton(content, "BtnTeam", {0.0f, -50.0f}, {420.0f, 80.0f});
     const Builder::LabelledButton battle =
         Builder::AddButton(content, "BtnFriendlyBattle", {0.0f, -150.0f}, {420.0f, 80.0f});
     root.AddComponent<UserContextMenuPopup>(UserContextMenuParts{.Panel = panel,
@@ -438,7 +475,8 @@ void TeamScenes::Register(vexa::platform::SceneManager& scenes)
     scenes.RegisterScene(Scenes::ChoseFriendlyRaceTypeDialog, name(Scenes::ChoseFriendlyRaceTypeDialog),
                          &BuildChoseFriendlyRaceTypeDialog);
     scenes.RegisterScene(Scenes::ColorChooserPopup, name(Scenes::ColorChooserPopup), &BuildColorChooserPopup);
-    scenes.RegisterScene(Scenes::UserContextMenuPopup, name(Scenes::UserContextMenuPopup), &BuildUserContextMenuPopup);
+    scenes.RegisterScene(Scenes::UserContextMenuPopup, name(Scenes::UserContextMenuPopup),
+                         &BuildUserContextMenuPopup);
 }
 
 }  // namespace vexa::game::home::team
