@@ -224,9 +224,12 @@ TEST_F(TeamEndToEndTest, AStreamRowOpensThePlayerMenuWithTheProfileOnly)
 {
     ASSERT_NO_FATAL_FAILURE(OpenTeam(Scenario()));
     ASSERT_NO_FATAL_FAILURE(FetchStream());
+    // The tick's rows come first: a row added scrolls the list to its end.
+    ASSERT_TRUE(RunUntil([this] { return Tables().back() == "TeamStreamRoleChange"; }));
     auto* message = list->Items()[4].Get();
     ScrollTo(*message);
-    ASSERT_TRUE(TapObject(message->GetGameObject()));
+    // Its path names the first of the messages: the tap goes to where it is shown.
+    driver->TapAt(*vexa::platform::UiDriver::ScreenCenterOf(message->GetGameObject()));
     team::UserContextMenuPopup* menu = nullptr;
     ASSERT_TRUE(
         RunUntil([&] { return (menu = engine->FindObjectOfType<team::UserContextMenuPopup>()) != nullptr; }));
