@@ -2,6 +2,8 @@
 
 #include "home/garage/GarageBindings.h"
 #include "home/garage/GarageScenes.h"
+#include "home/progression/ProgressionBindings.h"
+#include "home/progression/ProgressionScenes.h"
 #include "home/shell/HomeBootstrap.h"
 #include "home/shell/HomeScenes.h"
 #include "home/shop/ShopBindings.h"
@@ -61,6 +63,7 @@ void ClientScenes::Register(vexa::platform::SceneManager& scenes,
             home->AddComponent<game::home::shell::HomeBootstrap>([](vexa::platform::Injector& injector) {
                 game::home::shop::ShopBindings::Bind(injector);
                 game::home::garage::GarageBindings::Bind(injector);
+                game::home::progression::ProgressionBindings::Bind(injector);
             });
             game::home::shell::HomeScenes::BuildHomePlaceholder(*home);
         });
@@ -74,6 +77,13 @@ void ClientScenes::Register(vexa::platform::SceneManager& scenes,
     // The areas above the shell replace its empty screens and add their dialogs.
     game::home::shop::ShopScenes::Register(scenes);
     game::home::garage::GarageScenes::Register(scenes);
+    // The main screen shows the progression area's widgets below the shell's own.
+    scenes.RegisterScene(game::Scenes::MainScreen,
+                         std::string(game::Scenes::NameOf(game::Scenes::MainScreen)), [](Scene& scene) {
+                             game::home::shell::HomeScenes::BuildMainScreen(scene);
+                             game::home::progression::ProgressionScenes::BuildMainScreenWidgets(scene);
+                         });
+    game::home::progression::ProgressionScenes::Register(scenes);
     // The team screen over the shell's empty one, and the team's dialogs and popups.
     game::home::team::TeamScenes::Register(scenes);
     game::race::view::RaceViewScenes::Register(scenes);

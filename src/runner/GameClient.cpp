@@ -9,6 +9,7 @@
 #include "app/main/MainBootstrap.h"
 #include "app/main/MainConstants.h"
 #include "home/garage/GarageSounds.h"
+#include "home/progression/ProgressionSounds.h"
 #include "home/shell/HomeConstants.h"
 #include "home/shell/HomeHeaderView.h"
 #include "data/api/IRemoteService.h"
@@ -96,6 +97,8 @@ GameClient::GameClient(vexa::platform::Engine& engine, GameClientOptions options
     for (const auto& clip : game::home::shell::HomeHeaderView::SoundClips)
         sound->RegisterClip(std::string(clip.Name), clip.Seconds);
     for (const auto& clip : game::home::garage::GarageSoundClips)
+        sound->RegisterClip(std::string(clip.Name), clip.Seconds);
+    for (const auto& clip : game::home::progression::ProgressionSoundClips)
         sound->RegisterClip(std::string(clip.Name), clip.Seconds);
     services.SoundManager = sound;
 

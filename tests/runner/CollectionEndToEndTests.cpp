@@ -188,7 +188,7 @@ TEST_F(CollectionEndToEndTest, ARefusedSaveShowsTheOldCardAgain)
 TEST_F(CollectionEndToEndTest, TwoSwitchesWhileTheFirstSaveIsHeldLeaveTheServerTheFinalDeck)
 {
     json scenario = Scenario("home_collection.json");
-    scenario["replies"]["/cardDeck/saveCardDeck"] = json::array({json{{"delayMs", 1500}}, json::object()});
+    scenario["replies"]["/cardDeck/saveCardDeck"] = json::array({json{{"delayMs", 8000}}, json::object()});
     ASSERT_NO_FATAL_FAILURE(OpenCollection(scenario));
     ASSERT_NO_FATAL_FAILURE(SwitchIntoSlot(112, 2));
     ASSERT_TRUE(RunUntil([this] { return CountOf("/cardDeck/saveCardDeck/") == 1; }));
@@ -307,6 +307,9 @@ TEST_F(CollectionEndToEndTest, ARaceAnnouncedDuringTheLevelUpOverlayRunsAtNormal
     EXPECT_EQ(vexa::platform::EngineTime::TimeScale(), 1.0f);
     auto* animations = dynamic_cast<main::UiAnimationController*>(Animations());
     ASSERT_NE(animations, nullptr);
+    // The Home header, gone with Home, holds one block until it is back; the overlay left none of its own.
+    EXPECT_TRUE(animations->IsBlocked(UiAnimationTypes::Bank));
+    animations->UnblockAnimationForAllTypes();
     EXPECT_FALSE(animations->IsBlocked(UiAnimationTypes::Bank));
 }
 

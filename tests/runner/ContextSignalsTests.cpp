@@ -38,37 +38,40 @@ std::map<std::string, std::string> ExpectedUnreached()
     add("nothing listens to it",
         "InputSubmitSignal PurchaseFailedSignal RaceResetSignal PowerUpSelectedSignal "
         "SwitchCameraTargetSignal");
-    // The context switch while a context exits, an open dialog, the race result overlay.
+    // The context switch while a context exits, an open dialog, the race result overlay, the toolbox rewards
+    // overlay.
     add("heard only at a moment no walk stops at",
-        "FinishedExitContextSignal GoBackSignal OpponentRematchRequestSignal");
+        "FinishedExitContextSignal GoBackSignal OpenToolboxRequestFailedSignal OpponentRematchRequestSignal");
     add("its command comes with a screen not built yet",
         "AcceptMessageActionSignal ActivateBoosterSignal BuyCustomizationSignal ChangeDisplayNameSignal "
         "CheckChallengeTimerSignal CollectAchievementActionSignal CollectChallengeRewardSignal "
         "CollectQuestRewardSignal CollectSubQuestRewardSignal DeclineMessageActionSignal GetFriendListSignal "
         "GetMatchHistorySignal GetRunningChallengeSignal GetShopOffersSignal GetTeamInfoSignal "
         "GetTeamTrophiesLeaderboardSignal GetUserInfoSignal GetUserTrophiesLeaderboardSignal "
-        "InboxOpenedSignal LevelUpCarCardSignal LevelUpPerkSignal OpenToolboxSignal "
-        "ProgressTutorialSignal PurchaseCardOfferSignal PurchaseDailyOfferSignal "
-        "PurchaseShopOfferSignal PurchaseSpecialShopOfferSignal ReplaceQuestSignal "
+        "InboxOpenedSignal LevelUpCarCardSignal "
+        "LevelUpPerkSignal ProgressTutorialSignal "
+        "PurchaseCardOfferSignal PurchaseDailyOfferSignal PurchaseShopOfferSignal "
+        "PurchaseSpecialShopOfferSignal ReplaceQuestSignal "
         "SendAppInviteSignal "
         "SetReceiveInviteMessagesSignal SetUserLanguageSignal SetUserRegionSignal "
-        "SpecialShopOfferPopupShownSignal StartChallengeSignal UnlockToolboxSignal UpdateCarSignal");
+        "SpecialShopOfferPopupShownSignal StartChallengeSignal "
+        "UpdateCarSignal");
     add("its listeners come with screens not built yet",
-        "AccountingNotificationSignal ActiveBoosterNotificationSignal AdSalesNotificationSignal "
+        "AccountingNotificationSignal "
         "BankNotificationSignal CardOfferSlotNotificationSignal ChallengeSlotNotificationSignal "
         "FacebookStatusChanged GameServiceStatusChanged "
-        "OfferSlotNotificationSignal QuestSlotNotificationSignal StartedRaceSignal "
+        "OfferSlotNotificationSignal QuestSlotNotificationSignal "
+        "RoleChangedSignal StartedRaceSignal "
+        "TeamStreamDonationLimitReachedSignal TeamStreamItemUpdatedSignal "
         "TeamTokensToolboxNotificationSignal TrophiesNotificationSignal ApplyCustomizationSignal "
-        "BoughtCustomizationSignal ChallengeFinishedSignal ChangeCarSignal DeliverFoundUserSignal "
-        "DeliverFriendListSignal DeliverMatchHistorySignal DeliverShopOffersSignal "
-        "DeliverSpecialShopOfferSignal DeliverTeamInfoSignal DeliverTeamTrophiesLeaderboardSignal "
-        "DeliverUserInfoSignal DeliverUserTrophiesLeaderboardSignal "
-        "InitRacerViewerSignal LeagueSummaryCardInfoSignal OpenToolboxRequestCompleteSignal "
-        "ProfileChangeCarSignal "
-        "RunningChallengeUpdatedSignal TeamMemberPerformanceSignal");
-    // The member performance rows, the card request items and their tiles listen; none stands in a walk.
-    add("its listeners come with rows no walk shows",
-        "RoleChangedSignal TeamStreamDonationLimitReachedSignal TeamStreamItemUpdatedSignal");
+        "BoughtCustomizationSignal ChallengeFinishedSignal ChangeCarSignal "
+        "DeliverFoundUserSignal DeliverFriendListSignal DeliverMatchHistorySignal DeliverShopOffersSignal "
+        "DeliverSpecialShopOfferSignal DeliverTeamInfoSignal "
+        "DeliverTeamTrophiesLeaderboardSignal DeliverUserInfoSignal DeliverUserTrophiesLeaderboardSignal "
+        "InitRacerViewerSignal LeagueSummaryCardInfoSignal "
+        "OpenToolboxRequestCompleteSignal ProfileChangeCarSignal "
+        "RunningChallengeUpdatedSignal "
+        "TeamMemberPerformanceSignal");
     add("its listeners come with the race camera, floating numbers and connection indicators not built yet",
         "ConnectivityStatusSignal "
         "EnergyChangedSignal "

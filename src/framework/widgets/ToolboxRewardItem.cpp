@@ -1,44 +1,57 @@
 #include "framework/widgets/ToolboxRewardItem.h"
 
+#include "platform/audio/SoundManager.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
+#include "platform/tween/Easing.h"
+#include "platform/tween/Tweens.h"
+
 namespace vexa::game
 {
 
 void ToolboxRewardItem::SetData(const std::string& amountText)
 {
-    vexa::platform::Text* amount = Parts().TxtAmount.Get();
-    if (amount == nullptr) return;
-    amount->SetText(amountText);
-    amount->SetEnabled(!amountText.empty());
+    vexa::platform::Text& amount = *Parts().TxtAmount;
+    amount.SetText(amountText);
+    amount.SetEnabled(!amountText.empty());
 }
 
-void ToolboxRewardItem::SetData(const std::string& amountText, std::optional<vexa::platform::Sprite> icon)
+void ToolboxRewardItem::SetData(const std::string& amountText,
+                                const std::optional<vexa::platform::Sprite>& icon)
 {
     SetData(amountText);
-    if (vexa::platform::Image* image = Parts().ImgIcon.Get())
-    {
-        image->SetSprite(std::move(icon));
-        image->SetNativeSize();
-    }
+    vexa::platform::Image& image = *Parts().ImgIcon;
+    image.SetSprite(icon);
+    image.SetNativeSize();
 }
 
-const std::string& ToolboxRewardItem::AmountText() const
+void ToolboxRewardItem::SetData(const std::string& amountText,
+                                const std::optional<vexa::platform::Sprite>& icon, bool isNew)
 {
-    static const std::string none;
-    const vexa::platform::Text* amount = Parts().TxtAmount.Get();
-    return amount != nullptr ? amount->GetText() : none;
+    SetData(amountText, icon);
+    vexa::platform::GameObject& badge = Parts().ImgNew->GetGameObject();
+    vexa::platform::Tweens::Cancel(badge);
+    badge.SetActive(isNew);
+    if (!isNew) return;
+    badge.GetTransform().SetLocalScale({0.0f, 0.0f, 0.0f});
+    vexa::platform::Tweens::Scale(badge, {1.0f, 1.0f, 1.0f}, BadgeSeconds)
+        .SetDelay(BadgeDelaySeconds)
+        .SetEase(vexa::platform::Ease::OutBounce);
+    if (auto* engine = vexa::platform::Engine::TryCurrent())
+        if (auto* sound = vexa::platform::SoundManager::Find(*engine)) sound->PlayEffect(NewSound);
 }
 
-bool ToolboxRewardItem::IsAmountShown() const
-{
-    const vexa::platform::Text* amount = Parts().TxtAmount.Get();
-    return amount != nullptr && amount->Enabled();
-}
+void ToolboxRewardItem::SetIconColor(const vexa::platform::Color& color) { Parts().ImgIcon->SetColor(color); }
 
-const std::optional<vexa::platform::Sprite>& ToolboxRewardItem::Icon() const
+bool ToolboxRewardItem::IsNewShown() const { return Parts().ImgNew->GetGameObject().ActiveSelf(); }
+
+void ToolboxRewardItem::OnDestroy()
 {
-    static const std::optional<vexa::platform::Sprite> none;
-    const vexa::platform::Image* image = Parts().ImgIcon.Get();
-    return image != nullptr ? image->GetSprite() : none;
+    if (HasParts())
+        if (vexa::platform::Image* badge = Parts().ImgNew.Get())
+            vexa::platform::Tweens::Cancel(badge->GetGameObject());
+    ViewWithParts::OnDestroy();
 }
 
 }  // namespace vexa::game

@@ -10,6 +10,7 @@
 #include "platform/tween/Tweens.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace vexa::game::home::garage
 {
@@ -65,10 +66,10 @@ void CollectionCardItem::SetData(std::shared_ptr<CollectionCardEntity> collectio
             EnumUtils::ToCardRarity(collectionCard->v_card->rarity), collectionCard->v_card->type));
     }
     SetActive(widgets.BtnEquip, !isInDeck);
-    if (widgets.PnlActions != nullptr)
-        widgets.PnlActions->SetSizeWithCurrentAnchors(
-            vexa::platform::RectTransform::Axis::Vertical,
-            isInDeck ? ContextMenuSmallHeight : ContextMenuFullHeight);
+    // A new height re-lays the whole menu; a tile back in the list it came from keeps its own.
+    if (const float height = isInDeck ? ContextMenuSmallHeight : ContextMenuFullHeight;
+        widgets.PnlActions != nullptr && std::abs(widgets.PnlActions->Height() - height) > 0.001f)
+        widgets.PnlActions->SetSizeWithCurrentAnchors(vexa::platform::RectTransform::Axis::Vertical, height);
     UpdateData(std::move(collectionCard));
 }
 

@@ -10,6 +10,7 @@
 #include "platform/tween/Tweens.h"
 
 #include <array>
+#include <cmath>
 
 namespace vexa::game::home::garage
 {
@@ -26,13 +27,22 @@ void SetGroup(vexa::platform::CanvasGroup* group, float alpha, bool interactable
     group->SetInteractable(interactable);
 }
 
-// List tiles and labels hang from the list's top edge by their own top centre.
+// List tiles and labels hang from the list's top edge by their own top centre. A tile back from its pool
+// already hangs so; a change of anchors re-lays its whole subtree, so it is made only when needed.
 void HangFromTop(vexa::platform::RectTransform& rect, Vector2 position)
 {
-    rect.SetAnchorMin({0.5f, 1.0f});
-    rect.SetAnchorMax({0.5f, 1.0f});
-    rect.SetPivot({0.5f, 1.0f});
+    constexpr Vector2 TopCentre{0.5f, 1.0f};
+    if (!(rect.AnchorMin() == TopCentre)) rect.SetAnchorMin(TopCentre);
+    if (!(rect.AnchorMax() == TopCentre)) rect.SetAnchorMax(TopCentre);
+    if (!(rect.Pivot() == TopCentre)) rect.SetPivot(TopCentre);
     rect.SetAnchoredPosition(position);
+}
+
+// A new height re-lays every tile below; a sort keeps the list's height, and so its tiles' layout.
+void SetHeight(vexa::platform::RectTransform& rect, float height)
+{
+    if (std::abs(rect.Height() - height) > 0.001f)
+        rect.SetSizeWithCurrentAnchors(vexa::platform::RectTransform::Axis::Vertical, height);
 }
 
 Vector2 SizeOf(const vexa::platform::GameObject& object)
@@ -40,6 +50,61 @@ Vector2 SizeOf(const vexa::platform::GameObject& object)
     const vexa::platform::RectTransform* rect = object.GetComponent<vexa::platform::RectTransform>();
     return rect != nullptr ? Vector2{rect->Width(), rect->Height()} : Vector2{};
 }
+
+// Lends the tiles a redraw took off the list before those of the pool itself: a tile that stays in the list
+// keeps its parent and stays active, which spares it two re-parentings and two walks of its objects. What
+// the redraw does not take again goes back to the pool.
+class RecyclingPool final : public CollectionPage::Pool
+{
+public:
+    explicit RecyclingPool(CollectionPage::Pool* pool)
+        : _pool(pool)
+    {
+    }
+    ~RecyclingPool() override { ReturnRest(); }
+    RecyclingPool(const RecyclingPool&) = delete;
+    RecyclingPool& operator=(const RecyclingPool&) = delete;
+
+    void Keep(vexa::platform::GameObject& instance) { _kept.emplace_back(&instance); }
+    void ReturnRest()
+    {
+        for (; _next < _kept.size(); ++_next)
+            if (vexa::platform::GameObject* instance = _kept[_next].Get();
+                instance != nullptr && _pool != nullptr)
+                _pool->ReturnInstance(instance);
+    }
+
+    vexa::platform::GameObject* GetInstance() override
+    {
+        while (_next < _kept.size())
+            if (vexa::platform::GameObject* instance = _kept[_next++].Get()) return instance;
+        return _pool != nullptr ? _pool->GetInstance() : nullptr;
+    }
+    void ReturnInstance(vexa::platform::GameObject* instance) override
+    {
+        if (_pool != nullptr) _pool->ReturnInstance(instance);
+    }
+    void Clean() override {}
+    int Size() const override { return _pool != nullptr ? _pool->Size() : 0; }
+    void SetSize(int) override {}
+    vexa::platform::PoolInflation Inflation() const override
+    {
+        return _pool != nullptr ? _pool->Inflation() : vexa::platform::PoolInflation{};
+    }
+    void SetInflation(vexa::platform::PoolInflation) override {}
+    void SetInstanceProvider(std::shared_ptr<vexa::platform::IInstanceProvider>) override {}
+    vexa::platform::IInstanceProvider* InstanceProvider() const override
+    {
+        return _pool != nullptr ? _pool->InstanceProvider() : nullptr;
+    }
+    int InstanceCount() const override { return _pool != nullptr ? _pool->InstanceCount() : 0; }
+    int Available() const override { return _pool != nullptr ? _pool->Available() : 0; }
+
+private:
+    CollectionPage::Pool* _pool;
+    std::vector<vexa::platform::Handle<vexa::platform::GameObject>> _kept;
+    std::size_t _next = 0;
+};
 }  // namespace
 
 CollectionPage::CollectionPage(const CollectionPage& other)
@@ -245,7 +310,18 @@ void CollectionPage::ShowLabel(vexa::platform::Text* label, std::optional<float>
 void CollectionPage::FillCollectionList(const std::vector<std::uint32_t>& collectionCardIds,
                                         const Cards& collectionCards, std::int32_t rewardLevel)
 {
-    ReturnCollectionItems();
+    RecyclingPool owned(_collectionCardsPool.get());
+    RecyclingPool locked(_lockedCollectionCardsPool.get());
+    for (Entry& entry : _collectionItems.List)
+    {
+        entry.Connections.clear();
+        if (BaseCollectionCardItem* item = entry.Item.Get())
+        {
+            Tweens::Cancel(item->GetGameObject());
+            (entry.Owned ? owned : locked).Keep(item->GetGameObject());
+        }
+    }
+    _collectionItems.List.clear();
     const CollectionPageWidgets widgets = PageWidgets();
     const CollectionGroups groups = CollectionGroups::Split(collectionCards, collectionCardIds, rewardLevel);
     const std::array<const Cards*, 4> ordered{&groups.Available, &groups.ToBeFound, &groups.ToBeUnlocked,
@@ -257,20 +333,21 @@ void CollectionPage::FillCollectionList(const std::vector<std::uint32_t>& collec
     for (std::size_t group = 0; group < ordered.size(); ++group)
     {
         firstEntry[group] = _collectionItems.List.size();
-        const bool owned = group == CollectionLayout::Available;
-        Pool* pool = owned ? _collectionCardsPool.get() : _lockedCollectionCardsPool.get();
+        const bool isOwned = group == CollectionLayout::Available;
+        Pool* pool = isOwned ? _collectionCardsPool.get() : _lockedCollectionCardsPool.get();
         if (pool == nullptr) continue;
         for (const auto& card : *ordered[group])
         {
             BaseCollectionCardItem* tile = CreateCollectionCardItem(
-                *pool, card, CardAssets::Sprite(_assetManager, card.get(), AssetSize::L, owned), false);
+                isOwned ? owned : locked, card,
+                CardAssets::Sprite(_assetManager, card.get(), AssetSize::L, isOwned), false);
             if (tile == nullptr) continue;
             Entry entry;
             entry.Item = tile;
-            entry.Owned = owned;
+            entry.Owned = isOwned;
             entry.Connections.push_back(tile->OnClick.Connect(
                 [this](BaseCollectionCardItem* clicked) { OnCollectionItemClicked(clicked); }));
-            if (auto* ownedTile = dynamic_cast<CollectionCardItem*>(tile); ownedTile != nullptr && owned)
+            if (auto* ownedTile = dynamic_cast<CollectionCardItem*>(tile); ownedTile != nullptr && isOwned)
             {
                 entry.Connections.push_back(ownedTile->OnUse.Connect(
                     [this](CollectionCardItem* chosen) { OnCollectionItemChosen(chosen); }));
@@ -283,6 +360,8 @@ void CollectionPage::FillCollectionList(const std::vector<std::uint32_t>& collec
         if (labels[group] != nullptr)
             layoutGroups[group].LabelHeight = SizeOf(labels[group]->GetGameObject()).y;
     }
+    owned.ReturnRest();
+    locked.ReturnRest();
     const float listWidth =
         widgets.ContCollectionList != nullptr ? widgets.ContCollectionList->Width() : 0.0f;
     const CollectionLayout::Result layout = CollectionLayout::Lay(layoutGroups, listWidth);
@@ -294,14 +373,10 @@ void CollectionPage::FillCollectionList(const std::vector<std::uint32_t>& collec
                     HangFromTop(*rect, layout.Tiles[group][index]);
         ShowLabel(labels[group], layout.LabelY[group]);
     }
-    if (widgets.ContCollectionList != nullptr)
-        widgets.ContCollectionList->SetSizeWithCurrentAnchors(vexa::platform::RectTransform::Axis::Vertical,
-                                                              layout.ListHeight);
+    if (widgets.ContCollectionList != nullptr) SetHeight(*widgets.ContCollectionList, layout.ListHeight);
     if (vexa::platform::RectTransform* content =
             widgets.ScrollRect != nullptr ? widgets.ScrollRect->Content() : nullptr)
-        content->SetSizeWithCurrentAnchors(
-            vexa::platform::RectTransform::Axis::Vertical,
-            ContentHeightWithoutList() + layout.ListHeight + CollectionLayout::BottomPadding);
+        SetHeight(*content, ContentHeightWithoutList() + layout.ListHeight + CollectionLayout::BottomPadding);
 }
 
 void CollectionPage::DeselectDeckItems(const CollectionCardItem* except)

@@ -310,6 +310,32 @@ TEST(EntityModelTest, AddOrUpdateReplacesInPlaceByIdAndShard)
     EXPECT_EQ(model.GetElement<ZentravoxEntity>(), nullptr);
 }
 
+TEST(EntityModelTest, SortedLookUpsByFieldSortTheMatchesAndGiveNoneWithoutOne)
+{
+    AccountModel model;
+    for (const auto& [id, team] :
+         std::vector<std::pair<std::uint32_t, std::string>>{{4, "red"}, {2, "blue"}, {9, "red"}, {1, "red"}})
+    {
+        auto user = std::make_shared<UserEntity>();
+        user->id = id;
+        user->name = team;
+        model.AddOrUpdate(user);
+    }
+    const auto byIdDown = [](const UserEntity& a, const UserEntity& b) { return a.id > b.id; };
+    const auto red = model.GetSortedElementsByProp<UserEntity>(byIdDown, "name", std::string("red"));
+    ASSERT_TRUE(red.has_value());
+    std::vector<std::uint32_t> ids;
+    for (const auto& user : *red) ids.push_back(user->id);
+    EXPECT_EQ(ids, (std::vector<std::uint32_t>{9, 4, 1}));
+    EXPECT_FALSE(
+        model.GetSortedElementsByProp<UserEntity>(byIdDown, "name", std::string("green")).has_value());
+    EXPECT_FALSE(
+        model
+            .GetSortedElementsByProp<GatewayEntity>(
+                [](const GatewayEntity&, const GatewayEntity&) { return false; }, "name", std::string("red"))
+            .has_value());
+}
+
 TEST(DateTimeTest, ParsesIsoStampsKeepingTheirKind)
 {
     struct Case

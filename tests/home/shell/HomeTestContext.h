@@ -76,7 +76,11 @@ public:
             if (request->SceneId == sceneId) return request->Data;
         return {};
     }
-    void Close(const ModalResult&, bool closeAll) override { (closeAll ? ClosedAll : Closed) += 1; }
+    void Close(const ModalResult& returnValue, bool closeAll) override
+    {
+        (closeAll ? ClosedAll : Closed) += 1;
+        LastResult = returnValue;
+    }
     void CloseAll() override { Journal::Add("dialogs CloseAll"); }
     void HideAll() override {}
     void ShowAll() override {}
@@ -87,6 +91,7 @@ public:
     // Closes asked for by a dialog, of itself alone and with those beneath.
     int Closed = 0;
     int ClosedAll = 0;
+    ModalResult LastResult;
 };
 
 class ScriptedOverlayManager final : public IOverlayManager
