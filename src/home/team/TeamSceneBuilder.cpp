@@ -75,8 +75,8 @@ TeamSceneBuilder::Field TeamSceneBuilder::AddInputField(GameObject& parent, std:
     return {field, placeholder};
 }
 
-vexa::game::TeamLogo& TeamSceneBuilder::AddTeamLogo(GameObject& parent, std::string_view name, Vector2 position,
-                                                    Vector2 size)
+vexa::game::TeamLogo& TeamSceneBuilder::AddTeamLogo(GameObject& parent, std::string_view name,
+                                                    Vector2 position, Vector2 size)
 {
     GameObject& logo = Child(parent, name);
     Rect(logo, position, size);
@@ -89,13 +89,16 @@ vexa::game::TeamLogo& TeamSceneBuilder::AddTeamLogo(GameObject& parent, std::str
     return logo.AddComponent<vexa::game::TeamLogo>();
 }
 
-Stepper& TeamSceneBuilder::AddStepper(GameObject& parent, std::string_view name, Vector2 position, Vector2 size)
+Stepper& TeamSceneBuilder::AddStepper(GameObject& parent, std::string_view name, Vector2 position,
+                                      Vector2 size)
 {
     GameObject& object = Child(parent, name);
     Rect(object, position, size);
     const float buttonWidth = size.y;
-    const LabelledButton decrement = AddButton(object, "BtnDecrement", {-(size.x - buttonWidth) / 2.0f, 0.0f}, {buttonWidth, size.y});
-    const LabelledButton increment = AddButton(object, "BtnIncrement", {(size.x - buttonWidth) / 2.0f, 0.0f}, {buttonWidth, size.y});
+    const LabelledButton decrement =
+        AddButton(object, "BtnDecrement", {-(size.x - buttonWidth) / 2.0f, 0.0f}, {buttonWidth, size.y});
+    const LabelledButton increment =
+        AddButton(object, "BtnIncrement", {(size.x - buttonWidth) / 2.0f, 0.0f}, {buttonWidth, size.y});
     decrement.Label.SetText("<");
     decrement.Label.SetRichText(false);
     increment.Label.SetText(">");
@@ -106,8 +109,8 @@ Stepper& TeamSceneBuilder::AddStepper(GameObject& parent, std::string_view name,
     return stepper;
 }
 
-vexa::platform::Toggle& TeamSceneBuilder::AddToggle(GameObject& parent, std::string_view name, Vector2 position,
-                                                    Vector2 size)
+vexa::platform::Toggle& TeamSceneBuilder::AddToggle(GameObject& parent, std::string_view name,
+                                                    Vector2 position, Vector2 size)
 {
     GameObject& object = Child(parent, name);
     Rect(object, position, size);
@@ -150,7 +153,8 @@ vexa::platform::CanvasGroup& TeamSceneBuilder::AddGroup(GameObject& parent, std:
     return object.AddComponent<vexa::platform::CanvasGroup>();
 }
 
-TeamSceneBuilder::DialogFrame TeamSceneBuilder::BuildDialogFrame(vexa::platform::Scene& scene, Vector2 contentSize)
+TeamSceneBuilder::DialogFrame TeamSceneBuilder::BuildDialogFrame(vexa::platform::Scene& scene,
+                                                                 Vector2 contentSize)
 {
     GameObject& root = *GameObject::CreateInScene(std::string(Scenes::NameOf(scene.BuildIndex())), scene);
     Stretch(root);

@@ -30,7 +30,8 @@ struct TeamSceneBuilder
     // A rectangle hung from the top centre of its parent: `position.y` is its top's offset, downwards
     // negative, as list rows and the rows' parts are placed.
     static vexa::platform::RectTransform& TopRect(vexa::platform::GameObject& object,
-                                                  vexa::platform::Vector2 position, vexa::platform::Vector2 size);
+                                                  vexa::platform::Vector2 position,
+                                                  vexa::platform::Vector2 size);
     // A label placed like TopRect; it shows text as typed when `richText` is off.
     static vexa::platform::Text& TopText(vexa::platform::GameObject& parent, std::string_view name,
                                          vexa::platform::Vector2 position, vexa::platform::Vector2 size,
@@ -60,10 +61,12 @@ struct TeamSceneBuilder
     static vexa::platform::Toggle& AddToggle(vexa::platform::GameObject& parent, std::string_view name,
                                              vexa::platform::Vector2 position, vexa::platform::Vector2 size);
     // A vertical scroll view that clips its rows, with its content hung from its top.
-    static vexa::platform::ScrollRect& AddScrollList(vexa::platform::GameObject& parent, std::string_view name,
-                                                     vexa::platform::Vector2 position, vexa::platform::Vector2 size);
+    static vexa::platform::ScrollRect& AddScrollList(vexa::platform::GameObject& parent,
+                                                     std::string_view name, vexa::platform::Vector2 position,
+                                                     vexa::platform::Vector2 size);
     static vexa::platform::CanvasGroup& AddGroup(vexa::platform::GameObject& parent, std::string_view name,
-                                                 vexa::platform::Vector2 position, vexa::platform::Vector2 size);
+                                                 vexa::platform::Vector2 position,
+                                                 vexa::platform::Vector2 size);
 
     // The frame every team dialog shares, as the dialog base finds it: a full-screen background
     // "ImgModal" that closes on a tap, and "Content" with "TxtTitle", "BtnClose" and "BtnBack".
@@ -74,7 +77,8 @@ struct TeamSceneBuilder
     };
     static DialogFrame BuildDialogFrame(vexa::platform::Scene& scene, vexa::platform::Vector2 contentSize);
     // A popup's root: its canvas and canvas group, a tap on the background closing it.
-    static vexa::platform::GameObject& BuildPopupRoot(vexa::platform::Scene& scene, vexa::platform::Vector2 size);
+    static vexa::platform::GameObject& BuildPopupRoot(vexa::platform::Scene& scene,
+                                                      vexa::platform::Vector2 size);
 };
 
 }  // namespace vexa::game::home::team

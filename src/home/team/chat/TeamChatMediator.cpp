@@ -57,7 +57,8 @@ void TeamChatMediator::OnTeamChanged(const std::shared_ptr<TeamEntity>& team)
     TeamChatView* view = View.Get();
     if (view == nullptr || team == nullptr) return;
     const auto config = RowOf<TeamConfigEntity>(GameDataModel);
-    view->SetData(team->name, team->trophies, team->member_count, config != nullptr ? config->max_members : 0);
+    view->SetData(team->name, team->trophies, team->member_count,
+                  config != nullptr ? config->max_members : 0);
     if (TeamLogo* logo = view->Logo()) TeamLogoSprites::Draw(*logo, *team, AssetManager.Get());
     ApplyChallengeState();
 }
@@ -82,14 +83,16 @@ void TeamChatMediator::OnMemberChanged(const std::shared_ptr<TeamMemberEntity>& 
     }
     view->LockRequests();
     if (!TimerManager) return;
-    _timerId = TimerManager->AddTimer(
-        member->NextCardRequestDateTime, WhileAlive(this, [this](TimeSpan left) {
-            if (TeamChatView* chat = View.Get()) chat->UpdateRequestLockTimer(left);
-        }),
-        WhileAlive(this, [this] {
-            _timerId = 0;
-            if (TeamChatView* chat = View.Get()) chat->UnlockRequests();
-        }));
+    _timerId = TimerManager->AddTimer(member->NextCardRequestDateTime,
+                                      WhileAlive(this,
+                                                 [this](TimeSpan left) {
+                                                     if (TeamChatView* chat = View.Get())
+                                                         chat->UpdateRequestLockTimer(left);
+                                                 }),
+                                      WhileAlive(this, [this] {
+                                          _timerId = 0;
+                                          if (TeamChatView* chat = View.Get()) chat->UnlockRequests();
+                                      }));
 }
 
 void TeamChatMediator::OnUserConfigChanged(const std::shared_ptr<UserConfigEntity>& config)
@@ -114,9 +117,10 @@ void TeamChatMediator::OnFriendlyBattle()
     }
     const LanguageAsset& texts = Translator::GetTranslation();
     if (DialogManager)
-        DialogManager->Show({.SceneId = Scenes::ConfirmationDialog,
-                             .Data = ConfirmationDialogVo{texts.label_races_deactivated, texts.text_races_deactivated,
-                                                          Translator::ToUpper(texts.label_ok), ""}});
+        DialogManager->Show(
+            {.SceneId = Scenes::ConfirmationDialog,
+             .Data = ConfirmationDialogVo{texts.label_races_deactivated, texts.text_races_deactivated,
+                                          Translator::ToUpper(texts.label_ok), ""}});
 }
 
 void TeamChatMediator::OnNewMessage(const std::string& message)

@@ -93,7 +93,10 @@ void TeamChatView::UpdateRequestLockTimer(TimeSpan remainingTime)
     Parts().TxtRequestLockTimer->SetText(FormatUtils::StampToHoursMinsSecs(shown));
 }
 
-void TeamChatView::SetChallengedState(bool teamChallenged) { SetGroup(*Parts().ContChallengeInfo, teamChallenged); }
+void TeamChatView::SetChallengedState(bool teamChallenged)
+{
+    SetGroup(*Parts().ContChallengeInfo, teamChallenged);
+}
 
 void TeamChatView::UpdateLocalization()
 {
@@ -112,7 +115,10 @@ void TeamChatView::Submit(const std::string& message)
     if (!trimmed.empty()) OnNewMessage.Invoke(trimmed);
 }
 
-void TeamChatView::OnInputChanged(const std::string& text) { Parts().BtnSendMessage->SetInteractable(!text.empty()); }
+void TeamChatView::OnInputChanged(const std::string& text)
+{
+    Parts().BtnSendMessage->SetInteractable(!text.empty());
+}
 
 void TeamChatView::OnInputSubmitted(const std::string& text)
 {
@@ -167,7 +173,8 @@ void TeamChatView::Update()
         return;
     }
     const std::shared_ptr<vexa::platform::TouchScreenKeyboard> closed = std::move(_activeKeyboard);
-    if (status == vexa::platform::TouchScreenKeyboardStatus::Done && !_submittedThisEdit) Submit(closed->GetText());
+    if (status == vexa::platform::TouchScreenKeyboardStatus::Done && !_submittedThisEdit)
+        Submit(closed->GetText());
     SetInputWidth(InputWidth);
     SetActionRowShown(true);
     EndEdit();

@@ -8,10 +8,7 @@
 namespace vexa::game::home::team
 {
 
-void LeaveTeamCommand::Execute()
-{
-    Call(ApiCalls::LeaveTeam);
-}
+void LeaveTeamCommand::Execute() { Call(ApiCalls::LeaveTeam); }
 
 }  // namespace vexa::game::home::team
 

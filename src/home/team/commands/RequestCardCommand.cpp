@@ -32,8 +32,8 @@ void RequestCardCommand::OnCompleted(const EntityList& entities)
             title, Translator::GetTranslation("text_notification_powerup_request_available"),
             RequestAvailableTag, member->NextCardRequestDateTime);
         NotificationService->ScheduleLocalNotification(
-            title, Translator::GetTranslation("text_notification_powerup_request_reminder"), RequestReminderTag,
-            ReminderDelay);
+            title, Translator::GetTranslation("text_notification_powerup_request_reminder"),
+            RequestReminderTag, ReminderDelay);
     }
     RemoteCommand::OnCompleted(entities);
 }

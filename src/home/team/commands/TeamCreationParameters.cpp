@@ -20,7 +20,8 @@ std::optional<CallParameters> TeamCreationParameters::Build(const shell::TeamCre
     const std::int32_t maxDescription = config != nullptr ? config->max_descr_length : 0;
     CallParameters parameters = CallParameters::object();
     parameters[std::string(EntityParamKeys::Name)] = TeamTextRules::Clean(vo.Name, maxName);
-    parameters[std::string(EntityParamKeys::Description)] = TeamTextRules::Clean(vo.Description, maxDescription);
+    parameters[std::string(EntityParamKeys::Description)] =
+        TeamTextRules::Clean(vo.Description, maxDescription);
     parameters[std::string(EntityParamKeys::Location)] = vo.Location;
     parameters[std::string(EntityParamKeys::Type)] = vo.Type;
     parameters[std::string(EntityParamKeys::MinTrophyRequirement)] = *requirement;

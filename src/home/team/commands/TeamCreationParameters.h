@@ -25,7 +25,8 @@ class TeamCreationParameters
 public:
     // None when the trophy requirement is not a whole number: such a team is not sent at all. Without a
     // configuration the texts are only cleaned.
-    static std::optional<CallParameters> Build(const shell::TeamCreationVo& vo, const TeamConfigEntity* config);
+    static std::optional<CallParameters> Build(const shell::TeamCreationVo& vo,
+                                               const TeamConfigEntity* config);
 };
 
 }  // namespace vexa::game::home::team

@@ -8,10 +8,7 @@
 namespace vexa::game::home::team
 {
 
-void TeamStreamUpToDateCommand::Execute()
-{
-    Call(ApiCalls::TeamStreamUpToDate);
-}
+void TeamStreamUpToDateCommand::Execute() { Call(ApiCalls::TeamStreamUpToDate); }
 
 }  // namespace vexa::game::home::team
 

@@ -19,7 +19,8 @@ void WriteMessageCommand::Execute()
         TeamTextRules::Clean(*Message, config != nullptr ? config->max_team_stream_message_length : 0);
     if (message.empty()) return;
     // A command that was aborted is no longer retained: its waiting messages went with the restart.
-    if (const auto sending = Sending.lock(); sending != nullptr && sending.get() != this && sending->IsRetained())
+    if (const auto sending = Sending.lock();
+        sending != nullptr && sending.get() != this && sending->IsRetained())
     {
         sending->_waiting.push_back(message);
         return;

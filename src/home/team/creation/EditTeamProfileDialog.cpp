@@ -28,7 +28,8 @@ void EditTeamProfileDialog::Awake()
 }
 
 void EditTeamProfileDialog::SetData(const TeamEntity& team, std::optional<vexa::platform::Sprite> layer1,
-                                    std::optional<vexa::platform::Sprite> layer2, const TeamConfigEntity& config,
+                                    std::optional<vexa::platform::Sprite> layer2,
+                                    const TeamConfigEntity& config,
                                     std::optional<vexa::platform::Sprite> overrideIcon)
 {
     const EditTeamProfileParts& parts = Parts();
@@ -48,18 +49,19 @@ void EditTeamProfileDialog::SetData(const TeamEntity& team, std::optional<vexa::
     // A value the configuration no longer offers reads as -1, which a stepper takes as its last option.
     parts.StpRegion->SetCurrentIndex(TeamCreationForm::IndexOf(_locationOptions, team.location));
     parts.StpType->SetCurrentIndex(TeamCreationForm::IndexOf(_typeOptions, team.type));
-    parts.StpRequirement->SetCurrentIndex(
-        TeamCreationForm::IndexOf(config.min_trophy_requirement, std::to_string(team.min_trophy_requirement)));
+    parts.StpRequirement->SetCurrentIndex(TeamCreationForm::IndexOf(
+        config.min_trophy_requirement, std::to_string(team.min_trophy_requirement)));
     parts.BtnSelectLogo->GetGameObject().SetActive(!hasOverride);
     CheckLengths();
 }
 
 void EditTeamProfileDialog::UpdateLogo(std::optional<vexa::platform::Sprite> layer1,
                                        std::optional<vexa::platform::Sprite> layer2, int backgroundColorIndex,
-                                       int foregroundColorIndex, std::optional<vexa::platform::Sprite> overrideIcon)
+                                       int foregroundColorIndex,
+                                       std::optional<vexa::platform::Sprite> overrideIcon)
 {
-    Parts().TeamLogo->SetData(std::move(layer1), std::move(layer2), backgroundColorIndex, foregroundColorIndex,
-                              std::move(overrideIcon));
+    Parts().TeamLogo->SetData(std::move(layer1), std::move(layer2), backgroundColorIndex,
+                              foregroundColorIndex, std::move(overrideIcon));
 }
 
 void EditTeamProfileDialog::CheckLengths()
@@ -80,7 +82,8 @@ void EditTeamProfileDialog::UpdateLocalization()
         regions.push_back(TeamTextRules::NamedText("label_team_location_", code));
     parts.StpRegion->SetOptions(std::move(regions));
     std::vector<std::string> typeNames;
-    for (const std::string& type : _typeOptions) typeNames.push_back(TeamTextRules::NamedText("label_team_type_", type));
+    for (const std::string& type : _typeOptions)
+        typeNames.push_back(TeamTextRules::NamedText("label_team_type_", type));
     parts.StpType->SetOptions(std::move(typeNames));
     parts.TxtSelectLogo->SetText(texts.label_select);
     parts.TxtSave->SetText(texts.label_ok);

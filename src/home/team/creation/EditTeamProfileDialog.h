@@ -57,9 +57,9 @@ public:
     void SetData(const TeamEntity& team, std::optional<vexa::platform::Sprite> layer1,
                  std::optional<vexa::platform::Sprite> layer2, const TeamConfigEntity& config,
                  std::optional<vexa::platform::Sprite> overrideIcon);
-    void UpdateLogo(std::optional<vexa::platform::Sprite> layer1, std::optional<vexa::platform::Sprite> layer2,
-                    int backgroundColorIndex, int foregroundColorIndex,
-                    std::optional<vexa::platform::Sprite> overrideIcon);
+    void UpdateLogo(std::optional<vexa::platform::Sprite> layer1,
+                    std::optional<vexa::platform::Sprite> layer2, int backgroundColorIndex,
+                    int foregroundColorIndex, std::optional<vexa::platform::Sprite> overrideIcon);
     void UpdateLocalization();
 
     const std::string& TeamName() const { return Parts().InputTeamName->GetText(); }

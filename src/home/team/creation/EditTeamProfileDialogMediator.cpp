@@ -58,12 +58,13 @@ void EditTeamProfileDialogMediator::OnSave()
     const EditTeamProfileDialog* view = View.Get();
     const auto config = RowOf<TeamConfigEntity>(GameDataModel);
     if (view == nullptr || config == nullptr) return;
-    const std::optional<shell::TeamCreationVo> vo = TeamCreationForm::Build({.Name = view->TeamName(),
-                                                                            .Description = view->TeamDescription(),
-                                                                            .LocationIndex = view->LocationIndex(),
-                                                                            .TypeIndex = view->TypeIndex(),
-                                                                            .RequirementIndex = view->RequirementIndex()},
-                                                                           *config, _logoVo);
+    const std::optional<shell::TeamCreationVo> vo =
+        TeamCreationForm::Build({.Name = view->TeamName(),
+                                 .Description = view->TeamDescription(),
+                                 .LocationIndex = view->LocationIndex(),
+                                 .TypeIndex = view->TypeIndex(),
+                                 .RequirementIndex = view->RequirementIndex()},
+                                *config, _logoVo);
     if (!vo) return;
     if (EditTeamSignal) EditTeamSignal->Dispatch(*vo);
     Close(ModalResult{}, true);

@@ -13,13 +13,15 @@ namespace
 {
 const std::string* At(const std::vector<std::string>& options, int index)
 {
-    return index >= 0 && static_cast<std::size_t>(index) < options.size() ? &options[static_cast<std::size_t>(index)]
-                                                                            : nullptr;
+    return index >= 0 && static_cast<std::size_t>(index) < options.size()
+               ? &options[static_cast<std::size_t>(index)]
+               : nullptr;
 }
 }  // namespace
 
 bool TeamCreationForm::CanSubmit(const std::string& name, const std::string& description, int minNameLength,
-                                 int minDescriptionLength, bool hasLocations, bool hasTypes, bool hasRequirements)
+                                 int minDescriptionLength, bool hasLocations, bool hasTypes,
+                                 bool hasRequirements)
 {
     const auto length = [](const std::string& text) {
         return static_cast<std::int64_t>(vexa::platform::Utf8::Utf16Length(text));
@@ -28,7 +30,8 @@ bool TeamCreationForm::CanSubmit(const std::string& name, const std::string& des
            hasTypes && hasRequirements;
 }
 
-std::optional<shell::TeamCreationVo> TeamCreationForm::Build(const Fields& fields, const TeamConfigEntity& config,
+std::optional<shell::TeamCreationVo> TeamCreationForm::Build(const Fields& fields,
+                                                             const TeamConfigEntity& config,
                                                              const shell::TeamLogoVo& logo)
 {
     const std::string* location = At(config.locations, fields.LocationIndex);

@@ -19,9 +19,10 @@ void TeamCreationMediator::OnRegister()
     if (view == nullptr) return;
     const auto user = RowOf<UserEntity>(AccountModel);
     if (const auto config = RowOf<TeamConfigEntity>(GameDataModel))
-        view->Init(user != nullptr ? user->location : std::string(), config->types, config->min_trophy_requirement,
-                   config->locations, config->creation_fee, config->min_name_length, config->max_name_length,
-                   config->min_descr_length, config->max_descr_length);
+        view->Init(user != nullptr ? user->location : std::string(), config->types,
+                   config->min_trophy_requirement, config->locations, config->creation_fee,
+                   config->min_name_length, config->max_name_length, config->min_descr_length,
+                   config->max_descr_length);
     // A new logo has no design yet: both layers show the no-logo picture.
     view->UpdateLogo(std::nullopt, std::nullopt, _logoVo.BackgroundColorIndex, _logoVo.ForegroundColorIndex,
                      std::nullopt);

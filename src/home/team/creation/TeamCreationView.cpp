@@ -26,8 +26,9 @@ void TeamCreationView::Awake()
 }
 
 void TeamCreationView::Init(std::string userLocation, std::vector<std::string> types,
-                            std::vector<std::string> requirements, std::vector<std::string> locations, int fee,
-                            int minNameLength, int maxNameLength, int minDescrLength, int maxDescrLength)
+                            std::vector<std::string> requirements, std::vector<std::string> locations,
+                            int fee, int minNameLength, int maxNameLength, int minDescrLength,
+                            int maxDescrLength)
 {
     const TeamCreationParts& parts = Parts();
     _userLocation = std::move(userLocation);
@@ -45,10 +46,11 @@ void TeamCreationView::Init(std::string userLocation, std::vector<std::string> t
 
 void TeamCreationView::UpdateLogo(std::optional<vexa::platform::Sprite> layer1,
                                   std::optional<vexa::platform::Sprite> layer2, int backgroundColorIndex,
-                                  int foregroundColorIndex, std::optional<vexa::platform::Sprite> overrideIcon)
+                                  int foregroundColorIndex,
+                                  std::optional<vexa::platform::Sprite> overrideIcon)
 {
-    Parts().TeamLogo->SetData(std::move(layer1), std::move(layer2), backgroundColorIndex, foregroundColorIndex,
-                              std::move(overrideIcon));
+    Parts().TeamLogo->SetData(std::move(layer1), std::move(layer2), backgroundColorIndex,
+                              foregroundColorIndex, std::move(overrideIcon));
 }
 
 void TeamCreationView::CheckLengths()
@@ -71,7 +73,8 @@ void TeamCreationView::UpdateLocalization()
     // A language change takes the region back to the player's own.
     parts.StpRegion->SetCurrentIndex(TeamCreationForm::IndexOf(_locationOptions, _userLocation));
     std::vector<std::string> typeNames;
-    for (const std::string& type : _typeOptions) typeNames.push_back(TeamTextRules::NamedText("label_team_type_", type));
+    for (const std::string& type : _typeOptions)
+        typeNames.push_back(TeamTextRules::NamedText("label_team_type_", type));
     parts.StpType->SetOptions(std::move(typeNames));
     parts.TxtSelectLogo->SetText(texts.label_select);
     parts.TxtCreateLabel->SetText(texts.label_create);

@@ -52,11 +52,11 @@ public:
     vexa::platform::UiEvent<> OnSelectLogo;
 
     void Init(std::string userLocation, std::vector<std::string> types, std::vector<std::string> requirements,
-              std::vector<std::string> locations, int fee, int minNameLength, int maxNameLength, int minDescrLength,
-              int maxDescrLength);
-    void UpdateLogo(std::optional<vexa::platform::Sprite> layer1, std::optional<vexa::platform::Sprite> layer2,
-                    int backgroundColorIndex, int foregroundColorIndex,
-                    std::optional<vexa::platform::Sprite> overrideIcon);
+              std::vector<std::string> locations, int fee, int minNameLength, int maxNameLength,
+              int minDescrLength, int maxDescrLength);
+    void UpdateLogo(std::optional<vexa::platform::Sprite> layer1,
+                    std::optional<vexa::platform::Sprite> layer2, int backgroundColorIndex,
+                    int foregroundColorIndex, std::optional<vexa::platform::Sprite> overrideIcon);
     void UpdateLocalization() override;
 
     const std::string& TeamName() const { return Parts().InputTeamName->GetText(); }

@@ -45,7 +45,8 @@ std::vector<SelectableImage*> ColorChooserPopup::Swatches() const
 void ColorChooserPopup::SetColor(const vexa::platform::Color& color)
 {
     _color = color;
-    for (SelectableImage* swatch : Swatches()) swatch->Select(SquaredDistance(swatch->GetColor(), color) < SameColorDistance);
+    for (SelectableImage* swatch : Swatches())
+        swatch->Select(SquaredDistance(swatch->GetColor(), color) < SameColorDistance);
 }
 
 void ColorChooserPopup::OnColorSelected(int index)

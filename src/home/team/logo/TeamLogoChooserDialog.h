@@ -63,8 +63,8 @@ public:
     vexa::platform::Color BackgroundColor() const { return Parts().ImgBgColor->GetColor(); }
     vexa::platform::Color ForegroundColor() const { return Parts().ImgIconColor->GetColor(); }
 
-    void SetData(int logoIndex, int backgroundColorIndex, int foregroundColorIndex, const IAssetManager* assets,
-                 int overrideIndex);
+    void SetData(int logoIndex, int backgroundColorIndex, int foregroundColorIndex,
+                 const IAssetManager* assets, int overrideIndex);
     void OnLogoClicked(int index);
     void ChangeColor(const vexa::platform::Color& color, LogoColor which);
 

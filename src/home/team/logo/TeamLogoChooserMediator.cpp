@@ -17,12 +17,14 @@ void TeamLogoChooserMediator::OnRegister()
     TeamLogoChooserDialog* view = View.Get();
     if (view == nullptr) return;
     shell::TeamLogoVo logo;
-    const std::any data = DialogManager ? DialogManager->RetrieveDataForId(Scenes::TeamLogoChooserDialog) : std::any{};
+    const std::any data =
+        DialogManager ? DialogManager->RetrieveDataForId(Scenes::TeamLogoChooserDialog) : std::any{};
     if (const auto* given = std::any_cast<shell::TeamLogoVo>(&data))
         logo = *given;
     else if (const auto* shared = std::any_cast<std::shared_ptr<shell::TeamLogoVo>>(&data); shared && *shared)
         logo = **shared;
-    view->SetData(logo.LogoIndex, logo.BackgroundColorIndex, logo.ForegroundColorIndex, AssetManager.Get(), 0);
+    view->SetData(logo.LogoIndex, logo.BackgroundColorIndex, logo.ForegroundColorIndex, AssetManager.Get(),
+                  0);
     Listen(view->OnChooseColor, &TeamLogoChooserMediator::ChooseColor);
     Listen(view->OnSubmit, &TeamLogoChooserMediator::Submit);
 }
@@ -31,11 +33,12 @@ void TeamLogoChooserMediator::ChooseColor(ClickableImage* swatch, TeamLogoChoose
 {
     if (!PopupManager || swatch == nullptr) return;
     _colorPopupOpen = true;
-    PopupManager->Show(Scenes::ColorChooserPopup, ContextView.Get(), &swatch->GetGameObject(), swatch->GetColor(),
-                       WhileAlive(this, [this, which](const ModalResult& result) {
+    PopupManager->Show(Scenes::ColorChooserPopup, ContextView.Get(), &swatch->GetGameObject(),
+                       swatch->GetColor(), WhileAlive(this, [this, which](const ModalResult& result) {
                            _colorPopupOpen = false;
                            const auto* color = std::any_cast<vexa::platform::Color>(&result);
-                           if (TeamLogoChooserDialog* dialog = View.Get(); dialog != nullptr && color != nullptr)
+                           if (TeamLogoChooserDialog* dialog = View.Get();
+                               dialog != nullptr && color != nullptr)
                                dialog->ChangeColor(*color, which);
                        }));
 }

@@ -14,7 +14,10 @@ namespace vexa::game::home::team
 {
 namespace
 {
-std::string ShortDate(DateTime date) { return shell::ServerUpdateInfoView::ShortDate(date, Translator::Culture().Name); }
+std::string ShortDate(DateTime date)
+{
+    return shell::ServerUpdateInfoView::ShortDate(date, Translator::Culture().Name);
+}
 
 void FillCell(vexa::platform::Image& background, vexa::platform::Text& value, std::int32_t number)
 {
@@ -101,11 +104,12 @@ void DetailedTeamMemberItem::UpdateLocalization()
     if (!_hasLastChange)
         parts.TxtLastChange->SetText("");
     else
-        parts.TxtLastChange->SetText(
-            Translator::Format(texts.label_last_role_change, ShortDate(_lastChangeDate),
-                               _lastChangeType == ChangeTypePromotion ? texts.label_promotion : texts.label_demotion));
+        parts.TxtLastChange->SetText(Translator::Format(
+            texts.label_last_role_change, ShortDate(_lastChangeDate),
+            _lastChangeType == ChangeTypePromotion ? texts.label_promotion : texts.label_demotion));
     parts.TxtJoined->SetText(Translator::Format(texts.label_joined, ShortDate(ResultEntity->JoinedStamp)));
-    parts.TxtLastOnline->SetText(Translator::Format(texts.label_last_online, ShortDate(ResultEntity->StampLastActive)));
+    parts.TxtLastOnline->SetText(
+        Translator::Format(texts.label_last_online, ShortDate(ResultEntity->StampLastActive)));
 }
 
 void DetailedTeamMemberItem::OnPointerClick(vexa::platform::PointerEventData&)

@@ -44,13 +44,14 @@ void DetailedTeamMemberItemMediator::Confirm(const std::string& title, const std
 {
     if (!DialogManager) return;
     const LanguageAsset& texts = Translator::GetTranslation();
-    DialogManager->Show({.SceneId = Scenes::ConfirmationDialog,
-                         .Data = ConfirmationDialogVo{title, message, Translator::ToUpper(texts.label_ok),
-                                                      Translator::ToUpper(texts.label_cancel)},
-                         .OnClosed = WhileAlive(this, [onConfirmed = std::move(onConfirmed)](const ModalResult& result) {
-                             const auto* yes = std::any_cast<bool>(&result);
-                             if (yes != nullptr && *yes) onConfirmed();
-                         })});
+    DialogManager->Show(
+        {.SceneId = Scenes::ConfirmationDialog,
+         .Data = ConfirmationDialogVo{title, message, Translator::ToUpper(texts.label_ok),
+                                      Translator::ToUpper(texts.label_cancel)},
+         .OnClosed = WhileAlive(this, [onConfirmed = std::move(onConfirmed)](const ModalResult& result) {
+             const auto* yes = std::any_cast<bool>(&result);
+             if (yes != nullptr && *yes) onConfirmed();
+         })});
 }
 
 void DetailedTeamMemberItemMediator::OnPromote()

@@ -47,7 +47,8 @@ void TeamInfoView::SetData(const TeamEntity& team, std::int32_t weeklyDonations,
 {
     const TeamInfoParts& parts = Parts();
     TeamLogoSprites::Draw(*parts.TeamLogo, team, assets);
-    for (vexa::platform::Text* text : {parts.TxtTeamName.Get(), parts.TxtTeamTag.Get(), parts.TxtDescription.Get()})
+    for (vexa::platform::Text* text :
+         {parts.TxtTeamName.Get(), parts.TxtTeamTag.Get(), parts.TxtDescription.Get()})
         text->SetRichText(false);
     parts.TxtTeamName->SetText(team.name);
     parts.TxtTeamTag->SetText(team.tag);
@@ -71,7 +72,8 @@ void TeamInfoView::SetData(const TeamEntity& team, std::int32_t weeklyDonations,
     parts.TxtJoin->SetText(Translator::ToUpper(EnumUtils::ToTeamType(team.type) == TeamType::Request_Only
                                                    ? texts.label_send_join_request
                                                    : texts.label_join));
-    parts.BtnLeave->GetGameObject().SetActive(state == ProfileEditState::Leave || state == ProfileEditState::Admin);
+    parts.BtnLeave->GetGameObject().SetActive(state == ProfileEditState::Leave ||
+                                              state == ProfileEditState::Admin);
     const float height = state == ProfileEditState::None
                              ? _contDetailsDefaultHeight - ActionButtonHeight - PaddingActionButtonToDetails
                              : _contDetailsDefaultHeight;
@@ -94,13 +96,15 @@ void TeamInfoView::SetMembers(std::uint32_t ownUserId,
                 parts.MemberTemplate->GetGameObject(), &parts.ContMemberList->GetGameObject());
             made->SetActive(true);
             row = made->GetComponent<TeamMemberItem>();
-            if (Rect* rect = row->RectTransform()) rect->SetAnchoredPosition({rect->AnchoredPosition().x, offset});
+            if (Rect* rect = row->RectTransform())
+                rect->SetAnchoredPosition({rect->AnchoredPosition().x, offset});
             _memberItems.emplace_back(row);
             _memberClicks.Add(row->OnClick.Connect([this](std::uint32_t id) { OnMemberClick.Invoke(id); }));
         }
         row->Show();
         row->UserId = member.user->id;
-        row->SetData(static_cast<int>(i) + 1, member.user->name, member.role, member.donations, member.trophies);
+        row->SetData(static_cast<int>(i) + 1, member.user->name, member.role, member.donations,
+                     member.trophies);
         row->SetBackgroundColor(member.user->id == ownUserId ? ColorConstants::BlueOwnEntry
                                                              : ColorConstants::DarkBlueTransparent);
         const float step = HeightOf(*row) + GapY;
@@ -114,8 +118,9 @@ void TeamInfoView::SetMembers(std::uint32_t ownUserId,
     {
         const Rect* description = parts.TxtDescription->GetRectTransform();
         const float descriptionY = description != nullptr ? description->AnchoredPosition().y : 0.0f;
-        content->SetSizeWithCurrentAnchors(Rect::Axis::Vertical, parts.TxtDescription->PreferredHeight() - descriptionY +
-                                                                     DetailsHeight() + listHeight + ScrollPadding);
+        content->SetSizeWithCurrentAnchors(Rect::Axis::Vertical, parts.TxtDescription->PreferredHeight() -
+                                                                     descriptionY + DetailsHeight() +
+                                                                     listHeight + ScrollPadding);
     }
 }
 

@@ -91,7 +91,8 @@ public:
 
     void SetData(const TeamEntity& team, std::int32_t weeklyDonations, int maxMembers, ProfileEditState state,
                  const IAssetManager* assets);
-    void SetMembers(std::uint32_t ownUserId, const std::vector<std::shared_ptr<ResultTeamMemberInfoEntity>>& members);
+    void SetMembers(std::uint32_t ownUserId,
+                    const std::vector<std::shared_ptr<ResultTeamMemberInfoEntity>>& members);
 
     const std::vector<vexa::platform::Handle<TeamMemberItem>>& MemberRows() const { return _memberItems; }
     float DetailsHeight() const;

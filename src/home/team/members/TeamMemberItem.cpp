@@ -5,8 +5,8 @@
 namespace vexa::game::home::team
 {
 
-void TeamMemberItem::SetData(int position, const std::string& name, const std::string& role, std::int32_t donations,
-                             std::int32_t trophies)
+void TeamMemberItem::SetData(int position, const std::string& name, const std::string& role,
+                             std::int32_t donations, std::int32_t trophies)
 {
     const TeamMemberItemParts& parts = Parts();
     parts.TxtPosition->SetText(std::to_string(position));
@@ -18,7 +18,10 @@ void TeamMemberItem::SetData(int position, const std::string& name, const std::s
     UpdateLocalization();
 }
 
-void TeamMemberItem::SetBackgroundColor(const vexa::platform::Color& color) { Parts().ImgBg->SetColor(color); }
+void TeamMemberItem::SetBackgroundColor(const vexa::platform::Color& color)
+{
+    Parts().ImgBg->SetColor(color);
+}
 
 void TeamMemberItem::UpdateLocalization()
 {

@@ -15,15 +15,15 @@ bool IsOtherTeamMate(const TeamMemberEntity* own, const UserEntity& ownUser, con
 }
 }  // namespace
 
-bool TeamRoleActions::ShowsPromote(const TeamMemberEntity* own, const UserEntity& ownUser, const UserEntity& member,
-                                   TeamMemberRole memberRole)
+bool TeamRoleActions::ShowsPromote(const TeamMemberEntity* own, const UserEntity& ownUser,
+                                   const UserEntity& member, TeamMemberRole memberRole)
 {
     return IsOtherTeamMate(own, ownUser, member) &&
            TeamMemberRules::CanPromoteUser(EnumUtils::ToTeamRole(own->role), memberRole);
 }
 
-bool TeamRoleActions::ShowsDemote(const TeamMemberEntity* own, const UserEntity& ownUser, const UserEntity& member,
-                                  TeamMemberRole memberRole)
+bool TeamRoleActions::ShowsDemote(const TeamMemberEntity* own, const UserEntity& ownUser,
+                                  const UserEntity& member, TeamMemberRole memberRole)
 {
     return IsOtherTeamMate(own, ownUser, member) &&
            TeamMemberRules::CanDemoteUser(EnumUtils::ToTeamRole(own->role), memberRole);

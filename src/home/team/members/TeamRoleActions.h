@@ -28,8 +28,8 @@ public:
                             TeamMemberRole memberRole);
     // While a Pro's cooldown runs (its end not before `now`), the whole minutes still to wait, rounded up;
     // none when the action may go ahead. Other roles never wait.
-    static std::optional<std::int64_t> CooldownMinutes(const TeamMemberEntity* own, std::int32_t coolDownSeconds,
-                                                       DateTime now);
+    static std::optional<std::int64_t> CooldownMinutes(const TeamMemberEntity* own,
+                                                       std::int32_t coolDownSeconds, DateTime now);
     // Promoting a Premium makes a new Admin, and demoting a Member removes them: both ask first.
     static bool PromoteAsks(TeamMemberRole memberRole) { return memberRole == TeamMemberRole::Premium; }
     static bool DemoteAsks(TeamMemberRole memberRole) { return memberRole == TeamMemberRole::Member; }

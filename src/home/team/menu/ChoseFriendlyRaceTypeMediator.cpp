@@ -38,8 +38,8 @@ void ChoseFriendlyRaceTypeMediator::OnRegister()
     DialogMediator::OnRegister();
     ChoseFriendlyRaceTypeDialog* view = View.Get();
     if (view == nullptr) return;
-    const std::optional<std::uint32_t> userId =
-        UserIdOf(DialogManager ? DialogManager->RetrieveDataForId(Scenes::ChoseFriendlyRaceTypeDialog) : std::any{});
+    const std::optional<std::uint32_t> userId = UserIdOf(
+        DialogManager ? DialogManager->RetrieveDataForId(Scenes::ChoseFriendlyRaceTypeDialog) : std::any{});
     if (!userId)
     {
         // A missing id must not read as 0, which would challenge the whole team.

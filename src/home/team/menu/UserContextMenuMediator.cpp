@@ -70,9 +70,10 @@ void UserContextMenuMediator::OnFriendlyBattle()
         return;
     }
     const LanguageAsset& texts = Translator::GetTranslation();
-    DialogManager->Show({.SceneId = Scenes::ConfirmationDialog,
-                         .Data = ConfirmationDialogVo{texts.label_races_deactivated, texts.text_races_deactivated,
-                                                      Translator::ToUpper(texts.label_ok), ""}});
+    DialogManager->Show(
+        {.SceneId = Scenes::ConfirmationDialog,
+         .Data = ConfirmationDialogVo{texts.label_races_deactivated, texts.text_races_deactivated,
+                                      Translator::ToUpper(texts.label_ok), ""}});
 }
 
 }  // namespace vexa::game::home::team

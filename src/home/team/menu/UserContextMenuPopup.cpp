@@ -31,7 +31,8 @@ void UserContextMenuPopup::OnDestroy()
     ViewWithParts::OnDestroy();
 }
 
-void UserContextMenuPopup::SetData(const std::string& userName, const vexa::platform::Vector3& contextPosition)
+void UserContextMenuPopup::SetData(const std::string& userName,
+                                   const vexa::platform::Vector3& contextPosition)
 {
     const UserContextMenuParts& parts = Parts();
     vexa::platform::GameObject& panel = parts.Panel->GetGameObject();

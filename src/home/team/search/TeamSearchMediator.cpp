@@ -23,7 +23,8 @@ void TeamSearchMediator::OnRegister()
     view->HasTeam = user != nullptr && user->HasTeam();
     if (const auto config = RowOf<TeamConfigEntity>(GameDataModel))
         view->Init(config->search_locations, config->max_members, config->search_min_trophies_min,
-                   config->search_min_trophies_max, config->search_min_trophies_step_size, config->min_name_length);
+                   config->search_min_trophies_max, config->search_min_trophies_step_size,
+                   config->min_name_length);
     Listen(view->OnItemClick, &TeamSearchMediator::OnItemClick);
     Listen(view->OnSearchClick, &TeamSearchMediator::OnSearch);
 }
@@ -33,7 +34,8 @@ shell::TeamSearchVo TeamSearchMediator::SearchFor(const TeamSearchView& view, co
     shell::TeamSearchVo vo;
     vo.Joinable = view.Joinable();
     const int region = view.RegionIndex();
-    if (config != nullptr && region >= 0 && static_cast<std::size_t>(region) < config->search_locations.size())
+    if (config != nullptr && region >= 0 &&
+        static_cast<std::size_t>(region) < config->search_locations.size())
         vo.Location = config->search_locations[static_cast<std::size_t>(region)];
     vo.MinMembers = view.MinMembers();
     if (config != nullptr)
@@ -52,7 +54,8 @@ void TeamSearchMediator::OnSearch()
     if (SearchTeamSignal) SearchTeamSignal->Dispatch(SearchFor(*view, config.get()));
 }
 
-void TeamSearchMediator::OnDeliverFoundTeams(const std::vector<std::shared_ptr<TeamEntity>>& teams, bool suggested)
+void TeamSearchMediator::OnDeliverFoundTeams(const std::vector<std::shared_ptr<TeamEntity>>& teams,
+                                             bool suggested)
 {
     TeamSearchView* view = View.Get();
     if (view == nullptr) return;
@@ -67,7 +70,9 @@ void TeamSearchMediator::OnDeliverFoundTeams(const std::vector<std::shared_ptr<T
 void TeamSearchMediator::OnItemClick(std::size_t index)
 {
     if (index >= _shownTeams.size() || _shownTeams[index] == nullptr || !DialogManager) return;
-    DialogManager->Show({.SceneId = Scenes::TeamProfileDialog, .ContextView = ContextView.Get(), .Data = _shownTeams[index]->id});
+    DialogManager->Show({.SceneId = Scenes::TeamProfileDialog,
+                         .ContextView = ContextView.Get(),
+                         .Data = _shownTeams[index]->id});
 }
 
 void TeamSearchMediator::Clear()

@@ -18,7 +18,8 @@ void TeamSearchResultItem::SetData(std::optional<vexa::platform::Sprite> layer1,
                             team.ForegroundColorIndex, std::move(overrideIcon));
     parts.TxtTeamName->SetRichText(false);
     parts.TxtTeamName->SetText(team.name);
-    parts.TxtMembers->SetText(Translator::Format(FormatUtils::CurrentMaxFormat, team.member_count, maxMembers));
+    parts.TxtMembers->SetText(
+        Translator::Format(FormatUtils::CurrentMaxFormat, team.member_count, maxMembers));
     parts.TxtTrophies->SetText(std::to_string(team.trophies));
 }
 

@@ -35,7 +35,8 @@ void TeamSearchView::Awake()
         parts.InputSearchName->SetRichTextEditing(false);
         parts.RowTemplate->GetGameObject().SetActive(false);
         SetAdvancedOptionsVisibility(false);
-        Wire(parts.BtnAdvancedOptions->OnClick, [this] { SetAdvancedOptionsVisibility(!_showingAdvancedOptions); });
+        Wire(parts.BtnAdvancedOptions->OnClick,
+             [this] { SetAdvancedOptionsVisibility(!_showingAdvancedOptions); });
         Wire(parts.BtnSearch->OnClick, [this] { OnSearchClick.Invoke(); });
         Wire(parts.BtnFilteredSearch->OnClick, [this] { OnSearchClick.Invoke(); });
         Wire(parts.InputSearchName->OnValueChanged, [this](const std::string& name) { OnNameChanged(name); });
@@ -46,8 +47,8 @@ void TeamSearchView::Awake()
     ViewWithParts::Awake();
 }
 
-void TeamSearchView::Init(std::vector<std::string> regionCodes, int maxMembers, int trophiesMin, int trophiesMax,
-                          int trophiesStep, int minNameLength)
+void TeamSearchView::Init(std::vector<std::string> regionCodes, int maxMembers, int trophiesMin,
+                          int trophiesMax, int trophiesStep, int minNameLength)
 {
     const TeamSearchParts& parts = Parts();
     _locations = std::move(regionCodes);
@@ -58,7 +59,8 @@ void TeamSearchView::Init(std::vector<std::string> regionCodes, int maxMembers, 
     int trophiesLast = trophiesMax;
     if (trophiesStep > 0)
         trophiesLast = static_cast<int>(std::min<std::int64_t>(
-            trophiesMax, static_cast<std::int64_t>(trophiesMin) + std::int64_t{MaxStepperOptions - 1} * trophiesStep));
+            trophiesMax,
+            static_cast<std::int64_t>(trophiesMin) + std::int64_t{MaxStepperOptions - 1} * trophiesStep));
     parts.StpMinTeamTrophies->SetRange(trophiesMin, trophiesLast, trophiesStep);
     parts.StpMinMembers->SetRange(1, std::min(maxMembers, MaxStepperOptions));
     OnNameChanged(Name());
@@ -90,12 +92,13 @@ void TeamSearchView::ClearList()
 {
     _rowClicks.Clear();
     for (const auto& row : _searchResultItems)
-        if (TeamSearchResultItem* item = row.Get()) vexa::platform::GameObject::Destroy(&item->GetGameObject());
+        if (TeamSearchResultItem* item = row.Get())
+            vexa::platform::GameObject::Destroy(&item->GetGameObject());
     _searchResultItems.clear();
 }
 
-void TeamSearchView::ShowTeams(const std::vector<std::shared_ptr<TeamEntity>>& teams, bool suggested, int maxMembers,
-                               const IAssetManager* assets)
+void TeamSearchView::ShowTeams(const std::vector<std::shared_ptr<TeamEntity>>& teams, bool suggested,
+                               int maxMembers, const IAssetManager* assets)
 {
     const TeamSearchParts& parts = Parts();
     const std::size_t count = std::min(teams.size(), MaxRows);
@@ -109,11 +112,12 @@ void TeamSearchView::ShowTeams(const std::vector<std::shared_ptr<TeamEntity>>& t
     for (std::size_t index = 0; index < count; ++index)
     {
         const TeamEntity& team = *teams[index];
-        TeamSearchResultItem* item = index < _searchResultItems.size() ? _searchResultItems[index].Get() : nullptr;
+        TeamSearchResultItem* item =
+            index < _searchResultItems.size() ? _searchResultItems[index].Get() : nullptr;
         if (item == nullptr)
         {
-            vexa::platform::GameObject* made =
-                vexa::platform::GameObject::Instantiate(parts.RowTemplate->GetGameObject(), &content->GetGameObject());
+            vexa::platform::GameObject* made = vexa::platform::GameObject::Instantiate(
+                parts.RowTemplate->GetGameObject(), &content->GetGameObject());
             made->SetActive(true);
             item = made->GetComponent<TeamSearchResultItem>();
             if (index < _searchResultItems.size())
@@ -129,7 +133,8 @@ void TeamSearchView::ShowTeams(const std::vector<std::shared_ptr<TeamEntity>>& t
         const float rowHeight = rect != nullptr ? rect->Height() : 0.0f;
         if (rect != nullptr) rect->SetAnchoredPosition({rect->AnchoredPosition().x, y});
         item->SetData(assets != nullptr ? assets->GetTeamLogoL1(team.LogoIndex) : std::nullopt,
-                      assets != nullptr ? assets->GetTeamLogoL2(team.LogoIndex) : std::nullopt, team, maxMembers,
+                      assets != nullptr ? assets->GetTeamLogoL2(team.LogoIndex) : std::nullopt, team,
+                      maxMembers,
                       assets != nullptr ? assets->GetTeamLogoOverride(team.LogoOverrideIndex) : std::nullopt);
         y -= rowHeight + GapY;
         height += rowHeight + GapY;
@@ -150,7 +155,8 @@ void TeamSearchView::UpdateLocalization()
     const LanguageAsset& texts = Translator::GetTranslation();
     std::vector<std::string> regions;
     regions.reserve(_locations.size());
-    for (const std::string& code : _locations) regions.push_back(TeamTextRules::NamedText("label_team_location_", code));
+    for (const std::string& code : _locations)
+        regions.push_back(TeamTextRules::NamedText("label_team_location_", code));
     parts.StpRegion->SetOptions(std::move(regions));
     parts.TxtAdvancedOptions->SetText(texts.label_search_advanced_options);
     parts.TxtFilteredSearch->SetText(Translator::ToUpper(texts.label_ok));
@@ -160,7 +166,8 @@ void TeamSearchView::UpdateLocalization()
     parts.TxtMinTrophiesLabel->SetText(texts.label_minimum_trophies);
     parts.TxtJoinableLabel->SetText(texts.label_search_joinable_option);
     parts.TxtTeamInfo->SetText(HasTeam ? texts.text_other_teams_info : texts.text_team_info);
-    parts.TxtSearchResultsLabel->SetText(_showingSuggested ? texts.label_suggested_teams : texts.label_search_results);
+    parts.TxtSearchResultsLabel->SetText(_showingSuggested ? texts.label_suggested_teams
+                                                           : texts.label_search_results);
 }
 
 }  // namespace vexa::game::home::team

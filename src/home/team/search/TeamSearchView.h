@@ -77,8 +77,8 @@ public:
 
     bool HasTeam = false;
 
-    void Init(std::vector<std::string> regionCodes, int maxMembers, int trophiesMin, int trophiesMax, int trophiesStep,
-              int minNameLength);
+    void Init(std::vector<std::string> regionCodes, int maxMembers, int trophiesMin, int trophiesMax,
+              int trophiesStep, int minNameLength);
     void ShowTeams(const std::vector<std::shared_ptr<TeamEntity>>& teams, bool suggested, int maxMembers,
                    const IAssetManager* assets);
     void ClearList();
@@ -91,7 +91,10 @@ public:
     int TeamTrophiesIndex() const { return Parts().StpMinTeamTrophies->CurrentIndex(); }
     const std::string& Name() const { return Parts().InputSearchName->GetText(); }
     bool ShowingAdvancedOptions() const { return _showingAdvancedOptions; }
-    const std::vector<vexa::platform::Handle<TeamSearchResultItem>>& Rows() const { return _searchResultItems; }
+    const std::vector<vexa::platform::Handle<TeamSearchResultItem>>& Rows() const
+    {
+        return _searchResultItems;
+    }
 
 protected:
     void Awake() override;

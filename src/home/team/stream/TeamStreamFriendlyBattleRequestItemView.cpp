@@ -11,8 +11,8 @@ void TeamStreamFriendlyBattleRequestItemView::Awake()
     ViewWithParts::Awake();
 }
 
-void TeamStreamFriendlyBattleRequestItemView::SetData(const std::string& userName, const std::string& raceMode,
-                                                      bool isOwn)
+void TeamStreamFriendlyBattleRequestItemView::SetData(const std::string& userName,
+                                                      const std::string& raceMode, bool isOwn)
 {
     _userName = userName;
     _raceMode = raceMode;
@@ -28,7 +28,8 @@ void TeamStreamFriendlyBattleRequestItemView::UpdateLocalization()
         _raceMode == DestructionMode ? texts.label_game_mode_destruction : texts.label_game_mode_race;
     const TeamStreamFriendlyBattleRequestItemParts& parts = Parts();
     parts.TxtInfo->SetRichText(false);
-    parts.TxtInfo->SetText(Translator::Format(texts.text_friendly_team_challenge, _userName) + " (" + mode + ")");
+    parts.TxtInfo->SetText(Translator::Format(texts.text_friendly_team_challenge, _userName) + " (" + mode +
+                           ")");
     parts.TxtAccept->SetText(texts.label_accept);
 }
 

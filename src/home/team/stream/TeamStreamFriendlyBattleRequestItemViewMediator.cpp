@@ -38,9 +38,10 @@ void TeamStreamFriendlyBattleRequestItemViewMediator::OnAccept()
     }
     const LanguageAsset& texts = Translator::GetTranslation();
     if (DialogManager)
-        DialogManager->Show({.SceneId = Scenes::ConfirmationDialog,
-                             .Data = ConfirmationDialogVo{texts.label_races_deactivated, texts.text_races_deactivated,
-                                                          Translator::ToUpper(texts.label_ok), ""}});
+        DialogManager->Show(
+            {.SceneId = Scenes::ConfirmationDialog,
+             .Data = ConfirmationDialogVo{texts.label_races_deactivated, texts.text_races_deactivated,
+                                          Translator::ToUpper(texts.label_ok), ""}});
 }
 
 }  // namespace vexa::game::home::team
@@ -48,5 +49,6 @@ void TeamStreamFriendlyBattleRequestItemViewMediator::OnAccept()
 VEXA_IOC_DECLARE("VEXA.Game.Home.Team.View")
 {
     using namespace vexa::game::home::team;
-    declare.Mediates<TeamStreamFriendlyBattleRequestItemViewMediator, TeamStreamFriendlyBattleRequestItemView>();
+    declare
+        .Mediates<TeamStreamFriendlyBattleRequestItemViewMediator, TeamStreamFriendlyBattleRequestItemView>();
 }

@@ -31,8 +31,7 @@ void TeamStreamListView::ScrollToBottom()
     Rect& content = *Parts().ContentRect;
     const Rect* viewport = Parts().ScrollRect->Viewport();
     const float viewportHeight = viewport != nullptr ? viewport->Height() : 0.0f;
-    if (content.Height() > viewportHeight)
-        content.SetAnchoredPositionY(content.Height() - viewportHeight);
+    if (content.Height() > viewportHeight) content.SetAnchoredPositionY(content.Height() - viewportHeight);
 }
 
 TeamStreamItemView* TeamStreamListView::MakeItem(std::shared_ptr<TeamStreamEntity> row,
@@ -56,8 +55,7 @@ void TeamStreamListView::AddTeamStreamItem(std::shared_ptr<TeamStreamEntity> row
     TeamStreamItemView* item = MakeItem(std::move(row), itemTemplate);
     if (item == nullptr) return;
     const float height = HeightOf(*item);
-    if (Rect* rect = item->RectTransform())
-        rect->SetAnchoredPositionY(-(MessageGap + ContentHeight()));
+    if (Rect* rect = item->RectTransform()) rect->SetAnchoredPositionY(-(MessageGap + ContentHeight()));
     SetContentHeight(ContentHeight() + height + MessageGap);
     ScrollToBottom();
     _streamItems.emplace_back(item);
@@ -115,7 +113,8 @@ void TeamStreamListView::RemoveAt(std::size_t index)
 void TeamStreamListView::Clear()
 {
     for (const auto& item : _streamItems)
-        if (TeamStreamItemView* view = item.Get()) vexa::platform::GameObject::Destroy(&view->GetGameObject());
+        if (TeamStreamItemView* view = item.Get())
+            vexa::platform::GameObject::Destroy(&view->GetGameObject());
     _streamItems.clear();
     SetContentHeight(0.0f);
     Parts().ContentRect->SetAnchoredPositionY(0.0f);

@@ -42,7 +42,8 @@ public:
 
     // Each makes the item from the template, gives it its row and places it. The item's mediator sets its
     // height and horizontal place when it is given the row.
-    void AddTeamStreamItem(std::shared_ptr<TeamStreamEntity> row, const vexa::platform::GameObject& itemTemplate);
+    void AddTeamStreamItem(std::shared_ptr<TeamStreamEntity> row,
+                           const vexa::platform::GameObject& itemTemplate);
     // Before the item at `index`; an index past the end appends.
     void InsertTeamStreamItem(std::size_t index, std::shared_ptr<TeamStreamEntity> row,
                               const vexa::platform::GameObject& itemTemplate);
@@ -56,7 +57,8 @@ public:
     const std::vector<vexa::platform::Handle<TeamStreamItemView>>& Items() const { return _streamItems; }
 
 private:
-    TeamStreamItemView* MakeItem(std::shared_ptr<TeamStreamEntity> row, const vexa::platform::GameObject& itemTemplate);
+    TeamStreamItemView* MakeItem(std::shared_ptr<TeamStreamEntity> row,
+                                 const vexa::platform::GameObject& itemTemplate);
     void RemoveAt(std::size_t index);
     void ScrollToBottom();
     float ContentHeight() const;

@@ -19,7 +19,8 @@ void TeamStreamListViewMediator::OnRegister()
     OnScreenChanged(shell::HomeScreens::Team);
 }
 
-void TeamStreamListViewMediator::OnDeliverTeamStream(const std::vector<std::shared_ptr<TeamStreamEntity>>& rows)
+void TeamStreamListViewMediator::OnDeliverTeamStream(
+    const std::vector<std::shared_ptr<TeamStreamEntity>>& rows)
 {
     TeamStreamListView* view = View.Get();
     if (view == nullptr) return;
@@ -37,7 +38,8 @@ void TeamStreamListViewMediator::PlaceDeliveryMarker()
     const auto unread = RowOf<UnreadTeamStreamEntity>(GameDataModel);
     if (view == nullptr || unread == nullptr || !AssetManager) return;
     const std::optional<std::size_t> index = TeamStreamMarker::PlaceAbove(view->ShownRows(), unread->amount);
-    const vexa::platform::GameObject* marker = AssetManager->GetTeamStreamItem(TeamStreamNewMessagesEntity::TableName);
+    const vexa::platform::GameObject* marker =
+        AssetManager->GetTeamStreamItem(TeamStreamNewMessagesEntity::TableName);
     if (!index || marker == nullptr) return;
     view->InsertTeamStreamItem(*index, std::make_shared<TeamStreamNewMessagesEntity>(), *marker);
     _newMessageMarkerAdded = true;
@@ -54,7 +56,8 @@ void TeamStreamListViewMediator::Add(const std::shared_ptr<TeamStreamEntity>& ro
     if (view == nullptr || row == nullptr || !AssetManager) return;
     const vexa::platform::GameObject* itemTemplate = AssetManager->GetTeamStreamItem(row->GetTableName());
     if (itemTemplate == nullptr) return;
-    if (markNew && _screen != shell::HomeScreens::Team && !_newMessageMarkerAdded && TeamStreamMarker::IsCounted(*row))
+    if (markNew && _screen != shell::HomeScreens::Team && !_newMessageMarkerAdded &&
+        TeamStreamMarker::IsCounted(*row))
         if (const vexa::platform::GameObject* marker =
                 AssetManager->GetTeamStreamItem(TeamStreamNewMessagesEntity::TableName))
         {
@@ -66,7 +69,8 @@ void TeamStreamListViewMediator::Add(const std::shared_ptr<TeamStreamEntity>& ro
 
 void TeamStreamListViewMediator::OnTeamStreamItemRemoved(const std::shared_ptr<TeamStreamEntity>& row)
 {
-    if (TeamStreamListView* view = View.Get(); view != nullptr && row != nullptr) view->RemoveTeamStreamItem(*row);
+    if (TeamStreamListView* view = View.Get(); view != nullptr && row != nullptr)
+        view->RemoveTeamStreamItem(*row);
 }
 
 void TeamStreamListViewMediator::OnScreenChanged(shell::HomeScreens screen)

@@ -12,8 +12,8 @@ bool TeamStreamMarker::IsCounted(const TeamStreamEntity& row)
            table == TeamStreamFriendlyBattleRequestEntity::TableName;
 }
 
-std::optional<std::size_t> TeamStreamMarker::PlaceAbove(const std::vector<std::shared_ptr<TeamStreamEntity>>& shown,
-                                                        int unread)
+std::optional<std::size_t> TeamStreamMarker::PlaceAbove(
+    const std::vector<std::shared_ptr<TeamStreamEntity>>& shown, int unread)
 {
     if (unread < 1) return std::nullopt;
     int counted = 0;

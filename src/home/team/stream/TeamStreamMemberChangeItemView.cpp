@@ -28,7 +28,8 @@ void TeamStreamMemberChangeItemView::UpdateLocalization()
 {
     vexa::platform::Text& message = *Parts().TxtMessage;
     message.SetRichText(false);
-    message.SetText(Translator::Format(Translator::GetTranslation(KeyFor(_joinState)), _userName, _moderatorName));
+    message.SetText(
+        Translator::Format(Translator::GetTranslation(KeyFor(_joinState)), _userName, _moderatorName));
     if (vexa::platform::RectTransform* rect = RectTransform())
     {
         rect->SetAnchoredPositionX(0.0f);

@@ -17,7 +17,8 @@ struct TeamStreamMemberChangeItemParts
 };
 
 // A member who joined, was kicked out, founded the team or left it; the text's lines decide the height.
-class TeamStreamMemberChangeItemView : public ViewWithParts<TeamStreamItemView, TeamStreamMemberChangeItemParts>
+class TeamStreamMemberChangeItemView
+    : public ViewWithParts<TeamStreamItemView, TeamStreamMemberChangeItemParts>
 {
 public:
     static constexpr std::string_view StateCreated = "created";

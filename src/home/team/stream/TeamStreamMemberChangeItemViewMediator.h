@@ -7,7 +7,8 @@ namespace vexa::game::home::team
 {
 
 // Fills a member change; a tap opens the member's context menu.
-class TeamStreamMemberChangeItemViewMediator : public TeamStreamItemViewMediator<TeamStreamMemberChangeItemView>
+class TeamStreamMemberChangeItemViewMediator
+    : public TeamStreamItemViewMediator<TeamStreamMemberChangeItemView>
 {
 public:
     void UpdateLocalization() override;

@@ -10,7 +10,6 @@ namespace vexa::game::home::team
 class TeamStreamMessageItemViewMediator : public TeamStreamItemViewMediator<TeamStreamMessageItemView>
 {
 public:
-
 protected:
     void Fill(TeamStreamMessageItemView& view) override;
     void OnClick() override { OpenUserContextMenu(); }

@@ -7,7 +7,8 @@ namespace vexa::game::home::team
 {
 
 // Labels the marker of the first unseen item; taps on it do nothing.
-class TeamStreamNewMessageMarkerItemViewMediator : public TeamStreamItemViewMediator<TeamStreamNewMessageMarkerItemView>
+class TeamStreamNewMessageMarkerItemViewMediator
+    : public TeamStreamItemViewMediator<TeamStreamNewMessageMarkerItemView>
 {
 public:
     void UpdateLocalization() override;

@@ -19,7 +19,8 @@ void TeamStreamRoleChangedItemView::SetData(const std::string& userName, const s
 void TeamStreamRoleChangedItemView::UpdateLocalization()
 {
     const LanguageAsset& texts = Translator::GetTranslation();
-    const std::string& key = _changeType == ChangeTypePromotion ? texts.text_user_promoted : texts.text_user_demoted;
+    const std::string& key =
+        _changeType == ChangeTypePromotion ? texts.text_user_promoted : texts.text_user_demoted;
     vexa::platform::Text& message = *Parts().TxtMessage;
     message.SetRichText(false);
     message.SetText(Translator::Format(key, _userName, _moderatorName));

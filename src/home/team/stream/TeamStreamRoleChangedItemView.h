@@ -25,7 +25,8 @@ public:
 
     using ViewWithParts::ViewWithParts;
 
-    void SetData(const std::string& userName, const std::string& changeType, const std::string& moderatorName);
+    void SetData(const std::string& userName, const std::string& changeType,
+                 const std::string& moderatorName);
     void UpdateLocalization();
 
 private:

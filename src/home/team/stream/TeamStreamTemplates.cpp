@@ -32,8 +32,8 @@ void ItemRoot(GameObject& root, float height)
 
 const AssetTemplates::Registration MessageItem{"TeamStreamItem_TeamStreamMessage",
                                                &TeamStreamTemplates::BuildMessageItem};
-const AssetTemplates::Registration FriendlyBattleRequestItem{"TeamStreamItem_TeamStreamFriendlyBattleRequest",
-                                                             &TeamStreamTemplates::BuildFriendlyBattleRequestItem};
+const AssetTemplates::Registration FriendlyBattleRequestItem{
+    "TeamStreamItem_TeamStreamFriendlyBattleRequest", &TeamStreamTemplates::BuildFriendlyBattleRequestItem};
 const AssetTemplates::Registration JoinRequestItem{"TeamStreamItem_TeamStreamJoinRequest",
                                                    &TeamStreamTemplates::BuildJoinRequestItem};
 const AssetTemplates::Registration MemberChangeItem{"TeamStreamItem_TeamStreamMemberChange",
@@ -53,7 +53,8 @@ void TeamStreamTemplates::BuildMessageItem(GameObject& root)
     tipRect.SetAnchorMax({0.0f, 0.0f});
     tipRect.SetSizeDelta({24.0f, 24.0f});
     tip.AddComponent<vexa::platform::Image>().SetRaycastTarget(false);
-    auto& message = Builder::TopText(root, "TxtMessage", {0.0f, -60.0f}, {Width - 60.0f, 40.0f}, 34.0f, false);
+    auto& message =
+        Builder::TopText(root, "TxtMessage", {0.0f, -60.0f}, {Width - 60.0f, 40.0f}, 34.0f, false);
     auto& time = Builder::TopText(root, "TxtTime", {300.0f, -12.0f}, {300.0f, 36.0f}, 26.0f, false);
     auto& userName = Builder::TopText(root, "TxtUserName", {-200.0f, -12.0f}, {500.0f, 40.0f}, 30.0f, false);
     root.AddComponent<TeamStreamMessageItemView>(TeamStreamMessageItemParts{
@@ -64,7 +65,8 @@ void TeamStreamTemplates::BuildFriendlyBattleRequestItem(GameObject& root)
 {
     ItemRoot(root, 220.0f);
     auto& info = Builder::TopText(root, "TxtInfo", {0.0f, -20.0f}, {Width - 60.0f, 80.0f}, 32.0f, false);
-    const Builder::LabelledButton accept = Builder::AddButton(root, "BtnAccept", {0.0f, -50.0f}, {360.0f, 90.0f});
+    const Builder::LabelledButton accept =
+        Builder::AddButton(root, "BtnAccept", {0.0f, -50.0f}, {360.0f, 90.0f});
     root.AddComponent<TeamStreamFriendlyBattleRequestItemView>(TeamStreamFriendlyBattleRequestItemParts{
         .TxtInfo = info, .BtnAccept = accept.Button, .TxtAccept = accept.Label});
 }
@@ -73,36 +75,44 @@ void TeamStreamTemplates::BuildJoinRequestItem(GameObject& root)
 {
     ItemRoot(root, 260.0f);
     auto& title = Builder::TopText(root, "TxtTitle", {0.0f, -20.0f}, {Width - 60.0f, 50.0f}, 34.0f, false);
-    auto& message = Builder::TopText(root, "TxtJoinMessage", {0.0f, -80.0f}, {Width - 60.0f, 60.0f}, 28.0f, false);
-    const Builder::LabelledButton accept = Builder::AddButton(root, "BtnAccept", {-200.0f, -70.0f}, {340.0f, 90.0f});
-    const Builder::LabelledButton decline = Builder::AddButton(root, "BtnDecline", {200.0f, -70.0f}, {340.0f, 90.0f});
-    root.AddComponent<TeamStreamJoinRequestItemView>(TeamStreamJoinRequestItemParts{.TxtTitle = title,
-                                                                                    .TxtJoinMessage = message,
-                                                                                    .BtnAccept = accept.Button,
-                                                                                    .TxtAccept = accept.Label,
-                                                                                    .BtnDecline = decline.Button,
-                                                                                    .TxtDecline = decline.Label});
+    auto& message =
+        Builder::TopText(root, "TxtJoinMessage", {0.0f, -80.0f}, {Width - 60.0f, 60.0f}, 28.0f, false);
+    const Builder::LabelledButton accept =
+        Builder::AddButton(root, "BtnAccept", {-200.0f, -70.0f}, {340.0f, 90.0f});
+    const Builder::LabelledButton decline =
+        Builder::AddButton(root, "BtnDecline", {200.0f, -70.0f}, {340.0f, 90.0f});
+    root.AddComponent<TeamStreamJoinRequestItemView>(
+        TeamStreamJoinRequestItemParts{.TxtTitle = title,
+                                       .TxtJoinMessage = message,
+                                       .BtnAccept = accept.Button,
+                                       .TxtAccept = accept.Label,
+                                       .BtnDecline = decline.Button,
+                                       .TxtDecline = decline.Label});
 }
 
 void TeamStreamTemplates::BuildMemberChangeItem(GameObject& root)
 {
     ItemRoot(root, 80.0f);
-    auto& message = Builder::TopText(root, "TxtMessage", {0.0f, -12.0f}, {Width - 60.0f, 40.0f}, 30.0f, false);
+    auto& message =
+        Builder::TopText(root, "TxtMessage", {0.0f, -12.0f}, {Width - 60.0f, 40.0f}, 30.0f, false);
     root.AddComponent<TeamStreamMemberChangeItemView>(TeamStreamMemberChangeItemParts{.TxtMessage = message});
 }
 
 void TeamStreamTemplates::BuildRoleChangedItem(GameObject& root)
 {
     ItemRoot(root, 80.0f);
-    auto& message = Builder::TopText(root, "TxtMessage", {0.0f, -12.0f}, {Width - 60.0f, 40.0f}, 30.0f, false);
+    auto& message =
+        Builder::TopText(root, "TxtMessage", {0.0f, -12.0f}, {Width - 60.0f, 40.0f}, 30.0f, false);
     root.AddComponent<TeamStreamRoleChangedItemView>(TeamStreamRoleChangedItemParts{.TxtMessage = message});
 }
 
 void TeamStreamTemplates::BuildNewMessageMarkerItem(GameObject& root)
 {
     ItemRoot(root, 60.0f);
-    auto& message = Builder::TopText(root, "TxtMessage", {0.0f, -10.0f}, {Width - 60.0f, 40.0f}, 30.0f, false);
-    root.AddComponent<TeamStreamNewMessageMarkerItemView>(TeamStreamNewMessageMarkerItemParts{.TxtMessage = message});
+    auto& message =
+        Builder::TopText(root, "TxtMessage", {0.0f, -10.0f}, {Width - 60.0f, 40.0f}, 30.0f, false);
+    root.AddComponent<TeamStreamNewMessageMarkerItemView>(
+        TeamStreamNewMessageMarkerItemParts{.TxtMessage = message});
 }
 
 }  // namespace vexa::game::home::team
