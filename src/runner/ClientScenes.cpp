@@ -8,6 +8,7 @@
 #include "home/shell/HomeScenes.h"
 #include "home/shop/ShopBindings.h"
 #include "home/shop/ShopScenes.h"
+#include "home/team/TeamScenes.h"
 #include "app/login/LoginBootstrap.h"
 #include "app/maintenance/MaintenanceScene.h"
 #include "app/main/MainBootstrap.h"
@@ -84,6 +85,8 @@ void ClientScenes::Register(vexa::platform::SceneManager& scenes,
                              game::home::progression::ProgressionScenes::BuildLeagueBar(scene);
                          });
     game::home::progression::ProgressionScenes::Register(scenes);
+    // The team screen over the shell's empty one, and the team's dialogs and popups.
+    game::home::team::TeamScenes::Register(scenes);
     game::race::view::RaceViewScenes::Register(scenes);
 }
 

@@ -20,6 +20,8 @@ void TeamModel::InitTeamStream(const EntityList& entities)
     // Equal stamps may come out in any order; stable sorting keeps the reply's.
     std::stable_sort(items.begin(), items.end(),
                      [](const auto& a, const auto& b) { return a->CreatedDateTime < b->CreatedDateTime; });
+    if (items.size() > MaxTeamStreamItems)
+        items.erase(items.begin(), items.end() - static_cast<std::ptrdiff_t>(MaxTeamStreamItems));
     _sortedStreamItems = std::move(items);
 }
 
@@ -36,6 +38,7 @@ void TeamModel::AddOrUpdateTeamStreamItem(std::shared_ptr<TeamStreamEntity> item
             return;
         }
     _sortedStreamItems.push_back(item);
+    if (_sortedStreamItems.size() > MaxTeamStreamItems) _sortedStreamItems.erase(_sortedStreamItems.begin());
     if (TeamStreamItemAddedSignal) TeamStreamItemAddedSignal->Dispatch(item);
 }
 

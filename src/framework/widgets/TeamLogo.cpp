@@ -31,13 +31,23 @@ void TeamLogo::SetData(std::optional<vexa::platform::Sprite> icon1,
                        std::optional<vexa::platform::Sprite> icon2, vexa::platform::Color color1,
                        vexa::platform::Color color2, std::optional<vexa::platform::Sprite> overrideIcon)
 {
-    // An override replaces only the second layer's picture; the rest keeps what it showed.
+    if (auto* background = Background()) background->SetColor(ColorConstants::TeamLogoBG);
+    // An override is the whole emblem: alone and untinted on the background, whatever the widget showed
+    // before (a reused row may have drawn another team).
     if (overrideIcon)
     {
-        if (auto* layer2 = IconL2()) layer2->SetSprite(std::move(overrideIcon));
+        if (auto* layer1 = IconL1())
+        {
+            layer1->SetSprite(std::nullopt);
+            layer1->SetColor(ColorConstants::Clear);
+        }
+        if (auto* layer2 = IconL2())
+        {
+            layer2->SetSprite(std::move(overrideIcon));
+            layer2->SetColor(ColorConstants::White);
+        }
         return;
     }
-    if (auto* background = Background()) background->SetColor(ColorConstants::TeamLogoBG);
     if (auto* layer1 = IconL1())
     {
         layer1->SetSprite(icon1 ? std::move(icon1) : _spNone);

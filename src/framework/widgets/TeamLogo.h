@@ -12,8 +12,8 @@ namespace vexa::game
 {
 
 // A team's logo: a background with two tinted sprite layers, or, for a team with a special logo, the
-// override sprite on the second layer. Parts by name: "ImgBg", "ImgIconL1" and "ImgIconL2"; a missing
-// layer shows the none sprite.
+// override sprite alone, untinted, on the second layer. Parts by name: "ImgBg", "ImgIconL1" and "ImgIconL2";
+// a missing layer shows the none sprite.
 class TeamLogo : public vexa::platform::Component
 {
 public:

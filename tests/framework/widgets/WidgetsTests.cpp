@@ -3,6 +3,8 @@
 #include "framework/widgets/CustomizationImage.h"
 #include "framework/widgets/SelectableImage.h"
 #include "framework/widgets/Stepper.h"
+#include "framework/views/ColorConstants.h"
+#include "framework/widgets/TeamLogo.h"
 #include "framework/widgets/TeamLogoSelectionImage.h"
 #include "platform/audio/SoundManager.h"
 #include "platform/core/GameObject.h"
@@ -17,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -370,6 +373,44 @@ TEST_F(ImageWidgetsTest, TeamLogoChoiceSetsItsSecondLayerAndBackground)
     EXPECT_EQ(logo.Background(), Color(0.0f, 0.0f, 1.0f, 1.0f));
     logo.Select(true);
     EXPECT_FALSE(logo.IsSelected()) << "no highlight image, nothing to show";
+}
+
+TEST_F(ImageWidgetsTest, ATeamLogoDrawsEachTeamAlikeWhateverItShowedBefore)
+{
+    GameObject& object = AddBox("Logo", Rect(0.0f, 0.0f, 100.0f, 100.0f), false);
+    for (const char* layer : {"ImgBg", "ImgIconL1", "ImgIconL2"})
+        AddBox(object, layer, Rect(0.0f, 0.0f, 100.0f, 100.0f));
+    auto& logo = object.AddComponent<TeamLogo>();
+    const Sprite layer1{"teamlogol1_2", {}};
+    const Sprite layer2{"teamlogol2_2", {}};
+    const Sprite special{"teamlogoOverride_1", {}};
+    const auto plain = [&] { logo.SetData(layer1, layer2, 3, 12, std::nullopt); };
+    const auto overridden = [&] { logo.SetData(layer1, layer2, 3, 12, special); };
+    struct Case
+    {
+        std::string before;
+        std::function<void()> first;
+    };
+    // Whatever the widget drew before, a team with an override and one without look the same.
+    for (const Case& c : {Case{"a fresh widget", [] {}}, Case{"another team", plain},
+                          Case{"no team", [&] { logo.Reset(); }}, Case{"an override", overridden}})
+    {
+        SCOPED_TRACE(c.before);
+        c.first();
+        overridden();
+        EXPECT_EQ(logo.Background()->GetColor(), ColorConstants::TeamLogoBG);
+        EXPECT_FALSE(logo.IconL1()->GetSprite().has_value());
+        EXPECT_EQ(logo.IconL1()->GetColor(), ColorConstants::Clear);
+        EXPECT_EQ(logo.IconL2()->GetSprite(), special);
+        EXPECT_EQ(logo.IconL2()->GetColor(), ColorConstants::White);
+        c.first();
+        plain();
+        EXPECT_EQ(logo.Background()->GetColor(), ColorConstants::TeamLogoBG);
+        EXPECT_EQ(logo.IconL1()->GetSprite(), layer1);
+        EXPECT_EQ(logo.IconL1()->GetColor(), ColorConstants::GetTeamLogoColorForIndex(3));
+        EXPECT_EQ(logo.IconL2()->GetSprite(), layer2);
+        EXPECT_EQ(logo.IconL2()->GetColor(), ColorConstants::GetTeamLogoColorForIndex(12));
+    }
 }
 
 }  // namespace

@@ -1,0 +1,482 @@
+#include "home/team/TeamScenes.h"
+
+#include "framework/Scenes.h"
+#include "framework/views/UiBuilder.h"
+#include "framework/widgets/ClickableImage.h"
+#include "framework/widgets/SelectableImage.h"
+#include "framework/widgets/TeamLogoSelectionImage.h"
+#include "home/team/TeamSceneBuilder.h"
+#include "home/team/chat/TeamChatView.h"
+#include "home/team/creation/EditTeamProfileDialog.h"
+#include "home/team/creation/TeamCreationView.h"
+#include "home/team/logo/ColorChooserPopup.h"
+#include "home/team/logo/TeamLogoChooserDialog.h"
+#include "home/team/menu/ChoseFriendlyRaceTypeDialog.h"
+#include "home/team/menu/UserContextMenuPopup.h"
+#include "home/team/requests/CollectionCardRequestDialog.h"
+#include "home/team/requests/CollectionCardRequestPage.h"
+#include "home/team/search/TeamSearchView.h"
+#include "home/team/stream/TeamStreamListView.h"
+#include "framework/views/ColorConstants.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/RectTransform.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneManager.h"
+#include "platform/math/Color.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/ToggleGroup.h"
+
+#include <string>
+
+namespace vexa::game::home::team
+{
+namespace
+{
+using vexa::platform::Color;
+using vexa::platform::GameObject;
+using vexa::platform::Vector2;
+using Builder = TeamSceneBuilder;
+
+constexpr float PageWidth = 1080.0f;
+constexpr float PageHeight = 520.0f;
+const Color Panel{0.1f, 0.13f, 0.2f, 0.9f};
+
+GameObject& Page(GameObject& parent, std::string_view name, float y)
+{
+    GameObject& page = Child(parent, name);
+    Rect(page, {0.0f, y}, {PageWidth, PageHeight});
+    page.AddComponent<vexa::platform::CanvasGroup>();
+    return page;
+}
+
+vexa::platform::Text& Label(GameObject& parent, std::string_view name, Vector2 position, Vector2 size)
+{
+    return AddText(parent, name, position, size, 30.0f);
+}
+}  // namespace
+
+void TeamScenes::BuildTeamChat(GameObject& parent)
+{
+    GameObject& page = Page(parent, "TeamChat", 550.0f);
+    // The stream first, so that the header and the action row lie above its rows.
+    GameObject& listObject = Child(page, "TeamStreamList");
+    // Between the header and the input row, as tall as the tallest item (a card request).
+    Rect(listObject, {0.0f, -8.0f}, {PageWidth, 300.0f});
+    auto& listGroup = listObject.AddComponent<vexa::platform::CanvasGroup>();
+    vexa::platform::ScrollRect& scroll =
+        Builder::AddScrollList(listObject, "Scroll", {0.0f, 0.0f}, {PageWidth, 300.0f});
+    listObject.AddComponent<TeamStreamListView>(TeamStreamListParts{
+        .ScrollRect = scroll, .ContentRect = *scroll.Content(), .CanvasGroup = listGroup});
+
+    const Builder::LabelledButton teamInfo =
+        Builder::AddButton(page, "BtnTeamInfo", {-150.0f, 200.0f}, {700.0f, 100.0f});
+    teamInfo.Label.SetText("");
+    TeamLogo& logo =
+        Builder::AddTeamLogo(teamInfo.Button.GetGameObject(), "TeamLogo", {-290.0f, 0.0f}, {90.0f, 90.0f});
+    auto& teamName =
+        AddText(teamInfo.Button.GetGameObject(), "TxtTeamName", {-40.0f, 20.0f}, {400.0f, 50.0f}, 34.0f);
+    auto& trophies =
+        AddText(teamInfo.Button.GetGameObject(), "TxtTrophies", {-40.0f, -25.0f}, {400.0f, 40.0f}, 28.0f);
+    auto& members =
+        AddText(teamInfo.Button.GetGameObject(), "TxtMemberCount", {260.0f, 0.0f}, {150.0f, 50.0f}, 30.0f);
+    const Builder::LabelledButton battle =
+        Builder::AddButton(page, "BtnFriendlyBattle", {390.0f, 200.0f}, {260.0f, 100.0f});
+
+    vexa::platform::CanvasGroup& challenge =
+        Builder::AddGroup(page, "ContChallengeInfo", {0.0f, 10.0f}, {1000.0f, 200.0f});
+    challenge.GetGameObject().AddComponent<vexa::platform::Image>().SetColor(Panel);
+    challenge.SetAlpha(0.0f);
+    challenge.SetInteractable(false);
+    challenge.SetBlocksRaycasts(false);
+    auto& challengeInfo =
+        Label(challenge.GetGameObject(), "TxtChallengeInfo", {0.0f, 40.0f}, {900.0f, 80.0f});
+    const Builder::LabelledButton cancel =
+        Builder::AddButton(challenge.GetGameObject(), "BtnCancel", {0.0f, -50.0f}, {300.0f, 80.0f});
+
+    const Builder::Field input =
+        Builder::AddInputField(page, "InputMessage", {-156.0f, -210.0f}, {TeamChatView::InputWidth, 90.0f});
+    vexa::platform::CanvasGroup& actions =
+        Builder::AddGroup(page, "ContActions", {310.0f, -210.0f}, {400.0f, 90.0f});
+    const Builder::LabelledButton send =
+        Builder::AddButton(actions.GetGameObject(), "BtnSendMessage", {-110.0f, 0.0f}, {140.0f, 90.0f});
+    const Builder::LabelledButton request =
+        Builder::AddButton(actions.GetGameObject(), "BtnRequestCards", {90.0f, 0.0f}, {200.0f, 90.0f});
+    GameObject& requestObject = request.Button.GetGameObject();
+    vexa::platform::CanvasGroup& lockPanel =
+        Builder::AddGroup(requestObject, "PnlRequestLockTimer", {0.0f, 0.0f}, {200.0f, 90.0f});
+    auto& lockTimer =
+        AddText(lockPanel.GetGameObject(), "TxtRequestLockTimer", {0.0f, 0.0f}, {200.0f, 90.0f}, 30.0f);
+    vexa::platform::CanvasGroup& badge =
+        Builder::AddGroup(requestObject, "RequestNotificationBadge", {90.0f, 40.0f}, {40.0f, 40.0f});
+    badge.GetGameObject().AddComponent<vexa::platform::Image>().SetRaycastTarget(false);
+    vexa::platform::CanvasGroup& epic =
+        Builder::AddGroup(requestObject, "PnlEpicRequest", {-90.0f, 40.0f}, {40.0f, 40.0f});
+    epic.GetGameObject().AddComponent<vexa::platform::Image>().SetRaycastTarget(false);
+    for (vexa::platform::CanvasGroup* group : {&lockPanel, &badge, &epic}) group->SetBlocksRaycasts(false);
+
+    page.AddComponent<TeamChatView>(TeamChatParts{.BtnFriendlyBattle = battle.Button,
+                                                  .TxtFriendlyBattle = battle.Label,
+                                                  .BtnTeamInfo = teamInfo.Button,
+                                                  .TeamLogo = logo,
+                                                  .TxtTeamName = teamName,
+                                                  .TxtTrophies = trophies,
+                                                  .TxtMemberCount = members,
+                                                  .ContChallengeInfo = challenge,
+                                                  .TxtChallengeInfo = challengeInfo,
+                                                  .BtnCancel = cancel.Button,
+                                                  .TxtCancel = cancel.Label,
+                                                  .ContActions = actions,
+                                                  .BtnSendMessage = send.Button,
+                                                  .InputMessage = input.Input,
+                                                  .TxtMessageInputPlaceholder = input.Placeholder,
+                                                  .BtnRequestCards = request.Button,
+                                                  .PnlRequestLockTimer = lockPanel,
+                                                  .TxtRequestLockTimer = lockTimer,
+                                                  .RequestNotificationBadge = badge,
+                                                  .PnlEpicRequest = epic});
+}
+
+void TeamScenes::BuildTeamSearch(GameObject& parent)
+{
+    GameObject& page = Page(parent, "TeamSearch", 25.0f);
+    const Builder::Field name =
+        Builder::AddInputField(page, "InputSearchName", {-220.0f, 220.0f}, {600.0f, 80.0f});
+    const Builder::LabelledButton search =
+        Builder::AddButton(page, "BtnSearch", {230.0f, 220.0f}, {240.0f, 80.0f});
+    const Builder::LabelledButton options =
+        Builder::AddButton(page, "BtnAdvancedOptions", {440.0f, 220.0f}, {160.0f, 80.0f});
+    GameObject& arrow = Child(options.Button.GetGameObject(), "ImgDownArrow");
+    auto& arrowRect = Rect(arrow, {55.0f, 0.0f}, {30.0f, 30.0f});
+    arrow.AddComponent<vexa::platform::Image>().SetRaycastTarget(false);
+    auto& info = Label(page, "TxtTeamInfo", {0.0f, 150.0f}, {1000.0f, 60.0f});
+    vexa::platform::CanvasGroup& resultsTitle =
+        Builder::AddGroup(page, "ContResultsTitle", {0.0f, 95.0f}, {1000.0f, 50.0f});
+    auto& resultsLabel =
+        Label(resultsTitle.GetGameObject(), "TxtSearchResultsLabel", {0.0f, 0.0f}, {1000.0f, 50.0f});
+
+    GameObject& listObject = Child(page, "SearchResults");
+    Rect(listObject, {0.0f, -120.0f}, {PageWidth, 380.0f});
+    auto& listGroup = listObject.AddComponent<vexa::platform::CanvasGroup>();
+    vexa::platform::ScrollRect& list =
+        Builder::AddScrollList(listObject, "Scroll", {0.0f, 0.0f}, {PageWidth, 380.0f});
+
+    GameObject& row = Child(page, "TeamSearchResultItem");
+    Builder::TopRect(row, {0.0f, 0.0f}, {1000.0f, 90.0f});
+    row.AddComponent<vexa::platform::Image>().SetColor(ColorConstants::DarkBlueTransparent);
+    TeamLogo& rowLogo = Builder::AddTeamLogo(row, "TeamLogo", {-440.0f, 0.0f}, {80.0f, 80.0f});
+    auto& rowName = Label(row, "TxtTeamName", {-100.0f, 0.0f}, {500.0f, 50.0f});
+    rowName.SetRichText(false);
+    auto& rowMembers = Label(row, "TxtMembers", {250.0f, 0.0f}, {150.0f, 50.0f});
+    auto& rowTrophies = Label(row, "TxtTrophies", {410.0f, 0.0f}, {150.0f, 50.0f});
+    auto& rowItem = row.AddComponent<TeamSearchResultItem>(TeamSearchResultParts{
+        .TeamLogo = rowLogo, .TxtMembers = rowMembers, .TxtTeamName = rowName, .TxtTrophies = rowTrophies});
+
+    vexa::platform::CanvasGroup& filters =
+        Builder::AddGroup(page, "ContAdvancedOptions", {0.0f, -120.0f}, {PageWidth, 380.0f});
+    GameObject& filterPanel = filters.GetGameObject();
+    filterPanel.AddComponent<vexa::platform::Image>().SetColor(Panel);
+    auto& regionLabel = Label(filterPanel, "TxtRegionLabel", {-300.0f, 140.0f}, {400.0f, 60.0f});
+    Stepper& region = Builder::AddStepper(filterPanel, "StpRegion", {230.0f, 140.0f}, {520.0f, 70.0f});
+    auto& membersLabel = Label(filterPanel, "TxtMinMembersLabel", {-300.0f, 60.0f}, {400.0f, 60.0f});
+    Stepper& minMembers = Builder::AddStepper(filterPanel, "StpMinMembers", {230.0f, 60.0f}, {520.0f, 70.0f});
+    auto& trophiesLabel = Label(filterPanel, "TxtMinTrophiesLabel", {-300.0f, -20.0f}, {400.0f, 60.0f});
+    Stepper& minTrophies =
+        Builder::AddStepper(filterPanel, "StpMinTeamTrophies", {230.0f, -20.0f}, {520.0f, 70.0f});
+    auto& joinableLabel = Label(filterPanel, "TxtJoinableLabel", {-300.0f, -100.0f}, {400.0f, 60.0f});
+    vexa::platform::Toggle& joinable =
+        Builder::AddToggle(filterPanel, "TglJoinable", {230.0f, -100.0f}, {70.0f, 70.0f});
+    const Builder::LabelledButton filtered =
+        Builder::AddButton(filterPanel, "BtnFilteredSearch", {0.0f, -165.0f}, {300.0f, 50.0f});
+
+    page.AddComponent<TeamSearchView>(TeamSearchParts{.BtnSearch = search.Button,
+                                                      .InputSearchName = name.Input,
+                                                      .InputSearchNamePlaceholder = name.Placeholder,
+                                                      .TxtTeamInfo = info,
+                                                      .BtnAdvancedOptions = options.Button,
+                                                      .TxtAdvancedOptions = options.Label,
+                                                      .BtnFilteredSearch = filtered.Button,
+                                                      .TxtFilteredSearch = filtered.Label,
+                                                      .ImgDownArrow = arrowRect,
+                                                      .ContAdvancedOptions = filters,
+                                                      .StpRegion = region,
+                                                      .StpMinMembers = minMembers,
+                                                      .StpMinTeamTrophies = minTrophies,
+                                                      .TglJoinable = joinable,
+                                                      .TxtRegionLabel = regionLabel,
+                                                      .TxtMinMembersLabel = membersLabel,
+                                                      .TxtMinTrophiesLabel = trophiesLabel,
+                                                      .TxtJoinableLabel = joinableLabel,
+                                                      .ContResultsTitle = resultsTitle,
+                                                      .TxtSearchResultsLabel = resultsLabel,
+                                                      .RowTemplate = rowItem,
+                                                      .SearchResultList = list,
+                                                      .SearchResultListGroup = listGroup});
+}
+
+void TeamScenes::BuildTeamCreation(GameObject& parent)
+{
+    GameObject& page = Page(parent, "TeamCreation", -500.0f);
+    const Builder::Field name =
+        Builder::AddInputField(page, "InputTeamName", {-270.0f, 210.0f}, {500.0f, 70.0f});
+    const Builder::Field description =
+        Builder::AddInputField(page, "InputTeamDescription", {270.0f, 210.0f}, {500.0f, 70.0f});
+    auto& regionLabel = Label(page, "TxtTeamRegionLabel", {-400.0f, 120.0f}, {240.0f, 60.0f});
+    Stepper& region = Builder::AddStepper(page, "StpRegion", {-20.0f, 120.0f}, {480.0f, 70.0f});
+    auto& typeLabel = Label(page, "TxtTeamTypeLabel", {-400.0f, 40.0f}, {240.0f, 60.0f});
+    Stepper& type = Builder::AddStepper(page, "StpType", {-20.0f, 40.0f}, {480.0f, 70.0f});
+    auto& requirementLabel = Label(page, "TxtTeamRequirementLabel", {-400.0f, -40.0f}, {240.0f, 60.0f});
+    Stepper& requirement = Builder::AddStepper(page, "StpRequirement", {-20.0f, -40.0f}, {480.0f, 70.0f});
+    auto& logoLabel = Label(page, "TxtTeamLogoLabel", {400.0f, 150.0f}, {240.0f, 40.0f});
+    TeamLogo& logo = Builder::AddTeamLogo(page, "TeamLogo", {400.0f, 70.0f}, {110.0f, 110.0f});
+    const Builder::LabelledButton selectLogo =
+        Builder::AddButton(page, "BtnSelectLogo", {400.0f, -40.0f}, {220.0f, 70.0f});
+    auto& info = Label(page, "TxtInfo", {0.0f, -125.0f}, {1000.0f, 60.0f});
+    auto& cost = Label(page, "TxtCost", {-200.0f, -205.0f}, {300.0f, 70.0f});
+    const Builder::LabelledButton create =
+        Builder::AddButton(page, "BtnCreate", {200.0f, -205.0f}, {360.0f, 80.0f});
+    page.AddComponent<TeamCreationView>(
+        TeamCreationParts{.BtnCreate = create.Button,
+                          .TxtCreateLabel = create.Label,
+                          .InputTeamDescription = description.Input,
+                          .InputTeamName = name.Input,
+                          .StpRegion = region,
+                          .StpRequirement = requirement,
+                          .StpType = type,
+                          .TxtCost = cost,
+                          .TeamLogo = logo,
+                          .BtnSelectLogo = selectLogo.Button,
+                          .TxtSelectLogo = selectLogo.Label,
+                          .TxtInfo = info,
+                          .TxtDescriptionPlaceholder = description.Placeholder,
+                          .TxtTeamLogoLabel = logoLabel,
+                          .TxtTeamTypeLabel = typeLabel,
+                          .TxtTeamRegionLabel = regionLabel,
+                          .TxtTeamRequirementLabel = requirementLabel,
+                          .TxtTeamNamePlaceholder = name.Placeholder});
+}
+
+void TeamScenes::BuildTeamScreen(vexa::platform::Scene& scene)
+{
+    GameObject& root = *GameObject::CreateInScene(std::string(Scenes::NameOf(scene.BuildIndex())), scene);
+    Stretch(root);
+    BuildTeamChat(root);
+    BuildTeamSearch(root);
+    BuildTeamCreation(root);
+}
+
+void TeamScenes::BuildCollectionCardRequestDialog(vexa::platform::Scene& scene)
+{
+    const Builder::DialogFrame frame = Builder::BuildDialogFrame(scene, {1080.0f, 1700.0f});
+    const auto page = [&frame]<typename TPage>(std::string_view name, float y) {
+        GameObject& object = Child(frame.Content, name);
+        Rect(object, {0.0f, y}, {1080.0f, 760.0f});
+        auto& select = Label(object, "TxtSelectCardInfo", {0.0f, 340.0f}, {1000.0f, 60.0f});
+        auto& request = Label(object, "TxtRequestInfo", {0.0f, 280.0f}, {1000.0f, 60.0f});
+        vexa::platform::ScrollRect& list =
+            Builder::AddScrollList(object, "CardList", {0.0f, -60.0f}, {1080.0f, 620.0f});
+        object.AddComponent<TPage>(CollectionCardRequestPageParts{
+            .TxtSelectCardInfo = select, .TxtRequestInfo = request, .CardList = list});
+    };
+    page.template operator()<PowerUpCollectionCardRequestPage>("PowerUpPage", 380.0f);
+    page.template operator()<PerkCollectionCardRequestPage>("PerkPage", -420.0f);
+    frame.Root.AddComponent<CollectionCardRequestDialog>();
+}
+
+void TeamScenes::BuildEditTeamProfileDialog(vexa::platform::Scene& scene)
+{
+    const Builder::DialogFrame frame = Builder::BuildDialogFrame(scene, {1000.0f, 1100.0f});
+    GameObject& content = frame.Content;
+    const Builder::Field name =
+        Builder::AddInputField(content, "InputTeamName", {0.0f, 360.0f}, {800.0f, 80.0f});
+    const Builder::Field description =
+        Builder::AddInputField(content, "InputTeamDescription", {0.0f, 260.0f}, {800.0f, 80.0f});
+    auto& regionLabel = Label(content, "TxtTeamRegionLabel", {-300.0f, 160.0f}, {300.0f, 60.0f});
+    Stepper& region = Builder::AddStepper(content, "StpRegion", {150.0f, 160.0f}, {500.0f, 70.0f});
+    auto& typeLabel = Label(content, "TxtTeamTypeLabel", {-300.0f, 70.0f}, {300.0f, 60.0f});
+    Stepper& type = Builder::AddStepper(content, "StpType", {150.0f, 70.0f}, {500.0f, 70.0f});
+    auto& requirementLabel = Label(content, "TxtTeamRequirementLabel", {-300.0f, -20.0f}, {300.0f, 60.0f});
+    Stepper& requirement = Builder::AddStepper(content, "StpRequirement", {150.0f, -20.0f}, {500.0f, 70.0f});
+    auto& logoLabel = Label(content, "TxtTeamLogoLabel", {-300.0f, -140.0f}, {300.0f, 60.0f});
+    TeamLogo& logo = Builder::AddTeamLogo(content, "TeamLogo", {0.0f, -160.0f}, {140.0f, 140.0f});
+    const Builder::LabelledButton selectLogo =
+        Builder::AddButton(content, "BtnSelectLogo", {300.0f, -160.0f}, {240.0f, 80.0f});
+    const Builder::LabelledButton save =
+        Builder::AddButton(content, "BtnSave", {0.0f, -420.0f}, {400.0f, 100.0f});
+    frame.Root.AddComponent<EditTeamProfileDialog>(
+        EditTeamProfileParts{.InputTeamDescription = description.Input,
+                             .InputTeamName = name.Input,
+                             .StpRegion = region,
+                             .StpRequirement = requirement,
+                             .StpType = type,
+                             .TeamLogo = logo,
+                             .BtnSelectLogo = selectLogo.Button,
+                             .TxtSelectLogo = selectLogo.Label,
+                             .BtnSave = save.Button,
+                             .TxtSave = save.Label,
+                             .TxtDescriptionPlaceholder = description.Placeholder,
+                             .TxtTeamLogoLabel = logoLabel,
+                             .TxtTeamTypeLabel = typeLabel,
+                             .TxtTeamRegionLabel = regionLabel,
+                             .TxtTeamRequirementLabel = requirementLabel,
+                             .TxtTeamNamePlaceholder = name.Placeholder});
+}
+
+void TeamScenes::BuildTeamLogoChooserDialog(vexa::platform::Scene& scene)
+{
+    // One choice per design of the team-logo bundle.
+    constexpr int Designs = 4;
+    const Builder::DialogFrame frame = Builder::BuildDialogFrame(scene, {1000.0f, 1200.0f});
+    GameObject& content = frame.Content;
+    auto& flagLabel = Label(content, "TxtChooseFlagLabel", {0.0f, 420.0f}, {900.0f, 60.0f});
+    GameObject& options = Child(content, "LogoOptions");
+    Rect(options, {0.0f, 280.0f}, {900.0f, 200.0f});
+    for (int design = 0; design < Designs; ++design)
+    {
+        GameObject& option = Child(options, "Logo" + std::to_string(design));
+        Rect(option, {-330.0f + 220.0f * static_cast<float>(design), 0.0f}, {180.0f, 180.0f});
+        auto& background = option.AddComponent<vexa::platform::Image>();
+        GameObject& layer1 = Child(option, "ImgLayer1");
+        Stretch(layer1);
+        auto& layer1Image = layer1.AddComponent<vexa::platform::Image>();
+        layer1Image.SetRaycastTarget(false);
+        GameObject& layer2 = Child(option, "ImgLayer2");
+        Stretch(layer2);
+        auto& layer2Image = layer2.AddComponent<vexa::platform::Image>();
+        layer2Image.SetRaycastTarget(false);
+        GameObject& selection = Child(option, "ImgSelection");
+        Stretch(selection);
+        auto& selectionImage = selection.AddComponent<vexa::platform::Image>();
+        selectionImage.SetRaycastTarget(false);
+        auto& choice = option.AddComponent<TeamLogoSelectionImage>();
+        choice.SetImages(&layer1Image, &selectionImage);
+        choice.SetLayers(&layer2Image, &background);
+    }
+    auto& backgroundLabel = Label(content, "TxtPickBackgroundColor", {-250.0f, 100.0f}, {400.0f, 60.0f});
+    GameObject& backgroundSwatch = Child(content, "ImgBgColor");
+    Rect(backgroundSwatch, {-250.0f, 10.0f}, {120.0f, 120.0f});
+    auto& backgroundColor = backgroundSwatch.AddComponent<ClickableImage>();
+    auto& foregroundLabel = Label(content, "TxtPickForegroundColor", {250.0f, 100.0f}, {400.0f, 60.0f});
+    GameObject& foregroundSwatch = Child(content, "ImgIconColor");
+    Rect(foregroundSwatch, {250.0f, 10.0f}, {120.0f, 120.0f});
+    auto& foregroundColor = foregroundSwatch.AddComponent<ClickableImage>();
+    auto& yourLogoLabel = Label(content, "TxtYourTeamLogoLabel", {0.0f, -120.0f}, {900.0f, 60.0f});
+    TeamLogo& finalLogo = Builder::AddTeamLogo(content, "FinalLogo", {0.0f, -260.0f}, {200.0f, 200.0f});
+    const Builder::LabelledButton submit =
+        Builder::AddButton(content, "BtnSubmit", {0.0f, -470.0f}, {400.0f, 100.0f});
+    frame.Root.AddComponent<TeamLogoChooserDialog>(
+        TeamLogoChooserParts{.LogoOptions = options,
+                             .ImgBgColor = backgroundColor,
+                             .ImgIconColor = foregroundColor,
+                             .FinalLogo = finalLogo,
+                             .TxtChooseFlagLabel = flagLabel,
+                             .TxtPickBackgroundColor = backgroundLabel,
+                             .TxtPickForegroundColor = foregroundLabel,
+                             .TxtYourTeamLogoLabel = yourLogoLabel,
+                             .BtnSubmit = submit.Button,
+                             .TxtSubmit = submit.Label});
+}
+
+void TeamScenes::BuildChoseFriendlyRaceTypeDialog(vexa::platform::Scene& scene)
+{
+    const Builder::DialogFrame frame = Builder::BuildDialogFrame(scene, {1000.0f, 900.0f});
+    GameObject& content = frame.Content;
+    GameObject& modes = Child(content, "Modes");
+    Rect(modes, {0.0f, 60.0f}, {900.0f, 520.0f});
+    auto& group = modes.AddComponent<vexa::platform::ToggleGroup>();
+    vexa::platform::Toggle& race = Builder::AddToggle(modes, "ToggleRace", {-380.0f, 180.0f}, {80.0f, 80.0f});
+    auto& raceLabel = Label(modes, "TxtLabelRace", {60.0f, 200.0f}, {700.0f, 50.0f});
+    auto& raceDescription = Label(modes, "TxtDescrRace", {60.0f, 110.0f}, {700.0f, 120.0f});
+    vexa::platform::Toggle& destruction =
+        Builder::AddToggle(modes, "ToggleDestruction", {-380.0f, -80.0f}, {80.0f, 80.0f});
+    auto& destructionLabel = Label(modes, "TxtLabelDestruction", {60.0f, -60.0f}, {700.0f, 50.0f});
+    auto& destructionDescription = Label(modes, "TxtDescrDestruction", {60.0f, -160.0f}, {700.0f, 140.0f});
+    const Builder::LabelledButton confirm =
+        Builder::AddButton(content, "BtnConfirm", {0.0f, -340.0f}, {400.0f, 100.0f});
+    frame.Root.AddComponent<ChoseFriendlyRaceTypeDialog>(
+        ChoseFriendlyRaceTypeParts{.TxtLabelRace = raceLabel,
+                                   .TxtLabelDestruction = destructionLabel,
+                                   .TxtDescrRace = raceDescription,
+                                   .TxtDescrDestruction = destructionDescription,
+                                   .ConfirmText = confirm.Label,
+                                   .ToggleRace = race,
+                                   .ToggleDestruction = destruction,
+                                   .ModeGroup = group,
+                                   .Confirm = confirm.Button});
+}
+
+void TeamScenes::BuildColorChooserPopup(vexa::platform::Scene& scene)
+{
+    constexpr int Columns = 6;
+    constexpr float Swatch = 90.0f;
+    GameObject& root = Builder::BuildPopupRoot(scene, {700.0f, 900.0f});
+    GameObject& content = *root.FindChild("Content");
+    auto& panel = *content.GetComponent<vexa::platform::RectTransform>();
+    auto& title = AddText(content, "TxtTitle", {0.0f, 390.0f}, {640.0f, 60.0f}, 36.0f);
+    GameObject& colors = Child(content, "Colors");
+    Rect(colors, {0.0f, 20.0f}, {640.0f, 660.0f});
+    for (std::size_t index = 0; index < ColorConstants::TeamLogoColorStrings.size(); ++index)
+    {
+        const int column = static_cast<int>(index) % Columns;
+        const int line = static_cast<int>(index) / Columns;
+        GameObject& swatch = Child(colors, "Color" + std::to_string(index));
+        Rect(swatch,
+             {-(Columns - 1) * Swatch / 2.0f + static_cast<float>(column) * Swatch * 1.0f + 0.0f * Swatch,
+              290.0f - static_cast<float>(line) * Swatch},
+             {Swatch - 10.0f, Swatch - 10.0f});
+        auto& main = swatch.AddComponent<vexa::platform::Image>();
+        GameObject& selection = Child(swatch, "ImgSelection");
+        Stretch(selection);
+        auto& selectionImage = selection.AddComponent<vexa::platform::Image>();
+        selectionImage.SetRaycastTarget(false);
+        swatch.AddComponent<SelectableImage>().SetImages(&main, &selectionImage);
+    }
+    const Builder::LabelledButton submit =
+        Builder::AddButton(content, "BtnSubmit", {0.0f, -380.0f}, {300.0f, 90.0f});
+    root.AddComponent<ColorChooserPopup>(ColorChooserParts{.Panel = panel,
+                                                           .TxtTitle = title,
+                                                           .Colors = colors,
+                                                           .BtnSubmit = submit.Button,
+                                                           .TxtSubmit = submit.Label});
+}
+
+void TeamScenes::BuildUserContextMenuPopup(vexa::platform::Scene& scene)
+{
+    GameObject& root = Builder::BuildPopupRoot(scene, {500.0f, 400.0f});
+    GameObject& content = *root.FindChild("Content");
+    auto& panel = *content.GetComponent<vexa::platform::RectTransform>();
+    auto& name = AddText(content, "TxtUserName", {0.0f, 150.0f}, {460.0f, 60.0f}, 34.0f);
+    const Builder::LabelledButton profile =
+        Builder::AddButton(content, "BtnProfile", {0.0f, 50.0f}, {420.0f, 80.0f});
+    const Builder::LabelledButton team =
+        Builder::AddButton(content, "BtnTeam", {0.0f, -50.0f}, {420.0f, 80.0f});
+    const Builder::LabelledButton battle =
+        Builder::AddButton(content, "BtnFriendlyBattle", {0.0f, -150.0f}, {420.0f, 80.0f});
+    root.AddComponent<UserContextMenuPopup>(UserContextMenuParts{.Panel = panel,
+                                                                 .TxtUserName = name,
+                                                                 .BtnProfile = profile.Button,
+                                                                 .TxtProfile = profile.Label,
+                                                                 .BtnTeam = team.Button,
+                                                                 .TxtTeam = team.Label,
+                                                                 .BtnFriendlyBattle = battle.Button,
+                                                                 .TxtFriendlyBattle = battle.Label});
+}
+
+void TeamScenes::Register(vexa::platform::SceneManager& scenes)
+{
+    const auto name = [](std::int32_t id) { return std::string(Scenes::NameOf(id)); };
+    scenes.RegisterScene(Scenes::TeamScreen, name(Scenes::TeamScreen), &BuildTeamScreen);
+    scenes.RegisterScene(Scenes::CollectionCardRequestDialog, name(Scenes::CollectionCardRequestDialog),
+                         &BuildCollectionCardRequestDialog);
+    scenes.RegisterScene(Scenes::EditTeamProfileDialog, name(Scenes::EditTeamProfileDialog),
+                         &BuildEditTeamProfileDialog);
+    scenes.RegisterScene(Scenes::TeamLogoChooserDialog, name(Scenes::TeamLogoChooserDialog),
+                         &BuildTeamLogoChooserDialog);
+    scenes.RegisterScene(Scenes::ChoseFriendlyRaceTypeDialog, name(Scenes::ChoseFriendlyRaceTypeDialog),
+                         &BuildChoseFriendlyRaceTypeDialog);
+    scenes.RegisterScene(Scenes::ColorChooserPopup, name(Scenes::ColorChooserPopup), &BuildColorChooserPopup);
+    scenes.RegisterScene(Scenes::UserContextMenuPopup, name(Scenes::UserContextMenuPopup),
+                         &BuildUserContextMenuPopup);
+}
+
+}  // namespace vexa::game::home::team

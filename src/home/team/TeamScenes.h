@@ -1,0 +1,43 @@
+#pragma once
+
+namespace vexa::platform
+{
+class GameObject;
+class Scene;
+class SceneManager;
+}  // namespace vexa::platform
+
+namespace vexa::game::home::team
+{
+
+// The team area's scenes, built in code: the team screen (scene 9) with its team page and stream, search
+// page and creation page one above the other, and the team dialogs and popups. Each scene has one root
+// named after it.
+class TeamScenes
+{
+public:
+    // Scene 9.
+    static void BuildTeamScreen(vexa::platform::Scene& scene);
+    // Scene 24.
+    static void BuildCollectionCardRequestDialog(vexa::platform::Scene& scene);
+    // Scene 31.
+    static void BuildEditTeamProfileDialog(vexa::platform::Scene& scene);
+    // Scene 44.
+    static void BuildTeamLogoChooserDialog(vexa::platform::Scene& scene);
+    // Scene 55.
+    static void BuildChoseFriendlyRaceTypeDialog(vexa::platform::Scene& scene);
+    // Scene 71.
+    static void BuildColorChooserPopup(vexa::platform::Scene& scene);
+    // Scene 75.
+    static void BuildUserContextMenuPopup(vexa::platform::Scene& scene);
+
+    // The three pages of the team screen, each under `parent`.
+    static void BuildTeamChat(vexa::platform::GameObject& parent);
+    static void BuildTeamSearch(vexa::platform::GameObject& parent);
+    static void BuildTeamCreation(vexa::platform::GameObject& parent);
+
+    // Registers the scenes above under their ids and names; the team screen replaces an empty one.
+    static void Register(vexa::platform::SceneManager& scenes);
+};
+
+}  // namespace vexa::game::home::team

@@ -1,0 +1,26 @@
+#include "home/team/commands/DonateCardCommand.h"
+
+#include "data/api/ApiCalls.h"
+#include "data/api/EntityParamKeys.h"
+#include "home/shell/HomeSignals.h"
+#include "platform/ioc/DeclarationRegistry.h"
+#include "platform/ioc/Declarations.h"
+
+namespace vexa::game::home::team
+{
+
+void DonateCardCommand::Execute()
+{
+    CallParameters parameters = CallParameters::object();
+    parameters[std::string(EntityParamKeys::CardRequestId)] = *CardRequestId;
+    parameters[std::string(EntityParamKeys::Amount)] = *Amount;
+    Call(ApiCalls::DonateCard, parameters);
+}
+
+}  // namespace vexa::game::home::team
+
+VEXA_IOC_DECLARE("VEXA.Game.Home.Team.Config")
+{
+    using namespace vexa::game::home;
+    declare.Fires<shell::DonateCardSignal, team::DonateCardCommand>();
+}

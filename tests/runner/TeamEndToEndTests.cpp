@@ -1,0 +1,300 @@
+// The client as shipped against the local game server on the team screen: a member's stream with its unread
+// marker, messages typed while one is on its way, the request lock, donations within limits, the team
+// battle and the player menu; a teamless player's search and team creation.
+
+#include "runner/LoopbackClientTest.h"
+
+#include "data/rows/TeamRows.h"
+#include "framework/Scenes.h"
+#include "framework/localisation/Translator.h"
+#include "framework/widgets/Stepper.h"
+#include "home/shell/HomeBootstrap.h"
+#include "home/shell/HomeEnums.h"
+#include "home/shell/HomeSignals.h"
+#include "home/shell/HomeView.h"
+#include "home/shop/InsufficientCreditsDialog.h"
+#include "home/team/chat/TeamChatView.h"
+#include "home/team/creation/TeamCreationView.h"
+#include "home/team/menu/ChoseFriendlyRaceTypeDialog.h"
+#include "home/team/menu/UserContextMenuPopup.h"
+#include "home/team/requests/TeamStreamCardRequestItemView.h"
+#include "home/team/search/TeamSearchView.h"
+#include "home/team/stream/TeamStreamListView.h"
+#include "home/team/stream/TeamStreamMemberChangeItemView.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/RectTransform.h"
+#include "platform/ioc/Context.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiDriver.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace vexa::game
+{
+namespace
+{
+using json = nlohmann::ordered_json;
+namespace team = home::team;
+
+class TeamEndToEndTest : public testing::LoopbackClientTest
+{
+protected:
+    TeamEndToEndTest()
+        : LoopbackClientTest(std::chrono::seconds{40})
+    {
+    }
+
+    static json Scenario()
+    {
+        std::ifstream file(testing::SourceFolder() / "testserver/scenarios/home_team.json");
+        return json::parse(file);
+    }
+    // The same player without a team, with `credits` of soft currency.
+    static json Teamless(int credits)
+    {
+        json scenario = Scenario();
+        json& tables = scenario["replies"]["/account/init"]["notification"];
+        tables["User"][0]["team_id"] = 0;
+        tables.erase("Team");
+        tables.erase("TeamMember");
+        tables["Bank"][0]["soft"] = credits;
+        return scenario;
+    }
+
+    // Login, Home, and the team tab.
+    void OpenTeam(const json& scenario)
+    {
+        server.LoadScenarioText(scenario.dump());
+        StartClient();
+        driver = std::make_unique<vexa::platform::UiDriver>(*engine);
+        ASSERT_TRUE(RunUntil([this] {
+            return engine->FindObjectOfType<home::shell::HomeView>() != nullptr &&
+                   LogLinesContaining("scene    loaded MainScreen (7)") == 1;
+        }));
+        ASSERT_TRUE(ShowScreen(home::shell::HomeScreens::Team));
+        ASSERT_TRUE(RunUntil([this] {
+            chat = engine->FindObjectOfType<team::TeamChatView>();
+            list = engine->FindObjectOfType<team::TeamStreamListView>();
+            return chat != nullptr && list != nullptr;
+        }));
+    }
+    bool ShowScreen(home::shell::HomeScreens screen)
+    {
+        auto* view = engine->FindObjectOfType<home::shell::HomeView>();
+        return view != nullptr && driver->Tap(view->Tab(static_cast<int>(screen))->GetGameObject().Path()) &&
+               RunFor(1.0);
+    }
+    // The team screen asks for the stream when it opens; until it is built, the test does.
+    void FetchStream()
+    {
+        auto* home = engine->FindObjectOfType<home::shell::HomeBootstrap>();
+        ASSERT_NE(home, nullptr);
+        home->GetContext()->GetInjector().Get<home::shell::GetTeamStreamSignal>()->Dispatch();
+        ASSERT_TRUE(RunUntil([this] { return list->Items().size() == 7; }));
+    }
+    bool TapObject(const vexa::platform::GameObject& object)
+    {
+        return driver->Tap(object.Path()) && RunFor(0.5);
+    }
+    // Scrolls the stream so that the item's top lies at the top of the list, as a player's drag would.
+    void ScrollTo(const team::TeamStreamItemView& item)
+    {
+        vexa::platform::RectTransform& content = *list->Parts().ContentRect;
+        const vexa::platform::RectTransform& rect = *item.GetComponent<vexa::platform::RectTransform>();
+        const float top = rect.AnchoredPosition().y + (1.0f - rect.Pivot().y) * rect.Height();
+        content.SetAnchoredPosition({content.AnchoredPosition().x, -top});
+        RunFor(0.2);
+    }
+    std::vector<std::string> Tables() const
+    {
+        std::vector<std::string> tables;
+        for (const auto& row : list->ShownRows()) tables.emplace_back(row->GetTableName());
+        return tables;
+    }
+    template <typename TItem>
+    TItem* Item() const
+    {
+        for (const auto& item : list->Items())
+            if (auto* found = dynamic_cast<TItem*>(item.Get())) return found;
+        return nullptr;
+    }
+    std::vector<json> Params(const std::string& path) const
+    {
+        std::vector<json> params;
+        for (const auto& request : RequestsTo(path))
+            params.push_back(json::parse(request.body)["body"]["params"]);
+        return params;
+    }
+    std::string FloatingText() const
+    {
+        vexa::platform::GameObject* info = vexa::platform::GameObject::FindWithTag("FloatingInfo");
+        vexa::platform::GameObject* text = info != nullptr ? info->FindChild("TxtMessage") : nullptr;
+        return text != nullptr ? text->GetComponent<vexa::platform::Text>()->GetText() : std::string();
+    }
+
+    team::TeamChatView* chat = nullptr;
+    team::TeamStreamListView* list = nullptr;
+};
+
+TEST_F(TeamEndToEndTest, TheStreamShowsOldestFirstWithTheMarkerAboveTheUnreadAndLeavingTakesItAway)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenTeam(Scenario()));
+    ASSERT_NO_FATAL_FAILURE(FetchStream());
+    EXPECT_EQ(Tables(),
+              (std::vector<std::string>{"TeamStreamMessage", "TeamStreamMessage", "TeamStreamMemberChange",
+                                        "TeamStreamNewMessages", "TeamStreamMessage", "TeamStreamCardRequest",
+                                        "TeamStreamJoinRequest"}))
+        << "two unread: the card request and the third message";
+    auto* change = Item<team::TeamStreamMemberChangeItemView>();
+    ASSERT_NE(change, nullptr);
+    const vexa::platform::Text& text = *change->Parts().TxtMessage;
+    EXPECT_NE(text.GetText().find("<b>Eve</b>"), std::string::npos) << text.GetText();
+    EXPECT_FALSE(text.RichText());
+
+    ASSERT_TRUE(ShowScreen(home::shell::HomeScreens::Main));
+    EXPECT_EQ(list->ShownRows().size(), 6u);
+    for (const std::string& table : Tables()) EXPECT_NE(table, "TeamStreamNewMessages");
+}
+
+TEST_F(TeamEndToEndTest, MessagesTypedWhileOneIsHeldFollowItTrimmedAndInOrder)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenTeam(Scenario()));
+    const std::string field = chat->MessageField()->GetGameObject().Path();
+    ASSERT_TRUE(driver->Type(field, "  hi  ") && RunFor(0.3));
+    ASSERT_TRUE(driver->Type(field, "there") && RunFor(0.3));
+    EXPECT_EQ(CountOf("/team/writeMessage/"), 1u) << "the first is held";
+    ASSERT_TRUE(RunUntil([this] { return CountOf("/team/writeMessage/") == 2; }));
+    EXPECT_EQ(Params("/team/writeMessage/"),
+              (std::vector<json>{{{"message", "hi"}}, {{"message", "there"}}}));
+}
+
+TEST_F(TeamEndToEndTest, TheRequestButtonIsLockedWithTheCountdownOfTheMembersLock)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenTeam(Scenario()));
+    EXPECT_FALSE(chat->RequestCardsButton()->IsInteractable());
+    const std::string shown = chat->Parts().TxtRequestLockTimer->GetText();
+    EXPECT_TRUE(shown == "01:30:00" || shown == "01:29:59" || shown == "01:29:58") << shown;
+}
+
+TEST_F(TeamEndToEndTest, DonationsGoOutWithinTheLimitsAndACooldownTapSaysWhy)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenTeam(Scenario()));
+    ASSERT_NO_FATAL_FAILURE(FetchStream());
+    auto* request = Item<team::TeamStreamCardRequestItemView>();
+    ASSERT_NE(request, nullptr);
+    ASSERT_TRUE(request->ButtonsInteractable);
+    ScrollTo(*request);
+    ASSERT_TRUE(TapObject(request->DonateButton()->GetGameObject()));
+    ASSERT_TRUE(RunUntil([&] { return request->Donated() == 1; }));
+    ASSERT_TRUE(TapObject(request->DonateMaxButton()->GetGameObject()));
+    ASSERT_TRUE(RunUntil([&] { return request->Donated() == 5; }));
+    EXPECT_EQ(Params("/team/donateCard/"), (std::vector<json>{{{"card_request_id", 205}, {"amount", 1}},
+                                                              {{"card_request_id", 205}, {"amount", -1}}}));
+    EXPECT_FALSE(request->ButtonsInteractable) << "the changed row keeps the new cooldown";
+    ASSERT_TRUE(TapObject(request->DonateButton()->GetGameObject()));
+    EXPECT_EQ(CountOf("/team/donateCard/"), 2u);
+    EXPECT_EQ(FloatingText(), Translator::GetTranslation().text_donation_blocked_cool_down);
+}
+
+TEST_F(TeamEndToEndTest, TheBattleButtonChallengesTheWholeTeamOnceInTheChosenMode)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenTeam(Scenario()));
+    ASSERT_TRUE(TapObject(chat->FriendlyBattleButton()->GetGameObject()));
+    team::ChoseFriendlyRaceTypeDialog* dialog = nullptr;
+    ASSERT_TRUE(RunUntil(
+        [&] { return (dialog = engine->FindObjectOfType<team::ChoseFriendlyRaceTypeDialog>()) != nullptr; }));
+    ASSERT_TRUE(RunFor(0.5));
+    EXPECT_TRUE(dialog->FriendlyToggleState());
+    EXPECT_FALSE(dialog->DestroToggleState());
+    ASSERT_TRUE(TapObject(dialog->ConfirmButton()->GetGameObject()));
+    ASSERT_TRUE(RunUntil([this] { return CountOf("/race/requestFriendlyRace/") == 1; }));
+    ASSERT_TRUE(RunFor(0.5));
+    EXPECT_EQ(Params("/race/requestFriendlyRace/"),
+              (std::vector<json>{{{"user_id", 0}, {"race_mode", "race"}}}));
+}
+
+TEST_F(TeamEndToEndTest, AStreamRowOpensThePlayerMenuWithTheProfileOnly)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenTeam(Scenario()));
+    ASSERT_NO_FATAL_FAILURE(FetchStream());
+    // The tick's rows come first: a row added scrolls the list to its end.
+    ASSERT_TRUE(RunUntil([this] { return Tables().back() == "TeamStreamRoleChange"; }));
+    auto* message = list->Items()[4].Get();
+    ScrollTo(*message);
+    // Its path names the first of the messages: the tap goes to where it is shown.
+    driver->TapAt(*vexa::platform::UiDriver::ScreenCenterOf(message->GetGameObject()));
+    team::UserContextMenuPopup* menu = nullptr;
+    ASSERT_TRUE(
+        RunUntil([&] { return (menu = engine->FindObjectOfType<team::UserContextMenuPopup>()) != nullptr; }));
+    ASSERT_TRUE(RunFor(0.5));
+    EXPECT_TRUE(menu->ProfileButton()->GetGameObject().ActiveInHierarchy());
+    EXPECT_FALSE(menu->TeamButton()->GetGameObject().ActiveInHierarchy());
+    EXPECT_FALSE(menu->FriendlyBattleButton()->GetGameObject().ActiveInHierarchy());
+}
+
+TEST_F(TeamEndToEndTest, ATickWithADeletedJoinRequestDropsItsRow)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenTeam(Scenario()));
+    ASSERT_NO_FATAL_FAILURE(FetchStream());
+    ASSERT_TRUE(RunUntil([this] {
+        const std::vector<std::string> tables = Tables();
+        return std::find(tables.begin(), tables.end(), "TeamStreamJoinRequest") == tables.end();
+    }));
+}
+
+TEST_F(TeamEndToEndTest, ASearchNeedsThreeLettersAndSendsTheChosenFilters)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenTeam(Teamless(5000)));
+    auto* search = engine->FindObjectOfType<team::TeamSearchView>();
+    ASSERT_NE(search, nullptr);
+    const std::string field = search->Parts().InputSearchName->GetGameObject().Path();
+    ASSERT_TRUE(driver->Type(field, "ab") && RunFor(0.3));
+    EXPECT_FALSE(search->Parts().BtnSearch->IsInteractable());
+    ASSERT_TRUE(TapObject(search->Parts().BtnSearch->GetGameObject()));
+    EXPECT_EQ(CountOf("/team/searchTeam/"), 0u);
+    ASSERT_TRUE(driver->Type(field, "c") && RunFor(0.3));
+    ASSERT_TRUE(TapObject(search->Parts().BtnAdvancedOptions->GetGameObject()));
+    const auto increment = [](const Stepper& stepper) {
+        return stepper.GetGameObject().FindChild("BtnIncrement");
+    };
+    for (int step = 0; step < 2; ++step)
+        ASSERT_TRUE(TapObject(*increment(*search->Parts().StpMinTeamTrophies)));
+    for (int step = 0; step < 4; ++step) ASSERT_TRUE(TapObject(*increment(*search->Parts().StpMinMembers)));
+    ASSERT_TRUE(TapObject(search->Parts().BtnFilteredSearch->GetGameObject()));
+    ASSERT_TRUE(RunUntil([this] { return CountOf("/team/searchTeam/") == 1; }));
+    EXPECT_EQ(Params("/team/searchTeam/")[0], (json{{"name", "abc"},
+                                                    {"location", "de"},
+                                                    {"min_trophies", 1000},
+                                                    {"min_members", 5},
+                                                    {"joinable", search->Joinable()}}));
+}
+
+TEST_F(TeamEndToEndTest, CreatingWithTooFewCreditsPaysTheRestAndSendsTheChosenLogo)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenTeam(Teamless(999)));
+    auto* creation = engine->FindObjectOfType<team::TeamCreationView>();
+    ASSERT_NE(creation, nullptr);
+    ASSERT_TRUE(driver->Type(creation->Parts().InputTeamName->GetGameObject().Path(), "Hogs") && RunFor(0.3));
+    ASSERT_TRUE(TapObject(creation->CreateButton()->GetGameObject()));
+    home::shop::InsufficientCreditsDialog* shortfall = nullptr;
+    ASSERT_TRUE(RunUntil([&] {
+        return (shortfall = engine->FindObjectOfType<home::shop::InsufficientCreditsDialog>()) != nullptr;
+    }));
+    ASSERT_TRUE(RunFor(0.5));
+    ASSERT_TRUE(TapObject(shortfall->CompensateButton()->GetGameObject()));
+    ASSERT_TRUE(RunUntil([this] { return CountOf("/team/createTeam/") == 1; }));
+    const json sent = Params("/team/createTeam/")[0];
+    EXPECT_EQ(sent["compensate"], true);
+    EXPECT_EQ(sent["logo"], 37789696);
+    EXPECT_EQ(sent["name"], "Hogs");
+}
+
+}  // namespace
+}  // namespace vexa::game
