@@ -8,6 +8,7 @@
 #include "data/stores/IEntityModel.h"
 #include "data/stores/ITeamModel.h"
 #include "framework/assets/IAssetManager.h"
+#include "framework/assets/NoAssets.h"
 #include "framework/views/ModalManagers.h"
 #include "home/shell/HomeTestContext.h"
 #include "platform/core/GameObject.h"
@@ -35,93 +36,20 @@ namespace vexa::game::home::testing
 
 // The team's templates as the team bundle builds them, logo sprites by their names; a table can be left
 // without its template.
-class TeamAssets final : public IAssetManager
+class TeamAssets final : public vexa::game::testing::NoAssets
 {
 public:
     std::set<std::string> WithoutTemplate;
 
-    std::shared_ptr<AssetBundle> GetAssetBundle(std::uint32_t) const override { return nullptr; }
     std::optional<vexa::platform::Sprite> GetCardSprite(const std::optional<CardAssetKey>& card, AssetSize,
                                                         bool) const override;
     std::optional<vexa::platform::Sprite> GetPowerUpSpriteRace(std::string_view name, AssetSize,
                                                                bool) const override;
-    std::optional<vexa::platform::Sprite> GetShopSprite(std::string_view) const override
-    {
-        return std::nullopt;
-    }
-    std::optional<vexa::platform::Sprite> GetLeagueRankSprite(std::string_view) const override
-    {
-        return std::nullopt;
-    }
     std::optional<vexa::platform::Sprite> GetTeamLogoL1(int index) const override;
     std::optional<vexa::platform::Sprite> GetTeamLogoL2(int index) const override;
     // Only index 1 has an override picture.
     std::optional<vexa::platform::Sprite> GetTeamLogoOverride(int index) const override;
-    const vexa::platform::GameObject* GetCardItem(const std::optional<CardAssetKey>&) const override
-    {
-        return nullptr;
-    }
-    const vexa::platform::GameObject* GetShopOfferPrefab(std::string_view) const override { return nullptr; }
-    const vexa::platform::GameObject* GetShopOfferPricePrefab(std::string_view) const override
-    {
-        return nullptr;
-    }
-    const vexa::platform::GameObject* GetShopOfferPurchasePrefab(std::string_view) const override
-    {
-        return nullptr;
-    }
-    std::optional<vexa::platform::Sprite> GetToolboxSprite(std::string_view) const override
-    {
-        return std::nullopt;
-    }
-    std::optional<vexa::platform::Sprite> GetToolboxSpriteHd(std::string_view) const override
-    {
-        return std::nullopt;
-    }
-    std::optional<vexa::platform::Sprite> GetTrackIcon(int, AssetSize) const override { return std::nullopt; }
-    const vexa::platform::GameObject* GetQuestRewardIcon(std::string_view, std::string_view) const override
-    {
-        return nullptr;
-    }
     const vexa::platform::GameObject* GetTeamStreamItem(std::string_view type) const override;
-    const vexa::platform::GameObject* GetNotificationItem(std::string_view) const override { return nullptr; }
-    const vexa::platform::GameObject* GetChallengeItem(std::string_view) const override { return nullptr; }
-    const vexa::platform::GameObject* GetChallengeRewardItem(std::string_view) const override
-    {
-        return nullptr;
-    }
-    const vexa::platform::GameObject* GetChallengeRewardIconItem(std::string_view) const override
-    {
-        return nullptr;
-    }
-    std::shared_ptr<ChassisAsset> GetVehicleChassisAsset(std::string_view) const override { return nullptr; }
-    std::shared_ptr<TextureAsset> GetVehiclePatternAsset(std::string_view) const override { return nullptr; }
-    std::shared_ptr<TrailAsset> GetVehicleTrailAsset(std::string_view) const override { return nullptr; }
-    std::optional<vexa::platform::Sprite> GetPatternIcon(std::string_view) const override
-    {
-        return std::nullopt;
-    }
-    std::optional<vexa::platform::Sprite> GetTrailIcon(std::string_view) const override
-    {
-        return std::nullopt;
-    }
-    std::optional<vexa::platform::Sprite> GetHornIcon(std::string_view, AssetSize) const override
-    {
-        return std::nullopt;
-    }
-    std::optional<vexa::platform::Sprite> GetBoosterIcon(std::string_view) const override
-    {
-        return std::nullopt;
-    }
-    const vexa::platform::GameObject* GetToolbox(std::string_view) const override { return nullptr; }
-    const vexa::platform::GameObject* GetPowerup(std::string_view) const override { return nullptr; }
-    const vexa::platform::GameObject* GetRaceCar(std::string_view) const override { return nullptr; }
-    std::optional<vexa::platform::Sprite> GetPerkSprite(std::string_view) const override
-    {
-        return std::nullopt;
-    }
-    std::shared_ptr<vexa::platform::Promise<void>> LoadAssetBundles() override { return nullptr; }
-    void SetLoadingProgressSink(std::function<void(float)>) override {}
 
 private:
     mutable std::map<std::string, std::unique_ptr<vexa::platform::GameObject>, std::less<>> _templates;
