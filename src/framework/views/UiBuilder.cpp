@@ -1,5 +1,7 @@
 #include "framework/views/UiBuilder.h"
 
+#include "platform/ui/Image.h"
+
 #include <string>
 
 namespace vexa::game
@@ -41,6 +43,17 @@ vexa::platform::Text& AddText(GameObject& parent, std::string_view name, Vector2
     if (fontSize) text.SetFontSize(*fontSize);
     text.SetRaycastTarget(false);
     return text;
+}
+
+LabelledButton AddLabelledButton(GameObject& parent, std::string_view name, Vector2 position, Vector2 size,
+                                 std::optional<vexa::platform::Color> color, std::optional<float> fontSize)
+{
+    GameObject& object = Child(parent, name);
+    Rect(object, position, size);
+    auto& image = object.AddComponent<vexa::platform::Image>();
+    if (color) image.SetColor(*color);
+    auto& button = object.AddComponent<vexa::platform::Button>();
+    return {button, AddText(object, "Text", {0.0f, 0.0f}, size, fontSize)};
 }
 
 }  // namespace vexa::game

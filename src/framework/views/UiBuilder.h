@@ -2,7 +2,9 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/RectTransform.h"
+#include "platform/math/Color.h"
 #include "platform/math/Vector2.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 
 #include <optional>
@@ -23,5 +25,16 @@ vexa::platform::GameObject& Child(vexa::platform::GameObject& parent, std::strin
 vexa::platform::Text& AddText(vexa::platform::GameObject& parent, std::string_view name,
                               vexa::platform::Vector2 position, vexa::platform::Vector2 size,
                               std::optional<float> fontSize = std::nullopt);
+
+struct LabelledButton
+{
+    vexa::platform::Button& Button;
+    vexa::platform::Text& Label;
+};
+// A button on an image (tinted `color`, else the image's own), its label "Text" over the whole of it.
+LabelledButton AddLabelledButton(vexa::platform::GameObject& parent, std::string_view name,
+                                 vexa::platform::Vector2 position, vexa::platform::Vector2 size,
+                                 std::optional<vexa::platform::Color> color,
+                                 std::optional<float> fontSize = std::nullopt);
 
 }  // namespace vexa::game

@@ -58,19 +58,9 @@ const Color TabColor{0.16f, 0.2f, 0.3f, 1.0f};
 const Color Transparent{0.0f, 0.0f, 0.0f, 0.0f};
 const Color Backdrop{0.05f, 0.07f, 0.12f, 0.95f};
 
-struct LabelledButton
-{
-    vexa::platform::Button& Button;
-    vexa::platform::Text& Label;
-};
-
 LabelledButton AddButton(GameObject& parent, std::string_view name, Vector2 position, Vector2 size)
 {
-    GameObject& object = Child(parent, name);
-    Rect(object, position, size);
-    object.AddComponent<vexa::platform::Image>().SetColor(ButtonColor);
-    auto& button = object.AddComponent<vexa::platform::Button>();
-    return {button, AddText(object, "Text", {0.0f, 0.0f}, size, 36.0f)};
+    return AddLabelledButton(parent, name, position, size, ButtonColor, 36.0f);
 }
 
 // A rectangle hanging from its parent's top edge by its own top centre, `top` below that edge.

@@ -38,19 +38,9 @@ vexa::platform::Image& AddImage(GameObject& parent, std::string_view name, Vecto
     return image;
 }
 
-struct LabelledButton
-{
-    vexa::platform::Button& Button;
-    vexa::platform::Text& Label;
-};
-
 LabelledButton AddButton(GameObject& parent, std::string_view name, Vector2 position, Vector2 size)
 {
-    GameObject& object = Child(parent, name);
-    Rect(object, position, size);
-    object.AddComponent<vexa::platform::Image>().SetColor(ButtonColor);
-    auto& button = object.AddComponent<vexa::platform::Button>();
-    return {button, AddText(object, "Text", {0.0f, 0.0f}, size, 28.0f)};
+    return AddLabelledButton(parent, name, position, size, ButtonColor, 28.0f);
 }
 
 // The tile's root: its own rectangle and the image that takes the touches.

@@ -47,19 +47,9 @@ const Color Backdrop{0.05f, 0.07f, 0.12f, 0.95f};
 // Above the home view, below the loading overlay and the shared dialogs.
 constexpr int OverlayOrder = 500;
 
-struct LabelledButton
-{
-    vexa::platform::Button& Button;
-    vexa::platform::Text& Label;
-};
-
 LabelledButton AddButton(GameObject& parent, std::string_view name, Vector2 position, Vector2 size)
 {
-    GameObject& object = Child(parent, name);
-    Rect(object, position, size);
-    object.AddComponent<vexa::platform::Image>().SetColor(CurrentTabColor);
-    auto& button = object.AddComponent<vexa::platform::Button>();
-    return {button, AddText(object, "Text", {0.0f, 0.0f}, size)};
+    return AddLabelledButton(parent, name, position, size, CurrentTabColor);
 }
 
 void BuildPager(GameObject& root)

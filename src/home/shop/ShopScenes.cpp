@@ -27,19 +27,9 @@ using Frame = modals::ModalScenes::DialogFrame;
 
 const vexa::platform::Color ButtonColor{0.95f, 0.6f, 0.1f, 1.0f};
 
-struct LabelledButton
-{
-    vexa::platform::Button& Button;
-    vexa::platform::Text& Label;
-};
-
 LabelledButton AddButton(GameObject& parent, std::string_view name, Vector2 position, Vector2 size)
 {
-    GameObject& object = Child(parent, name);
-    Rect(object, position, size);
-    object.AddComponent<vexa::platform::Image>().SetColor(ButtonColor);
-    auto& button = object.AddComponent<vexa::platform::Button>();
-    return {button, AddText(object, "Text", {0.0f, 0.0f}, size, 40.0f)};
+    return AddLabelledButton(parent, name, position, size, ButtonColor, 40.0f);
 }
 }  // namespace
 

@@ -52,11 +52,7 @@ vexa::platform::Text& TeamSceneBuilder::TopText(GameObject& parent, std::string_
 TeamSceneBuilder::LabelledButton TeamSceneBuilder::AddButton(GameObject& parent, std::string_view name,
                                                              Vector2 position, Vector2 size)
 {
-    GameObject& object = Child(parent, name);
-    Rect(object, position, size);
-    object.AddComponent<vexa::platform::Image>().SetColor(ButtonColor);
-    auto& button = object.AddComponent<vexa::platform::Button>();
-    return {button, AddText(object, "Text", {0.0f, 0.0f}, size, 36.0f)};
+    return AddLabelledButton(parent, name, position, size, ButtonColor, 36.0f);
 }
 
 TeamSceneBuilder::Field TeamSceneBuilder::AddInputField(GameObject& parent, std::string_view name,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/views/UiBuilder.h"
 #include "framework/widgets/Stepper.h"
 #include "framework/widgets/TeamLogo.h"
 #include "platform/core/GameObject.h"
@@ -37,11 +38,7 @@ struct TeamSceneBuilder
                                          vexa::platform::Vector2 position, vexa::platform::Vector2 size,
                                          float fontSize, bool richText);
 
-    struct LabelledButton
-    {
-        vexa::platform::Button& Button;
-        vexa::platform::Text& Label;
-    };
+    using LabelledButton = vexa::game::LabelledButton;
     static LabelledButton AddButton(vexa::platform::GameObject& parent, std::string_view name,
                                     vexa::platform::Vector2 position, vexa::platform::Vector2 size);
     // An input field with its label and placeholder; the typed text shows without markup.
