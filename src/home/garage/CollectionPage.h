@@ -46,6 +46,27 @@ struct CollectionPageWidgets
     vexa::platform::Text* TxtToBePublished = nullptr;
     // Its content holds the deck row and the list.
     vexa::platform::ScrollRect* ScrollRect = nullptr;
+
+    // The widgets of a page's parts struct, which names them alike.
+    template <typename TParts>
+    static CollectionPageWidgets Of(const TParts& parts)
+    {
+        return {.DeckSelectors = parts.DeckSelectors.Get(),
+                .DeckSlots = parts.DeckSlots.Get(),
+                .ContDeckButtons = parts.ContDeckButtons.Get(),
+                .ContCollection = parts.ContCollection.Get(),
+                .ContCollectionList = parts.ContCollectionList.Get(),
+                .ContSwitchInfo = parts.ContSwitchInfo.Get(),
+                .BtnSort = parts.BtnSort.Get(),
+                .TxtSort = parts.TxtSort.Get(),
+                .TxtLoadoutLabel = parts.TxtLoadoutLabel.Get(),
+                .TxtAvailableLabel = parts.TxtAvailableLabel.Get(),
+                .TxtSwitchingInfo = parts.TxtSwitchingInfo.Get(),
+                .TxtToBeFoundLabel = parts.TxtToBeFoundLabel.Get(),
+                .TxtToBeUnlocked = parts.TxtToBeUnlocked.Get(),
+                .TxtToBePublished = parts.TxtToBePublished.Get(),
+                .ScrollRect = parts.ScrollRect.Get()};
+    }
 };
 
 // A deck page of the collection screen: the selected preset's deck row with the preset buttons, and below

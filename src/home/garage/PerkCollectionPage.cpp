@@ -13,22 +13,7 @@ namespace vexa::game::home::garage
 CollectionPageWidgets PerkCollectionPage::PageWidgets() const
 {
     if (!HasParts()) return {};
-    const PerkCollectionPageParts& parts = Parts();
-    return {.DeckSelectors = parts.DeckSelectors.Get(),
-            .DeckSlots = parts.DeckSlots.Get(),
-            .ContDeckButtons = parts.ContDeckButtons.Get(),
-            .ContCollection = parts.ContCollection.Get(),
-            .ContCollectionList = parts.ContCollectionList.Get(),
-            .ContSwitchInfo = parts.ContSwitchInfo.Get(),
-            .BtnSort = parts.BtnSort.Get(),
-            .TxtSort = parts.TxtSort.Get(),
-            .TxtLoadoutLabel = parts.TxtLoadoutLabel.Get(),
-            .TxtAvailableLabel = parts.TxtAvailableLabel.Get(),
-            .TxtSwitchingInfo = parts.TxtSwitchingInfo.Get(),
-            .TxtToBeFoundLabel = parts.TxtToBeFoundLabel.Get(),
-            .TxtToBeUnlocked = parts.TxtToBeUnlocked.Get(),
-            .TxtToBePublished = parts.TxtToBePublished.Get(),
-            .ScrollRect = parts.ScrollRect.Get()};
+    return CollectionPageWidgets::Of(Parts());
 }
 
 void PerkCollectionPage::InitPage(const IAssetManager* assetManager,

@@ -14,22 +14,7 @@ namespace vexa::game::home::garage
 CollectionPageWidgets PowerUpCollectionPage::PageWidgets() const
 {
     if (!HasParts()) return {};
-    const PowerUpCollectionPageParts& parts = Parts();
-    return {.DeckSelectors = parts.DeckSelectors.Get(),
-            .DeckSlots = parts.DeckSlots.Get(),
-            .ContDeckButtons = parts.ContDeckButtons.Get(),
-            .ContCollection = parts.ContCollection.Get(),
-            .ContCollectionList = parts.ContCollectionList.Get(),
-            .ContSwitchInfo = parts.ContSwitchInfo.Get(),
-            .BtnSort = parts.BtnSort.Get(),
-            .TxtSort = parts.TxtSort.Get(),
-            .TxtLoadoutLabel = parts.TxtLoadoutLabel.Get(),
-            .TxtAvailableLabel = parts.TxtAvailableLabel.Get(),
-            .TxtSwitchingInfo = parts.TxtSwitchingInfo.Get(),
-            .TxtToBeFoundLabel = parts.TxtToBeFoundLabel.Get(),
-            .TxtToBeUnlocked = parts.TxtToBeUnlocked.Get(),
-            .TxtToBePublished = parts.TxtToBePublished.Get(),
-            .ScrollRect = parts.ScrollRect.Get()};
+    return CollectionPageWidgets::Of(Parts());
 }
 
 void PowerUpCollectionPage::Awake()

@@ -62,4 +62,13 @@ std::string TeamTextRules::NamedText(std::string_view prefix, std::string_view n
     return Translator::GetTranslation(key);
 }
 
+std::vector<std::string> TeamTextRules::NamedTexts(std::string_view prefix,
+                                                   const std::vector<std::string>& names)
+{
+    std::vector<std::string> texts;
+    texts.reserve(names.size());
+    for (const std::string& name : names) texts.push_back(NamedText(prefix, name));
+    return texts;
+}
+
 }  // namespace vexa::game::home::team

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vexa::game::home::team
 {
@@ -24,6 +25,9 @@ public:
     static std::string EscapeMarkup(std::string_view text);
     // The text of `prefix` + `name` when the language table has that key; otherwise the name as it is.
     static std::string NamedText(std::string_view prefix, std::string_view name);
+    // NamedText of each name, in order: a stepper's options.
+    static std::vector<std::string> NamedTexts(std::string_view prefix,
+                                               const std::vector<std::string>& names);
 };
 
 }  // namespace vexa::game::home::team

@@ -77,14 +77,8 @@ void EditTeamProfileDialog::UpdateLocalization()
     if (!HasParts()) return;
     const EditTeamProfileParts& parts = Parts();
     const LanguageAsset& texts = Translator::GetTranslation();
-    std::vector<std::string> regions;
-    for (const std::string& code : _locationOptions)
-        regions.push_back(TeamTextRules::NamedText("label_team_location_", code));
-    parts.StpRegion->SetOptions(std::move(regions));
-    std::vector<std::string> typeNames;
-    for (const std::string& type : _typeOptions)
-        typeNames.push_back(TeamTextRules::NamedText("label_team_type_", type));
-    parts.StpType->SetOptions(std::move(typeNames));
+    parts.StpRegion->SetOptions(TeamTextRules::NamedTexts("label_team_location_", _locationOptions));
+    parts.StpType->SetOptions(TeamTextRules::NamedTexts("label_team_type_", _typeOptions));
     parts.TxtSelectLogo->SetText(texts.label_select);
     parts.TxtSave->SetText(texts.label_ok);
     parts.TxtDescriptionPlaceholder->SetText(texts.label_team_description);

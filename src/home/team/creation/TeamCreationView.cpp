@@ -66,16 +66,10 @@ void TeamCreationView::UpdateLocalization()
     if (!HasParts()) return;
     const TeamCreationParts& parts = Parts();
     const LanguageAsset& texts = Translator::GetTranslation();
-    std::vector<std::string> regions;
-    for (const std::string& code : _locationOptions)
-        regions.push_back(TeamTextRules::NamedText("label_team_location_", code));
-    parts.StpRegion->SetOptions(std::move(regions));
+    parts.StpRegion->SetOptions(TeamTextRules::NamedTexts("label_team_location_", _locationOptions));
     // A language change takes the region back to the player's own.
     parts.StpRegion->SetCurrentIndex(TeamCreationForm::IndexOf(_locationOptions, _userLocation));
-    std::vector<std::string> typeNames;
-    for (const std::string& type : _typeOptions)
-        typeNames.push_back(TeamTextRules::NamedText("label_team_type_", type));
-    parts.StpType->SetOptions(std::move(typeNames));
+    parts.StpType->SetOptions(TeamTextRules::NamedTexts("label_team_type_", _typeOptions));
     parts.TxtSelectLogo->SetText(texts.label_select);
     parts.TxtCreateLabel->SetText(texts.label_create);
     parts.TxtInfo->SetText(texts.text_team_creation_info);
