@@ -45,6 +45,16 @@ vexa::platform::Text& AddText(GameObject& parent, std::string_view name, Vector2
     return text;
 }
 
+vexa::platform::Image& AddImage(GameObject& parent, std::string_view name, Vector2 position, Vector2 size,
+                                bool raycast)
+{
+    GameObject& object = Child(parent, name);
+    Rect(object, position, size);
+    auto& image = object.AddComponent<vexa::platform::Image>();
+    image.SetRaycastTarget(raycast);
+    return image;
+}
+
 LabelledButton AddLabelledButton(GameObject& parent, std::string_view name, Vector2 position, Vector2 size,
                                  std::optional<vexa::platform::Color> color, std::optional<float> fontSize)
 {

@@ -5,6 +5,7 @@
 #include "platform/math/Color.h"
 #include "platform/math/Vector2.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
 #include <optional>
@@ -25,6 +26,10 @@ vexa::platform::GameObject& Child(vexa::platform::GameObject& parent, std::strin
 vexa::platform::Text& AddText(vexa::platform::GameObject& parent, std::string_view name,
                               vexa::platform::Vector2 position, vexa::platform::Vector2 size,
                               std::optional<float> fontSize = std::nullopt);
+// An image that takes no touch unless `raycast`.
+vexa::platform::Image& AddImage(vexa::platform::GameObject& parent, std::string_view name,
+                                vexa::platform::Vector2 position, vexa::platform::Vector2 size,
+                                bool raycast = false);
 
 struct LabelledButton
 {

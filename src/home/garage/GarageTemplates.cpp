@@ -29,15 +29,6 @@ constexpr float W = GarageTemplates::TileWidth;
 constexpr float H = GarageTemplates::TileHeight;
 const vexa::platform::Color ButtonColor{0.95f, 0.6f, 0.1f, 1.0f};
 
-vexa::platform::Image& AddImage(GameObject& parent, std::string_view name, Vector2 position, Vector2 size)
-{
-    GameObject& object = Child(parent, name);
-    Rect(object, position, size);
-    auto& image = object.AddComponent<vexa::platform::Image>();
-    image.SetRaycastTarget(false);
-    return image;
-}
-
 LabelledButton AddButton(GameObject& parent, std::string_view name, Vector2 position, Vector2 size)
 {
     return AddLabelledButton(parent, name, position, size, ButtonColor, 28.0f);

@@ -62,16 +62,6 @@ const Color Frame{0.12f, 0.14f, 0.2f, 1.0f};
 const Color ButtonColor{0.95f, 0.6f, 0.1f, 1.0f};
 const Color Invisible{1.0f, 1.0f, 1.0f, 0.0f};
 
-vexa::platform::Image& AddImage(GameObject& parent, std::string_view name, Vector2 position, Vector2 size,
-                                bool raycast = false)
-{
-    GameObject& object = Child(parent, name);
-    Rect(object, position, size);
-    auto& image = object.AddComponent<vexa::platform::Image>();
-    image.SetRaycastTarget(raycast);
-    return image;
-}
-
 LabelledButton AddButton(GameObject& parent, std::string_view name, Vector2 position, Vector2 size)
 {
     return AddLabelledButton(parent, name, position, size, ButtonColor);

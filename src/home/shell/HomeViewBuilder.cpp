@@ -29,15 +29,6 @@ constexpr float TabHeight = 200.0f;
 const vexa::platform::Color ButtonColor{0.16f, 0.2f, 0.3f, 1.0f};
 const vexa::platform::Color CurrentColor{0.95f, 0.6f, 0.1f, 1.0f};
 
-vexa::platform::Image& AddImage(GameObject& parent, std::string_view name, Vector2 position, Vector2 size)
-{
-    GameObject& object = Child(parent, name);
-    Rect(object, position, size);
-    auto& image = object.AddComponent<vexa::platform::Image>();
-    image.SetRaycastTarget(false);
-    return image;
-}
-
 vexa::platform::Button& AddButton(GameObject& parent, std::string_view name, Vector2 position, Vector2 size)
 {
     GameObject& object = Child(parent, name);

@@ -44,15 +44,6 @@ GameObject& OverlayRoot(vexa::platform::Scene& scene)
     return root;
 }
 
-vexa::platform::Image& AddImage(GameObject& parent, std::string_view name, Vector2 position, Vector2 size)
-{
-    GameObject& object = Child(parent, name);
-    Rect(object, position, size);
-    auto& image = object.AddComponent<vexa::platform::Image>();
-    image.SetRaycastTarget(false);
-    return image;
-}
-
 ::vexa::game::TeamLogo& AddTeamLogo(GameObject& parent, std::string_view name, Vector2 position)
 {
     GameObject& logo = Child(parent, name);

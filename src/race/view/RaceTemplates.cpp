@@ -154,16 +154,6 @@ std::shared_ptr<vexa::platform::Material> CarEffectMaterial(std::string name,
     return material;
 }
 
-Image& AddImage(GameObject& parent, std::string_view name, Vector2 position, Vector2 size)
-{
-    GameObject& object = Child(parent, name);
-    Rect(object, position, size);
-    auto& image = object.AddComponent<Image>();
-    // The car's overlays never take a touch meant for the HUD.
-    image.SetRaycastTarget(false);
-    return image;
-}
-
 Image& AddFill(GameObject& parent, std::string_view name, const vexa::platform::Color& color)
 {
     Image& fill = AddImage(parent, name, {0.0f, -30.0f}, {360.0f, 24.0f});

@@ -68,15 +68,6 @@ GameObject& SceneRoot(vexa::platform::Scene& scene)
 }
 
 // An image that takes no touch.
-vexa::platform::Image& AddImage(GameObject& parent, std::string_view name, Vector2 position, Vector2 size)
-{
-    GameObject& object = Child(parent, name);
-    Rect(object, position, size);
-    auto& image = object.AddComponent<vexa::platform::Image>();
-    image.SetRaycastTarget(false);
-    return image;
-}
-
 // An image whose width grows rightwards from `left`.
 vexa::platform::Image& AddBar(GameObject& parent, std::string_view name, float left, float y, float width,
                               float height)

@@ -23,16 +23,6 @@ using Builder = TeamSceneBuilder;
 
 const vexa::platform::Color Bubble{0.17f, 0.32f, 0.42f, 0.8f};
 
-vexa::platform::Image& AddImage(GameObject& parent, std::string_view name, vexa::platform::Vector2 position,
-                                vexa::platform::Vector2 size)
-{
-    GameObject& object = Child(parent, name);
-    Rect(object, position, size);
-    auto& image = object.AddComponent<vexa::platform::Image>();
-    image.SetRaycastTarget(false);
-    return image;
-}
-
 template <typename TTile>
 void BuildTile(GameObject& root, bool withCost)
 {
