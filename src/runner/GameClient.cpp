@@ -90,20 +90,16 @@ GameClient::GameClient(vexa::platform::Engine& engine, GameClientOptions options
                         HomeConstants::RaceStartButtonSoundSeconds);
     sound->RegisterClip(std::string(HomeConstants::LookingForOpponentSound),
                         HomeConstants::LookingForOpponentSoundSeconds);
-    for (const auto& clip : game::race::view::RaceSoundClips)
-        sound->RegisterClip(std::string(clip.Name), clip.Seconds);
-    for (const auto& clip : game::race::view::RaceCameraSoundClips)
-        sound->RegisterClip(std::string(clip.Name), clip.Seconds);
-    for (const auto& clip : game::race::view::ProjectileSoundClips)
-        sound->RegisterClip(std::string(clip.Name), clip.Seconds);
-    for (const auto& clip : game::race::view::RaceResultSounds::Clips)
-        sound->RegisterClip(std::string(clip.Name), clip.Seconds);
-    for (const auto& clip : game::home::shell::HomeHeaderView::SoundClips)
-        sound->RegisterClip(std::string(clip.Name), clip.Seconds);
-    for (const auto& clip : game::home::garage::GarageSoundClips)
-        sound->RegisterClip(std::string(clip.Name), clip.Seconds);
-    for (const auto& clip : game::home::progression::ProgressionSoundClips)
-        sound->RegisterClip(std::string(clip.Name), clip.Seconds);
+    const auto registerClips = [&sound](const auto& clips) {
+        for (const auto& clip : clips) sound->RegisterClip(std::string(clip.Name), clip.Seconds);
+    };
+    registerClips(game::race::view::RaceSoundClips);
+    registerClips(game::race::view::RaceCameraSoundClips);
+    registerClips(game::race::view::ProjectileSoundClips);
+    registerClips(game::race::view::RaceResultSounds::Clips);
+    registerClips(game::home::shell::HomeHeaderView::SoundClips);
+    registerClips(game::home::garage::GarageSoundClips);
+    registerClips(game::home::progression::ProgressionSoundClips);
     services.SoundManager = sound;
 
     // The outside services answer on their own, one frame later, as an SDK would.
