@@ -9,12 +9,15 @@
 #include "home/team/chat/TeamChatView.h"
 #include "home/team/creation/EditTeamProfileDialog.h"
 #include "home/team/creation/TeamCreationView.h"
+#include "home/team/friends/FriendsView.h"
+#include "home/team/friends/SearchUserDialog.h"
 #include "home/team/logo/ColorChooserPopup.h"
 #include "home/team/logo/TeamLogoChooserDialog.h"
 #include "home/team/menu/ChoseFriendlyRaceTypeDialog.h"
 #include "home/team/menu/UserContextMenuPopup.h"
 #include "home/team/requests/CollectionCardRequestDialog.h"
 #include "home/team/requests/CollectionCardRequestPage.h"
+#include "home/team/screen/TeamScreen.h"
 #include "home/team/search/TeamSearchView.h"
 #include "home/team/stream/TeamStreamListView.h"
 #include "framework/views/ColorConstants.h"
@@ -41,6 +44,8 @@ using Builder = TeamSceneBuilder;
 constexpr float PageWidth = 1080.0f;
 constexpr float PageHeight = 520.0f;
 const Color Panel{0.1f, 0.13f, 0.2f, 0.9f};
+const Color TabColor{0.16f, 0.2f, 0.3f, 1.0f};
+const Color CurrentTabColor{0.95f, 0.6f, 0.1f, 1.0f};
 
 GameObject& Page(GameObject& parent, std::string_view name, float y)
 {
@@ -256,13 +261,147 @@ void TeamScenes::BuildTeamCreation(GameObject& parent)
                           .TxtTeamNamePlaceholder = name.Placeholder});
 }
 
+void TeamScenes::BuildFriends(GameObject& parent)
+{
+    GameObject& page = Page(parent, "Friends", 25.0f);
+    auto& online = Label(page, "TxtOnline", {-300.0f, 230.0f}, {400.0f, 50.0f});
+    const Builder::LabelledButton connect =
+        Builder::AddButton(page, "BtnConnectToFacebook", {-330.0f, 160.0f}, {340.0f, 70.0f});
+    const Builder::LabelledButton invite =
+        Builder::AddButton(page, "BtnInvite", {40.0f, 160.0f}, {340.0f, 70.0f});
+    const Builder::LabelledButton search =
+        Builder::AddButton(page, "BtnSearch", {400.0f, 160.0f}, {200.0f, 70.0f});
+
+    vexa::platform::CanvasGroup& challenge =
+        Builder::AddGroup(page, "ContChallengeInfo", {0.0f, 60.0f}, {1000.0f, 120.0f});
+    challenge.GetGameObject().AddComponent<vexa::platform::Image>().SetColor(Panel);
+    auto& challengeInfo =
+        Label(challenge.GetGameObject(), "TxtChallengeInfo", {0.0f, 30.0f}, {900.0f, 50.0f});
+    const Builder::LabelledButton accept =
+        Builder::AddButton(challenge.GetGameObject(), "BtnAccept", {230.0f, -30.0f}, {300.0f, 60.0f});
+    const Builder::LabelledButton cancel =
+        Builder::AddButton(challenge.GetGameObject(), "BtnCancel", {0.0f, -30.0f}, {300.0f, 60.0f});
+
+    auto& listLabel = Label(page, "TxtFriendListLabel", {0.0f, -20.0f}, {1000.0f, 40.0f});
+    vexa::platform::ScrollRect& list =
+        Builder::AddScrollList(page, "FriendList", {0.0f, -150.0f}, {PageWidth, 220.0f});
+
+    GameObject& row = Child(page, "FriendListItem");
+    Builder::TopRect(row, {0.0f, 0.0f}, {1000.0f, 90.0f});
+    auto& background = row.AddComponent<vexa::platform::Image>();
+    background.SetColor(ColorConstants::DarkBlueTransparent);
+    auto& portrait = AddImage(row, "ImgPortrait", {-450.0f, 0.0f}, {80.0f, 80.0f});
+    auto& rowName = Label(row, "TxtUsername", {-200.0f, 15.0f}, {400.0f, 45.0f});
+    TeamLogo& rowLogo = Builder::AddTeamLogo(row, "TeamLogo", {60.0f, 0.0f}, {70.0f, 70.0f});
+    auto& rowTeam = Label(row, "TxtTeamName", {260.0f, 0.0f}, {300.0f, 45.0f});
+    auto& rowPoints = Label(row, "TxtPoints", {-200.0f, -25.0f}, {400.0f, 40.0f});
+    auto& rowItem = row.AddComponent<FriendListItem>(FriendListItemParts{.ImgBg = background,
+                                                                         .ImgPortrait = portrait,
+                                                                         .TeamLogo = rowLogo,
+                                                                         .TxtUsername = rowName,
+                                                                         .TxtTeamName = rowTeam,
+                                                                         .TxtPoints = rowPoints});
+
+    page.AddComponent<FriendsView>(FriendsParts{.TxtOnline = online,
+                                                .BtnInvite = invite.Button,
+                                                .TxtInvite = invite.Label,
+                                                .BtnSearch = search.Button,
+                                                .BtnConnectToFacebook = connect.Button,
+                                                .TxtConnectToFacebook = connect.Label,
+                                                .ScrollRect = list,
+                                                .RowTemplate = rowItem,
+                                                .ContChallengeInfo = challenge,
+                                                .TxtChallengeInfo = challengeInfo,
+                                                .BtnAccept = accept.Button,
+                                                .TxtAccept = accept.Label,
+                                                .BtnCancel = cancel.Button,
+                                                .TxtCancel = cancel.Label,
+                                                .TxtFriendListLabel = listLabel});
+}
+
 void TeamScenes::BuildTeamScreen(vexa::platform::Scene& scene)
 {
     GameObject& root = *GameObject::CreateInScene(std::string(Scenes::NameOf(scene.BuildIndex())), scene);
     Stretch(root);
-    BuildTeamChat(root);
-    BuildTeamSearch(root);
-    BuildTeamCreation(root);
+    GameObject& padded = Child(root, "ContPadded");
+    Stretch(padded);
+    const auto tab = [&padded](std::string_view name, float x) -> home::shell::SelectableButton& {
+        GameObject& object = Child(padded, name);
+        object.SetActive(false);
+        Rect(object, {x, 840.0f}, {340.0f, 110.0f});
+        auto& background = object.AddComponent<vexa::platform::Image>();
+        auto& label = AddText(object, "Label", {0.0f, 0.0f}, {340.0f, 110.0f}, 34.0f);
+        GameObject& highlightObject = Child(object, "Highlight");
+        Stretch(highlightObject);
+        auto& highlight = highlightObject.AddComponent<vexa::platform::Image>();
+        highlight.SetRaycastTarget(false);
+        auto& button = object.AddComponent<home::shell::SelectableButton>();
+        button.SetParts(&background, nullptr, &label, &highlight);
+        button.SetColors(TabColor, CurrentTabColor);
+        object.SetActive(true);
+        return button;
+    };
+    home::shell::SelectableButton& teamTab = tab("BtnTeam", -360.0f);
+    home::shell::SelectableButton& searchOrCreateTab = tab("BtnSearchOrCreate", 0.0f);
+    home::shell::SelectableButton& friendsTab = tab("BtnFriends", 360.0f);
+    BuildTeamChat(padded);
+    BuildTeamSearch(padded);
+    BuildTeamCreation(padded);
+    BuildFriends(padded);
+
+    GameObject& locked = Child(root, "ContLocked");
+    Stretch(locked);
+    auto& requirement = Label(locked, "TxtRequirement", {0.0f, 0.0f}, {900.0f, 200.0f});
+    locked.SetActive(false);
+
+    root.AddComponent<TeamScreen>(
+        TeamScreenParts{.BtnFriends = friendsTab,
+                        .BtnSearchOrCreate = searchOrCreateTab,
+                        .BtnTeam = teamTab,
+                        .Friends = *padded.GetComponentInChildren<FriendsView>(true),
+                        .TeamChat = *padded.GetComponentInChildren<TeamChatView>(true),
+                        .TeamCreation = *padded.GetComponentInChildren<TeamCreationView>(true),
+                        .TeamSearch = *padded.GetComponentInChildren<TeamSearchView>(true),
+                        .ContPadded = padded,
+                        .ContLocked = locked,
+                        .TxtRequirement = requirement});
+}
+
+void TeamScenes::BuildSearchUserDialog(vexa::platform::Scene& scene)
+{
+    const Builder::DialogFrame frame = Builder::BuildDialogFrame(scene, {1000.0f, 1500.0f});
+    GameObject& content = frame.Content;
+    auto& description = Label(content, "TxtDescr", {0.0f, 560.0f}, {900.0f, 80.0f});
+    const Builder::Field input =
+        Builder::AddInputField(content, "InputSearch", {-130.0f, 460.0f}, {640.0f, 80.0f});
+    const Builder::LabelledButton search =
+        Builder::AddButton(content, "BtnSearch", {330.0f, 460.0f}, {200.0f, 80.0f});
+    auto& empty = Label(content, "TxtEmptyResult", {0.0f, 300.0f}, {900.0f, 80.0f});
+    vexa::platform::ScrollRect& list =
+        Builder::AddScrollList(content, "SearchResults", {0.0f, -180.0f}, {940.0f, 1000.0f});
+
+    GameObject& row = Child(content, "UserSearchItem");
+    Builder::TopRect(row, {0.0f, 0.0f}, {920.0f, 90.0f});
+    auto& background = row.AddComponent<vexa::platform::Image>();
+    background.SetColor(ColorConstants::DarkBlueTransparent);
+    auto& portrait = AddImage(row, "ImgPortrait", {-410.0f, 0.0f}, {80.0f, 80.0f});
+    auto& rowName = Label(row, "TxtUsername", {-170.0f, 15.0f}, {380.0f, 45.0f});
+    auto& rowPoints = Label(row, "TxtPoints", {-170.0f, -25.0f}, {380.0f, 40.0f});
+    TeamLogo& rowLogo = Builder::AddTeamLogo(row, "TeamLogo", {80.0f, 0.0f}, {70.0f, 70.0f});
+    auto& rowTeam = Label(row, "TxtTeamName", {280.0f, 0.0f}, {300.0f, 45.0f});
+    auto& rowItem = row.AddComponent<UserSearchItemView>(UserSearchItemParts{.ImgBg = background,
+                                                                             .ImgPortrait = portrait,
+                                                                             .TeamLogo = rowLogo,
+                                                                             .TxtUsername = rowName,
+                                                                             .TxtTeamName = rowTeam,
+                                                                             .TxtPoints = rowPoints});
+    frame.Root.AddComponent<SearchUserDialog>(SearchUserParts{.TxtDescr = description,
+                                                              .TxtEmptyResult = empty,
+                                                              .BtnSearch = search.Button,
+                                                              .InputSearch = input.Input,
+                                                              .InputSearchPlaceholder = input.Placeholder,
+                                                              .ScrollRect = list,
+                                                              .RowTemplate = rowItem});
 }
 
 void TeamScenes::BuildCollectionCardRequestDialog(vexa::platform::Scene& scene)
@@ -475,6 +614,7 @@ void TeamScenes::Register(vexa::platform::SceneManager& scenes)
     scenes.RegisterScene(Scenes::ChoseFriendlyRaceTypeDialog, name(Scenes::ChoseFriendlyRaceTypeDialog),
                          &BuildChoseFriendlyRaceTypeDialog);
     scenes.RegisterScene(Scenes::ColorChooserPopup, name(Scenes::ColorChooserPopup), &BuildColorChooserPopup);
+    scenes.RegisterScene(Scenes::SearchUserDialog, name(Scenes::SearchUserDialog), &BuildSearchUserDialog);
     scenes.RegisterScene(Scenes::UserContextMenuPopup, name(Scenes::UserContextMenuPopup),
                          &BuildUserContextMenuPopup);
 }

@@ -10,9 +10,9 @@ class SceneManager;
 namespace vexa::game::home::team
 {
 
-// The team area's scenes, built in code: the team screen (scene 9) with its team page and stream, search
-// page and creation page one above the other, and the team dialogs and popups. Each scene has one root
-// named after it.
+// The team area's scenes, built in code: the team screen (scene 9) with its three tabs over the team page
+// and stream, the search, creation and friends pages, its locked panel, and the team dialogs and popups. Each
+// scene has one root named after it.
 class TeamScenes
 {
 public:
@@ -22,6 +22,8 @@ public:
     static void BuildCollectionCardRequestDialog(vexa::platform::Scene& scene);
     // Scene 31.
     static void BuildEditTeamProfileDialog(vexa::platform::Scene& scene);
+    // Scene 38.
+    static void BuildSearchUserDialog(vexa::platform::Scene& scene);
     // Scene 44.
     static void BuildTeamLogoChooserDialog(vexa::platform::Scene& scene);
     // Scene 55.
@@ -31,7 +33,8 @@ public:
     // Scene 75.
     static void BuildUserContextMenuPopup(vexa::platform::Scene& scene);
 
-    // The three pages of the team screen, each under `parent`.
+    // The four pages of the team screen, each under `parent`.
+    static void BuildFriends(vexa::platform::GameObject& parent);
     static void BuildTeamChat(vexa::platform::GameObject& parent);
     static void BuildTeamSearch(vexa::platform::GameObject& parent);
     static void BuildTeamCreation(vexa::platform::GameObject& parent);
