@@ -18,6 +18,7 @@
 #include "home/team/menu/ChoseFriendlyRaceTypeDialog.h"
 #include "home/team/menu/UserContextMenuPopup.h"
 #include "home/team/requests/TeamStreamCardRequestItemView.h"
+#include "home/team/screen/TeamScreen.h"
 #include "home/team/search/TeamSearchView.h"
 #include "home/team/stream/TeamStreamListView.h"
 #include "home/team/stream/TeamStreamMemberChangeItemView.h"
@@ -91,13 +92,11 @@ protected:
         return view != nullptr && driver->Tap(view->Tab(static_cast<int>(screen))->GetGameObject().Path()) &&
                RunFor(1.0);
     }
-    // The team screen asks for the stream when it opens; until it is built, the test does.
+    // The team screen asks for the stream when it opens.
     void FetchStream()
     {
-        auto* home = engine->FindObjectOfType<home::shell::HomeBootstrap>();
-        ASSERT_NE(home, nullptr);
-        home->GetContext()->GetInjector().Get<home::shell::GetTeamStreamSignal>()->Dispatch();
         ASSERT_TRUE(RunUntil([this] { return list->Items().size() == 7; }));
+        EXPECT_EQ(CountOf("/team/getTeamStream/"), 1u);
     }
     bool TapObject(const vexa::platform::GameObject& object)
     {
@@ -279,6 +278,9 @@ TEST_F(TeamEndToEndTest, ASearchNeedsThreeLettersAndSendsTheChosenFilters)
 TEST_F(TeamEndToEndTest, CreatingWithTooFewCreditsPaysTheRestAndSendsTheChosenLogo)
 {
     ASSERT_NO_FATAL_FAILURE(OpenTeam(Teamless(999)));
+    auto* screen = engine->FindObjectOfType<team::TeamScreen>();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(TapObject(screen->TabButton(team::TeamScreen::SearchOrCreateTab)->GetGameObject()));
     auto* creation = engine->FindObjectOfType<team::TeamCreationView>();
     ASSERT_NE(creation, nullptr);
     ASSERT_TRUE(driver->Type(creation->Parts().InputTeamName->GetGameObject().Path(), "Hogs") && RunFor(0.3));
