@@ -46,7 +46,7 @@ std::map<std::string, std::string> ExpectedUnreached()
         "AcceptMessageActionSignal ActivateBoosterSignal BuyCustomizationSignal ChangeDisplayNameSignal "
         "CheckChallengeTimerSignal CollectAchievementActionSignal CollectChallengeRewardSignal "
         "CollectQuestRewardSignal CollectSubQuestRewardSignal DeclineMessageActionSignal "
-        "GetMatchHistorySignal GetRunningChallengeSignal GetShopOffersSignal GetTeamInfoSignal "
+        "GetRunningChallengeSignal GetShopOffersSignal GetTeamInfoSignal "
         "GetTeamTrophiesLeaderboardSignal GetUserInfoSignal GetUserTrophiesLeaderboardSignal "
         "InboxOpenedSignal LevelUpCarCardSignal "
         "LevelUpPerkSignal ProgressTutorialSignal "

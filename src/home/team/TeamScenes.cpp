@@ -15,6 +15,7 @@
 #include "home/team/logo/TeamLogoChooserDialog.h"
 #include "home/team/menu/ChoseFriendlyRaceTypeDialog.h"
 #include "home/team/menu/UserContextMenuPopup.h"
+#include "home/team/profile/ProfileHistoryItem.h"
 #include "home/team/requests/CollectionCardRequestDialog.h"
 #include "home/team/requests/CollectionCardRequestPage.h"
 #include "home/team/screen/TeamScreen.h"
@@ -31,6 +32,7 @@
 #include "platform/ui/ToggleGroup.h"
 
 #include <string>
+#include <tuple>
 
 namespace vexa::game::home::team
 {
@@ -365,6 +367,38 @@ void TeamScenes::BuildTeamScreen(vexa::platform::Scene& scene)
                         .ContPadded = padded,
                         .ContLocked = locked,
                         .TxtRequirement = requirement});
+}
+
+void TeamScenes::BuildProfileHistoryItem(GameObject& parent)
+{
+    GameObject& row = Child(parent, "ProfileHistoryItem");
+    Builder::TopRect(row, {0.0f, 0.0f}, {960.0f, 160.0f});
+    row.AddComponent<vexa::platform::Image>().SetColor(ColorConstants::DarkBlueTransparent);
+    const auto side = [&row](std::string_view name, float x) {
+        GameObject& object = Child(row, name);
+        Rect(object, {x, 0.0f}, {460.0f, 160.0f});
+        auto& click = object.AddComponent<ClickableImage>();
+        TeamLogo& logo = Builder::AddTeamLogo(object, "TeamLogo", {-190.0f, 30.0f}, {70.0f, 70.0f});
+        auto& userName = Label(object, "TxtName", {40.0f, 50.0f}, {360.0f, 45.0f});
+        auto& teamName = Label(object, "TxtTeamName", {40.0f, 5.0f}, {360.0f, 40.0f});
+        GameObject& powerUps = Child(object, "PowerUps");
+        Rect(powerUps, {0.0f, -45.0f}, {440.0f, 60.0f});
+        return std::make_tuple(&click, &logo, &userName, &teamName, &powerUps);
+    };
+    const auto [winnerClick, winnerLogo, winnerName, winnerTeam, winnerPowerUps] = side("Winner", -240.0f);
+    const auto [loserClick, loserLogo, loserName, loserTeam, loserPowerUps] = side("Loser", 240.0f);
+    auto& icon = AddImage(row, "PowerUpIcon", {0.0f, 0.0f}, {50.0f, 60.0f});
+    row.AddComponent<ProfileHistoryItem>(ProfileHistoryItemParts{.WinnerName = *winnerName,
+                                                                 .LoserName = *loserName,
+                                                                 .WinnerTeamName = *winnerTeam,
+                                                                 .LoserTeamName = *loserTeam,
+                                                                 .WinnerPowerUps = *winnerPowerUps,
+                                                                 .LoserPowerUps = *loserPowerUps,
+                                                                 .WinnerClick = *winnerClick,
+                                                                 .LoserClick = *loserClick,
+                                                                 .WinnerLogo = *winnerLogo,
+                                                                 .LoserLogo = *loserLogo,
+                                                                 .IconTemplate = icon});
 }
 
 void TeamScenes::BuildSearchUserDialog(vexa::platform::Scene& scene)

@@ -38,6 +38,8 @@ public:
     static void BuildTeamChat(vexa::platform::GameObject& parent);
     static void BuildTeamSearch(vexa::platform::GameObject& parent);
     static void BuildTeamCreation(vexa::platform::GameObject& parent);
+    // One past race of a profile's history, as the profiles copy it.
+    static void BuildProfileHistoryItem(vexa::platform::GameObject& parent);
 
     // Registers the scenes above under their ids and names; the team screen replaces an empty one.
     static void Register(vexa::platform::SceneManager& scenes);
