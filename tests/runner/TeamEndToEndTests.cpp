@@ -1,6 +1,7 @@
 // The client as shipped against the local game server on the team screen: a member's stream with its unread
 // marker, messages typed while one is on its way, the request lock, donations within limits, the team
-// battle and the player menu; a teamless player's search and team creation.
+// battle and the player menu; a teamless player's search and team creation; the screen's lock and tabs, the
+// friends list and the player search.
 
 #include "runner/LoopbackClientTest.h"
 
@@ -15,6 +16,8 @@
 #include "home/shop/InsufficientCreditsDialog.h"
 #include "home/team/chat/TeamChatView.h"
 #include "home/team/creation/TeamCreationView.h"
+#include "home/team/friends/FriendsView.h"
+#include "home/team/friends/SearchUserDialog.h"
 #include "home/team/menu/ChoseFriendlyRaceTypeDialog.h"
 #include "home/team/menu/UserContextMenuPopup.h"
 #include "home/team/requests/TeamStreamCardRequestItemView.h"
@@ -58,6 +61,14 @@ protected:
         return json::parse(file);
     }
     // The same player without a team, with `credits` of soft currency.
+    // The team scenario with the friends list and the player search answered.
+    static json WithFriends(json scenario)
+    {
+        std::ifstream file(testing::SourceFolder() / "testserver/scenarios/home_friends.json");
+        const json friends = json::parse(file);
+        for (const auto& [path, reply] : friends["replies"].items()) scenario["replies"][path] = reply;
+        return scenario;
+    }
     static json Teamless(int credits)
     {
         json scenario = Scenario();
@@ -80,11 +91,12 @@ protected:
                    LogLinesContaining("scene    loaded MainScreen (7)") == 1;
         }));
         ASSERT_TRUE(ShowScreen(home::shell::HomeScreens::Team));
-        ASSERT_TRUE(RunUntil([this] {
-            chat = engine->FindObjectOfType<team::TeamChatView>();
-            list = engine->FindObjectOfType<team::TeamStreamListView>();
-            return chat != nullptr && list != nullptr;
-        }));
+        ASSERT_TRUE(RunUntil([this] { return engine->FindObjectOfType<team::TeamScreen>() != nullptr; }));
+        // A locked screen holds its pages inactive.
+        team::TeamScreen& screen = *engine->FindObjectOfType<team::TeamScreen>();
+        chat = screen.GetGameObject().GetComponentInChildren<team::TeamChatView>(true);
+        list = screen.GetGameObject().GetComponentInChildren<team::TeamStreamListView>(true);
+        ASSERT_TRUE(chat != nullptr && list != nullptr);
     }
     bool ShowScreen(home::shell::HomeScreens screen)
     {
@@ -98,6 +110,7 @@ protected:
         ASSERT_TRUE(RunUntil([this] { return list->Items().size() == 7; }));
         EXPECT_EQ(CountOf("/team/getTeamStream/"), 1u);
     }
+    team::TeamScreen* Screen() const { return engine->FindObjectOfType<team::TeamScreen>(); }
     bool TapObject(const vexa::platform::GameObject& object)
     {
         return driver->Tap(object.Path()) && RunFor(0.5);
@@ -296,6 +309,79 @@ TEST_F(TeamEndToEndTest, CreatingWithTooFewCreditsPaysTheRestAndSendsTheChosenLo
     EXPECT_EQ(sent["compensate"], true);
     EXPECT_EQ(sent["logo"], 37789696);
     EXPECT_EQ(sent["name"], "Hogs");
+}
+
+TEST_F(TeamEndToEndTest, BelowTheLevelTheScreenShowsTheLockedPanelAndAsksNothing)
+{
+    json scenario = Teamless(5000);
+    scenario["replies"]["/account/init"]["notification"]["Progression"][0]["player_level"] = 4;
+    ASSERT_NO_FATAL_FAILURE(OpenTeam(scenario));
+    ASSERT_TRUE(RunFor(1.0));
+    ASSERT_NE(Screen(), nullptr);
+    EXPECT_TRUE(Screen()->Parts().ContLocked->ActiveInHierarchy());
+    EXPECT_FALSE(Screen()->Parts().ContPadded->ActiveInHierarchy());
+    EXPECT_EQ(CountOf("/team/getTeamSuggestions/"), 0u);
+    EXPECT_EQ(CountOf("/team/getTeamStream/"), 0u);
+}
+
+TEST_F(TeamEndToEndTest, ATeamlessPlayerGetsSuggestionsAndAMemberTheStreamOnlyOnTheFirstVisit)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenTeam(Teamless(5000)));
+    ASSERT_TRUE(RunUntil([this] { return CountOf("/team/getTeamSuggestions/") >= 1; }));
+    EXPECT_EQ(Screen()->TabIndex(), team::TeamScreen::TeamTab);
+    EXPECT_TRUE(engine->FindObjectOfType<team::TeamSearchView>()->IsVisible());
+    EXPECT_EQ(CountOf("/team/getTeamStream/"), 0u);
+}
+
+TEST_F(TeamEndToEndTest, ASecondVisitOfTheTeamScreenFetchesNoStream)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenTeam(Scenario()));
+    ASSERT_NO_FATAL_FAILURE(FetchStream());
+    ASSERT_TRUE(ShowScreen(home::shell::HomeScreens::Main));
+    ASSERT_TRUE(ShowScreen(home::shell::HomeScreens::Team));
+    EXPECT_EQ(CountOf("/team/getTeamStream/"), 1u);
+}
+
+TEST_F(TeamEndToEndTest, AnOwnChallengeOpensTheFriendsTabWithOnlyItsButtonLive)
+{
+    json scenario = WithFriends(Scenario());
+    scenario["replies"]["/account/init"]["notification"]["UserConfig"][0]["challenged_user"] = {
+        {"id", 8}, {"name", "Bob"}};
+    scenario["replies"]["/account/init"]["notification"]["UserConfig"][0]["challenged_race_mode"] = "race";
+    ASSERT_NO_FATAL_FAILURE(OpenTeam(scenario));
+    team::TeamScreen& screen = *Screen();
+    EXPECT_EQ(screen.TabIndex(), team::TeamScreen::FriendsTab);
+    for (std::int32_t tab = 0; tab < 3; ++tab)
+        EXPECT_EQ(screen.TabButton(tab)->Enabled(), tab == team::TeamScreen::FriendsTab) << tab;
+    auto& friends = *screen.Parts().Friends;
+    ASSERT_TRUE(RunUntil([&] { return friends.ShownRows().size() == 3; }));
+    EXPECT_EQ(friends.Parts().ContChallengeInfo->Alpha(), 1.0f);
+    EXPECT_FALSE(friends.AcceptButton()->GetGameObject().ActiveSelf());
+}
+
+TEST_F(TeamEndToEndTest, FriendsComeWithoutHashesWhileLoggedOutAndAPlayerSearchFindsTwoThenNone)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenTeam(WithFriends(Scenario())));
+    ASSERT_TRUE(TapObject(Screen()->TabButton(team::TeamScreen::FriendsTab)->GetGameObject()));
+    auto& friends = *Screen()->Parts().Friends;
+    ASSERT_TRUE(RunUntil([&] { return friends.ShownRows().size() == 3; }));
+    EXPECT_EQ(Params("/account/getFriendList/"), (std::vector<json>{{{"facebook_ids", nullptr}}}));
+    EXPECT_EQ(friends.ShownRows()[1]->Parts().TxtTeamName->VisibleText(), "<b>Hogs</b>");
+    EXPECT_TRUE(friends.ShownRows()[2]->HasNoTeam());
+
+    ASSERT_TRUE(TapObject(friends.Parts().BtnSearch->GetGameObject()));
+    team::SearchUserDialog* search = nullptr;
+    ASSERT_TRUE(
+        RunUntil([&] { return (search = engine->FindObjectOfType<team::SearchUserDialog>()) != nullptr; }));
+    ASSERT_TRUE(RunFor(0.5));
+    const std::string field = search->Parts().InputSearch->GetGameObject().Path();
+    ASSERT_TRUE(driver->Type(field, "Ann") && RunFor(0.3));
+    ASSERT_TRUE(TapObject(search->Parts().BtnSearch->GetGameObject()));
+    ASSERT_TRUE(RunUntil([&] { return search->Rows().size() == 2; }));
+    EXPECT_EQ(Params("/account/searchUser/"), (std::vector<json>{{{"search_user_term", "Ann"}}}));
+    ASSERT_TRUE(TapObject(search->Parts().BtnSearch->GetGameObject()));
+    ASSERT_TRUE(RunUntil([&] { return search->Rows().empty() && CountOf("/account/searchUser/") == 2; }));
+    EXPECT_TRUE(search->Parts().TxtEmptyResult->Enabled());
 }
 
 }  // namespace
