@@ -43,12 +43,12 @@ std::map<std::string, std::string> ExpectedUnreached()
     add("heard only at a moment no walk stops at",
         "FinishedExitContextSignal GoBackSignal OpenToolboxRequestFailedSignal OpponentRematchRequestSignal");
     add("its command comes with a screen not built yet",
-        "AcceptMessageActionSignal ActivateBoosterSignal BuyCustomizationSignal ChangeDisplayNameSignal "
-        "CheckChallengeTimerSignal CollectAchievementActionSignal CollectChallengeRewardSignal "
-        "CollectQuestRewardSignal CollectSubQuestRewardSignal DeclineMessageActionSignal "
+        "ActivateBoosterSignal BuyCustomizationSignal ChangeDisplayNameSignal "
+        "CheckChallengeTimerSignal CollectChallengeRewardSignal "
+        "CollectQuestRewardSignal CollectSubQuestRewardSignal "
         "GetRunningChallengeSignal GetShopOffersSignal GetTeamInfoSignal "
         "GetTeamTrophiesLeaderboardSignal GetUserInfoSignal GetUserTrophiesLeaderboardSignal "
-        "InboxOpenedSignal LevelUpCarCardSignal "
+        "LevelUpCarCardSignal "
         "LevelUpPerkSignal ProgressTutorialSignal "
         "PurchaseCardOfferSignal PurchaseDailyOfferSignal PurchaseShopOfferSignal "
         "PurchaseSpecialShopOfferSignal ReplaceQuestSignal "

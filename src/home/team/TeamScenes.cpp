@@ -11,6 +11,9 @@
 #include "home/team/creation/TeamCreationView.h"
 #include "home/team/friends/FriendsView.h"
 #include "home/team/friends/SearchUserDialog.h"
+#include "home/team/inbox/AchievementFriendInviteItem.h"
+#include "home/team/inbox/UserProfileAchievements.h"
+#include "home/team/inbox/UserProfileInbox.h"
 #include "home/team/logo/ColorChooserPopup.h"
 #include "home/team/logo/TeamLogoChooserDialog.h"
 #include "home/team/menu/ChoseFriendlyRaceTypeDialog.h"
@@ -399,6 +402,87 @@ void TeamScenes::BuildProfileHistoryItem(GameObject& parent)
                                                                  .WinnerLogo = *winnerLogo,
                                                                  .LoserLogo = *loserLogo,
                                                                  .IconTemplate = icon});
+}
+
+void TeamScenes::BuildUserProfileInbox(GameObject& parent)
+{
+    GameObject& page = Child(parent, "UserProfileInbox");
+    Rect(page, {0.0f, 0.0f}, {PageWidth, 900.0f});
+    vexa::platform::ScrollRect& list =
+        Builder::AddScrollList(page, "Messages", {0.0f, 0.0f}, {PageWidth, 900.0f});
+    GameObject& row = Child(page, "InboxMessageItem");
+    Builder::TopRect(row, {0.0f, 0.0f}, {1000.0f, 300.0f});
+    row.AddComponent<vexa::platform::Image>().SetColor(ColorConstants::DarkBlueTransparent);
+    vexa::platform::Text& time =
+        Builder::TopText(row, "TxtTime", {0.0f, -10.0f}, {940.0f, 40.0f}, 26.0f, false);
+    vexa::platform::Text& message =
+        Builder::TopText(row, "TxtMessage", {0.0f, -60.0f}, {940.0f, 100.0f}, 30.0f, false);
+    const Builder::LabelledButton accept =
+        Builder::AddButton(row, "BtnAccept", {-200.0f, -100.0f}, {300.0f, 80.0f});
+    const Builder::LabelledButton decline =
+        Builder::AddButton(row, "BtnDecline", {200.0f, -100.0f}, {300.0f, 80.0f});
+    auto& item = row.AddComponent<InboxMessageItem>(InboxMessageItemParts{.TxtTime = time,
+                                                                          .TxtMessage = message,
+                                                                          .BtnAccept = accept.Button,
+                                                                          .TxtAccept = accept.Label,
+                                                                          .BtnDecline = decline.Button,
+                                                                          .TxtDecline = decline.Label});
+    page.AddComponent<UserProfileInbox>(UserProfileInboxParts{.ScrollRect = list, .RowTemplate = item});
+}
+
+void TeamScenes::BuildUserProfileAchievements(GameObject& parent)
+{
+    GameObject& page = Child(parent, "UserProfileAchievements");
+    Rect(page, {0.0f, 0.0f}, {PageWidth, 900.0f});
+    vexa::platform::ScrollRect& list =
+        Builder::AddScrollList(page, "Achievements", {0.0f, 0.0f}, {PageWidth, 900.0f});
+    const auto slotParts = [](GameObject& row) {
+        Builder::TopRect(row, {0.0f, 0.0f}, {1000.0f, 220.0f});
+        row.AddComponent<vexa::platform::Image>().SetColor(ColorConstants::DarkBlueTransparent);
+        vexa::platform::CanvasGroup& notFinished =
+            Builder::AddGroup(row, "ContNotFinished", {0.0f, 0.0f}, {1000.0f, 220.0f});
+        vexa::platform::CanvasGroup& finished =
+            Builder::AddGroup(row, "ContFinished", {0.0f, 0.0f}, {1000.0f, 220.0f});
+        finished.SetAlpha(0.0f);
+        GameObject& open = notFinished.GetGameObject();
+        vexa::platform::CanvasGroup& collect =
+            Builder::AddGroup(open, "ContCollect", {330.0f, -60.0f}, {280.0f, 80.0f});
+        const Builder::LabelledButton collectButton =
+            Builder::AddButton(collect.GetGameObject(), "BtnCollect", {0.0f, 0.0f}, {280.0f, 80.0f});
+        vexa::platform::CanvasGroup& slider =
+            Builder::AddGroup(open, "ContSlider", {0.0f, -60.0f}, {600.0f, 40.0f});
+        auto& fill = AddImage(slider.GetGameObject(), "ImgProgress", {0.0f, 0.0f}, {600.0f, 40.0f});
+        fill.SetType(vexa::platform::ImageType::Filled);
+        return AchievementSlotItemParts{
+            .TxtName = Label(row, "TxtName", {-200.0f, 80.0f}, {560.0f, 45.0f}),
+            .TxtDescription = Label(row, "TxtDescription", {-200.0f, 30.0f}, {560.0f, 45.0f}),
+            .BtnCollect = collectButton.Button,
+            .TxtCollect = collectButton.Label,
+            .CollectGroup = collect,
+            .Lvl1Image = AddImage(row, "ImgLvl1", {280.0f, 70.0f}, {60.0f, 60.0f}),
+            .Lvl2Image = AddImage(row, "ImgLvl2", {350.0f, 70.0f}, {60.0f, 60.0f}),
+            .Lvl3Image = AddImage(row, "ImgLvl3", {420.0f, 70.0f}, {60.0f, 60.0f}),
+            .CompleteImage = AddImage(row, "ImgComplete", {0.0f, 0.0f}, {60.0f, 60.0f}),
+            .TxtXpReward = Label(open, "TxtXpReward", {-380.0f, -20.0f}, {160.0f, 40.0f}),
+            .TxtAntimatterReward = Label(open, "TxtAntimatterReward", {-220.0f, -20.0f}, {160.0f, 40.0f}),
+            .TxtAlreadyDone = Label(open, "TxtAlreadyDone", {-60.0f, -20.0f}, {140.0f, 40.0f}),
+            .TxtMaximum = Label(open, "TxtMaximum", {80.0f, -20.0f}, {140.0f, 40.0f}),
+            .SliderProgress = fill,
+            .SliderGroup = slider,
+            .NotFinished = notFinished,
+            .Finished = finished};
+    };
+    GameObject& row = Child(page, "AchievementSlotItem");
+    auto& item = row.AddComponent<AchievementSlotItem>(slotParts(row));
+    GameObject& inviteRow = Child(page, "AchievementFriendInviteItem");
+    AchievementSlotItemParts inviteSlot = slotParts(inviteRow);
+    const Builder::LabelledButton invite =
+        Builder::AddButton(inviteRow, "BtnInviteFriend", {330.0f, 20.0f}, {280.0f, 70.0f});
+    auto& inviteItem = inviteRow.AddComponent<AchievementFriendInviteItem>(
+        std::move(inviteSlot), AchievementFriendInviteParts{.BtnInviteFriend = invite.Button,
+                                                            .TxtInviteFriendButtonLabel = invite.Label});
+    page.AddComponent<UserProfileAchievements>(UserProfileAchievementsParts{
+        .ScrollRect = list, .RowTemplate = item, .FriendInviteRowTemplate = inviteItem});
 }
 
 void TeamScenes::BuildSearchUserDialog(vexa::platform::Scene& scene)

@@ -38,6 +38,9 @@ public:
     static void BuildTeamChat(vexa::platform::GameObject& parent);
     static void BuildTeamSearch(vexa::platform::GameObject& parent);
     static void BuildTeamCreation(vexa::platform::GameObject& parent);
+    // The own profile's inbox and achievements lists, each under `parent`.
+    static void BuildUserProfileInbox(vexa::platform::GameObject& parent);
+    static void BuildUserProfileAchievements(vexa::platform::GameObject& parent);
     // One past race of a profile's history, as the profiles copy it.
     static void BuildProfileHistoryItem(vexa::platform::GameObject& parent);
 
