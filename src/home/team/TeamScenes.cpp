@@ -18,7 +18,14 @@
 #include "home/team/logo/TeamLogoChooserDialog.h"
 #include "home/team/menu/ChoseFriendlyRaceTypeDialog.h"
 #include "home/team/menu/UserContextMenuPopup.h"
+#include "home/shell/NotificationBadge.h"
+#include "home/team/profile/OwnUserProfileDialog.h"
+#include "home/team/profile/ProfileCarStats.h"
 #include "home/team/profile/ProfileHistoryItem.h"
+#include "home/team/profile/ProfileStatsLabels.h"
+#include "home/team/profile/UserProfileDialog.h"
+#include "home/team/profile/UserProfileStats.h"
+#include "home/team/requests/LoadoutCardItem.h"
 #include "home/team/requests/CollectionCardRequestDialog.h"
 #include "home/team/requests/CollectionCardRequestPage.h"
 #include "home/team/screen/TeamScreen.h"
@@ -485,6 +492,187 @@ void TeamScenes::BuildUserProfileAchievements(GameObject& parent)
         .ScrollRect = list, .RowTemplate = item, .FriendInviteRowTemplate = inviteItem});
 }
 
+namespace
+{
+// The profile body both profiles share, filling `parent`.
+UserProfileStats& BuildProfileStats(GameObject& parent)
+{
+    GameObject& body = Child(parent, "ProfileStats");
+    Stretch(body);
+    vexa::platform::ScrollRect& scroll =
+        Builder::AddScrollList(body, "Scroll", {0.0f, 0.0f}, {960.0f, 1200.0f});
+    vexa::platform::RectTransform& content = *scroll.Content();
+    GameObject& area = content.GetGameObject();
+    content.SetSizeWithCurrentAnchors(vexa::platform::RectTransform::Axis::Vertical, 1500.0f);
+    const auto text = [&area](std::string_view name, float x, float y, float width) -> vexa::platform::Text& {
+        return Builder::TopText(area, name, {x, y}, {width, 44.0f}, 30.0f, true);
+    };
+    TeamLogo& logo = Builder::AddTeamLogo(area, "TeamLogo", {-380.0f, -60.0f}, {100.0f, 100.0f});
+    auto& logoClick = logo.GetGameObject().AddComponent<ClickableImage>();
+    GameObject& fillObject = Child(area, "ImgLevelFill");
+    Builder::TopRect(fillObject, {0.0f, -240.0f}, {600.0f, 20.0f});
+    auto& fill = fillObject.AddComponent<vexa::platform::Image>();
+    GameObject& loadout = Child(area, "ContLoadout");
+    Builder::TopRect(loadout, {0.0f, -620.0f}, {920.0f, 300.0f});
+    GameObject& tileObject = Child(area, "LoadoutCardItem");
+    Builder::TopRect(tileObject, {0.0f, 0.0f}, {200.0f, 120.0f});
+    auto& tileIcon = AddImage(tileObject, "ImgIcon", {0.0f, 10.0f}, {100.0f, 100.0f});
+    auto& tileLevel = Label(tileObject, "TxtLevel", {0.0f, -45.0f}, {200.0f, 30.0f});
+    auto& tile = tileObject.AddComponent<LoadoutCardItem>(
+        LoadoutCardItemParts{.ImgIcon = tileIcon, .TxtLevel = tileLevel});
+
+    GameObject& labelsObject = Child(area, "Labels");
+    Stretch(labelsObject);
+    const auto caption = [&labelsObject](std::string_view name, float x, float y) -> vexa::platform::Text& {
+        return Builder::TopText(labelsObject, name, {x, y}, {300.0f, 40.0f}, 26.0f, false);
+    };
+    labelsObject.AddComponent<ProfileStatsLabels>(
+        ProfileStatsLabelsParts{.TxtStatsLabel = caption("TxtStatsLabel", 0.0f, -290.0f),
+                                .TxtLoadoutLabel = caption("TxtLoadoutLabel", -300.0f, -570.0f),
+                                .TxtAverageLabel = caption("TxtAverageLabel", 250.0f, -570.0f),
+                                .TxtLeagueLabel = caption("TxtLeagueLabel", -300.0f, -330.0f),
+                                .TxtTrophiesLabel = caption("TxtTrophiesLabel", 0.0f, -330.0f),
+                                .TxtVictoriesLabel = caption("TxtVictoriesLabel", 300.0f, -330.0f),
+                                .TxtSweepsLabel = caption("TxtSweepsLabel", -300.0f, -430.0f),
+                                .TxtRacesLabel = caption("TxtRacesLabel", 0.0f, -430.0f),
+                                .TxtWinStreakLabel = caption("TxtWinStreakLabel", 300.0f, -430.0f),
+                                .TxtFoundCardsLabel = caption("TxtFoundCardsLabel", -150.0f, -500.0f),
+                                .TxtDonationsLabel = caption("TxtDonationsLabel", 150.0f, -500.0f),
+                                .TxtLabelHistory = caption("TxtLabelHistory", 0.0f, -1160.0f)});
+
+    GameObject& carObject = Child(area, "CarStats");
+    Stretch(carObject);
+    const auto carText = [&carObject](std::string_view name, float x, float y) -> vexa::platform::Text& {
+        return Builder::TopText(carObject, name, {x, y}, {400.0f, 40.0f}, 28.0f, true);
+    };
+    carObject.AddComponent<ProfileCarStats>(
+        ProfileCarStatsParts{.TxtCarStatsLabel = carText("TxtCarStatsLabel", 0.0f, -940.0f),
+                             .TxtStatLabel0 = carText("TxtStatLabel0", -220.0f, -990.0f),
+                             .TxtStatValue0 = carText("TxtStatValue0", 220.0f, -990.0f),
+                             .TxtStatLabel1 = carText("TxtStatLabel1", -220.0f, -1030.0f),
+                             .TxtStatValue1 = carText("TxtStatValue1", 220.0f, -1030.0f),
+                             .TxtStatLabel2 = carText("TxtStatLabel2", -220.0f, -1070.0f),
+                             .TxtStatValue2 = carText("TxtStatValue2", 220.0f, -1070.0f),
+                             .TxtStatLabel3 = carText("TxtStatLabel3", -220.0f, -1110.0f),
+                             .TxtStatValue3 = carText("TxtStatValue3", 220.0f, -1110.0f)});
+
+    GameObject& history = Child(area, "HistoryContainer");
+    Builder::TopRect(history, {0.0f, -1210.0f}, {960.0f, 160.0f});
+    TeamScenes::BuildProfileHistoryItem(area);
+    auto* historyTemplate = area.GetComponentInChildren<ProfileHistoryItem>(true);
+
+    return body.AddComponent<UserProfileStats>(
+        UserProfileStatsParts{.TeamLogo = logo,
+                              .TeamLogoClick = logoClick,
+                              .TxtUserName = text("TxtUserName", 0.0f, -30.0f, 600.0f),
+                              .TxtUserTag = text("TxtUserTag", 0.0f, -80.0f, 600.0f),
+                              .TxtRegion = text("TxtRegion", 0.0f, -130.0f, 600.0f),
+                              .TxtExperiencePoints = text("TxtExperiencePoints", 0.0f, -190.0f, 400.0f),
+                              .TxtUserLevel = text("TxtUserLevel", -380.0f, -190.0f, 100.0f),
+                              .TxtTeamName = text("TxtTeamName", 300.0f, -30.0f, 300.0f),
+                              .TxtTeamRole = text("TxtTeamRole", 300.0f, -80.0f, 300.0f),
+                              .TxtAverageCost = text("TxtAverageCost", 400.0f, -570.0f, 120.0f),
+                              .TxtLeague = text("TxtLeague", -300.0f, -370.0f, 280.0f),
+                              .TxtTrophies = text("TxtTrophies", 0.0f, -370.0f, 280.0f),
+                              .TxtVictories = text("TxtVictories", 300.0f, -370.0f, 280.0f),
+                              .TxtSweeps = text("TxtSweeps", -300.0f, -470.0f, 280.0f),
+                              .TxtRaces = text("TxtRaces", 0.0f, -470.0f, 280.0f),
+                              .TxtWinStreak = text("TxtWinStreak", 300.0f, -470.0f, 280.0f),
+                              .TxtFoundCards = text("TxtFoundCards", -150.0f, -530.0f, 280.0f),
+                              .TxtTotalDonations = text("TxtTotalDonations", 150.0f, -530.0f, 280.0f),
+                              .ImgLevelFill = fill,
+                              .ContLoadout = loadout,
+                              .LoadoutTemplate = tile,
+                              .Labels = *labelsObject.GetComponent<ProfileStatsLabels>(),
+                              .CarStats = *carObject.GetComponent<ProfileCarStats>(),
+                              .HistoryContainer = history,
+                              .HistoryTemplate = *historyTemplate,
+                              .Content = content});
+}
+}  // namespace
+
+void TeamScenes::BuildOwnUserProfileDialog(vexa::platform::Scene& scene)
+{
+    const Builder::DialogFrame frame = Builder::BuildDialogFrame(scene, {1000.0f, 1700.0f});
+    GameObject& content = frame.Content;
+    GameObject& pages = Child(content, "Pages");
+    Rect(pages, {0.0f, -60.0f}, {1000.0f, 1400.0f});
+    GameObject& statsPage = Child(pages, "InfoPage");
+    Stretch(statsPage);
+    auto& statsGroup = statsPage.AddComponent<vexa::platform::CanvasGroup>();
+    UserProfileStats& stats = BuildProfileStats(statsPage);
+    BuildUserProfileInbox(pages);
+    BuildUserProfileAchievements(pages);
+    const auto tab = [&content](std::string_view name, float x) {
+        return Builder::AddButton(content, name, {x, 720.0f}, {300.0f, 80.0f});
+    };
+    const Builder::LabelledButton info = tab("BtnInfoTab", -320.0f);
+    const Builder::LabelledButton inbox = tab("BtnInboxTab", 0.0f);
+    const Builder::LabelledButton achievements = tab("BtnAchievementsTab", 320.0f);
+    const auto badge = [](GameObject& parent) -> home::shell::NotificationBadge& {
+        GameObject& object = Child(parent, "NotificationBadge");
+        Rect(object, {130.0f, 30.0f}, {50.0f, 50.0f});
+        object.AddComponent<vexa::platform::CanvasGroup>().SetBlocksRaycasts(false);
+        object.AddComponent<vexa::platform::Image>().SetRaycastTarget(false);
+        AddText(object, "TxtLabel", {0.0f, 0.0f}, {50.0f, 50.0f});
+        return object.AddComponent<home::shell::NotificationBadge>();
+    };
+    home::shell::NotificationBadge& inboxBadge = badge(inbox.Button.GetGameObject());
+    home::shell::NotificationBadge& achievementsBadge = badge(achievements.Button.GetGameObject());
+    frame.Root.AddComponent<OwnUserProfileDialog>(OwnUserProfileParts{
+        .ProfileStats = stats,
+        .ProfileStatsGroup = statsGroup,
+        .ProfileInbox = *pages.GetComponentInChildren<UserProfileInbox>(true),
+        .ProfileAchievements = *pages.GetComponentInChildren<UserProfileAchievements>(true),
+        .MessageInboxBadge = inboxBadge,
+        .AchievementsBadge = achievementsBadge,
+        .BtnInfoTab = info.Button,
+        .TxtInfoTab = info.Label,
+        .BtnInboxTab = inbox.Button,
+        .TxtInboxTab = inbox.Label,
+        .BtnAchievementsTab = achievements.Button,
+        .TxtAchievementsTab = achievements.Label});
+}
+
+void TeamScenes::BuildUserProfileDialog(vexa::platform::Scene& scene)
+{
+    const Builder::DialogFrame frame = Builder::BuildDialogFrame(scene, {1000.0f, 1700.0f});
+    GameObject& content = frame.Content;
+    vexa::platform::CanvasGroup& actions =
+        Builder::AddGroup(content, "ContActions", {0.0f, 600.0f}, {960.0f, 200.0f});
+    GameObject& panel = actions.GetGameObject();
+    const Builder::LabelledButton demote =
+        Builder::AddButton(panel, "BtnDemote", {-240.0f, 40.0f}, {300.0f, 80.0f});
+    const Builder::LabelledButton invite =
+        Builder::AddButton(panel, "BtnInvite", {0.0f, 40.0f}, {300.0f, 80.0f});
+    const Builder::LabelledButton promote =
+        Builder::AddButton(panel, "BtnPromote", {240.0f, 40.0f}, {300.0f, 80.0f});
+    const Builder::LabelledButton addFriend =
+        Builder::AddButton(content, "BtnAddFriend", {-240.0f, -760.0f}, {340.0f, 80.0f});
+    const Builder::LabelledButton removeFriend =
+        Builder::AddButton(content, "BtnRemoveFriend", {-240.0f, -760.0f}, {340.0f, 80.0f});
+    auto& pending = Label(content, "TxtPending", {220.0f, -760.0f}, {500.0f, 60.0f});
+    GameObject& bodyArea = Child(content, "Body");
+    auto& bodyRect = Stretch(bodyArea);
+    bodyRect.SetOffsetMax({0.0f, -340.0f});
+    bodyRect.SetOffsetMin({0.0f, 120.0f});
+    UserProfileStats& stats = BuildProfileStats(bodyArea);
+    frame.Root.AddComponent<UserProfileDialog>(UserProfileParts{.ProfileStats = stats,
+                                                                .ProfileStatsRect = bodyRect,
+                                                                .ContActions = actions,
+                                                                .BtnDemote = demote.Button,
+                                                                .TxtDemote = demote.Label,
+                                                                .BtnInvite = invite.Button,
+                                                                .TxtInvite = invite.Label,
+                                                                .BtnPromote = promote.Button,
+                                                                .TxtPromote = promote.Label,
+                                                                .BtnAddFriend = addFriend.Button,
+                                                                .TxtAddFriend = addFriend.Label,
+                                                                .BtnRemoveFriend = removeFriend.Button,
+                                                                .TxtRemoveFriend = removeFriend.Label,
+                                                                .TxtPending = pending});
+}
+
 void TeamScenes::BuildSearchUserDialog(vexa::platform::Scene& scene)
 {
     const Builder::DialogFrame frame = Builder::BuildDialogFrame(scene, {1000.0f, 1500.0f});
@@ -732,6 +920,9 @@ void TeamScenes::Register(vexa::platform::SceneManager& scenes)
     scenes.RegisterScene(Scenes::ChoseFriendlyRaceTypeDialog, name(Scenes::ChoseFriendlyRaceTypeDialog),
                          &BuildChoseFriendlyRaceTypeDialog);
     scenes.RegisterScene(Scenes::ColorChooserPopup, name(Scenes::ColorChooserPopup), &BuildColorChooserPopup);
+    scenes.RegisterScene(Scenes::OwnUserProfileDialog, name(Scenes::OwnUserProfileDialog),
+                         &BuildOwnUserProfileDialog);
+    scenes.RegisterScene(Scenes::UserProfileDialog, name(Scenes::UserProfileDialog), &BuildUserProfileDialog);
     scenes.RegisterScene(Scenes::SearchUserDialog, name(Scenes::SearchUserDialog), &BuildSearchUserDialog);
     scenes.RegisterScene(Scenes::UserContextMenuPopup, name(Scenes::UserContextMenuPopup),
                          &BuildUserContextMenuPopup);

@@ -22,10 +22,14 @@ public:
     static void BuildCollectionCardRequestDialog(vexa::platform::Scene& scene);
     // Scene 31.
     static void BuildEditTeamProfileDialog(vexa::platform::Scene& scene);
+    // Scene 34.
+    static void BuildOwnUserProfileDialog(vexa::platform::Scene& scene);
     // Scene 38.
     static void BuildSearchUserDialog(vexa::platform::Scene& scene);
     // Scene 44.
     static void BuildTeamLogoChooserDialog(vexa::platform::Scene& scene);
+    // Scene 49.
+    static void BuildUserProfileDialog(vexa::platform::Scene& scene);
     // Scene 55.
     static void BuildChoseFriendlyRaceTypeDialog(vexa::platform::Scene& scene);
     // Scene 71.
