@@ -20,6 +20,7 @@
 #include "home/team/friends/SearchUserDialog.h"
 #include "home/team/menu/ChoseFriendlyRaceTypeDialog.h"
 #include "home/team/menu/UserContextMenuPopup.h"
+#include "home/team/profile/UserProfileDialog.h"
 #include "home/team/requests/TeamStreamCardRequestItemView.h"
 #include "home/team/screen/TeamScreen.h"
 #include "home/team/search/TeamSearchView.h"
@@ -382,6 +383,39 @@ TEST_F(TeamEndToEndTest, FriendsComeWithoutHashesWhileLoggedOutAndAPlayerSearchF
     ASSERT_TRUE(TapObject(search->Parts().BtnSearch->GetGameObject()));
     ASSERT_TRUE(RunUntil([&] { return search->Rows().empty() && CountOf("/account/searchUser/") == 2; }));
     EXPECT_TRUE(search->Parts().TxtEmptyResult->Enabled());
+}
+
+TEST_F(TeamEndToEndTest, AFriendsProfileAsksForTheUserThenTheRacesAndAddsTheFriendByTag)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenTeam(WithFriends(Scenario())));
+    ASSERT_TRUE(TapObject(Screen()->TabButton(team::TeamScreen::FriendsTab)->GetGameObject()));
+    auto& friends = *Screen()->Parts().Friends;
+    ASSERT_TRUE(RunUntil([&] { return friends.ShownRows().size() == 3; }));
+    // Rows share their name: the tap goes to where the second is shown.
+    driver->TapAt(*vexa::platform::UiDriver::ScreenCenterOf(friends.ShownRows()[1]->GetGameObject()));
+    ASSERT_TRUE(RunFor(0.5));
+    team::UserContextMenuPopup* menu = nullptr;
+    ASSERT_TRUE(
+        RunUntil([&] { return (menu = engine->FindObjectOfType<team::UserContextMenuPopup>()) != nullptr; }));
+    ASSERT_TRUE(RunFor(0.5));
+    ASSERT_TRUE(TapObject(menu->ProfileButton()->GetGameObject()));
+    team::UserProfileDialog* profile = nullptr;
+    ASSERT_TRUE(RunUntil([&] {
+        profile = engine->FindObjectOfType<team::UserProfileDialog>();
+        return profile != nullptr && CountOf("/misc/getRaceHistory/") == 1 &&
+               profile->Parts().ProfileStats->HistoryRows().size() == 1;
+    }));
+    EXPECT_EQ(Params("/general/getUserInfo/"), (std::vector<json>{{{"user_id", 7}}}));
+    EXPECT_EQ(Params("/misc/getRaceHistory/"), (std::vector<json>{{{"user_id", 7}}}));
+    const auto& stats = profile->Parts().ProfileStats->Parts();
+    EXPECT_EQ(stats.TxtUserName->GetText(), "Ann");
+    EXPECT_EQ(stats.TxtTeamName->VisibleText(), "<b>Hogs</b>");
+    EXPECT_EQ(stats.TxtAverageCost->GetText(), "3.2") << "2, 3, 4 and a mirror";
+    EXPECT_EQ(profile->Parts().ProfileStats->LoadoutTiles().size(), 4u);
+    ASSERT_TRUE(RunFor(0.5));
+    ASSERT_TRUE(TapObject(profile->Parts().BtnAddFriend->GetGameObject()));
+    ASSERT_TRUE(RunUntil([this] { return CountOf("/account/addFriend/") == 1; }));
+    EXPECT_EQ(Params("/account/addFriend/"), (std::vector<json>{{{"tag", "#ANN7"}}}));
 }
 
 }  // namespace

@@ -61,7 +61,6 @@ protected:
 
 private:
     std::int32_t _tab = 0;
-    vexa::platform::SignalConnection _logoClick;
 };
 
 }  // namespace vexa::game::home::team

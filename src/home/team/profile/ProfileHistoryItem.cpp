@@ -33,12 +33,12 @@ void ProfileHistoryItem::Awake()
                                            parts.WinnerTeamName.Get(), parts.LoserTeamName.Get()})
             text->SetRichText(false);
         parts.IconTemplate->GetGameObject().SetActive(false);
-        _winnerClick = parts.WinnerClick->OnClick.AddListener([this] {
+        _clicks.Add(parts.WinnerClick->OnClick.AddListener([this] {
             if (WinnerId != 0) OnClickWinner.Invoke(WinnerId);
-        });
-        _loserClick = parts.LoserClick->OnClick.AddListener([this] {
+        }));
+        _clicks.Add(parts.LoserClick->OnClick.AddListener([this] {
             if (LoserId != 0) OnClickLoser.Invoke(LoserId);
-        });
+        }));
     }
     ViewWithParts::Awake();
 }

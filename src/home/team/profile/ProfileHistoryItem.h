@@ -5,6 +5,7 @@
 #include "framework/views/ViewWithParts.h"
 #include "framework/widgets/ClickableImage.h"
 #include "framework/widgets/TeamLogo.h"
+#include "home/team/WidgetConnections.h"
 #include "platform/core/GameObject.h"
 #include "platform/ioc/SignalBase.h"
 #include "platform/ui/Image.h"
@@ -67,8 +68,8 @@ private:
     void AddIcons(vexa::platform::GameObject& container, const IAssetManager* assets,
                   const IEntityModel* accountModel, const std::string& powerUpIds);
 
-    vexa::platform::SignalConnection _winnerClick;
-    vexa::platform::SignalConnection _loserClick;
+    // A copy of the row wires its own tap areas when it wakes.
+    WidgetConnections<vexa::platform::SignalConnection> _clicks;
 };
 
 }  // namespace vexa::game::home::team
