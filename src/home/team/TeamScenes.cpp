@@ -5,6 +5,7 @@
 #include "framework/widgets/ClickableImage.h"
 #include "framework/widgets/SelectableImage.h"
 #include "framework/widgets/TeamLogoSelectionImage.h"
+#include "home/team/TeamProfileScenes.h"
 #include "home/team/TeamSceneBuilder.h"
 #include "home/team/chat/TeamChatView.h"
 #include "home/team/creation/EditTeamProfileDialog.h"
@@ -926,6 +927,7 @@ void TeamScenes::Register(vexa::platform::SceneManager& scenes)
     scenes.RegisterScene(Scenes::SearchUserDialog, name(Scenes::SearchUserDialog), &BuildSearchUserDialog);
     scenes.RegisterScene(Scenes::UserContextMenuPopup, name(Scenes::UserContextMenuPopup),
                          &BuildUserContextMenuPopup);
+    TeamProfileScenes::Register(scenes);
 }
 
 }  // namespace vexa::game::home::team
