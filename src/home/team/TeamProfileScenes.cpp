@@ -4,6 +4,9 @@
 #include "framework/views/ColorConstants.h"
 #include "framework/views/UiBuilder.h"
 #include "home/team/TeamSceneBuilder.h"
+#include "home/team/box/TeamBoxMemberItem.h"
+#include "home/team/box/TeamBoxView.h"
+#include "home/team/box/TeamToolboxInfoDialog.h"
 #include "home/team/members/DetailedTeamMemberItem.h"
 #include "home/team/members/TeamDetailedMemberListDialog.h"
 #include "home/team/members/TeamInfoView.h"
@@ -106,7 +109,65 @@ DetailedTeamMemberItem& BuildDetailedMemberRow(GameObject& parent)
                                                                                 .BtnPromote = promote.Button,
                                                                                 .BtnDemote = demote.Button});
 }
+TeamBoxMemberItem& BuildBoxMemberRow(GameObject& parent)
+{
+    GameObject& row = Child(parent, "TeamBoxMemberItem");
+    Builder::TopRect(row, {0.0f, 0.0f}, {920.0f, 80.0f});
+    auto& background = row.AddComponent<vexa::platform::Image>();
+    background.SetColor(ColorConstants::DarkBlueTransparent);
+    auto& position = Label(row, "TxtPosition", {-420.0f, 0.0f}, {60.0f, 60.0f});
+    auto& name = Label(row, "TxtName", {-180.0f, 15.0f}, {400.0f, 45.0f});
+    name.SetRichText(false);
+    auto& role = Label(row, "TxtRole", {-180.0f, -25.0f}, {400.0f, 40.0f});
+    auto& tokens = Label(row, "TxtTokens", {330.0f, 0.0f}, {200.0f, 60.0f});
+    return row.AddComponent<TeamBoxMemberItem>(TeamBoxMemberItemParts{
+        .TxtName = name, .TxtPosition = position, .TxtRole = role, .TxtTokens = tokens, .ImgBg = background});
+}
 }  // namespace
+
+TeamBoxView& TeamProfileScenes::BuildTeamBox(GameObject& parent)
+{
+    GameObject& panel = Child(parent, "TeamBoxView");
+    Stretch(panel);
+    auto& level = Label(panel, "TxtLevel", {-300.0f, 560.0f}, {300.0f, 50.0f});
+    auto& timer = Label(panel, "TxtTimer", {300.0f, 560.0f}, {300.0f, 50.0f});
+    auto& toolbox = AddImage(panel, "ImgToolbox", {0.0f, 400.0f}, {240.0f, 240.0f});
+    GameObject& bar = Child(panel, "ContLevelProgress");
+    Rect(bar, {0.0f, 240.0f}, {800.0f, 40.0f});
+    bar.AddComponent<vexa::platform::Image>().SetColor(ColorConstants::DarkBlueTransparent);
+    auto& progress = AddImage(bar, "ImgLevelProgress", {0.0f, 0.0f}, {800.0f, 40.0f});
+    auto& levelTokens = Label(bar, "TxtLevelTokens", {0.0f, 0.0f}, {800.0f, 40.0f});
+    auto& total = Label(panel, "TxtTotalTokens", {0.0f, 180.0f}, {800.0f, 50.0f});
+    const Builder::LabelledButton collect =
+        Builder::AddButton(panel, "BtnCollect", {-200.0f, 90.0f}, {300.0f, 90.0f});
+    const Builder::LabelledButton info =
+        Builder::AddButton(panel, "BtnInfo", {200.0f, 90.0f}, {300.0f, 90.0f});
+    vexa::platform::ScrollRect& list =
+        Builder::AddScrollList(panel, "MemberList", {0.0f, -330.0f}, {ContentWidth, 700.0f});
+    TeamBoxMemberItem& row = BuildBoxMemberRow(list.Content()->GetGameObject());
+    return panel.AddComponent<TeamBoxView>(TeamBoxParts{.TxtLevel = level,
+                                                        .TxtTimer = timer,
+                                                        .TxtLevelTokens = levelTokens,
+                                                        .TxtTotalTokens = total,
+                                                        .ImgLevelProgress = progress,
+                                                        .ImgToolbox = toolbox,
+                                                        .BtnCollect = collect.Button,
+                                                        .BtnInfo = info.Button,
+                                                        .MemberList = list,
+                                                        .MemberTemplate = row});
+}
+
+void TeamProfileScenes::BuildTeamToolboxInfoDialog(vexa::platform::Scene& scene)
+{
+    const Builder::DialogFrame frame = Builder::BuildDialogFrame(scene, {900.0f, 1000.0f});
+    GameObject& content = frame.Content;
+    auto& rules = Label(content, "TxtRulesLabel", {0.0f, 330.0f}, {800.0f, 50.0f});
+    auto& description = Label(content, "TxtDescr", {0.0f, 40.0f}, {800.0f, 500.0f});
+    const Builder::LabelledButton gotIt =
+        Builder::AddButton(content, "BtnGotIt", {0.0f, -380.0f}, {340.0f, 90.0f});
+    frame.Root.AddComponent<TeamToolboxInfoDialog>(TeamToolboxInfoParts{
+        .BtnGotIt = gotIt.Button, .TxtGotIt = gotIt.Label, .TxtDescr = description, .TxtRulesLabel = rules});
+}
 
 TeamInfoView& TeamProfileScenes::BuildTeamInfo(GameObject& parent)
 {
@@ -189,6 +250,7 @@ void TeamProfileScenes::BuildTeamProfileDialog(vexa::platform::Scene& scene)
     TeamInfoView& info = BuildTeamInfo(content);
     vexa::platform::CanvasGroup& box =
         Builder::AddGroup(content, "TeamBox", {0.0f, -60.0f}, {ContentWidth, 1300.0f});
+    BuildTeamBox(box.GetGameObject());
     frame.Root.AddComponent<TeamProfileDialog>(TeamProfileParts{.BtnInfoTab = infoTab.Button,
                                                                 .TxtInfoTab = infoTab.Label,
                                                                 .BtnTeamboxTab = boxTab.Button,
@@ -214,6 +276,8 @@ void TeamProfileScenes::Register(vexa::platform::SceneManager& scenes)
 {
     const auto name = [](std::int32_t id) { return std::string(Scenes::NameOf(id)); };
     scenes.RegisterScene(Scenes::TeamProfileDialog, name(Scenes::TeamProfileDialog), &BuildTeamProfileDialog);
+    scenes.RegisterScene(Scenes::TeamToolboxInfoDialog, name(Scenes::TeamToolboxInfoDialog),
+                         &BuildTeamToolboxInfoDialog);
     scenes.RegisterScene(Scenes::TeamDetailedMemberListDialog, name(Scenes::TeamDetailedMemberListDialog),
                          &BuildTeamDetailedMemberListDialog);
 }
