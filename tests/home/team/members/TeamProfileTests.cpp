@@ -154,7 +154,8 @@ TEST_F(TeamProfileTest, JoiningSendsTheRequestTheTeamsTypeAsksForAndCloses)
         vexa::platform::GameObject::DestroyImmediate(&dialog.GetGameObject());
         engine.StepFrames(1);
         for (std::size_t index = 0; index < remote->Calls.size(); ++index)
-            if (!remote->Calls[index].Answered && remote->Calls[index].Path == c.path) remote->Complete(index);
+            if (!remote->Calls[index].Answered && remote->Calls[index].Path == c.path)
+                remote->Complete(index);
     }
 }
 

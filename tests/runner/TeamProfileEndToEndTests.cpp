@@ -1,0 +1,118 @@
+// End to end on loopback: a team's profile with its team box, opened from the team chat's header.
+
+#include "runner/LoopbackClientTest.h"
+
+#include "home/shell/HomeEnums.h"
+#include "home/shell/HomeView.h"
+#include "home/team/box/TeamBoxView.h"
+#include "home/team/chat/TeamChatView.h"
+#include "home/team/members/TeamProfileDialog.h"
+#include "home/team/screen/TeamScreen.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiDriver.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace vexa::game
+{
+namespace
+{
+using json = nlohmann::ordered_json;
+namespace team = home::team;
+
+class TeamProfileEndToEndTest : public testing::LoopbackClientTest
+{
+protected:
+    TeamProfileEndToEndTest()
+        : LoopbackClientTest(std::chrono::seconds{40})
+    {
+    }
+
+    // The team scenario, the team's profile answered, a box of five levels and the player's unlocked slot.
+    static json Scenario()
+    {
+        std::ifstream file(testing::SourceFolder() / "testserver/scenarios/home_team.json");
+        json scenario = json::parse(file);
+        std::ifstream profileFile(testing::SourceFolder() / "testserver/scenarios/home_team_profile.json");
+        const json profile = json::parse(profileFile);
+        for (const auto& [path, reply] : profile["replies"].items()) scenario["replies"][path] = reply;
+        json& tables = scenario["replies"]["/account/init"]["notification"];
+        json& config = scenario["replies"]["/account/init"]["payload"]["ToolboxConfig"][0];
+        config["team_tokens_box_max_level"] = 5;
+        config["tokens_per_team_tokens_box_level"] = {100, 200, 300, 400, 500};
+        tables["ToolboxSlot"].push_back({{"id", 31}, {"type", "team_tokens"}, {"state", "unlocked"}});
+        return scenario;
+    }
+
+    void OpenTeamScreen(const json& scenario)
+    {
+        server.LoadScenarioText(scenario.dump());
+        StartClient();
+        driver = std::make_unique<vexa::platform::UiDriver>(*engine);
+        ASSERT_TRUE(RunUntil([this] {
+            return engine->FindObjectOfType<home::shell::HomeView>() != nullptr &&
+                   LogLinesContaining("scene    loaded MainScreen (7)") == 1;
+        }));
+        auto* view = engine->FindObjectOfType<home::shell::HomeView>();
+        ASSERT_TRUE(
+            driver->Tap(view->Tab(static_cast<int>(home::shell::HomeScreens::Team))->GetGameObject().Path()));
+        ASSERT_TRUE(RunUntil([this] { return engine->FindObjectOfType<team::TeamScreen>() != nullptr; }));
+        RunFor(1.0);
+    }
+    team::TeamProfileDialog* WaitForProfile()
+    {
+        team::TeamProfileDialog* dialog = nullptr;
+        const bool shown = RunUntil([&] {
+            dialog = engine->FindObjectOfType<team::TeamProfileDialog>();
+            return dialog != nullptr && dialog->InfoView().Parts().TxtTeamName->GetText() == "Road Hogs";
+        });
+        return shown ? dialog : nullptr;
+    }
+    bool TapObject(const vexa::platform::GameObject& object)
+    {
+        return driver->Tap(object.Path()) && RunFor(0.5);
+    }
+    std::vector<json> Params(const std::string& path) const
+    {
+        std::vector<json> params;
+        for (const auto& request : RequestsTo(path))
+            params.push_back(json::parse(request.body)["body"]["params"]);
+        return params;
+    }
+};
+
+TEST_F(TeamProfileEndToEndTest, TheOwnTeamsBoxCountsRanksTheMembersAndCollectsTheSlot)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenTeamScreen(Scenario()));
+    auto* chat = engine->FindObjectOfType<team::TeamScreen>()
+                     ->GetGameObject()
+                     .GetComponentInChildren<team::TeamChatView>(true);
+    ASSERT_NE(chat, nullptr);
+    ASSERT_TRUE(TapObject(chat->TeamInfoButton()->GetGameObject()));
+    team::TeamProfileDialog* dialog = WaitForProfile();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(Params("/general/getTeamInfo/"), (std::vector<json>{json{{"team_id", 7}}}));
+
+    ASSERT_TRUE(TapObject(dialog->Parts().BtnTeamboxTab->GetGameObject()));
+    auto* box = dialog->GetGameObject().GetComponentInChildren<team::TeamBoxView>(true);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->Parts().TxtLevel->GetText(), "3/5");
+    EXPECT_EQ(box->Parts().TxtLevelTokens->GetText(), "150/400");
+    EXPECT_NE(box->Parts().TxtTotalTokens->GetText().find("750"), std::string::npos);
+    std::vector<std::string> ranking;
+    for (const auto& row : box->MemberRows()) ranking.push_back(row->Parts().TxtTokens->GetText());
+    EXPECT_EQ(ranking, (std::vector<std::string>{"90", "40", "10"}));
+    ASSERT_TRUE(TapObject(box->Parts().BtnCollect->GetGameObject()));
+    ASSERT_TRUE(RunUntil([this] { return CountOf("/toolbox/openToolbox/") == 1; }));
+    EXPECT_NE(RequestsTo("/toolbox/openToolbox/").front().body.find("31"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace vexa::game
