@@ -36,25 +36,24 @@ std::map<std::string, std::string> ExpectedUnreached()
     };
     add("fires once, and the start-up has fired it", "StartupSignal");
     add("nothing listens to it",
-        "InputSubmitSignal PurchaseFailedSignal RaceResetSignal PowerUpSelectedSignal "
+        "InputSubmitSignal RaceResetSignal PowerUpSelectedSignal "
         "SwitchCameraTargetSignal");
     // The context switch while a context exits, an open dialog, the race result overlay, the toolbox rewards
     // overlay.
     add("heard only at a moment no walk stops at",
         "FinishedExitContextSignal GoBackSignal OpenToolboxRequestFailedSignal OpponentRematchRequestSignal");
     add("its command comes with a screen not built yet",
-        "AcceptMessageActionSignal ActivateBoosterSignal BuyCustomizationSignal ChangeDisplayNameSignal "
+        "AcceptMessageActionSignal BuyCustomizationSignal ChangeDisplayNameSignal "
         "CheckChallengeTimerSignal CollectAchievementActionSignal CollectChallengeRewardSignal "
         "CollectQuestRewardSignal CollectSubQuestRewardSignal DeclineMessageActionSignal GetFriendListSignal "
-        "GetMatchHistorySignal GetRunningChallengeSignal GetShopOffersSignal GetTeamInfoSignal "
+        "GetMatchHistorySignal GetRunningChallengeSignal GetTeamInfoSignal "
         "GetTeamTrophiesLeaderboardSignal GetUserInfoSignal GetUserTrophiesLeaderboardSignal "
         "InboxOpenedSignal LevelUpCarCardSignal "
         "LevelUpPerkSignal ProgressTutorialSignal "
-        "PurchaseCardOfferSignal PurchaseDailyOfferSignal PurchaseShopOfferSignal "
-        "PurchaseSpecialShopOfferSignal ReplaceQuestSignal "
+        "ReplaceQuestSignal "
         "SendAppInviteSignal "
         "SetReceiveInviteMessagesSignal SetUserLanguageSignal SetUserRegionSignal "
-        "SpecialShopOfferPopupShownSignal StartChallengeSignal "
+        "StartChallengeSignal "
         "UpdateCarSignal");
     add("its listeners come with screens not built yet",
         "AccountingNotificationSignal "
@@ -69,7 +68,7 @@ std::map<std::string, std::string> ExpectedUnreached()
         "DeliverSpecialShopOfferSignal DeliverTeamInfoSignal "
         "DeliverTeamTrophiesLeaderboardSignal DeliverUserInfoSignal DeliverUserTrophiesLeaderboardSignal "
         "InitRacerViewerSignal LeagueSummaryCardInfoSignal "
-        "OpenToolboxRequestCompleteSignal ProfileChangeCarSignal "
+        "OpenToolboxRequestCompleteSignal ProfileChangeCarSignal PurchaseFailedSignal "
         "RunningChallengeUpdatedSignal "
         "TeamMemberPerformanceSignal");
     return expected;
