@@ -415,7 +415,12 @@ TEST_F(ShopEndToEndTest, AStorePurchaseIsRefusedWhileTheShopIsClosedOrTheDeviceC
 
 TEST_F(ShopEndToEndTest, TheToolboxOfferOfTheLeagueIsBoughtOnceWithEnoughAntimatterAndOpens)
 {
-    LoadShop([](ordered_json& scenario) { PurchaseReplies(scenario).erase(0); });
+    // The toolbox offer's purchase brings the bought box as a purchased slot.
+    LoadShop([](ordered_json& scenario) {
+        PurchaseReplies(scenario) = ordered_json::parse(R"({"notification": {
+            "Bank": [{"id": 42, "soft": 100, "hard": 0}],
+            "ToolboxSlot": [{"id": 15, "type": "purchased", "state": "unlocked", "toolbox_type": "gold"}]}})");
+    });
     ASSERT_NO_FATAL_FAILURE(Enter());
     ASSERT_NO_FATAL_FAILURE(Fetch());
     auto offer = Offer("gold_toolbox");
