@@ -190,6 +190,40 @@ TEST_F(LeagueBarTest, WithinALeagueTheArrowTurnsAndBlinksAndTheFillTurnsRedBelow
     EXPECT_EQ(Leagues(), (std::vector<int>{3, 4}));
 }
 
+TEST_F(LeagueBarTest, AnAnimationWithoutBothCountsOrWithoutTheLeagueLeavesTheBarAsItIs)
+{
+    auto count = [this](std::int32_t value) {
+        auto row = std::make_shared<TrophiesEntity>(*trophies);
+        row->trophies = value;
+        return row;
+    };
+    struct Case
+    {
+        std::string name;
+        UiAnimationTypes type;
+        EntityPtr actual;
+        EntityPtr retained;
+        bool dropLeague;
+    };
+    // The league row goes last: it stays away.
+    const std::vector<Case> cases{
+        {"no count before", UiAnimationTypes::Trophies, count(1250), nullptr, false},
+        {"no count now", UiAnimationTypes::Trophies, nullptr, trophies, false},
+        {"a progression pair", UiAnimationTypes::Progression, progression, progression, false},
+        {"no league row", UiAnimationTypes::Trophies, count(1250), trophies, true},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        if (c.dropLeague) account->Remove(*progression);
+        Root().Get<UiAnimationSignal>()->Dispatch(c.type, c.actual, c.retained);
+        Advance(6.0);
+        EXPECT_EQ(Count(), "1,150");
+        EXPECT_EQ(Leagues(), (std::vector<int>{3, 4}));
+        EXPECT_FALSE(bar->IsAnimating());
+    }
+}
+
 TEST_F(LeagueBarTest, ANewChangeSnapsTheRunningOneToItsEndFirst)
 {
     Change(4, 1250);
