@@ -177,6 +177,23 @@ TEST_F(LeagueBarTest, AFallSlidesThePreviousLeagueInFromTheLeftWithoutAnnounceme
     EXPECT_EQ(LeagueEvents(), 1) << "only the rise";
 }
 
+TEST_F(LeagueBarTest, AFallToTrainingMakesNoThirdStepAndTheFirstStepReadsTraining)
+{
+    Change(1, 300);
+    Advance(12.0);
+    ASSERT_EQ(Leagues(), (std::vector<int>{1, 2}));
+    Change(0, 0);
+    EXPECT_EQ(bar->Steps().size(), 2u) << "no league 0 slides in";
+    Advance(12.0);
+    ASSERT_EQ(Leagues(), (std::vector<int>{0, 1}));
+    const auto& training = bar->Steps()[0]->Parts();
+    EXPECT_EQ(training.TxtLeagueLabel->GetText(), Translator::GetTranslation("label_training"))
+        << "not the league it showed before";
+    EXPECT_EQ(training.TxtTrophiesValue->GetText(), "0");
+    EXPECT_EQ(bar->Steps()[1]->Parts().TxtLeagueLabel->GetText(),
+              Translator::GetTranslation("label_league_1"));
+}
+
 TEST_F(LeagueBarTest, WithinALeagueTheArrowTurnsAndBlinksAndTheFillTurnsRedBelowTheThreshold)
 {
     Change(3, 700);
