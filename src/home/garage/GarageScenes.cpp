@@ -36,6 +36,8 @@
 #include "platform/core/Scene.h"
 #include "platform/core/Transform.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Material.h"
+#include "platform/render/Shader.h"
 #include "platform/core/SceneManager.h"
 #include "platform/math/Color.h"
 #include "platform/math/Vector2.h"
@@ -326,6 +328,15 @@ void BuildLevelUpOverlay(vexa::platform::Scene& scene)
 constexpr int PopupOrder = 800;
 const Color SlotColor{0.16f, 0.2f, 0.3f, 1.0f};
 
+// The material the two-colour images copy.
+std::shared_ptr<const vexa::platform::Material> MaskMaterial()
+{
+    constexpr std::string_view Name = "VEXA/UI/Mask";
+    std::shared_ptr<vexa::platform::Shader> shader = vexa::platform::Shader::Find(Name);
+    if (!shader) shader = vexa::platform::Shader::Register(std::string(Name));
+    return std::make_shared<vexa::platform::Material>(shader);
+}
+
 BuyCustomisationImage& AddSlot(GameObject& parent, std::string_view name, Vector2 position)
 {
     constexpr float Side = 150.0f;
@@ -336,6 +347,7 @@ BuyCustomisationImage& AddSlot(GameObject& parent, std::string_view name, Vector
     GameObject& mainObject = Child(slot, "ImgMain");
     Rect(mainObject, {0.0f, 0.0f}, {Side - 20.0f, Side - 20.0f});
     auto& main = mainObject.AddComponent<MaskUI>();
+    main.DefaultMaterial = MaskMaterial();
     main.SetRaycastTarget(false);
     vexa::platform::Image& thumbnail =
         AddImage(slot, "ImgThumbnail", {0.0f, 0.0f}, {Side - 30.0f, Side - 30.0f});
@@ -405,7 +417,11 @@ CustomizationImage& AddChooserTile(GameObject& parent, std::string_view name, Ve
     Rect(mainObject, {0.0f, 10.0f}, {size.x - 10.0f, size.x - 10.0f});
     vexa::platform::Image* main = nullptr;
     if (color)
-        main = &mainObject.AddComponent<MaskUI>();
+    {
+        auto& mask = mainObject.AddComponent<MaskUI>();
+        mask.DefaultMaterial = MaskMaterial();
+        main = &mask;
+    }
     else
         main = &mainObject.AddComponent<vexa::platform::Image>();
     main->SetRaycastTarget(false);

@@ -227,7 +227,7 @@ std::shared_ptr<VehicleEntity> GarageFixture::AddVehicle(std::uint32_t id, bool 
     vehicle->customization_id_pattern = ids[3];
     vehicle->customization_id_trail = ids[4];
     vehicle->customization_id_signal_horn = ids[5];
-    vehicle->stats_labels = {"speed", "armor", "boost"};
+    vehicle->stats_labels = {"acceleration", "car_hp", "braking"};
     vehicle->stats_values = {static_cast<float>(id) * 10.0f, 50.0f, 2.5f};
     vehicle->stats_units = {"km/h", "hp", "s"};
     vehicle->v_properties->health = 0.1f * static_cast<float>(id);
@@ -279,18 +279,18 @@ void GarageFixture::AddGarageRows()
     {
         AddCarCard({.Id = car * 10,
                     .Type = "car",
-                    .Name = "car" + std::to_string(car),
+                    .Name = car == 3 ? "speedy" : car == 5 ? "average" : "tanky",
                     .CarId = 1,
-                    .StatLabels = {"speed", "armor"},
+                    .StatLabels = {"acceleration", "car_hp"},
                     .StatValues = {10.0f, 50.0f},
                     .StatValuesNext = {12.5f, 50.0f}});
         AddCarCard({.Id = car * 10 + 1,
                     .Type = "component",
-                    .Name = "engine" + std::to_string(car),
-                    .StatLabels = {"boost", "weight"},
+                    .Name = "engine",
+                    .StatLabels = {"braking", "weight"},
                     .StatValues = {2.5f, 3.0f},
                     .StatValuesNext = {2.0f, 4.0f}});
-        AddCarCard({.Id = car * 10 + 2, .Type = "component", .Name = "hull" + std::to_string(car)});
+        AddCarCard({.Id = car * 10 + 2, .Type = "component", .Name = "hull"});
     }
     AddVehicle(7, false, {11, 11, 11, 21, 31, 41});
     AddVehicle(3, false, {12, 11, 11, 21, 31, 41});
