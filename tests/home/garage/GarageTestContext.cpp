@@ -279,7 +279,9 @@ void GarageFixture::AddGarageRows()
     {
         AddCarCard({.Id = car * 10,
                     .Type = "car",
-                    .Name = car == 3 ? "speedy" : car == 5 ? "average" : "tanky",
+                    .Name = car == 3   ? "speedy"
+                            : car == 5 ? "average"
+                                       : "tanky",
                     .CarId = 1,
                     .StatLabels = {"acceleration", "car_hp"},
                     .StatValues = {10.0f, 50.0f},
