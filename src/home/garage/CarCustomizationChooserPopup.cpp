@@ -7,6 +7,7 @@
 #include "platform/core/Transform.h"
 
 #include <cmath>
+#include <string>
 
 namespace vexa::game::home::garage
 {
@@ -58,8 +59,9 @@ void CarCustomizationChooserPopup::SetData(std::uint32_t selectedId,
             original.GetGameObject(), &parts.ColorContainer->GetGameObject());
         auto* tile = made != nullptr ? made->GetComponent<CustomizationImage>() : nullptr;
         if (tile == nullptr) continue;
-        made->SetActive(true);
         const std::size_t index = _customs.size();
+        made->SetName("Customization" + std::to_string(index));
+        made->SetActive(true);
         if (colorItem)
         {
             if (auto* mask = made->GetComponentInChildren<MaskUI>(true))

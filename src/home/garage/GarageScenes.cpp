@@ -332,9 +332,7 @@ const Color SlotColor{0.16f, 0.2f, 0.3f, 1.0f};
 std::shared_ptr<const vexa::platform::Material> MaskMaterial()
 {
     constexpr std::string_view Name = "VEXA/UI/Mask";
-    std::shared_ptr<vexa::platform::Shader> shader = vexa::platform::Shader::Find(Name);
-    if (!shader) shader = vexa::platform::Shader::Register(std::string(Name));
-    return std::make_shared<vexa::platform::Material>(shader);
+    return std::make_shared<vexa::platform::Material>(vexa::platform::Shader::Register(std::string(Name)));
 }
 
 BuyCustomisationImage& AddSlot(GameObject& parent, std::string_view name, Vector2 position)
@@ -623,6 +621,7 @@ void GarageScenes::BuildGarageScreen(vexa::platform::Scene& scene)
     auto& carName = AddText(padded, "TxtCarName", {0.0f, 740.0f}, {800.0f, 60.0f}, 44.0f);
     GameObject& racerObject = Child(padded, "ImgRacer");
     Rect(racerObject, {0.0f, 450.0f}, {ScreenWidth, 500.0f});
+    vexa::platform::Shader::Register(std::string(RenderUI::ShaderPath));
     auto& renderUi = racerObject.AddComponent<RenderUI>();
     auto& drag = racerObject.AddComponent<DragHandlerRotation>();
     ClickableImage& previous = AddArrow(padded, "BtnPrevCar", {-470.0f, 450.0f});
@@ -742,6 +741,7 @@ void GarageScenes::BuildCarCardInfoDialog(vexa::platform::Scene& scene)
     auto& description = AddText(content, "TxtDescription", {150.0f, 380.0f}, {600.0f, 160.0f}, 30.0f);
     GameObject& pictureObject = Child(content, "ImgRacer");
     Rect(pictureObject, {0.0f, 120.0f}, {900.0f, 300.0f});
+    vexa::platform::Shader::Register(std::string(RenderUI::ShaderPath));
     auto& picture = pictureObject.AddComponent<RenderUI>();
     auto& statsLabel = AddText(content, "TxtStatsLabel", {0.0f, -60.0f}, {900.0f, 50.0f}, 34.0f);
     CardStatRows& rows = AddStatRows(content, {0.0f, -260.0f}, 900.0f);
