@@ -308,6 +308,46 @@ TEST_F(GarageScreenTest, BuyAllBuysEachUnownedItemOnceAndSavesTheCarWithThemAfte
     EXPECT_EQ(Saves()[1]["color_2_id"], 12);
 }
 
+TEST_F(GarageScreenTest, WithoutAnActiveCarOrItsCardsTheGarageShowsEmptySlotsAndTilesAndSavesNothing)
+{
+    for (const auto& car : vexa::game::RowsOf<VehicleEntity>(account)) car->active = false;
+    ASSERT_NE(Open(), nullptr);
+    for (int slot = 0; slot < garage::GarageRules::SlotCount; ++slot)
+        EXPECT_EQ(screen->Slot(slot).GetCustomizationEntity(), nullptr) << slot;
+    for (auto* tile : screen->CardTiles()) EXPECT_FALSE(tile->GetGameObject().ActiveSelf());
+    Choose(0, 11);
+    HomeSignal<shell::ScreenChangedSignal>()->Dispatch(shell::HomeScreens::Main);
+    EXPECT_TRUE(Saves().empty()) << "no car to save";
+    engine.Scenes().UnloadSceneAsync(Scenes::GarageScreen);
+    engine.StepFrames(3);
+    RowOf<VehicleEntity>(account, 5)->active = true;
+    account->Remove(*RowOf<CollectionCardEntity>(account, 52));
+    ASSERT_NE(Open(), nullptr);
+    const auto tiles = screen->CardTiles();
+    EXPECT_TRUE(tiles[0]->GetGameObject().ActiveSelf());
+    EXPECT_TRUE(tiles[1]->GetGameObject().ActiveSelf());
+    EXPECT_FALSE(tiles[2]->GetGameObject().ActiveSelf()) << "the hull card is not in the account";
+}
+
+TEST_F(GarageScreenTest, TheGarageAndHornTutorialsOpenWhileTheirStepsAreLeft)
+{
+    auto tutorial = std::make_shared<TutorialEntity>();
+    tutorial->id = 42;
+    tutorial->progress = static_cast<std::int32_t>(TutorialSteps::Garage) |
+                         static_cast<std::int32_t>(TutorialSteps::SignalHorn);
+    account->AddOrUpdate(tutorial);
+    screen = Load<GarageScreen>(Scenes::GarageScreen);
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(Journal::Count("overlay Show 95"), 1);
+    Tap(screen->Slot(static_cast<int>(garage::CustomizationSlot::Horn)));
+    EXPECT_EQ(Journal::Count("overlay Show 97"), 1);
+    tutorial->progress = 0;
+    Tap(screen->Slot(static_cast<int>(garage::CustomizationSlot::Horn)));
+    HomeSignal<shell::ScreenChangedSignal>()->Dispatch(shell::HomeScreens::Garage);
+    EXPECT_EQ(Journal::Count("overlay Show 97"), 1);
+    EXPECT_EQ(Journal::Count("overlay Show 95"), 1);
+}
+
 TEST_F(GarageScreenTest, AHornTilePlaysOnlyAShippedHorn)
 {
     ASSERT_NE(Open(), nullptr);
