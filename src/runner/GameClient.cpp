@@ -99,6 +99,7 @@ GameClient::GameClient(vexa::platform::Engine& engine, GameClientOptions options
     registerClips(game::race::view::RaceResultSounds::Clips);
     registerClips(game::home::shell::HomeHeaderView::SoundClips);
     registerClips(game::home::garage::GarageSoundClips);
+    registerClips(game::home::garage::GarageHornClips);
     registerClips(game::home::progression::ProgressionSoundClips);
     services.SoundManager = sound;
 

@@ -43,19 +43,18 @@ std::map<std::string, std::string> ExpectedUnreached()
     add("heard only at a moment no walk stops at",
         "FinishedExitContextSignal GoBackSignal OpenToolboxRequestFailedSignal OpponentRematchRequestSignal");
     add("its command comes with a screen not built yet",
-        "AcceptMessageActionSignal ActivateBoosterSignal BuyCustomizationSignal ChangeDisplayNameSignal "
+        "AcceptMessageActionSignal ActivateBoosterSignal ChangeDisplayNameSignal "
         "CheckChallengeTimerSignal CollectAchievementActionSignal CollectChallengeRewardSignal "
         "CollectQuestRewardSignal CollectSubQuestRewardSignal DeclineMessageActionSignal GetFriendListSignal "
         "GetMatchHistorySignal GetRunningChallengeSignal GetShopOffersSignal GetTeamInfoSignal "
         "GetTeamTrophiesLeaderboardSignal GetUserInfoSignal GetUserTrophiesLeaderboardSignal "
-        "InboxOpenedSignal LevelUpCarCardSignal "
+        "InboxOpenedSignal "
         "LevelUpPerkSignal ProgressTutorialSignal "
         "PurchaseCardOfferSignal PurchaseDailyOfferSignal PurchaseShopOfferSignal "
         "PurchaseSpecialShopOfferSignal ReplaceQuestSignal "
         "SendAppInviteSignal "
         "SetReceiveInviteMessagesSignal SetUserLanguageSignal SetUserRegionSignal "
-        "SpecialShopOfferPopupShownSignal StartChallengeSignal "
-        "UpdateCarSignal");
+        "SpecialShopOfferPopupShownSignal StartChallengeSignal");
     add("its listeners come with screens not built yet",
         "AccountingNotificationSignal "
         "BankNotificationSignal CardOfferSlotNotificationSignal ChallengeSlotNotificationSignal "
@@ -63,12 +62,12 @@ std::map<std::string, std::string> ExpectedUnreached()
         "OfferSlotNotificationSignal QuestSlotNotificationSignal "
         "RoleChangedSignal StartedRaceSignal "
         "TeamStreamDonationLimitReachedSignal TeamStreamItemUpdatedSignal "
-        "TeamTokensToolboxNotificationSignal TrophiesNotificationSignal ApplyCustomizationSignal "
-        "BoughtCustomizationSignal ChallengeFinishedSignal ChangeCarSignal "
+        "TeamTokensToolboxNotificationSignal TrophiesNotificationSignal "
+        "ChallengeFinishedSignal "
         "DeliverFoundUserSignal DeliverFriendListSignal DeliverMatchHistorySignal DeliverShopOffersSignal "
         "DeliverSpecialShopOfferSignal DeliverTeamInfoSignal "
         "DeliverTeamTrophiesLeaderboardSignal DeliverUserInfoSignal DeliverUserTrophiesLeaderboardSignal "
-        "InitRacerViewerSignal LeagueSummaryCardInfoSignal "
+        "LeagueSummaryCardInfoSignal "
         "OpenToolboxRequestCompleteSignal ProfileChangeCarSignal "
         "RunningChallengeUpdatedSignal "
         "TeamMemberPerformanceSignal");
