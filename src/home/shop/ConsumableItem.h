@@ -32,7 +32,8 @@ struct ConsumableItemParts
 
 // One content row of the special offer: an icon, a title and an amount, for a toolbox row also the way to
 // its contents. The row holds the offer only while it shows the offer's toolbox.
-class ConsumableItem : public ViewWithParts<ItemView<std::shared_ptr<SpecialShopOfferEntity>>, ConsumableItemParts>
+class ConsumableItem
+    : public ViewWithParts<ItemView<std::shared_ptr<SpecialShopOfferEntity>>, ConsumableItemParts>
 {
 public:
     using ViewWithParts::ViewWithParts;
@@ -53,6 +54,7 @@ public:
     std::string InfoText() const { return Parts().TxtInfo->GetText(); }
     const std::optional<vexa::platform::Sprite>& Icon() const { return Parts().ImgIcon->GetSprite(); }
     bool TakesTaps() const;
+    ClickableImage* ClickLayer() const { return Parts().ImgClicklayer.Get(); }
 
 protected:
     void Awake() override;

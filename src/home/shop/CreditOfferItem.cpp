@@ -15,7 +15,8 @@ void CreditOfferItem::Awake()
     ViewWithParts::Awake();
 }
 
-void CreditOfferItem::SetData(std::shared_ptr<ShopOfferEntity> offer, std::optional<vexa::platform::Sprite> icon)
+void CreditOfferItem::SetData(std::shared_ptr<ShopOfferEntity> offer,
+                              std::optional<vexa::platform::Sprite> icon)
 {
     _shopOffer = std::move(offer);
     Parts().ImgIcon->SetSprite(std::move(icon));
@@ -26,8 +27,8 @@ void CreditOfferItem::SetData(std::shared_ptr<ShopOfferEntity> offer, std::optio
 void CreditOfferItem::UpdateLocalization()
 {
     if (_shopOffer == nullptr) return;
-    Parts().TxtName->SetText(
-        Translator::ToUpper(Translator::GetTranslation(std::string(Translator::LabelPrefix) + _shopOffer->name)));
+    Parts().TxtName->SetText(Translator::ToUpper(
+        Translator::GetTranslation(std::string(Translator::LabelPrefix) + _shopOffer->name)));
     Parts().TxtAmount->SetText(Translator::Format("{0:n0}", _shopOffer->soft));
     Parts().TxtPrice->SetText(Translator::Format("{0:n0}", _shopOffer->price_hard));
 }

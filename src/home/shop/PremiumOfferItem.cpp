@@ -30,8 +30,8 @@ void PremiumOfferItem::UpdateLocalization()
 {
     if (ShopOffer == nullptr) return;
     Parts().TxtAmount->SetText(Translator::Format("{0:n0}", ShopOffer->hard));
-    Parts().TxtName->SetText(
-        Translator::ToUpper(Translator::GetTranslation(std::string(Translator::LabelPrefix) + ShopOffer->name)));
+    Parts().TxtName->SetText(Translator::ToUpper(
+        Translator::GetTranslation(std::string(Translator::LabelPrefix) + ShopOffer->name)));
 }
 
 }  // namespace vexa::game::home::shop

@@ -87,8 +87,11 @@ ToolboxOfferItem& ShopTiles::BuildToolboxOfferItem(GameObject& parent, Vector2 p
     auto& type = AddText(tile.Root, "TxtToolboxType", {0.0f, 170.0f}, {280.0f, 50.0f}, 30.0f);
     auto& league = AddText(tile.Root, "TxtLeague", {0.0f, -100.0f}, {280.0f, 40.0f}, 26.0f);
     auto& price = AddText(tile.Root, "TxtPrice", {0.0f, -160.0f}, {280.0f, 50.0f}, 32.0f);
-    return tile.Root.AddComponent<ToolboxOfferItem>(ToolboxOfferItemParts{
-        .BtnTile = tile.Button, .ImgIcon = icon, .TxtToolboxType = type, .TxtLeague = league, .TxtPrice = price});
+    return tile.Root.AddComponent<ToolboxOfferItem>(ToolboxOfferItemParts{.BtnTile = tile.Button,
+                                                                          .ImgIcon = icon,
+                                                                          .TxtToolboxType = type,
+                                                                          .TxtLeague = league,
+                                                                          .TxtPrice = price});
 }
 
 PremiumOfferItem& ShopTiles::BuildPremiumOfferItem(GameObject& parent, Vector2 position)
@@ -97,8 +100,8 @@ PremiumOfferItem& ShopTiles::BuildPremiumOfferItem(GameObject& parent, Vector2 p
     auto& name = AddText(tile.Root, "TxtName", {0.0f, 170.0f}, {280.0f, 50.0f}, 30.0f);
     auto& amount = AddText(tile.Root, "TxtAmount", {0.0f, -100.0f}, {280.0f, 50.0f}, 32.0f);
     auto& price = AddText(tile.Root, "TxtPrice", {0.0f, -160.0f}, {280.0f, 50.0f}, 32.0f);
-    return tile.Root.AddComponent<PremiumOfferItem>(
-        PremiumOfferItemParts{.BtnTile = tile.Button, .TxtName = name, .TxtAmount = amount, .TxtPrice = price});
+    return tile.Root.AddComponent<PremiumOfferItem>(PremiumOfferItemParts{
+        .BtnTile = tile.Button, .TxtName = name, .TxtAmount = amount, .TxtPrice = price});
 }
 
 CreditOfferItem& ShopTiles::BuildCreditOfferItem(GameObject& parent, Vector2 position)

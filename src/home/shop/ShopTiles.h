@@ -23,7 +23,8 @@ public:
     static constexpr vexa::platform::Vector2 TileSize{300.0f, 400.0f};
     static constexpr vexa::platform::Vector2 BannerSize{1000.0f, 700.0f};
 
-    static ConsumableItem& BuildConsumableItem(vexa::platform::GameObject& parent, vexa::platform::Vector2 position);
+    static ConsumableItem& BuildConsumableItem(vexa::platform::GameObject& parent,
+                                               vexa::platform::Vector2 position);
     static SpecialShopOfferItem& BuildSpecialShopOfferItem(vexa::platform::GameObject& parent,
                                                            vexa::platform::Vector2 position);
     static ToolboxOfferItem& BuildToolboxOfferItem(vexa::platform::GameObject& parent,

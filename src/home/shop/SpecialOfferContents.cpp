@@ -84,24 +84,26 @@ void SpecialOfferContents::Fill(const Rows& rows, const std::shared_ptr<SpecialS
         if (kinds[index] != ConsumableKind::Toolbox) row->ClearToolboxInfo();
         switch (kinds[index])
         {
-        case ConsumableKind::Antimatter:
-            row->SetIcon(assets ? assets->GetShopSprite(AntimatterSprite(offer->hard)) : std::nullopt, 0.8f);
-            row->SetInfo(Translator::Format("{0:n0}", offer->hard), antimatterIcon);
-            break;
-        case ConsumableKind::Credits:
-            row->SetIcon(assets ? assets->GetShopSprite(CreditsSprite(offer->soft)) : std::nullopt, 0.7f);
-            row->SetInfo(Translator::Format("{0:n0}", offer->soft), creditsIcon);
-            break;
-        case ConsumableKind::Card:
-            row->SetIcon(assets ? assets->GetCardSprite(KeyOf(offer->CollectionCard.get()), AssetSize::L, true)
-                                : std::nullopt,
-                         1.0f);
-            row->SetInfo("x" + std::to_string(offer->card_amount), nullptr);
-            break;
-        case ConsumableKind::Toolbox:
-            row->SetIcon(assets ? assets->GetToolboxSprite(offer->toolbox_type) : std::nullopt, 1.0f);
-            row->Init(offer);
-            break;
+            case ConsumableKind::Antimatter:
+                row->SetIcon(assets ? assets->GetShopSprite(AntimatterSprite(offer->hard)) : std::nullopt,
+                             0.8f);
+                row->SetInfo(Translator::Format("{0:n0}", offer->hard), antimatterIcon);
+                break;
+            case ConsumableKind::Credits:
+                row->SetIcon(assets ? assets->GetShopSprite(CreditsSprite(offer->soft)) : std::nullopt, 0.7f);
+                row->SetInfo(Translator::Format("{0:n0}", offer->soft), creditsIcon);
+                break;
+            case ConsumableKind::Card:
+                row->SetIcon(
+                    assets ? assets->GetCardSprite(KeyOf(offer->CollectionCard.get()), AssetSize::L, true)
+                           : std::nullopt,
+                    1.0f);
+                row->SetInfo("x" + std::to_string(offer->card_amount), nullptr);
+                break;
+            case ConsumableKind::Toolbox:
+                row->SetIcon(assets ? assets->GetToolboxSprite(offer->toolbox_type) : std::nullopt, 1.0f);
+                row->Init(offer);
+                break;
         }
         row->SetIconColor(ColorConstants::White);
     }
@@ -118,15 +120,15 @@ void SpecialOfferContents::UpdateTexts(const Rows& rows, const SpecialShopOfferE
         std::string key;
         switch (kinds[index])
         {
-        case ConsumableKind::Antimatter: key = "label_antimatter"; break;
-        case ConsumableKind::Credits: key = "label_credits"; break;
-        case ConsumableKind::Card: key = CardNameKey(offer.CollectionCard.get()); break;
-        case ConsumableKind::Toolbox:
-            key = "label_toolbox_" + offer.toolbox_type;
-            row->SetInfo(Translator::Format(Translator::GetTranslation("label_league_number"),
-                                            ToolboxLeague(offer)),
-                         nullptr);
-            break;
+            case ConsumableKind::Antimatter: key = "label_antimatter"; break;
+            case ConsumableKind::Credits: key = "label_credits"; break;
+            case ConsumableKind::Card: key = CardNameKey(offer.CollectionCard.get()); break;
+            case ConsumableKind::Toolbox:
+                key = "label_toolbox_" + offer.toolbox_type;
+                row->SetInfo(Translator::Format(Translator::GetTranslation("label_league_number"),
+                                                ToolboxLeague(offer)),
+                             nullptr);
+                break;
         }
         row->SetTitle(key.empty() ? std::string{} : Translator::ToUpper(Translator::GetTranslation(key)));
     }

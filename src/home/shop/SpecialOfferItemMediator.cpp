@@ -9,7 +9,8 @@ namespace vexa::game::home::shop
 void SpecialOfferItemMediator::OnRegister()
 {
     ScreenMediator::OnRegister();
-    if (SpecialShopOfferItem* view = View.Get()) Listen(view->OnPurchase, &SpecialOfferItemMediator::OnPurchase);
+    if (SpecialShopOfferItem* view = View.Get())
+        Listen(view->OnPurchase, &SpecialOfferItemMediator::OnPurchase);
 }
 
 void SpecialOfferItemMediator::OnPurchase()

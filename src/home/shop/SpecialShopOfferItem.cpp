@@ -28,8 +28,9 @@ void SpecialShopOfferItem::SetData(std::shared_ptr<SpecialShopOfferEntity> offer
     _specialShopOffer = std::move(offer);
     if (_specialShopOffer == nullptr) return;
     const SpecialShopOfferItemParts& parts = Parts();
-    parts.TxtPrice->SetText(_specialShopOffer->BillingProduct ? _specialShopOffer->BillingProduct->LocalizedPriceText
-                                                              : std::string{});
+    parts.TxtPrice->SetText(_specialShopOffer->BillingProduct
+                                ? _specialShopOffer->BillingProduct->LocalizedPriceText
+                                : std::string{});
     SpecialOfferContents::Fill(ContentRows(), _specialShopOffer, assets, parts.SpAntimatter.Get(),
                                parts.SpCredits.Get());
     UpdateLocalization();
@@ -40,8 +41,8 @@ void SpecialShopOfferItem::UpdateLocalization()
     if (_specialShopOffer == nullptr) return;
     const SpecialShopOfferItemParts& parts = Parts();
     parts.TxtTitle->SetText(Translator::GetTranslation("label_special_offer_" + _specialShopOffer->name));
-    parts.TxtValue->SetText(
-        Translator::Format(Translator::GetTranslation("label_shop_discount_value"), _specialShopOffer->discount));
+    parts.TxtValue->SetText(Translator::Format(Translator::GetTranslation("label_shop_discount_value"),
+                                               _specialShopOffer->discount));
     SpecialOfferContents::UpdateTexts(ContentRows(), *_specialShopOffer);
 }
 

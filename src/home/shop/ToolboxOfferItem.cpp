@@ -18,7 +18,8 @@ void ToolboxOfferItem::Awake()
 std::string ToolboxOfferItem::PriceText(const ShopOfferEntity& offer, std::int32_t rewardLevel)
 {
     // The server lists a price per league; a league it has none for shows none rather than another's.
-    if (rewardLevel < 0 || static_cast<std::size_t>(rewardLevel) >= offer.price_hard_by_league.size()) return {};
+    if (rewardLevel < 0 || static_cast<std::size_t>(rewardLevel) >= offer.price_hard_by_league.size())
+        return {};
     return std::to_string(offer.price_hard_by_league[static_cast<std::size_t>(rewardLevel)]);
 }
 
@@ -36,8 +37,10 @@ void ToolboxOfferItem::SetData(std::shared_ptr<ShopOfferEntity> offer, std::int3
 void ToolboxOfferItem::UpdateLocalization()
 {
     if (_shopOffer == nullptr) return;
-    Parts().TxtToolboxType->SetText(Translator::GetTranslation(std::string(Translator::LabelPrefix) + _shopOffer->name));
-    Parts().TxtLeague->SetText(Translator::Format(Translator::GetTranslation("label_league_number"), _rewardLevel));
+    Parts().TxtToolboxType->SetText(
+        Translator::GetTranslation(std::string(Translator::LabelPrefix) + _shopOffer->name));
+    Parts().TxtLeague->SetText(
+        Translator::Format(Translator::GetTranslation("label_league_number"), _rewardLevel));
 }
 
 }  // namespace vexa::game::home::shop
