@@ -4,6 +4,8 @@
 #include "framework/widgets/ClickableImage.h"
 #include "home/shop/ConsumableItem.h"
 #include "home/shop/CreditOfferItem.h"
+#include "home/shop/DailyOffersItemView.h"
+#include "home/shop/DailyShopOfferItemContainerView.h"
 #include "home/shop/PremiumOfferItem.h"
 #include "home/shop/SpecialShopOfferItem.h"
 #include "home/shop/ToolboxOfferItem.h"
@@ -113,6 +115,47 @@ CreditOfferItem& ShopTiles::BuildCreditOfferItem(GameObject& parent, Vector2 pos
     auto& price = AddText(tile.Root, "TxtPrice", {0.0f, -160.0f}, {280.0f, 50.0f}, 32.0f);
     return tile.Root.AddComponent<CreditOfferItem>(CreditOfferItemParts{
         .BtnTile = tile.Button, .ImgIcon = icon, .TxtName = name, .TxtAmount = amount, .TxtPrice = price});
+}
+
+DailyShopOfferItemContainerView& ShopTiles::BuildDailyShopOfferItemContainerView(GameObject& parent,
+                                                                                 Vector2 position)
+{
+    GameObject& root = Child(parent, "DailyShopOfferItemContainerView");
+    Rect(root, position, TileSize);
+    root.AddComponent<vexa::platform::Image>().SetRaycastTarget(true);
+    GameObject& content = Child(root, "RectContentOffer");
+    Rect(content, {0.0f, 40.0f}, {280.0f, 260.0f});
+    GameObject& price = Child(root, "RectContentOfferPrice");
+    Rect(price, {0.0f, -160.0f}, {280.0f, 60.0f});
+    auto& inactive = AddImage(root, "ImgInactive", {0.0f, 0.0f}, TileSize);
+    inactive.SetColor({0.0f, 0.0f, 0.0f, 0.5f});
+    auto& purchased = AddText(root, "TxtPurchased", {0.0f, -160.0f}, {280.0f, 60.0f}, 28.0f);
+    return root.AddComponent<DailyShopOfferItemContainerView>(
+        DailyShopOfferItemContainerViewParts{.RectContentOffer = content,
+                                             .RectContentOfferPrice = price,
+                                             .ImgInactive = inactive,
+                                             .TxtPurchased = purchased});
+}
+
+DailyOffersItemView& ShopTiles::BuildDailyOffersItemView(GameObject& parent, Vector2 position)
+{
+    constexpr float Gap = 30.0f;
+    const float width = 3.0f * TileSize.x + 2.0f * Gap;
+    GameObject& root = Child(parent, "DailyOffersItemView");
+    auto& container = Rect(root, position, {width, 160.0f + TileSize.y});
+    auto& label = AddText(root, "TxtOfferLabel", {0.0f, 0.0f}, {width, 60.0f}, 36.0f);
+    auto& info = AddText(root, "TxtOfferInfo", {0.0f, 0.0f}, {width, 50.0f}, 28.0f);
+    GameObject& content = Child(root, "RectContent");
+    auto& contentRect = Rect(content, {0.0f, 0.0f}, {width, TileSize.y});
+    GameObject& templates = Child(root, "Templates");
+    templates.SetActive(false);
+    DailyShopOfferItemContainerView& tile = BuildDailyShopOfferItemContainerView(templates, {});
+    return root.AddComponent<DailyOffersItemView>(
+        DailyOffersItemViewParts{.RectOfferContainer = container,
+                                 .RectContent = contentRect,
+                                 .TileTemplate = tile.GetGameObject(),
+                                 .TxtOfferLabel = label,
+                                 .TxtOfferInfo = info});
 }
 
 }  // namespace vexa::game::home::shop

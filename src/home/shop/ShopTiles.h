@@ -12,6 +12,8 @@ namespace vexa::game::home::shop
 
 class ConsumableItem;
 class CreditOfferItem;
+class DailyOffersItemView;
+class DailyShopOfferItemContainerView;
 class PremiumOfferItem;
 class SpecialShopOfferItem;
 class ToolboxOfferItem;
@@ -31,6 +33,11 @@ public:
                                                    vexa::platform::Vector2 position);
     static PremiumOfferItem& BuildPremiumOfferItem(vexa::platform::GameObject& parent,
                                                    vexa::platform::Vector2 position);
+    static DailyShopOfferItemContainerView& BuildDailyShopOfferItemContainerView(
+        vexa::platform::GameObject& parent, vexa::platform::Vector2 position);
+    // The block's width spans three tiles with two gaps of 30.
+    static DailyOffersItemView& BuildDailyOffersItemView(vexa::platform::GameObject& parent,
+                                                         vexa::platform::Vector2 position);
     static CreditOfferItem& BuildCreditOfferItem(vexa::platform::GameObject& parent,
                                                  vexa::platform::Vector2 position);
 };

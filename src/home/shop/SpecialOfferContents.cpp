@@ -3,6 +3,7 @@
 #include "framework/localisation/Translator.h"
 #include "framework/views/ColorConstants.h"
 #include "home/shop/ConsumableItem.h"
+#include "home/shop/ShopOfferRules.h"
 #include "platform/core/GameObject.h"
 
 namespace vexa::game::home::shop
@@ -14,16 +15,6 @@ bool HasToolbox(const SpecialShopOfferEntity& offer)
     return !offer.toolbox_type.empty() && offer.toolbox_type != "none";
 }
 
-std::optional<CardAssetKey> KeyOf(const CollectionCardEntity* card)
-{
-    if (card == nullptr) return std::nullopt;
-    return CardAssetKey{.Type = card->type,
-                        .IconName = card->GetIconName(),
-                        .HasPowerUp = card->v_power_up->id != 0,
-                        .HasPerk = card->v_perk->id != 0,
-                        .HasComponent = card->v_component->id != 0,
-                        .HasCar = card->v_car->id != 0};
-}
 }  // namespace
 
 std::vector<ConsumableKind> SpecialOfferContents::Kinds(const SpecialShopOfferEntity& offer)
@@ -94,10 +85,11 @@ void SpecialOfferContents::Fill(const Rows& rows, const std::shared_ptr<SpecialS
                 row->SetInfo(Translator::Format("{0:n0}", offer->soft), creditsIcon);
                 break;
             case ConsumableKind::Card:
-                row->SetIcon(
-                    assets ? assets->GetCardSprite(KeyOf(offer->CollectionCard.get()), AssetSize::L, true)
-                           : std::nullopt,
-                    1.0f);
+                row->SetIcon(assets
+                                 ? assets->GetCardSprite(ShopOfferRules::CardKey(offer->CollectionCard.get()),
+                                                         AssetSize::L, true)
+                                 : std::nullopt,
+                             1.0f);
                 row->SetInfo("x" + std::to_string(offer->card_amount), nullptr);
                 break;
             case ConsumableKind::Toolbox:

@@ -112,6 +112,8 @@ void ShopFixture::StartShop()
         injector.Bind<RestartAppSignal>().ToSingleton().CrossContext();
         injector.Bind<TriggerMaintenanceSignal>().ToSingleton().CrossContext();
         injector.Bind<ProgressionNotificationSignal>().ToSingleton().CrossContext();
+        injector.Bind<OfferSlotNotificationSignal>().ToSingleton().CrossContext();
+        injector.Bind<CollectionCardNotificationSignal>().ToSingleton().CrossContext();
         injector.Bind<TutorialNotificationSignal>().ToSingleton().CrossContext();
     };
     ASSERT_NO_FATAL_FAILURE(StartMain());

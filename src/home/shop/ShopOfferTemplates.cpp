@@ -1,0 +1,98 @@
+#include "home/shop/ShopOfferTemplates.h"
+
+#include "framework/assets/AssetTemplates.h"
+#include "framework/views/UiBuilder.h"
+#include "home/shop/ShopOfferCardItemView.h"
+#include "home/shop/ShopOfferCurrencyItemView.h"
+#include "home/shop/ShopOfferPriceItemView.h"
+#include "home/shop/ShopOfferToolBoxItemView.h"
+#include "platform/core/GameObject.h"
+
+namespace vexa::game::home::shop
+{
+namespace
+{
+using vexa::platform::GameObject;
+
+constexpr vexa::platform::Vector2 ContentSize{280.0f, 260.0f};
+
+ShopOfferCurrencyItemView& AddCurrencyContent(GameObject& root)
+{
+    Rect(root, {0.0f, 0.0f}, ContentSize);
+    auto& type = AddText(root, "TxtType", {0.0f, 100.0f}, {260.0f, 40.0f}, 26.0f);
+    auto& amount = AddText(root, "TxtAmount", {0.0f, -100.0f}, {260.0f, 40.0f}, 30.0f);
+    GameObject& content = Child(root, "Content");
+    Rect(content, {0.0f, 0.0f}, {140.0f, 140.0f});
+    return root.AddComponent<ShopOfferCurrencyItemView>(
+        ShopOfferCurrencyItemViewParts{.TxtType = type, .TxtAmount = amount, .Content = content});
+}
+
+const AssetTemplates::Registration CardRegistration{"ShopOffer_card", &ShopOfferTemplates::BuildCardContent};
+const AssetTemplates::Registration CurrencyRegistration{"ShopOffer_currency",
+                                                        &ShopOfferTemplates::BuildCurrencyContent};
+const AssetTemplates::Registration ToolboxRegistration{"ShopOffer_toolbox",
+                                                       &ShopOfferTemplates::BuildToolboxContent};
+const AssetTemplates::Registration SoftIconRegistration{"ShopOffer_currency_icon_soft",
+                                                        &ShopOfferTemplates::BuildCurrencyIcon};
+const AssetTemplates::Registration HardIconRegistration{"ShopOffer_currency_icon_hard",
+                                                        &ShopOfferTemplates::BuildCurrencyIcon};
+const AssetTemplates::Registration HardPriceRegistration{"ShopOfferPrice_hard",
+                                                         &ShopOfferTemplates::BuildPriceTag};
+const AssetTemplates::Registration SoftPriceRegistration{"ShopOfferPrice_soft",
+                                                         &ShopOfferTemplates::BuildPriceTag};
+const AssetTemplates::Registration PurchaseCurrencyRegistration{
+    "ShopOfferPurchase_currency", &ShopOfferTemplates::BuildPurchaseCurrencyContent};
+}  // namespace
+
+void ShopOfferTemplates::BuildCardContent(GameObject& root)
+{
+    Rect(root, {0.0f, 0.0f}, ContentSize);
+    auto& rarity = AddImage(root, "ImgRarity", {0.0f, 0.0f}, ContentSize);
+    auto& card = AddImage(root, "ImgCard", {0.0f, 20.0f}, {160.0f, 160.0f});
+    auto& rarityText = AddText(root, "TxtRarity", {0.0f, 110.0f}, {260.0f, 36.0f}, 24.0f);
+    auto& amount = AddText(root, "TxtAmount", {90.0f, 70.0f}, {80.0f, 36.0f}, 26.0f);
+    auto& background = AddImage(root, "ImgProgressBackground", {0.0f, -100.0f}, {240.0f, 30.0f});
+    auto& bar = AddImage(root, "ImgProgressBar", {0.0f, -100.0f}, {240.0f, 30.0f});
+    auto& progress = AddText(root, "TxtProgress", {0.0f, -100.0f}, {240.0f, 30.0f}, 22.0f);
+    root.AddComponent<ShopOfferCardItemView>(ShopOfferCardItemViewParts{.TxtRarity = rarityText,
+                                                                        .ImgCard = card,
+                                                                        .ImgRarity = rarity,
+                                                                        .TxtAmount = amount,
+                                                                        .ImgProgressBackground = background,
+                                                                        .ImgProgressBar = bar,
+                                                                        .TxtProgress = progress});
+}
+
+void ShopOfferTemplates::BuildCurrencyContent(GameObject& root) { AddCurrencyContent(root); }
+
+void ShopOfferTemplates::BuildPurchaseCurrencyContent(GameObject& root)
+{
+    AddCurrencyContent(root).PurchaseContent = true;
+}
+
+void ShopOfferTemplates::BuildToolboxContent(GameObject& root)
+{
+    Rect(root, {0.0f, 0.0f}, ContentSize);
+    auto& type = AddText(root, "TxtType", {0.0f, 100.0f}, {260.0f, 40.0f}, 26.0f);
+    auto& league = AddText(root, "TxtLeague", {0.0f, -100.0f}, {260.0f, 36.0f}, 24.0f);
+    auto& toolbox = AddImage(root, "ImgToolBox", {0.0f, 0.0f}, {160.0f, 160.0f});
+    root.AddComponent<ShopOfferToolBoxItemView>(
+        ShopOfferToolBoxItemViewParts{.TxtType = type, .TxtLeague = league, .ImgToolBox = toolbox});
+}
+
+void ShopOfferTemplates::BuildCurrencyIcon(GameObject& root)
+{
+    Rect(root, {0.0f, 0.0f}, {140.0f, 140.0f});
+    root.AddComponent<vexa::platform::Image>();
+}
+
+void ShopOfferTemplates::BuildPriceTag(GameObject& root)
+{
+    Rect(root, {0.0f, 0.0f}, {200.0f, 50.0f});
+    auto& icon = AddImage(root, "ImgPriceIcon", {-70.0f, 0.0f}, {40.0f, 40.0f});
+    auto& price = AddText(root, "TxtPrice", {20.0f, 0.0f}, {140.0f, 50.0f}, 28.0f);
+    root.AddComponent<ShopOfferPriceItemView>(
+        ShopOfferPriceItemViewParts{.ImgPriceIcon = icon, .TxtPrice = price});
+}
+
+}  // namespace vexa::game::home::shop
