@@ -5,8 +5,13 @@
 #include "home/shop/ShopOfferCardItemView.h"
 #include "home/shop/ShopOfferCurrencyItemView.h"
 #include "home/shop/ShopOfferPriceItemView.h"
+#include "home/shop/ShopOfferPurchaseCardItemView.h"
+#include "home/shop/ShopOfferPurchaseToolBoxItemView.h"
 #include "home/shop/ShopOfferToolBoxItemView.h"
 #include "platform/core/GameObject.h"
+
+#include <array>
+#include <string_view>
 
 namespace vexa::game::home::shop
 {
@@ -42,6 +47,10 @@ const AssetTemplates::Registration SoftPriceRegistration{"ShopOfferPrice_soft",
                                                          &ShopOfferTemplates::BuildPriceTag};
 const AssetTemplates::Registration PurchaseCurrencyRegistration{
     "ShopOfferPurchase_currency", &ShopOfferTemplates::BuildPurchaseCurrencyContent};
+const AssetTemplates::Registration PurchaseCardRegistration{"ShopOfferPurchase_card",
+                                                            &ShopOfferTemplates::BuildPurchaseCardContent};
+const AssetTemplates::Registration PurchaseToolboxRegistration{
+    "ShopOfferPurchase_toolbox", &ShopOfferTemplates::BuildPurchaseToolboxContent};
 }  // namespace
 
 void ShopOfferTemplates::BuildCardContent(GameObject& root)
@@ -78,6 +87,58 @@ void ShopOfferTemplates::BuildToolboxContent(GameObject& root)
     auto& toolbox = AddImage(root, "ImgToolBox", {0.0f, 0.0f}, {160.0f, 160.0f});
     root.AddComponent<ShopOfferToolBoxItemView>(
         ShopOfferToolBoxItemViewParts{.TxtType = type, .TxtLeague = league, .ImgToolBox = toolbox});
+}
+
+void ShopOfferTemplates::BuildPurchaseCardContent(GameObject& root)
+{
+    Rect(root, {0.0f, 0.0f}, {900.0f, 500.0f});
+    auto& rarity = AddImage(root, "ImgRarity", {-250.0f, 0.0f}, {320.0f, 420.0f});
+    auto& card = AddImage(root, "ImgCard", {-250.0f, 20.0f}, {280.0f, 280.0f});
+    auto& level = AddText(root, "TxtCardLevel", {-250.0f, 180.0f}, {300.0f, 40.0f}, 26.0f);
+    GameObject& costBadge = Child(root, "CostBadge");
+    Rect(costBadge, {-130.0f, 180.0f}, {60.0f, 60.0f});
+    auto& cost = AddText(costBadge, "TxtCardCost", {0.0f, 0.0f}, {60.0f, 60.0f}, 26.0f);
+    auto& bar = AddImage(root, "ImgProgressBar", {-250.0f, -180.0f}, {280.0f, 30.0f});
+    auto& progress = AddText(root, "TxtProgress", {-250.0f, -180.0f}, {280.0f, 30.0f}, 22.0f);
+    auto& label = AddText(root, "TxtCardLabel", {180.0f, 150.0f}, {500.0f, 60.0f}, 36.0f);
+    auto& description = AddText(root, "TxtCardDescription", {180.0f, -40.0f}, {500.0f, 300.0f}, 28.0f);
+    root.AddComponent<ShopOfferPurchaseCardItemView>(
+        ShopOfferPurchaseCardItemViewParts{.ImgRarity = rarity,
+                                           .TxtCardLevel = level,
+                                           .ImgCard = card,
+                                           .TxtCardCost = cost,
+                                           .ImgProgressBar = bar,
+                                           .TxtProgress = progress,
+                                           .TxtCardLabel = label,
+                                           .TxtCardDescription = description});
+}
+
+void ShopOfferTemplates::BuildPurchaseToolboxContent(GameObject& root)
+{
+    Rect(root, {0.0f, 0.0f}, {900.0f, 500.0f});
+    auto& icon = AddImage(root, "ImgIcon", {-250.0f, 0.0f}, {300.0f, 300.0f});
+    auto& type = AddText(root, "TxtToolboxType", {0.0f, 210.0f}, {900.0f, 60.0f}, 40.0f);
+    std::array<vexa::platform::Text*, 8> rows{};
+    constexpr std::array<std::string_view, 8> Names{
+        "TxtCreditsLabel",      "TxtCreditsAmount",      "TxtPowerUpsTotalLabel", "TxtPowerUpsTotalAmount",
+        "TxtPowerUpsRareLabel", "TxtPowerUpsRareAmount", "TxtPowerUpsEpicLabel",  "TxtPowerUpsEpicAmount"};
+    for (std::size_t row = 0; row < Names.size() / 2; ++row)
+    {
+        const float y = 100.0f - 70.0f * static_cast<float>(row);
+        rows[row * 2] = &AddText(root, Names[row * 2], {130.0f, y}, {300.0f, 60.0f}, 30.0f);
+        rows[row * 2 + 1] = &AddText(root, Names[row * 2 + 1], {360.0f, y}, {160.0f, 60.0f}, 30.0f);
+    }
+    root.AddComponent<ShopOfferPurchaseToolBoxItemView>(
+        ShopOfferPurchaseToolBoxItemViewParts{.ImgIcon = icon,
+                                              .TxtToolboxType = type,
+                                              .TxtCreditsLabel = *rows[0],
+                                              .TxtCreditsAmount = *rows[1],
+                                              .TxtPowerUpsTotalLabel = *rows[2],
+                                              .TxtPowerUpsTotalAmount = *rows[3],
+                                              .TxtPowerUpsRareLabel = *rows[4],
+                                              .TxtPowerUpsRareAmount = *rows[5],
+                                              .TxtPowerUpsEpicLabel = *rows[6],
+                                              .TxtPowerUpsEpicAmount = *rows[7]});
 }
 
 void ShopOfferTemplates::BuildCurrencyIcon(GameObject& root)

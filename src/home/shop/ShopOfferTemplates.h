@@ -17,6 +17,8 @@ public:
     static void BuildCurrencyContent(vexa::platform::GameObject& root);
     static void BuildPurchaseCurrencyContent(vexa::platform::GameObject& root);
     static void BuildToolboxContent(vexa::platform::GameObject& root);
+    static void BuildPurchaseCardContent(vexa::platform::GameObject& root);
+    static void BuildPurchaseToolboxContent(vexa::platform::GameObject& root);
     static void BuildCurrencyIcon(vexa::platform::GameObject& root);
     static void BuildPriceTag(vexa::platform::GameObject& root);
 };

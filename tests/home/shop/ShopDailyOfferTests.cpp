@@ -17,6 +17,8 @@
 #include "home/shop/ShopOfferCardItemView.h"
 #include "home/shop/ShopOfferCurrencyItemView.h"
 #include "home/shop/ShopOfferPriceItemView.h"
+#include "home/shop/ShopOfferPurchaseCardItemView.h"
+#include "home/shop/ShopOfferPurchaseToolBoxItemView.h"
 #include "home/shop/ShopOfferRules.h"
 #include "home/shop/ShopOfferToolBoxItemView.h"
 #include "home/shop/ShopTiles.h"
@@ -318,6 +320,87 @@ TEST_F(DailyOfferTest, ATapOpensThePurchaseOfASlotNotBoughtAndAPushedRowMarksItB
     dialogs->Requests.clear();
     Tap(*Tile(5));
     EXPECT_TRUE(dialogs->Requests.empty());
+}
+
+// The purchase dialog's contents, made from their templates as the dialog makes them.
+class DailyOfferPurchaseContentTest : public DailyOfferTest
+{
+protected:
+    template <typename TView>
+    TView* Made(const char* templateName, std::shared_ptr<OfferSlotEntity> slot)
+    {
+        made.push_back(AssetTemplates::Build(templateName, templateName));
+        auto* root = Home().Get<vexa::platform::GameObject>(vexa::platform::ContextKeys::ContextView).get();
+        auto* object = vexa::platform::GameObject::Instantiate(*made.back(), root);
+        auto* view = object ? object->GetComponent<TView>() : nullptr;
+        if (view != nullptr) view->Init(std::move(slot));
+        return view;
+    }
+
+    std::vector<std::unique_ptr<vexa::platform::GameObject>> made;
+};
+
+TEST_F(DailyOfferPurchaseContentTest, TheToolboxOfferShowsTheBoxOfThePlayersLeagueOrNothing)
+{
+    auto box = MakeToolbox(100, "gold", 3);
+    box->soft_min = 200;
+    box->soft_max = 400;
+    box->cards = 12;
+    box->guaranteed_rare = 2;
+    gameData->AddOrUpdate(box);
+    auto* view = Made<shop::ShopOfferPurchaseToolBoxItemView>("ShopOfferPurchase_toolbox", seven[2]);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->TypeText(), Translator::GetTranslation("label_toolbox_gold"));
+    EXPECT_EQ(view->CreditsText(), "200-400");
+    EXPECT_EQ(view->CardsText(), "12");
+    EXPECT_TRUE(view->ShowsRare());
+    EXPECT_FALSE(view->ShowsEpic());
+    // No gold box at league 4: nothing of league 3's box stays.
+    auto promoted = std::make_shared<ProgressionEntity>(*progression);
+    promoted->reward_level = 4;
+    Root().Get<ProgressionNotificationSignal>()->Dispatch(promoted);
+    EXPECT_EQ(view->TypeText(), "");
+    EXPECT_EQ(view->CreditsText(), "");
+}
+
+TEST_F(DailyOfferPurchaseContentTest, TheCardOfferShowsThePlayersCardAndAPowerUpsCost)
+{
+    struct Case
+    {
+        const char* name;
+        std::int16_t cost;
+        bool held;
+        std::string costText;
+        std::string progress;
+    };
+    const std::vector<Case> cases = {
+        {"a power-up of cost 3", 3, true, "3", "4/10"},
+        {"a power-up of no cost", 0, true, "?", "4/10"},
+        {"a card the player does not hold", 3, false, "", "0"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        account->Clear();
+        if (c.held)
+        {
+            auto held = std::make_shared<CollectionCardEntity>();
+            held->id = 501;
+            held->type = "power_up";
+            held->v_card.Edit().id = 77;
+            held->v_power_up.Edit().id = 9;
+            held->v_power_up.Edit().name = "missile";
+            held->v_power_up.Edit().cost = c.cost;
+            held->amount = 4;
+            held->v_card_upgrade_amount = 10;
+            account->AddOrUpdate(held);
+        }
+        auto* view = Made<shop::ShopOfferPurchaseCardItemView>("ShopOfferPurchase_card", seven[0]);
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(view->CostText(), c.costText);
+        EXPECT_EQ(view->ProgressText(), c.progress);
+        EXPECT_EQ(view->LabelText(), c.held ? Translator::GetTranslation("label_power_up_missile") : "");
+    }
 }
 
 }  // namespace
