@@ -38,6 +38,17 @@ ShopOfferRules::CardProgress ShopOfferRules::Progress(const CollectionCardEntity
             std::max(fill, 0.0f)};
 }
 
+bool ShopOfferRules::IsActive(const ActiveBoostEntity* active, DateTime serverNow)
+{
+    return active != nullptr && active->ExpiresDateTime > serverNow;
+}
+
+std::string ShopOfferRules::BoostTextType(const std::string& type)
+{
+    if (type == BoostEntity::BOOST_TYPE_VICTORY_CREDISTS_REWARD) return "victory_credits_reward";
+    return type;
+}
+
 std::optional<CardAssetKey> ShopOfferRules::CardKey(const CollectionCardEntity* card)
 {
     if (card == nullptr) return std::nullopt;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "data/rows/CardRows.h"
+#include "data/rows/ShopRows.h"
+#include "framework/localisation/DateTime.h"
 #include "framework/assets/IAssetManager.h"
 #include "platform/math/Vector2.h"
 
@@ -37,6 +39,10 @@ public:
     };
     // The copies towards the next level; a card the player does not hold has none.
     static CardProgress Progress(const CollectionCardEntity* card);
+    // A bought booster runs while its end lies ahead on the server's clock, the clock its countdown runs on.
+    static bool IsActive(const ActiveBoostEntity* active, DateTime serverNow);
+    // The booster type as the texts spell it: the server's victory booster is "victory_credist_reward".
+    static std::string BoostTextType(const std::string& type);
     // The card's picture key; none for no card.
     static std::optional<CardAssetKey> CardKey(const CollectionCardEntity* card);
 };

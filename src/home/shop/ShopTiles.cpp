@@ -2,11 +2,13 @@
 
 #include "framework/views/UiBuilder.h"
 #include "framework/widgets/ClickableImage.h"
+#include "home/shop/BoosterOfferItemView.h"
 #include "home/shop/ConsumableItem.h"
 #include "home/shop/CreditOfferItem.h"
 #include "home/shop/DailyOffersItemView.h"
 #include "home/shop/DailyShopOfferItemContainerView.h"
 #include "home/shop/PremiumOfferItem.h"
+#include "home/shop/ShopBoosterView.h"
 #include "home/shop/SpecialShopOfferItem.h"
 #include "home/shop/ToolboxOfferItem.h"
 #include "platform/core/GameObject.h"
@@ -156,6 +158,45 @@ DailyOffersItemView& ShopTiles::BuildDailyOffersItemView(GameObject& parent, Vec
                                  .TileTemplate = tile.GetGameObject(),
                                  .TxtOfferLabel = label,
                                  .TxtOfferInfo = info});
+}
+
+BoosterOfferItemView& ShopTiles::BuildBoosterOfferItemView(GameObject& parent, Vector2 position)
+{
+    const Tile tile = AddTile(parent, "BoosterOfferItemView", position, TileSize);
+    auto& icon = AddImage(tile.Root, "ImgIcon", {0.0f, 40.0f}, {200.0f, 200.0f});
+    auto& first = AddText(tile.Root, "TxtInfoFirst", {0.0f, 170.0f}, {280.0f, 50.0f}, 32.0f);
+    auto& second = AddText(tile.Root, "TxtInfoSecond", {0.0f, -90.0f}, {280.0f, 50.0f}, 24.0f);
+    GameObject& price = Child(tile.Root, "RectContentOfferPrice");
+    Rect(price, {0.0f, -160.0f}, {280.0f, 60.0f});
+    auto& timeLeft = AddText(tile.Root, "TxtPurchased", {0.0f, -160.0f}, {280.0f, 60.0f}, 28.0f);
+    return tile.Root.AddComponent<BoosterOfferItemView>(
+        BoosterOfferItemViewParts{.BtnTile = tile.Button,
+                                  .RectContentOfferPrice = price,
+                                  .ImgIcon = icon,
+                                  .TxtPurchased = timeLeft,
+                                  .TxtInfoFirst = first,
+                                  .TxtInfoSecond = second});
+}
+
+ShopBoosterView& ShopTiles::BuildShopBoosterView(GameObject& parent, Vector2 position)
+{
+    constexpr float Gap = 30.0f;
+    const float width = 3.0f * TileSize.x + 2.0f * Gap;
+    GameObject& root = Child(parent, "ShopBoosterView");
+    auto& container = Rect(root, position, {width, 160.0f + TileSize.y});
+    auto& label = AddText(root, "TxtBoosterLabel", {0.0f, 0.0f}, {width, 60.0f}, 36.0f);
+    auto& info = AddText(root, "TxtBoosterInfo", {0.0f, 0.0f}, {width, 50.0f}, 28.0f);
+    GameObject& content = Child(root, "RectContent");
+    auto& contentRect = Rect(content, {0.0f, 0.0f}, {width, TileSize.y});
+    GameObject& templates = Child(root, "Templates");
+    templates.SetActive(false);
+    BoosterOfferItemView& tile = BuildBoosterOfferItemView(templates, {});
+    return root.AddComponent<ShopBoosterView>(
+        ShopBoosterViewParts{.RectOfferContainer = container,
+                             .RectContent = contentRect,
+                             .ItemContainerPrefab = tile.GetGameObject(),
+                             .TxtBoosterLabel = label,
+                             .TxtBoosterInfo = info});
 }
 
 }  // namespace vexa::game::home::shop

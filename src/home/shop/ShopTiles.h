@@ -10,7 +10,9 @@ class GameObject;
 namespace vexa::game::home::shop
 {
 
+class BoosterOfferItemView;
 class ConsumableItem;
+class ShopBoosterView;
 class CreditOfferItem;
 class DailyOffersItemView;
 class DailyShopOfferItemContainerView;
@@ -38,6 +40,10 @@ public:
     // The block's width spans three tiles with two gaps of 30.
     static DailyOffersItemView& BuildDailyOffersItemView(vexa::platform::GameObject& parent,
                                                          vexa::platform::Vector2 position);
+    static BoosterOfferItemView& BuildBoosterOfferItemView(vexa::platform::GameObject& parent,
+                                                           vexa::platform::Vector2 position);
+    static ShopBoosterView& BuildShopBoosterView(vexa::platform::GameObject& parent,
+                                                 vexa::platform::Vector2 position);
     static CreditOfferItem& BuildCreditOfferItem(vexa::platform::GameObject& parent,
                                                  vexa::platform::Vector2 position);
 };

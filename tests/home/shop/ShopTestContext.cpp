@@ -114,6 +114,7 @@ void ShopFixture::StartShop()
         injector.Bind<ProgressionNotificationSignal>().ToSingleton().CrossContext();
         injector.Bind<OfferSlotNotificationSignal>().ToSingleton().CrossContext();
         injector.Bind<CollectionCardNotificationSignal>().ToSingleton().CrossContext();
+        injector.Bind<ActiveBoosterNotificationSignal>().ToSingleton().CrossContext();
         injector.Bind<TutorialNotificationSignal>().ToSingleton().CrossContext();
     };
     ASSERT_NO_FATAL_FAILURE(StartMain());
