@@ -7,6 +7,7 @@
 #include "home/shop/CreditOfferPurchaseDialog.h"
 #include "home/shop/InsufficientAntimatterDialog.h"
 #include "home/shop/InsufficientCreditsDialog.h"
+#include "home/shop/ShopOfferDialogScenes.h"
 #include "home/shop/ToolboxContentInfoDialog.h"
 #include "home/shop/ToolboxOfferPurchaseDialog.h"
 #include "platform/core/GameObject.h"
@@ -182,6 +183,7 @@ void ShopScenes::Register(vexa::platform::SceneManager& scenes)
                          &ShopScenes::BuildToolboxContentInfoDialog);
     scenes.RegisterScene(Scenes::ToolboxOfferPurchaseDialog, name(Scenes::ToolboxOfferPurchaseDialog),
                          &ShopScenes::BuildToolboxOfferPurchaseDialog);
+    ShopOfferDialogScenes::Register(scenes);
 }
 
 }  // namespace vexa::game::home::shop

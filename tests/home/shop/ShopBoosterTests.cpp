@@ -7,10 +7,12 @@
 #include "data/MainValueObjects.h"
 #include "framework/Scenes.h"
 #include "framework/assets/AssetTemplates.h"
+#include "framework/localisation/Translator.h"
 #include "framework/views/UiBuilder.h"
 #include "home/shell/HomeSignals.h"
 #include "home/shell/HomeValueObjects.h"
 #include "home/shop/BoosterOfferItemView.h"
+#include "home/shop/BoosterShopOfferPurchaseDialogView.h"
 #include "home/shop/ShopBoosterView.h"
 #include "home/shop/ShopOfferRules.h"
 #include "home/shop/ShopTiles.h"
@@ -209,6 +211,63 @@ TEST_F(BoosterShopTest, ATapOpensThePurchaseOrWhileRunningTheInfo)
     const auto* boost = std::any_cast<std::shared_ptr<BoostEntity>>(&dialogs->Requests[0].Data);
     ASSERT_NE(boost, nullptr);
     EXPECT_EQ(*boost, boosts[1]);
+}
+
+TEST_F(BoosterShopTest, ThePurchaseDialogTellsWhatTheBoosterDoesForHowLongAndActivatesIt)
+{
+    config->max_victory_money_rewards_per_day = 10;
+    connections.push_back(HomeSignal<shell::ActivateBoosterSignal>()->AddListener(
+        [](std::uint32_t id) { Journal::Add("activate " + std::to_string(id)); }));
+    struct Case
+    {
+        std::shared_ptr<BoostEntity> boost;
+        std::int32_t lifetime;
+        std::string info;
+        std::string duration;
+    };
+    const std::vector<Case> cases = {
+        {boosts[0], 24,
+         "While this booster is active, you earn 1.5x credits for each victory, for up to 10 victories a "
+         "day.",
+         "24:00:00"},
+        {boosts[1], 48, Translator::GetTranslation("text_boost_info_toolbox_unlocking"), "48:00:00"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.boost->type);
+        c.boost->lifetime = c.lifetime;
+        Home().Get<LoadModalVo>("BoosterShopOfferPurchaseDialog")->Data = c.boost;
+        auto* dialog = Load<shop::BoosterShopOfferPurchaseDialogView>(Scenes::BoosterShopOfferPurchaseDialog);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->InfoText(), c.info);
+        EXPECT_EQ(dialog->DurationText(), c.duration);
+        Unload(Scenes::BoosterShopOfferPurchaseDialog);
+    }
+
+    // Short of antimatter: the shortfall opens over the dialog and nothing is sent.
+    Journal::Lines.clear();
+    dialogs->Closed = 0;
+    bank->hard = 39;
+    Home().Get<LoadModalVo>("BoosterShopOfferPurchaseDialog")->Data = boosts[0];
+    auto* dialog = Load<shop::BoosterShopOfferPurchaseDialogView>(Scenes::BoosterShopOfferPurchaseDialog);
+    ASSERT_NE(dialog, nullptr);
+    vexa::platform::PointerEventData tap;
+    dialog->PurchaseButton()->OnPointerClick(tap);
+    EXPECT_EQ(RequestsOf(Scenes::InsufficientAntimatterDialog), 1u);
+    EXPECT_TRUE(Journal::Lines.empty());
+    EXPECT_EQ(dialogs->Closed, 0);
+    Request(Scenes::InsufficientAntimatterDialog)->OnClose(ModalResult{});
+    bank->hard = 40;
+    dialog->PurchaseButton()->OnPointerClick(tap);
+    EXPECT_EQ(Journal::Lines, std::vector<std::string>{"activate 1"});
+    EXPECT_EQ(dialogs->Closed, 1);
+    Unload(Scenes::BoosterShopOfferPurchaseDialog);
+
+    // Without its booster the dialog closes at once.
+    dialogs->Closed = 0;
+    Home().Get<LoadModalVo>("BoosterShopOfferPurchaseDialog")->Data = std::any{};
+    Load<shop::BoosterShopOfferPurchaseDialogView>(Scenes::BoosterShopOfferPurchaseDialog);
+    EXPECT_EQ(dialogs->Closed, 1);
 }
 
 }  // namespace

@@ -1,0 +1,22 @@
+#pragma once
+
+namespace vexa::platform
+{
+class Scene;
+class SceneManager;
+}  // namespace vexa::platform
+
+namespace vexa::game::home::shop
+{
+
+// The scene content of the shop offers' dialogs, built in code on the shared dialog frame.
+class ShopOfferDialogScenes
+{
+public:
+    // Scene 20.
+    static void BuildBoosterShopOfferPurchaseDialog(vexa::platform::Scene& scene);
+    // Registers scene 20 under its id and name.
+    static void Register(vexa::platform::SceneManager& scenes);
+};
+
+}  // namespace vexa::game::home::shop
