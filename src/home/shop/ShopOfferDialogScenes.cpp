@@ -4,6 +4,7 @@
 #include "framework/Scenes.h"
 #include "framework/views/UiBuilder.h"
 #include "home/shop/BoosterShopOfferPurchaseDialogView.h"
+#include "home/shop/DailyShopOfferPurchaseDialogView.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
 
@@ -38,8 +39,25 @@ void ShopOfferDialogScenes::BuildBoosterShopOfferPurchaseDialog(vexa::platform::
                                                 .BtnPurchase = purchase.Button});
 }
 
+void ShopOfferDialogScenes::BuildDailyShopOfferPurchaseDialog(vexa::platform::Scene& scene)
+{
+    const auto frame = modals::ModalScenes::BuildDialogFrame(scene, {1000.0f, 900.0f});
+    vexa::platform::GameObject& info = Child(frame.Content, "RectContentInfo");
+    Rect(info, {0.0f, 80.0f}, {900.0f, 500.0f});
+    const LabelledButton purchase =
+        AddLabelledButton(frame.Content, "BtnPurchase", {0.0f, -330.0f}, {500.0f, 120.0f},
+                          vexa::platform::Color{0.95f, 0.6f, 0.1f, 1.0f});
+    vexa::platform::GameObject& price = Child(purchase.Button.GetGameObject(), "RectContentOfferPrice");
+    Rect(price, {0.0f, 0.0f}, {300.0f, 60.0f});
+    frame.Root.AddComponent<DailyShopOfferPurchaseDialogView>(DailyShopOfferPurchaseDialogViewParts{
+        .RectContentInfo = info, .RectContentOfferPrice = price, .BtnPurchase = purchase.Button});
+}
+
 void ShopOfferDialogScenes::Register(vexa::platform::SceneManager& scenes)
 {
+    scenes.RegisterScene(Scenes::DailyShopOfferPurchaseDialog,
+                         std::string(Scenes::NameOf(Scenes::DailyShopOfferPurchaseDialog)),
+                         &ShopOfferDialogScenes::BuildDailyShopOfferPurchaseDialog);
     scenes.RegisterScene(Scenes::BoosterShopOfferPurchaseDialog,
                          std::string(Scenes::NameOf(Scenes::BoosterShopOfferPurchaseDialog)),
                          &ShopOfferDialogScenes::BuildBoosterShopOfferPurchaseDialog);

@@ -15,7 +15,9 @@ class ShopOfferDialogScenes
 public:
     // Scene 20.
     static void BuildBoosterShopOfferPurchaseDialog(vexa::platform::Scene& scene);
-    // Registers scene 20 under its id and name.
+    // Scene 30.
+    static void BuildDailyShopOfferPurchaseDialog(vexa::platform::Scene& scene);
+    // Registers scenes 20 and 30 under their ids and names.
     static void Register(vexa::platform::SceneManager& scenes);
 };
 

@@ -13,6 +13,7 @@
 #include "home/shell/HomeConstants.h"
 #include "home/shell/HomeSignals.h"
 #include "home/shop/DailyOffersItemView.h"
+#include "home/shop/DailyShopOfferPurchaseDialogView.h"
 #include "home/shop/DailyShopOfferItemContainerView.h"
 #include "home/shop/ShopOfferCardItemView.h"
 #include "home/shop/ShopOfferCurrencyItemView.h"
@@ -49,6 +50,10 @@ public:
     const vexa::platform::GameObject* GetShopOfferPricePrefab(std::string_view type) const override
     {
         return Template("ShopOfferPrice_" + std::string(type));
+    }
+    const vexa::platform::GameObject* GetShopOfferPurchasePrefab(std::string_view type) const override
+    {
+        return Template("ShopOfferPurchase_" + std::string(type));
     }
 
 private:
@@ -401,6 +406,71 @@ TEST_F(DailyOfferPurchaseContentTest, TheCardOfferShowsThePlayersCardAndAPowerUp
         EXPECT_EQ(view->ProgressText(), c.progress);
         EXPECT_EQ(view->LabelText(), c.held ? Translator::GetTranslation("label_power_up_missile") : "");
     }
+}
+
+TEST_F(DailyOfferTest, ThePurchaseDialogPaysMissingCreditsInAntimatterOnlyWhenConfirmed)
+{
+    connections.push_back(
+        HomeSignal<shell::PurchaseDailyOfferSignal>()->AddListener([](std::uint32_t id, bool compensate) {
+            Journal::Add("daily " + std::to_string(id) + (compensate ? " compensated" : ""));
+        }));
+    const auto open = [this](std::shared_ptr<OfferSlotEntity> slot) {
+        dialogs->Requests.clear();
+        dialogs->Closed = 0;
+        dialogs->Show({.SceneId = Scenes::DailyShopOfferPurchaseDialog, .Data = std::move(slot)});
+        Journal::Lines.clear();
+        return Load<shop::DailyShopOfferPurchaseDialogView>(Scenes::DailyShopOfferPurchaseDialog);
+    };
+    const auto tap = [](shop::DailyShopOfferPurchaseDialogView& dialog) {
+        vexa::platform::PointerEventData data;
+        dialog.PurchaseButton()->OnPointerClick(data);
+    };
+    bank->soft = 700;
+    bank->hard = 0;
+
+    // 1,000 credits with 700: the shortfall asks for 300; declining leaves the dialog open.
+    auto* dialog = open(seven[5]);
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_NE(dialog->PriceTag(), nullptr);
+    EXPECT_EQ(dialog->PriceTag()->PriceText(), "1,000");
+    EXPECT_NE(dialog->Content(), nullptr);
+    tap(*dialog);
+    const ScriptedDialogManager::Shown* shortfall = Request(Scenes::InsufficientCreditsDialog);
+    ASSERT_NE(shortfall, nullptr);
+    EXPECT_EQ(std::any_cast<std::int32_t>(shortfall->Data), 300);
+    shortfall->OnClose(ModalResult{});
+    EXPECT_TRUE(Journal::Lines.empty());
+    EXPECT_EQ(dialogs->Closed, 0);
+    tap(*dialog);
+    ASSERT_EQ(RequestsOf(Scenes::InsufficientCreditsDialog), 2u);
+    dialogs->Requests.back().OnClose(ModalResult{true});
+    EXPECT_EQ(Journal::Lines, std::vector<std::string>{"daily 6 compensated"});
+    EXPECT_EQ(dialogs->Closed, 1);
+    Unload(Scenes::DailyShopOfferPurchaseDialog);
+
+    // An antimatter price is the server's to check.
+    dialog = open(seven[6]);
+    ASSERT_NE(dialog, nullptr);
+    tap(*dialog);
+    EXPECT_EQ(Journal::Lines, std::vector<std::string>{"daily 7"});
+    Unload(Scenes::DailyShopOfferPurchaseDialog);
+
+    // A row that marks the slot bought turns the purchase off.
+    dialog = open(seven[3]);
+    ASSERT_NE(dialog, nullptr);
+    auto bought = std::make_shared<OfferSlotEntity>(*seven[3]);
+    bought->purchased = true;
+    Root().Get<OfferSlotNotificationSignal>()->Dispatch(bought);
+    EXPECT_FALSE(dialog->PurchaseButton()->Interactable());
+    tap(*dialog);
+    EXPECT_TRUE(Journal::Lines.empty());
+    Unload(Scenes::DailyShopOfferPurchaseDialog);
+
+    // Without its slot it closes at once.
+    dialogs->Requests.clear();
+    dialogs->Closed = 0;
+    Load<shop::DailyShopOfferPurchaseDialogView>(Scenes::DailyShopOfferPurchaseDialog);
+    EXPECT_EQ(dialogs->Closed, 1);
 }
 
 }  // namespace
