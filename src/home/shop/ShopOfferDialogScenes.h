@@ -17,7 +17,9 @@ public:
     static void BuildBoosterShopOfferPurchaseDialog(vexa::platform::Scene& scene);
     // Scene 30.
     static void BuildDailyShopOfferPurchaseDialog(vexa::platform::Scene& scene);
-    // Registers scenes 20 and 30 under their ids and names.
+    // Scene 53.
+    static void BuildBoosterShopOfferInfoDialog(vexa::platform::Scene& scene);
+    // Registers scenes 20, 30 and 53 under their ids and names.
     static void Register(vexa::platform::SceneManager& scenes);
 };
 

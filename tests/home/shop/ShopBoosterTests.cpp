@@ -12,6 +12,7 @@
 #include "home/shell/HomeSignals.h"
 #include "home/shell/HomeValueObjects.h"
 #include "home/shop/BoosterOfferItemView.h"
+#include "home/shop/BoosterShopOfferInfoDialog.h"
 #include "home/shop/BoosterShopOfferPurchaseDialogView.h"
 #include "home/shop/ShopBoosterView.h"
 #include "home/shop/ShopOfferRules.h"
@@ -268,6 +269,31 @@ TEST_F(BoosterShopTest, ThePurchaseDialogTellsWhatTheBoosterDoesForHowLongAndAct
     Home().Get<LoadModalVo>("BoosterShopOfferPurchaseDialog")->Data = std::any{};
     Load<shop::BoosterShopOfferPurchaseDialogView>(Scenes::BoosterShopOfferPurchaseDialog);
     EXPECT_EQ(dialogs->Closed, 1);
+}
+
+TEST_F(BoosterShopTest, TheInfoDialogCountsTheRunningBoosterDownAndCloses)
+{
+    config->max_victory_money_rewards_per_day = 10;
+    auto info = std::make_shared<shell::BoosterInfoVo>();
+    info->Boost = boosts[0];
+    info->TimeRemaining = serverModel->GetTime() + TimeSpan::FromSeconds(3600);
+    Home().Get<LoadModalVo>("BoosterShopOfferInfoDialog")->Data = info;
+    dialogs->Closed = 0;
+    auto* dialog = Load<shop::BoosterShopOfferInfoDialog>(Scenes::BoosterShopOfferInfoDialog);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_NE(dialog->InfoText().find("1.5x"), std::string::npos) << dialog->InfoText();
+    EXPECT_NE(dialog->InfoText().find("10 victories"), std::string::npos);
+    EXPECT_LE(dialog->TimeText(), "01:00:00");
+    EXPECT_GE(dialog->TimeText(), "00:59:55");
+    vexa::platform::PointerEventData tap;
+    dialog->OkButton()->OnPointerClick(tap);
+    EXPECT_EQ(dialogs->Closed, 1);
+    Unload(Scenes::BoosterShopOfferInfoDialog);
+
+    dialogs->Closed = 0;
+    Home().Get<LoadModalVo>("BoosterShopOfferInfoDialog")->Data = std::any{};
+    Load<shop::BoosterShopOfferInfoDialog>(Scenes::BoosterShopOfferInfoDialog);
+    EXPECT_EQ(dialogs->Closed, 1) << "without its booster it closes at once";
 }
 
 }  // namespace
