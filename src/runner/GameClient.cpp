@@ -100,6 +100,7 @@ GameClient::GameClient(vexa::platform::Engine& engine, GameClientOptions options
     registerClips(game::race::view::RaceResultSounds::Clips);
     registerClips(game::home::shell::HomeHeaderView::SoundClips);
     registerClips(game::home::garage::GarageSoundClips);
+    registerClips(game::home::garage::GarageHornClips);
     registerClips(game::home::progression::ProgressionSoundClips);
     registerClips(game::home::shop::ShopSoundClips);
     services.SoundManager = sound;

@@ -36,41 +36,32 @@ std::map<std::string, std::string> ExpectedUnreached()
     };
     add("fires once, and the start-up has fired it", "StartupSignal");
     add("nothing listens to it",
-        "InputSubmitSignal RaceResetSignal PowerUpSelectedSignal "
-        "SwitchCameraTargetSignal");
+        "InputSubmitSignal PowerUpSelectedSignal RaceResetSignal SwitchCameraTargetSignal");
     // The context switch while a context exits, an open dialog, the race result overlay, the toolbox rewards
     // overlay.
     add("heard only at a moment no walk stops at",
-        "FinishedExitContextSignal GoBackSignal OpenToolboxRequestFailedSignal OpponentRematchRequestSignal");
+        "FinishedExitContextSignal GoBackSignal OpenToolboxRequestFailedSignal "
+        "OpponentRematchRequestSignal");
     add("its command comes with a screen not built yet",
-        "AcceptMessageActionSignal BuyCustomizationSignal ChangeDisplayNameSignal "
-        "CheckChallengeTimerSignal CollectAchievementActionSignal CollectChallengeRewardSignal "
-        "CollectQuestRewardSignal CollectSubQuestRewardSignal DeclineMessageActionSignal GetFriendListSignal "
+        "AcceptMessageActionSignal ChangeDisplayNameSignal CheckChallengeTimerSignal "
+        "CollectAchievementActionSignal CollectChallengeRewardSignal CollectQuestRewardSignal "
+        "CollectSubQuestRewardSignal DeclineMessageActionSignal GetFriendListSignal "
         "GetMatchHistorySignal GetRunningChallengeSignal GetTeamInfoSignal "
         "GetTeamTrophiesLeaderboardSignal GetUserInfoSignal GetUserTrophiesLeaderboardSignal "
-        "InboxOpenedSignal LevelUpCarCardSignal "
-        "LevelUpPerkSignal ProgressTutorialSignal "
-        "ReplaceQuestSignal "
-        "SendAppInviteSignal "
-        "SetReceiveInviteMessagesSignal SetUserLanguageSignal SetUserRegionSignal "
-        "StartChallengeSignal "
-        "UpdateCarSignal");
+        "InboxOpenedSignal LevelUpPerkSignal ProgressTutorialSignal ReplaceQuestSignal "
+        "SendAppInviteSignal SetReceiveInviteMessagesSignal SetUserLanguageSignal "
+        "SetUserRegionSignal StartChallengeSignal");
     add("its listeners come with screens not built yet",
-        "AccountingNotificationSignal "
-        "BankNotificationSignal CardOfferSlotNotificationSignal ChallengeSlotNotificationSignal "
-        "FacebookStatusChanged GameServiceStatusChanged "
-        "OfferSlotNotificationSignal QuestSlotNotificationSignal "
-        "RoleChangedSignal StartedRaceSignal "
-        "TeamStreamDonationLimitReachedSignal TeamStreamItemUpdatedSignal "
-        "TeamTokensToolboxNotificationSignal TrophiesNotificationSignal ApplyCustomizationSignal "
-        "BoughtCustomizationSignal ChallengeFinishedSignal ChangeCarSignal "
-        "DeliverFoundUserSignal DeliverFriendListSignal DeliverMatchHistorySignal DeliverShopOffersSignal "
-        "DeliverSpecialShopOfferSignal DeliverTeamInfoSignal "
-        "DeliverTeamTrophiesLeaderboardSignal DeliverUserInfoSignal DeliverUserTrophiesLeaderboardSignal "
-        "InitRacerViewerSignal LeagueSummaryCardInfoSignal "
+        "AccountingNotificationSignal BankNotificationSignal CardOfferSlotNotificationSignal "
+        "ChallengeFinishedSignal ChallengeSlotNotificationSignal DeliverFoundUserSignal "
+        "DeliverFriendListSignal DeliverMatchHistorySignal DeliverShopOffersSignal "
+        "DeliverSpecialShopOfferSignal DeliverTeamInfoSignal DeliverTeamTrophiesLeaderboardSignal "
+        "DeliverUserInfoSignal DeliverUserTrophiesLeaderboardSignal FacebookStatusChanged "
+        "GameServiceStatusChanged LeagueSummaryCardInfoSignal OfferSlotNotificationSignal "
         "OpenToolboxRequestCompleteSignal ProfileChangeCarSignal PurchaseFailedSignal "
-        "RunningChallengeUpdatedSignal "
-        "TeamMemberPerformanceSignal");
+        "QuestSlotNotificationSignal RoleChangedSignal RunningChallengeUpdatedSignal "
+        "StartedRaceSignal TeamMemberPerformanceSignal TeamStreamDonationLimitReachedSignal "
+        "TeamStreamItemUpdatedSignal TeamTokensToolboxNotificationSignal TrophiesNotificationSignal");
     return expected;
 }
 
