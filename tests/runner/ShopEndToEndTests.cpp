@@ -442,11 +442,10 @@ TEST_F(ShopEndToEndTest, TheToolboxOfferOfTheLeagueIsBoughtOnceWithEnoughAntimat
     EXPECT_EQ(CountOf(PurchasePath), 0u);
     ASSERT_NE(engine->FindObjectOfType<home::shop::ToolboxOfferPurchaseDialog>(), nullptr);
 
-    // 80: a double tap buys once, and the purchased box opens in the opening overlay.
-    auto bank = std::make_shared<BankEntity>(*Account()->GetElement<BankEntity>());
-    bank->hard = 80;
-    Account()->AddOrUpdate(bank);
-    ASSERT_TRUE(RunFor(0.5));
+    // 80, brought by the heartbeat: a double tap buys once, and the purchased box opens in the opening
+    // overlay.
+    server.QueueNotification({{"Bank", {{{"id", 42}, {"soft", 100}, {"hard", 80}}}}});
+    ASSERT_TRUE(RunUntil([this] { return Account()->GetElement<BankEntity>()->hard == 80; }));
     ASSERT_TRUE(Tap(&dialog->PurchaseButton()->GetGameObject()));
     Tap(&dialog->PurchaseButton()->GetGameObject());
     ASSERT_TRUE(RunUntil([this] { return CountOf(PurchasePath) == 1; }));

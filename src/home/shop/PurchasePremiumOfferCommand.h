@@ -1,6 +1,5 @@
 #pragma once
 
-#include "data/MainSignals.h"
 #include "data/stores/IEntityModel.h"
 #include "framework/views/ModalManagers.h"
 #include "home/shell/IInAppPurchaseController.h"
@@ -13,7 +12,8 @@ namespace vexa::game::home::shop
 {
 
 // Hands the purchase of a store product to the platform store, when the server has the shop open and the
-// device can pay; otherwise it says why not. The store's answer reaches the in-app purchase controller.
+// device can pay; otherwise it says why not. The purchase holds one share of the activity indicator, which
+// the purchase controller gives back. The store's answer reaches the in-app purchase controller.
 // From here until that answer a purchase is under way (ApplicationState::IsPurchasing): the store's own
 // screen sends the app to the background, and that pause is not the player leaving.
 class PurchasePremiumOfferCommand : public vexa::platform::Command
@@ -22,7 +22,6 @@ public:
     vexa::platform::Payload<vexa::platform::StoreProduct> BillingProduct{this};
     vexa::platform::Inject<IEntityModel> AccountModel{this, ModelTypes::Account};
     vexa::platform::Inject<IDialogManager> DialogManager{this};
-    vexa::platform::Inject<::vexa::game::ShowActivityIndicatorSignal> ShowActivityIndicatorSignal{this};
     vexa::platform::Inject<shell::IInAppPurchaseController> InAppPurchaseController{this};
     vexa::platform::Inject<vexa::platform::IStoreBilling> StoreBilling{this};
 

@@ -393,5 +393,49 @@ TEST_F(ShopCommandTest, AStorePurchaseStartsOnlyWhenTheShopIsOpenAndTheDeviceCan
     }
 }
 
+TEST_F(ShopCommandTest, TheCurrencyPurchasesSendTheirKeysAndPlayThePurchaseSoundOnCompletion)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void()> dispatch;
+        std::string_view path;
+        nlohmann::json expected;  // null: sent without parameters
+        bool sound;
+    };
+    const std::vector<Case> cases = {
+        {"card offer",
+         [this] { HomeSignal<shell::PurchaseCardOfferSignal>()->Dispatch(41u, 3, true); },
+         ApiCalls::PurchaseCardOffer,
+         {{"card_offer_id", 41}, {"amount", 3}, {"compensate", true}},
+         true},
+        {"daily offer",
+         [this] { HomeSignal<shell::PurchaseDailyOfferSignal>()->Dispatch(21u, false); },
+         ApiCalls::PurchaseOfferSlot,
+         {{"offer_slot_id", 21}, {"compensate", false}},
+         true},
+        {"booster",
+         [this] { HomeSignal<shell::ActivateBoosterSignal>()->Dispatch(31u); },
+         ApiCalls::ActivateBoost,
+         {{"boost_id", 31}},
+         false},
+        {"special offer popup shown",
+         [this] { HomeSignal<shell::SpecialShopOfferPopupShownSignal>()->Dispatch(); },
+         ApiCalls::SpecialShopOfferPopupShown, nullptr, false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        remote->Calls.clear();
+        c.dispatch();
+        ASSERT_EQ(remote->Calls.size(), 1u);
+        EXPECT_EQ(remote->Calls[0].Path, c.path);
+        EXPECT_EQ(nlohmann::json(remote->Calls[0].Parameters).dump(), c.expected.dump());
+        const std::size_t before = PurchaseSounds();
+        remote->Complete(0);
+        EXPECT_EQ(PurchaseSounds() - before, c.sound ? 1u : 0u);
+    }
+}
+
 }  // namespace
 }  // namespace vexa::game::home::testing
