@@ -3,6 +3,7 @@
 #include "framework/Scenes.h"
 #include "platform/audio/AudioListener.h"
 #include "framework/views/ColorConstants.h"
+#include "framework/views/TutorialOverlayScene.h"
 #include "framework/views/UiBuilder.h"
 #include "framework/widgets/ClickableImage.h"
 #include "platform/core/GameObject.h"
@@ -40,7 +41,7 @@
 #include "race/view/PowerUpsView.h"
 #include "race/view/RaceOverlayScenes.h"
 #include "race/view/RaceSetupView.h"
-#include "race/view/RaceTutorialStepOverlay.h"
+#include "race/view/RaceTutorialStepOverlays.h"
 #include "race/view/RaceView.h"
 #include "race/view/RaceViewBindings.h"
 #include "race/view/SectionHighlighterView.h"
@@ -466,19 +467,8 @@ void RaceViewScenes::BuildRaceView(vexa::platform::Scene& scene)
 template <typename TOverlay>
 void RaceViewScenes::BuildTutorialStepOverlay(vexa::platform::Scene& scene)
 {
-    GameObject& root = SceneRoot(scene);
-    root.SetActive(false);
-    Stretch(root);
-    root.AddComponent<vexa::platform::Canvas>().SetSortingOrder(OverlayOrder);
-    root.AddComponent<vexa::platform::CanvasGroup>();
-    AddText(root, "TxtMessage", {0.0f, 200.0f}, {900.0f, 300.0f});
-    GameObject& button = Child(root, "BtnContinue");
-    Rect(button, {0.0f, -600.0f}, {600.0f, 140.0f});
-    button.AddComponent<vexa::platform::Image>();
-    button.AddComponent<vexa::platform::Button>();
-    AddText(button, "Text", {0.0f, 0.0f}, {600.0f, 140.0f});
-    root.AddComponent<TOverlay>();
-    root.SetActive(true);
+    TutorialOverlayScene::Build<TOverlay>(scene, std::string(Scenes::NameOf(scene.BuildIndex())),
+                                          OverlayOrder);
 }
 
 namespace
