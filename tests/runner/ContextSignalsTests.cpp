@@ -43,17 +43,16 @@ std::map<std::string, std::string> ExpectedUnreached()
     add("heard only at a moment no walk stops at",
         "FinishedExitContextSignal GoBackSignal OpenToolboxRequestFailedSignal OpponentRematchRequestSignal");
     add("its command comes with a screen not built yet",
-        "AcceptMessageActionSignal ActivateBoosterSignal BuyCustomizationSignal ChangeDisplayNameSignal "
+        "AcceptMessageActionSignal ActivateBoosterSignal BuyCustomizationSignal "
         "CheckChallengeTimerSignal CollectAchievementActionSignal CollectChallengeRewardSignal "
         "CollectQuestRewardSignal CollectSubQuestRewardSignal DeclineMessageActionSignal GetFriendListSignal "
         "GetMatchHistorySignal GetRunningChallengeSignal GetShopOffersSignal GetTeamInfoSignal "
         "GetTeamTrophiesLeaderboardSignal GetUserInfoSignal GetUserTrophiesLeaderboardSignal "
         "InboxOpenedSignal LevelUpCarCardSignal "
-        "LevelUpPerkSignal ProgressTutorialSignal "
+        "LevelUpPerkSignal "
         "PurchaseCardOfferSignal PurchaseDailyOfferSignal PurchaseShopOfferSignal "
         "PurchaseSpecialShopOfferSignal ReplaceQuestSignal "
         "SendAppInviteSignal "
-        "SetReceiveInviteMessagesSignal SetUserLanguageSignal SetUserRegionSignal "
         "SpecialShopOfferPopupShownSignal StartChallengeSignal "
         "UpdateCarSignal");
     add("its listeners come with screens not built yet",

@@ -4,6 +4,7 @@
 #include "framework/widgets/TeamLogo.h"
 #include "framework/views/UiBuilder.h"
 #include "home/shell/HomeEnums.h"
+#include "home/shell/HomeModalScenes.h"
 #include "home/shell/HomeView.h"
 #include "home/shell/HomeViewBuilder.h"
 #include "home/shell/MainScreen.h"
@@ -275,6 +276,7 @@ void HomeScenes::Register(vexa::platform::SceneManager& scenes)
     // The rematch view is the home view with the rematch controls.
     scenes.RegisterScene(Scenes::HomeView, name(Scenes::HomeView), &HomeScenes::BuildHomeView);
     scenes.RegisterScene(Scenes::RematchView, name(Scenes::RematchView), &HomeScenes::BuildHomeView);
+    HomeModalScenes::Register(scenes);
 }
 
 }  // namespace vexa::game::home::shell

@@ -1,0 +1,185 @@
+#include "home/shell/HomeModalScenes.h"
+
+#include "app/modals/ModalScenes.h"
+#include "framework/Scenes.h"
+#include "framework/views/TutorialOverlayScene.h"
+#include "framework/views/UiBuilder.h"
+#include "framework/widgets/SelectableImage.h"
+#include "home/shell/account/ChangeDisplayNameDialog.h"
+#include "home/shell/account/ChooseLanguageDialog.h"
+#include "home/shell/account/LanguageItem.h"
+#include "home/shell/tutorial/HomeTutorialOverlays.h"
+#include "home/shell/tutorial/TutorialChangeDisplayNameOverlay.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/RectTransform.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneManager.h"
+#include "platform/math/Color.h"
+#include "platform/math/Vector2.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/Text.h"
+
+#include <string>
+
+namespace vexa::game::home::shell
+{
+namespace
+{
+using vexa::platform::Color;
+using vexa::platform::GameObject;
+using vexa::platform::Vector2;
+
+const Color ButtonColor{0.95f, 0.6f, 0.1f, 1.0f};
+const Color FieldColor{0.12f, 0.14f, 0.2f, 1.0f};
+const Color Backdrop{0.05f, 0.07f, 0.12f, 0.95f};
+// Above the home view, below the loading overlay and the shared dialogs.
+constexpr int OverlayOrder = 500;
+
+LabelledButton AddButton(GameObject& parent, std::string_view name, Vector2 position, Vector2 size)
+{
+    return AddLabelledButton(parent, name, position, size, ButtonColor);
+}
+
+struct NameField
+{
+    vexa::platform::InputField& Field;
+    vexa::platform::Text& Placeholder;
+};
+
+NameField AddNameField(GameObject& parent, std::string_view name, Vector2 position, Vector2 size)
+{
+    GameObject& object = Child(parent, name);
+    Rect(object, position, size);
+    object.AddComponent<vexa::platform::Image>().SetColor(FieldColor);
+    auto& label = AddText(object, "Text", {0.0f, 0.0f}, size, 40.0f);
+    label.SetRichText(false);
+    auto& placeholder = AddText(object, "Placeholder", {0.0f, 0.0f}, size, 40.0f);
+    auto& field = object.AddComponent<vexa::platform::InputField>();
+    field.SetTextComponent(&label);
+    field.SetPlaceholder(&placeholder);
+    return {field, placeholder};
+}
+
+template <typename TOverlay>
+void BuildTutorialOverlay(vexa::platform::Scene& scene)
+{
+    TutorialOverlayScene::Build<TOverlay>(scene, std::string(Scenes::NameOf(scene.BuildIndex())),
+                                          OverlayOrder);
+}
+}  // namespace
+
+void HomeModalScenes::BuildChangeDisplayNameDialog(vexa::platform::Scene& scene)
+{
+    const modals::ModalScenes::DialogFrame frame =
+        modals::ModalScenes::BuildDialogFrame(scene, {1000.0f, 700.0f});
+    vexa::platform::Text& info = AddText(frame.Content, "TxtRenameInfo", {0.0f, 160.0f}, {900.0f, 160.0f});
+    const NameField field = AddNameField(frame.Content, "InputDisplayName", {0.0f, 0.0f}, {800.0f, 110.0f});
+    const LabelledButton next = AddButton(frame.Content, "BtnContinue", {0.0f, -220.0f}, {500.0f, 120.0f});
+    frame.Root.AddComponent<ChangeDisplayNameDialog>(
+        ChangeDisplayNameDialogParts{.InputDisplayName = field.Field,
+                                     .BtnContinue = next.Button,
+                                     .TxtContinue = next.Label,
+                                     .TxtRenameInfo = info,
+                                     .TxtInputPlaceholder = field.Placeholder});
+}
+
+void HomeModalScenes::BuildChooseRegionOrLanguageDialog(vexa::platform::Scene& scene)
+{
+    const modals::ModalScenes::DialogFrame frame =
+        modals::ModalScenes::BuildDialogFrame(scene, {900.0f, 1300.0f});
+    GameObject& scroll = Child(frame.Content, "ScrollRect");
+    Rect(scroll, {0.0f, 80.0f}, {800.0f, 1000.0f});
+    GameObject& content = Child(scroll, "Content");
+    vexa::platform::RectTransform& contentRect = Rect(content, {0.0f, 0.0f}, {800.0f, 1000.0f});
+    contentRect.SetAnchorMin({0.0f, 1.0f});
+    contentRect.SetAnchorMax({1.0f, 1.0f});
+    contentRect.SetPivot({0.5f, 1.0f});
+    contentRect.SetAnchoredPosition({0.0f, 0.0f});
+    auto& scrollRect = scroll.AddComponent<vexa::platform::ScrollRect>();
+    scrollRect.SetContent(&contentRect);
+    scrollRect.SetHorizontal(false);
+    // The row template, a sibling of the rows.
+    GameObject& row = Child(content, "LanguageItem");
+    vexa::platform::RectTransform& rowRect = Rect(row, {0.0f, 0.0f}, {760.0f, 90.0f});
+    rowRect.SetAnchorMin({0.5f, 1.0f});
+    rowRect.SetAnchorMax({0.5f, 1.0f});
+    rowRect.SetPivot({0.5f, 1.0f});
+    vexa::platform::Image& main = AddImage(row, "ImgMain", {0.0f, 0.0f}, {760.0f, 90.0f}, true);
+    vexa::platform::Image& selection = AddImage(row, "ImgSelection", {0.0f, 0.0f}, {760.0f, 90.0f});
+    auto& selectable = row.AddComponent<SelectableImage>();
+    selectable.SetImages(&main, &selection);
+    vexa::platform::Text& label = AddText(row, "TxtLanguage", {0.0f, 0.0f}, {700.0f, 80.0f});
+    auto& item =
+        row.AddComponent<LanguageItem>(LanguageItemParts{.Language = selectable, .TxtLanguage = label});
+    const LabelledButton choose = AddButton(frame.Content, "BtnChoose", {200.0f, -560.0f}, {360.0f, 110.0f});
+    const LabelledButton cancel = AddButton(frame.Content, "BtnCancel", {-200.0f, -560.0f}, {360.0f, 110.0f});
+    frame.Root.AddComponent<ChooseLanguageDialog>(ChooseLanguageDialogParts{.BtnChoose = choose.Button,
+                                                                            .TxtChoose = choose.Label,
+                                                                            .BtnCancel = cancel.Button,
+                                                                            .TxtCancel = cancel.Label,
+                                                                            .Content = contentRect,
+                                                                            .LanguageItemTemplate = item});
+}
+
+void HomeModalScenes::BuildTutorialChangeDisplayNameOverlay(vexa::platform::Scene& scene)
+{
+    GameObject& root = *GameObject::CreateInScene(std::string(Scenes::NameOf(scene.BuildIndex())), scene);
+    root.SetActive(false);
+    Stretch(root);
+    root.AddComponent<vexa::platform::Canvas>().SetSortingOrder(OverlayOrder);
+    root.AddComponent<vexa::platform::CanvasGroup>();
+    root.AddComponent<vexa::platform::Image>().SetColor(Backdrop);
+    vexa::platform::Text& message = AddText(root, "TxtMessage", {0.0f, 300.0f}, {900.0f, 300.0f});
+    const NameField field = AddNameField(root, "InputDisplayName", {0.0f, 0.0f}, {800.0f, 110.0f});
+    const LabelledButton cancel = AddButton(root, "BtnCancel", {-250.0f, -250.0f}, {400.0f, 120.0f});
+    const LabelledButton submit = AddButton(root, "BtnSubmit", {250.0f, -250.0f}, {400.0f, 120.0f});
+    root.AddComponent<TutorialChangeDisplayNameOverlay>(
+        TutorialChangeDisplayNameOverlayParts{.TxtMessage = message,
+                                              .InputDisplayName = field.Field,
+                                              .BtnCancel = cancel.Button,
+                                              .TxtCancel = cancel.Label,
+                                              .BtnSubmit = submit.Button,
+                                              .TxtSubmit = submit.Label});
+    root.SetActive(true);
+}
+
+void HomeModalScenes::Register(vexa::platform::SceneManager& scenes)
+{
+    const auto name = [](std::int32_t id) { return std::string(Scenes::NameOf(id)); };
+    scenes.RegisterScene(Scenes::ChangeDisplayNameDialog, name(Scenes::ChangeDisplayNameDialog),
+                         &HomeModalScenes::BuildChangeDisplayNameDialog);
+    scenes.RegisterScene(Scenes::ChooseRegionOrLanguageDialog, name(Scenes::ChooseRegionOrLanguageDialog),
+                         &HomeModalScenes::BuildChooseRegionOrLanguageDialog);
+    scenes.RegisterScene(Scenes::TutorialChangeDisplayNameOverlay,
+                         name(Scenes::TutorialChangeDisplayNameOverlay),
+                         &HomeModalScenes::BuildTutorialChangeDisplayNameOverlay);
+    const auto overlay = [&scenes, &name](std::int32_t id, void (*build)(vexa::platform::Scene&)) {
+        scenes.RegisterScene(id, name(id), build);
+    };
+    overlay(Scenes::TutorialHomeStepTwoOverlay, &BuildTutorialOverlay<TutorialHomeStepTwoOverlay>);
+    overlay(Scenes::TutorialHomeStepUpgradesOverlay, &BuildTutorialOverlay<TutorialHomeStepUpgradesOverlay>);
+    overlay(Scenes::TutorialHomeStepLoadoutOverlay, &BuildTutorialOverlay<TutorialHomeStepLoadoutOverlay>);
+    overlay(Scenes::TutorialCompleteOverlay, &BuildTutorialOverlay<TutorialCompleteOverlay>);
+    overlay(Scenes::TutorialSocialOverlay, &BuildTutorialOverlay<TutorialSocialOverlay>);
+    overlay(Scenes::TutorialGarageOverlay, &BuildTutorialOverlay<TutorialGarageOverlay>);
+    overlay(Scenes::TutorialPerksOverlay, &BuildTutorialOverlay<TutorialPerksOverlay>);
+    overlay(Scenes::TutorialSignalHornOverlay, &BuildTutorialOverlay<TutorialSignalHornOverlay>);
+    overlay(Scenes::TutorialQuestOnboardingOpensQuestSystem,
+            &BuildTutorialOverlay<TutorialQuestOnboardingOpensQuestSystemOverlay>);
+    overlay(Scenes::TutorialQuestOnboardingAfterFirstRaceLose,
+            &BuildTutorialOverlay<TutorialQuestOnBoardingAfterFirstRaceLoseOverlay>);
+    overlay(Scenes::TutorialQuestOnboardingAfterFirstRaceWon,
+            &BuildTutorialOverlay<TutorialQuestOnBoardingAfterFirstRaceWonOverlay>);
+    overlay(Scenes::TutorialQuestOnboardingAfterWonRace,
+            &BuildTutorialOverlay<TutorialQuestOnBoardingAfterWonRaceOverlay>);
+    overlay(Scenes::TutorialQuestOnBoardingTrophiesReached,
+            &BuildTutorialOverlay<TutorialQuestOnBoardingTrophiesReachedOverlay>);
+    overlay(Scenes::TutorialQuestOnBoardingReachedLeague2,
+            &BuildTutorialOverlay<TutorialQuestOnBoardingReachedLeague2Overlay>);
+}
+
+}  // namespace vexa::game::home::shell

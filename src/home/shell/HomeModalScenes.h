@@ -1,0 +1,24 @@
+#pragma once
+
+namespace vexa::platform
+{
+class GameObject;
+class Scene;
+class SceneManager;
+}  // namespace vexa::platform
+
+namespace vexa::game::home::shell
+{
+
+// The scene content of the Home shell's dialogs, popups and tutorial overlays, built in code: the rename
+// dialog (23) and the language and region chooser (67), the home tutorial steps (78 to 80, 92 to 103).
+class HomeModalScenes
+{
+public:
+    static void BuildChangeDisplayNameDialog(vexa::platform::Scene& scene);
+    static void BuildChooseRegionOrLanguageDialog(vexa::platform::Scene& scene);
+    static void BuildTutorialChangeDisplayNameOverlay(vexa::platform::Scene& scene);
+    static void Register(vexa::platform::SceneManager& scenes);
+};
+
+}  // namespace vexa::game::home::shell
