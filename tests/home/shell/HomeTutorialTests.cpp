@@ -89,7 +89,8 @@ protected:
     {
         std::vector<int> bits;
         for (const auto& call : remote->Calls)
-            if (call.Path == "/misc/progressTutorial") bits.push_back(call.Parameters["bit_field"].get<int>());
+            if (call.Path == "/misc/progressTutorial")
+                bits.push_back(call.Parameters["bit_field"].get<int>());
         return bits;
     }
     void Type(vexa::platform::InputField& field, std::u32string_view text)
@@ -102,7 +103,8 @@ protected:
     std::shared_ptr<GeneralConfigEntity> config = std::make_shared<GeneralConfigEntity>();
     std::shared_ptr<FakeRemoteService> remote = std::make_shared<FakeRemoteService>();
     std::shared_ptr<JournalAnimations> animations = std::make_shared<JournalAnimations>();
-    std::shared_ptr<vexa::platform::AnalyticsStandIn> analytics = std::make_shared<vexa::platform::AnalyticsStandIn>();
+    std::shared_ptr<vexa::platform::AnalyticsStandIn> analytics =
+        std::make_shared<vexa::platform::AnalyticsStandIn>();
 };
 
 TEST(ProgressTutorialCommandTest, ReportsAStepByTheBitIndexOfItsFlag)
@@ -156,8 +158,8 @@ TEST_F(HomeTutorialTest, EachStepClosesOnOkReportsWhatItShouldAndHoldsTheRewardA
         Journal::Lines.clear();
         const std::size_t callsBefore = remote->Calls.size();
         GameObject& root = Open(item.SceneId);
-        EXPECT_EQ(Journal::Lines, item.Blocks ? std::vector<std::string>{"animations block"}
-                                              : std::vector<std::string>{});
+        EXPECT_EQ(Journal::Lines,
+                  item.Blocks ? std::vector<std::string>{"animations block"} : std::vector<std::string>{});
         TapOk(root);
         std::vector<int> bits;
         for (std::size_t call = callsBefore; call < remote->Calls.size(); ++call)
@@ -206,8 +208,8 @@ TEST_F(HomeTutorialTest, TheNameChoiceFiltersWhatIsTypedAndContinuesOnlyFromTheM
     };
     // The minimum is 3 and the maximum 8; the rule counts 16-bit units.
     const std::vector<Step> steps{
-        {U"a b", "ab", false},      {U"@#", "ab", false},         {U"_", "ab_", true},
-        {U"-:.", "ab_-:.", true},   {U"Жé", "ab_-:.Жé", true},    {U"z", "ab_-:.Жé", true},
+        {U"a b", "ab", false},    {U"@#", "ab", false},      {U"_", "ab_", true},
+        {U"-:.", "ab_-:.", true}, {U"Жé", "ab_-:.Жé", true}, {U"z", "ab_-:.Жé", true},
     };
     for (const Step& step : steps)
     {
