@@ -8,6 +8,11 @@
 #include "home/shell/account/ChangeDisplayNameDialog.h"
 #include "home/shell/account/ChooseLanguageDialog.h"
 #include "home/shell/account/LanguageItem.h"
+#include "home/shell/info/CurrencyInfoPopup.h"
+#include "home/shell/info/ExperienceInfoPopup.h"
+#include "home/shell/info/RaceRewardLimitationsInfoDialog.h"
+#include "home/shell/info/StartUpNewsDialog.h"
+#include "home/shell/info/TutorialProgressionWidget.h"
 #include "home/shell/tutorial/HomeTutorialOverlays.h"
 #include "home/shell/tutorial/TutorialChangeDisplayNameOverlay.h"
 #include "platform/core/GameObject.h"
@@ -22,6 +27,7 @@
 #include "platform/ui/InputField.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
 
 #include <string>
 
@@ -62,6 +68,17 @@ NameField AddNameField(GameObject& parent, std::string_view name, Vector2 positi
     field.SetTextComponent(&label);
     field.SetPlaceholder(&placeholder);
     return {field, placeholder};
+}
+
+template <typename TPopup>
+void BuildCurrencyInfoPopup(vexa::platform::Scene& scene)
+{
+    const modals::ModalScenes::DialogFrame frame =
+        modals::ModalScenes::BuildDialogFrame(scene, {800.0f, 500.0f});
+    vexa::platform::Text& info = AddText(frame.Content, "TxtInfo", {0.0f, 80.0f}, {700.0f, 240.0f});
+    const LabelledButton shop = AddButton(frame.Content, "BtnShop", {0.0f, -160.0f}, {460.0f, 110.0f});
+    frame.Root.AddComponent<TPopup>(
+        CurrencyInfoPopupParts{.TxtInfo = info, .BtnShop = shop.Button, .TxtShop = shop.Label});
 }
 
 template <typename TOverlay>
@@ -147,6 +164,56 @@ void HomeModalScenes::BuildTutorialChangeDisplayNameOverlay(vexa::platform::Scen
     root.SetActive(true);
 }
 
+void HomeModalScenes::BuildExperienceInfoPopup(vexa::platform::Scene& scene)
+{
+    const modals::ModalScenes::DialogFrame frame =
+        modals::ModalScenes::BuildDialogFrame(scene, {800.0f, 500.0f});
+    vexa::platform::Text& info = AddText(frame.Content, "TxtInfo", {0.0f, 80.0f}, {700.0f, 240.0f});
+    vexa::platform::Text& current = AddText(frame.Content, "TxtCurrent", {-150.0f, -150.0f}, {250.0f, 80.0f});
+    vexa::platform::Text& max = AddText(frame.Content, "TxtMax", {150.0f, -150.0f}, {250.0f, 80.0f});
+    frame.Root.AddComponent<ExperienceInfoPopup>(
+        ExperienceInfoPopupParts{.TxtInfo = info, .TxtCurrent = current, .TxtMax = max});
+}
+
+void HomeModalScenes::BuildRaceRewardLimitationsInfoDialog(vexa::platform::Scene& scene)
+{
+    const modals::ModalScenes::DialogFrame frame =
+        modals::ModalScenes::BuildDialogFrame(scene, {1000.0f, 800.0f});
+    vexa::platform::Text& info = AddText(frame.Content, "TxtInfo", {0.0f, 120.0f}, {900.0f, 300.0f});
+    GameObject& toggleObject = Child(frame.Content, "TglDontShowAgain");
+    Rect(toggleObject, {-300.0f, -120.0f}, {80.0f, 80.0f});
+    toggleObject.AddComponent<vexa::platform::Image>();
+    auto& toggle = toggleObject.AddComponent<vexa::platform::Toggle>();
+    vexa::platform::Text& toggleLabel =
+        AddText(frame.Content, "TxtDontShowAgain", {80.0f, -120.0f}, {600.0f, 80.0f});
+    const LabelledButton race = AddButton(frame.Content, "BtnStartBattle", {0.0f, -290.0f}, {500.0f, 120.0f});
+    frame.Root.AddComponent<RaceRewardLimitationsInfoDialog>(
+        RaceRewardLimitationsInfoDialogParts{.TxtInfo = info,
+                                             .TglDontShowAgain = toggle,
+                                             .TxtDontShowAgain = toggleLabel,
+                                             .BtnStartBattle = race.Button,
+                                             .TxtStartBattle = race.Label});
+}
+
+void HomeModalScenes::BuildStartUpNewsDialog(vexa::platform::Scene& scene)
+{
+    const modals::ModalScenes::DialogFrame frame =
+        modals::ModalScenes::BuildDialogFrame(scene, {1000.0f, 1400.0f});
+    frame.Root.AddComponent<StartUpNewsDialog>();
+}
+
+void HomeModalScenes::AddTutorialProgressionWidget(GameObject& parent)
+{
+    GameObject& widget = Child(parent, "TutorialProgressionWidget");
+    Rect(widget, {0.0f, -620.0f}, {700.0f, 140.0f});
+    vexa::platform::Text& label = AddText(widget, "TxtLabel", {0.0f, 40.0f}, {700.0f, 60.0f});
+    vexa::platform::Text& races = AddText(widget, "TxtRaces", {0.0f, -30.0f}, {300.0f, 60.0f});
+    vexa::platform::Image& fill = AddImage(widget, "ImgProgressFill", {0.0f, -60.0f}, {600.0f, 16.0f});
+    fill.GetGameObject().GetComponent<vexa::platform::RectTransform>()->SetPivot({0.0f, 0.5f});
+    widget.AddComponent<TutorialProgressionWidget>(
+        TutorialProgressionWidgetParts{.TxtLabel = label, .TxtRaces = races, .ImgProgressFill = fill});
+}
+
 void HomeModalScenes::Register(vexa::platform::SceneManager& scenes)
 {
     const auto name = [](std::int32_t id) { return std::string(Scenes::NameOf(id)); };
@@ -157,6 +224,17 @@ void HomeModalScenes::Register(vexa::platform::SceneManager& scenes)
     scenes.RegisterScene(Scenes::TutorialChangeDisplayNameOverlay,
                          name(Scenes::TutorialChangeDisplayNameOverlay),
                          &HomeModalScenes::BuildTutorialChangeDisplayNameOverlay);
+    scenes.RegisterScene(Scenes::AntimatterInfoPopup, name(Scenes::AntimatterInfoPopup),
+                         &BuildCurrencyInfoPopup<AntimatterInfoPopup>);
+    scenes.RegisterScene(Scenes::CreditsInfoPopup, name(Scenes::CreditsInfoPopup),
+                         &BuildCurrencyInfoPopup<CreditsInfoPopup>);
+    scenes.RegisterScene(Scenes::ExperienceInfoPopup, name(Scenes::ExperienceInfoPopup),
+                         &HomeModalScenes::BuildExperienceInfoPopup);
+    scenes.RegisterScene(Scenes::RaceRewardLimitationsInfoDialog,
+                         name(Scenes::RaceRewardLimitationsInfoDialog),
+                         &HomeModalScenes::BuildRaceRewardLimitationsInfoDialog);
+    scenes.RegisterScene(Scenes::StartUpNewsDialog, name(Scenes::StartUpNewsDialog),
+                         &HomeModalScenes::BuildStartUpNewsDialog);
     const auto overlay = [&scenes, &name](std::int32_t id, void (*build)(vexa::platform::Scene&)) {
         scenes.RegisterScene(id, name(id), build);
     };

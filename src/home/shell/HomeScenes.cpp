@@ -212,6 +212,7 @@ void HomeScenes::BuildMainScreen(vexa::platform::Scene& scene)
     AddText(notice, "TxtTitle", {0.0f, 60.0f}, {860.0f, 60.0f});
     AddText(notice, "TxtInfo", {0.0f, -20.0f}, {860.0f, 120.0f});
     notice.AddComponent<ServerUpdateInfoView>();
+    HomeModalScenes::AddTutorialProgressionWidget(root);
     root.AddComponent<MainScreen>(MainScreenParts{.TxtUserName = userName,
                                                   .TxtTeamName = teamName,
                                                   .BtnUser = user.Button,
