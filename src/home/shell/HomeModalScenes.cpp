@@ -13,6 +13,7 @@
 #include "home/shell/info/RaceRewardLimitationsInfoDialog.h"
 #include "home/shell/info/StartUpNewsDialog.h"
 #include "home/shell/info/TutorialProgressionWidget.h"
+#include "home/shell/settings/SettingsDialog.h"
 #include "home/shell/tutorial/HomeTutorialOverlays.h"
 #include "home/shell/tutorial/TutorialChangeDisplayNameOverlay.h"
 #include "platform/core/GameObject.h"
@@ -202,6 +203,126 @@ void HomeModalScenes::BuildStartUpNewsDialog(vexa::platform::Scene& scene)
     frame.Root.AddComponent<StartUpNewsDialog>();
 }
 
+void HomeModalScenes::BuildSettingsDialog(vexa::platform::Scene& scene)
+{
+    const modals::ModalScenes::DialogFrame frame =
+        modals::ModalScenes::BuildDialogFrame(scene, {1000.0f, 1700.0f});
+    GameObject& content = frame.Content;
+    float y = 760.0f;
+    const auto nextRow = [&y] {
+        y -= 110.0f;
+        return y;
+    };
+    const auto caption = [&content](std::string_view name, float rowY) -> vexa::platform::Text& {
+        return AddText(content, name, {-250.0f, rowY}, {450.0f, 90.0f}, 34.0f);
+    };
+    const auto toggle = [&content](std::string_view name, float rowY) -> vexa::platform::Toggle& {
+        GameObject& object = Child(content, name);
+        Rect(object, {300.0f, rowY}, {120.0f, 80.0f});
+        object.AddComponent<vexa::platform::Image>();
+        return object.AddComponent<vexa::platform::Toggle>();
+    };
+    const auto button = [&content](std::string_view name, float rowY) {
+        return AddLabelledButton(content, name, {300.0f, rowY}, {340.0f, 90.0f}, ButtonColor, 30.0f);
+    };
+    float row = nextRow();
+    vexa::platform::Text& musicLabel = caption("TxtMusicLabel", row);
+    vexa::platform::Toggle& music = toggle("TglMusic", row);
+    row = nextRow();
+    vexa::platform::Text& soundLabel = caption("TxtSoundLabel", row);
+    vexa::platform::Toggle& sound = toggle("TglSound", row);
+    row = nextRow();
+    vexa::platform::Text& graphicsLabel = caption("TxtGraphicsLabel", row);
+    vexa::platform::Toggle& graphics = toggle("TglGraphicsHD", row);
+    row = nextRow();
+    vexa::platform::Text& batteryLabel = caption("TxtLabelBatteryMode", row);
+    vexa::platform::Toggle& battery = toggle("TglBatteryMode", row);
+    row = nextRow();
+    vexa::platform::Text& notificationsLabel = caption("TxtNotificationsLabel", row);
+    vexa::platform::Toggle& notifications = toggle("TglNotifications", row);
+    row = nextRow();
+    vexa::platform::Text& inviteLabel = caption("TxtInviteMessagesLabel", row);
+    vexa::platform::Toggle& invite = toggle("TglInviteMessages", row);
+    row = nextRow();
+    vexa::platform::Text& languageLabel = caption("TxtLanguageLabel", row);
+    const LabelledButton language = button("BtnLanguage", row);
+    row = nextRow();
+    vexa::platform::Text& regionLabel = caption("TxtRegionLabel", row);
+    const LabelledButton region = button("BtnRegion", row);
+    row = nextRow();
+    vexa::platform::Text& renameLabel = caption("TxtChangeNameLabel", row);
+    const LabelledButton rename = button("BtnRename", row);
+    row = nextRow();
+    vexa::platform::Text& facebookLabel = caption("TxtFacebookLabel", row);
+    const LabelledButton facebook = button("BtnFacebook", row);
+    row = nextRow();
+    vexa::platform::Text& gameServiceLabel = caption("TxtGameServiceLabel", row);
+    const LabelledButton gameService = button("BtnGameService", row);
+    vexa::platform::Image& gameServiceImage =
+        AddImage(content, "ImgGameService", {-470.0f, row}, {70.0f, 70.0f});
+    row = nextRow();
+    vexa::platform::Text& visitUs = caption("TxtVisitUs", row);
+    const LabelledButton visitFacebook = button("BtnVisitFacebook", row);
+    const LabelledButton discord =
+        AddLabelledButton(content, "BtnDiscord", {300.0f, nextRow()}, {340.0f, 90.0f}, ButtonColor, 30.0f);
+    row = nextRow();
+    const auto link = [&content](std::string_view name, float x, float rowY) {
+        return AddLabelledButton(content, name, {x, rowY}, {300.0f, 70.0f}, std::nullopt, 28.0f);
+    };
+    const LabelledButton help = link("BtnHelp", -330.0f, row);
+    const LabelledButton support = link("BtnSupport", 0.0f, row);
+    const LabelledButton terms = link("BtnTerms", 330.0f, row);
+    row = nextRow();
+    const LabelledButton privacy = link("BtnPrivacy", -330.0f, row);
+    const LabelledButton imprint = link("BtnImprint", 330.0f, row);
+    vexa::platform::Text& supportLink =
+        AddText(content, "TxtSupportLink", {0.0f, row}, {300.0f, 60.0f}, 26.0f);
+    vexa::platform::Text& version = AddText(content, "TxtVersion", {0.0f, nextRow()}, {900.0f, 60.0f}, 26.0f);
+    frame.Root.AddComponent<SettingsDialog>(SettingsDialogParts{.TglMusic = music,
+                                                                .TglSound = sound,
+                                                                .TglGraphicsHD = graphics,
+                                                                .TglBatteryMode = battery,
+                                                                .TglNotifications = notifications,
+                                                                .TglInviteMessages = invite,
+                                                                .BtnLanguage = language.Button,
+                                                                .BtnRegion = region.Button,
+                                                                .BtnFacebook = facebook.Button,
+                                                                .BtnGameService = gameService.Button,
+                                                                .ImgGameService = gameServiceImage,
+                                                                .BtnRename = rename.Button,
+                                                                .BtnHelp = help.Button,
+                                                                .BtnSupport = support.Button,
+                                                                .BtnTerms = terms.Button,
+                                                                .BtnPrivacy = privacy.Button,
+                                                                .BtnImprint = imprint.Button,
+                                                                .BtnVisitFacebook = visitFacebook.Button,
+                                                                .BtnDiscord = discord.Button},
+                                            SettingsDialogLabels{.TxtMusicLabel = musicLabel,
+                                                                 .TxtSoundLabel = soundLabel,
+                                                                 .TxtGraphicsLabel = graphicsLabel,
+                                                                 .TxtLabelBatteryMode = batteryLabel,
+                                                                 .TxtFacebookLabel = facebookLabel,
+                                                                 .TxtLanguageLabel = languageLabel,
+                                                                 .TxtRegionLabel = regionLabel,
+                                                                 .TxtGameServiceLabel = gameServiceLabel,
+                                                                 .TxtChangeNameLabel = renameLabel,
+                                                                 .TxtNotificationsLabel = notificationsLabel,
+                                                                 .TxtInviteMessagesLabel = inviteLabel,
+                                                                 .TxtVisitUs = visitUs,
+                                                                 .TxtVersion = version,
+                                                                 .TxtSupportLink = supportLink,
+                                                                 .TxtLanguageButton = language.Label,
+                                                                 .TxtRegionButton = region.Label,
+                                                                 .TxtFacebookButton = facebook.Label,
+                                                                 .TxtGameServiceButton = gameService.Label,
+                                                                 .TxtRenameButton = rename.Label,
+                                                                 .TxtHelpButton = help.Label,
+                                                                 .TxtImprintButton = imprint.Label,
+                                                                 .TxtPrivacyButton = privacy.Label,
+                                                                 .TxtSupportButton = support.Label,
+                                                                 .TxtTermsButton = terms.Label});
+}
+
 void HomeModalScenes::AddTutorialProgressionWidget(GameObject& parent)
 {
     GameObject& widget = Child(parent, "TutorialProgressionWidget");
@@ -233,6 +354,8 @@ void HomeModalScenes::Register(vexa::platform::SceneManager& scenes)
     scenes.RegisterScene(Scenes::RaceRewardLimitationsInfoDialog,
                          name(Scenes::RaceRewardLimitationsInfoDialog),
                          &HomeModalScenes::BuildRaceRewardLimitationsInfoDialog);
+    scenes.RegisterScene(Scenes::SettingsDialog, name(Scenes::SettingsDialog),
+                         &HomeModalScenes::BuildSettingsDialog);
     scenes.RegisterScene(Scenes::StartUpNewsDialog, name(Scenes::StartUpNewsDialog),
                          &HomeModalScenes::BuildStartUpNewsDialog);
     const auto overlay = [&scenes, &name](std::int32_t id, void (*build)(vexa::platform::Scene&)) {

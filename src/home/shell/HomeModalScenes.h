@@ -12,7 +12,8 @@ namespace vexa::game::home::shell
 
 // The scene content of the Home shell's dialogs, popups and tutorial overlays, built in code: the rename
 // dialog (23) and the language and region chooser (67), the home tutorial steps (78 to 80, 92 to 103), the
-// header's info popups (69, 70, 72), the reward-limitation notice (36) and the news dialog (43).
+// header's info popups (69, 70, 72), the reward-limitation notice (36), the news dialog (43) and the settings
+// (41).
 class HomeModalScenes
 {
 public:
@@ -22,6 +23,7 @@ public:
     static void BuildExperienceInfoPopup(vexa::platform::Scene& scene);
     static void BuildRaceRewardLimitationsInfoDialog(vexa::platform::Scene& scene);
     static void BuildStartUpNewsDialog(vexa::platform::Scene& scene);
+    static void BuildSettingsDialog(vexa::platform::Scene& scene);
     // The tutorial races counter, on the Main screen.
     static void AddTutorialProgressionWidget(vexa::platform::GameObject& parent);
     static void Register(vexa::platform::SceneManager& scenes);
