@@ -10,6 +10,8 @@
 #include "framework/localisation/Translator.h"
 #include "home/shell/HomeView.h"
 #include "home/shell/MainScreen.h"
+#include "home/shell/info/RaceRewardLimitationsInfoDialog.h"
+#include "home/shell/tutorial/TutorialChangeDisplayNameOverlay.h"
 #include "home/shell/matchmaking/MatchmakingOverlay.h"
 #include "home/shell/ServerUpdateInfoView.h"
 #include "home/shell/ViewController.h"
@@ -159,21 +161,37 @@ TEST_F(HomeShellEndToEndTest, AtRewardLevelZeroTheRaceButtonAsksForATrainingRace
     EXPECT_EQ(engine->FindObjectOfType<home::shell::MatchmakingOverlay>(), nullptr);
 }
 
-TEST_F(HomeShellEndToEndTest, ModalsWhoseScreensAreNotBuiltYetHoldNothingUpAndTheRaceStillGoesOn)
+TEST_F(HomeShellEndToEndTest, TheNameChoiceCancelledAndTheRewardLimitationNoticeLeadOnToTheRace)
 {
-    // All normal toolbox slots full and the name choice of the tutorial (overlay 92): neither screen, nor
-    // the reward-limitation notice, is built yet.
+    // All normal toolbox slots full and the name choice of the tutorial (overlay 92) still to come.
     LoadScenario("home_reward_limitation.json");
     StartClient();
     ASSERT_TRUE(RunUntilHomeView());
-    ASSERT_TRUE(RunUntil([this] { return LogLinesContaining("The modal scene 92 has no content") == 1; }))
-        << ::testing::PrintToString(Warnings());
+    home::shell::TutorialChangeDisplayNameOverlay* nameChoice = nullptr;
+    ASSERT_TRUE(RunUntil([&] {
+        return (nameChoice = engine->FindObjectOfType<home::shell::TutorialChangeDisplayNameOverlay>()) !=
+               nullptr;
+    })) << ::testing::PrintToString(Warnings());
+    ASSERT_TRUE(driver->Tap(nameChoice->CancelButton().GetGameObject().Path()));
+    ASSERT_TRUE(RunUntil([this] { return CountOf("/misc/progressTutorial/") == 1; }));
+    EXPECT_EQ(nlohmann::json::parse(RequestsTo("/misc/progressTutorial/")[0].body)["body"],
+              (nlohmann::json{{"params", {{"bit_field", 9}}}}));
+    ASSERT_TRUE(RunUntil([this] {
+        return engine->FindObjectOfType<home::shell::TutorialChangeDisplayNameOverlay>() == nullptr;
+    }));
+
+    // The notice comes before the race; its race button starts matchmaking.
     auto* screen = engine->FindObjectOfType<home::shell::MainScreen>();
     ASSERT_NE(screen, nullptr);
     ASSERT_TRUE(driver->Tap(screen->BattleButton()->GetGameObject().Path()));
-    // The notice cannot show either: the race goes on, and the matchmaking overlay waits behind nothing.
+    home::shell::RaceRewardLimitationsInfoDialog* notice = nullptr;
+    ASSERT_TRUE(RunUntil([&] {
+        return (notice = engine->FindObjectOfType<home::shell::RaceRewardLimitationsInfoDialog>()) != nullptr;
+    }));
+    EXPECT_EQ(CountOf("/race/startMatchmaking/"), 0u);
+    ASSERT_TRUE(RunFor(0.5));
+    ASSERT_TRUE(driver->Tap(notice->StartBattleButton().GetGameObject().Path()));
     ASSERT_TRUE(RunUntil([this] { return CountOf("/race/startMatchmaking/") == 1; }));
-    EXPECT_EQ(LogLinesContaining("The modal scene 36 has no content"), 1u);
     home::shell::MatchmakingOverlay* overlay = nullptr;
     ASSERT_TRUE(RunUntil(
         [&] { return (overlay = engine->FindObjectOfType<home::shell::MatchmakingOverlay>()) != nullptr; }));
@@ -191,8 +209,7 @@ TEST_F(HomeShellEndToEndTest, ModalsWhoseScreensAreNotBuiltYetHoldNothingUpAndTh
     ASSERT_NE(title, nullptr);
     EXPECT_EQ(title->GetComponent<vexa::platform::Text>()->GetText(),
               Translator::ToUpper(Translator::GetTranslation("label_exit_game")));
-    EXPECT_EQ(Warnings().size(), 2u) << "one line for each modal not shown: "
-                                     << ::testing::PrintToString(Warnings());
+    EXPECT_EQ(LogLinesContaining("has no content"), 0u) << ::testing::PrintToString(Warnings());
 }
 
 TEST_F(HomeShellEndToEndTest, ARewardLeftUncollectedIsCollectedFromHomeAndHomeIsUsableAfter)

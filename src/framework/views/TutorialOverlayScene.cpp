@@ -30,7 +30,8 @@ BaseTutorialOverlayParts TutorialOverlayScene::BuildParts(GameObject& root)
     vexa::platform::Image& pose = AddImage(root, "ImgPose", {-380.0f, -560.0f}, {400.0f, 600.0f});
     GameObject& bubbleObject = Child(root, "ContMessage");
     vexa::platform::RectTransform& bubble = Rect(bubbleObject, {0.0f, 0.0f}, {860.0f, 400.0f});
-    bubbleObject.AddComponent<vexa::platform::Image>();
+    // Only the dimmer and OK take touches: the screen underneath stays usable while a step waits for it.
+    bubbleObject.AddComponent<vexa::platform::Image>().SetRaycastTarget(false);
     vexa::platform::Text& message = AddText(bubbleObject, "TxtMessage", {0.0f, 40.0f}, {780.0f, 200.0f});
     LabelledButton ok = AddLabelledButton(bubbleObject, "BtnOk", {0.0f, -130.0f}, {360.0f, 110.0f},
                                           vexa::platform::Color{0.95f, 0.6f, 0.1f, 1.0f});
