@@ -253,5 +253,52 @@ TEST_F(HomeShellEndToEndTest, ABeforeUpdateStatusShowsTheServerNoticeWithItsTime
     ASSERT_TRUE(RunUntil([&] { return !notice->IsVisible(); })) << "a live state hides it at once";
 }
 
+// A player fresh from the tutorial races: the toolbox step, then the congratulations, whose OK reports its
+// flag; the name choice sends the name, a refused one leaves it open, an accepted one logs in anew.
+TEST_F(HomeShellEndToEndTest, TheHomeTutorialStepsOpenInTurnAndTheNameChoiceLogsInAnew)
+{
+    LoadScenario("home_tutorial.json");
+    StartClient();
+    ASSERT_TRUE(RunUntilHomeView());
+    const auto okOf = [](std::string_view overlay) {
+        auto* root = vexa::platform::GameObject::Find(overlay);
+        auto* ok = root != nullptr ? root->FindChild("ContMessage/BtnOk") : nullptr;
+        return ok != nullptr ? ok->Path() : std::string("<no ") + std::string(overlay) + ">";
+    };
+    ASSERT_TRUE(RunUntil([] {
+        return vexa::platform::GameObject::Find("TutorialHomeStepTwoOverlay") != nullptr;
+    })) << ::testing::PrintToString(Warnings());
+    ASSERT_TRUE(RunFor(0.5));
+    ASSERT_TRUE(driver->Tap(okOf("TutorialHomeStepTwoOverlay")));
+    ASSERT_TRUE(
+        RunUntil([] { return vexa::platform::GameObject::Find("TutorialCompleteOverlay") != nullptr; }));
+    EXPECT_EQ(CountOf("/misc/progressTutorial/"), 0u) << "the toolbox step reports nothing";
+    ASSERT_TRUE(RunFor(0.5));
+    ASSERT_TRUE(driver->Tap(okOf("TutorialCompleteOverlay")));
+    ASSERT_TRUE(RunUntil([this] { return CountOf("/misc/progressTutorial/") == 1; }));
+    EXPECT_EQ(nlohmann::json::parse(RequestsTo("/misc/progressTutorial/")[0].body)["body"],
+              (nlohmann::json{{"params", {{"bit_field", 8}}}}));
+
+    home::shell::TutorialChangeDisplayNameOverlay* nameChoice = nullptr;
+    ASSERT_TRUE(RunUntil([&] {
+        return (nameChoice = engine->FindObjectOfType<home::shell::TutorialChangeDisplayNameOverlay>()) !=
+               nullptr;
+    }));
+    ASSERT_TRUE(driver->Type(nameChoice->Input().GetGameObject().Path(), "New Racer"));
+    ASSERT_TRUE(RunUntil([&] { return !driver->IsBusy(); }));
+    EXPECT_EQ(nameChoice->DisplayName(), "NewRacer");
+    ASSERT_TRUE(driver->Tap(nameChoice->SubmitButton().GetGameObject().Path()));
+    ASSERT_TRUE(RunUntil([this] { return CountOf("/account/changeDisplayName/") == 1; }));
+    ASSERT_TRUE(RunFor(0.5));
+    EXPECT_NE(engine->FindObjectOfType<home::shell::TutorialChangeDisplayNameOverlay>(), nullptr)
+        << "a refused name leaves the choice open";
+    EXPECT_EQ(CountOf("/account/init/"), 1u);
+    ASSERT_TRUE(driver->Tap(nameChoice->SubmitButton().GetGameObject().Path()));
+    ASSERT_TRUE(RunUntil([this] { return CountOf("/account/init/") == 2; }))
+        << "an accepted name logs in anew";
+    EXPECT_EQ(nlohmann::json::parse(RequestsTo("/account/changeDisplayName/")[1].body)["body"],
+              (nlohmann::json{{"params", {{"display_name", "NewRacer"}}}}));
+}
+
 }  // namespace
 }  // namespace vexa::game
