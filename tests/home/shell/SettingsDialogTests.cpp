@@ -89,7 +89,11 @@ protected:
             Root().Get<ConnectToFacebookSignal>()->AddListener([] { Journal::Add("connect facebook"); }));
         vexa::platform::EngineTime::SetTargetFrameRate(60);
     }
-    void TearDown() override { remote->AbortAll(); }
+    void TearDown() override
+    {
+        remote->AbortAll();
+        vexa::platform::EngineTime::SetTargetFrameRate(60);
+    }
 
     shell::SettingsDialog& Open()
     {
