@@ -148,7 +148,9 @@ protected:
     {
         Sent::Lines.clear();
         DashboardContext::Setup = setup;
-        for (std::uint32_t id = 1; id <= 28; ++id) setup->Entities().push_back(Row(id));
+        logic::IRaceSetupModel::PowerUps rows;
+        for (std::uint32_t id = 1; id <= 28; ++id) rows.push_back(Row(id));
+        setup->Init({}, rows);
         engine.Scenes().RegisterScene(Scenes::Main, "Main", [](vexa::platform::Scene& scene) {
             GameObject::CreateInScene("Race", scene)->AddComponent<DashboardContextView>();
         });

@@ -4,7 +4,6 @@
 
 #include "data/rows/CardRows.h"
 #include "framework/views/OwnerLife.h"
-#include "framework/views/StoreRows.h"
 #include "platform/core/GameObject.h"
 #include "platform/ioc/DeclarationRegistry.h"
 #include "platform/ioc/Declarations.h"
@@ -28,8 +27,7 @@ void PowerUpsDashboardMediator::OnRegister()
 {
     PowerUpsDashboard* view = View.Get();
     if (view == nullptr) return;
-    view->SetData(RaceSetupModel ? RowsOf<PowerUpEntity>(RaceSetupModel.Shared())
-                                 : std::vector<std::shared_ptr<PowerUpEntity>>{},
+    view->SetData(RaceSetupModel ? RaceSetupModel->PowerUpRows() : logic::IRaceSetupModel::PowerUps{},
                   AssetManager.Get());
     const PowerUpsDashboardParts& parts = view->Parts();
     Listen(view->OnFreeze, [this](bool ownCar) {
