@@ -83,7 +83,8 @@ public:
     {
         TutorialStepMediator<TView>::OnRegister();
         if (TriggerPowerUpSlotSignal)
-            this->Listen(*TriggerPowerUpSlotSignal, [this](std::int32_t slot, logic::Area) { OnTrigger(slot); });
+            this->Listen(*TriggerPowerUpSlotSignal,
+                         [this](std::int32_t slot, logic::Area) { OnTrigger(slot); });
     }
 
 protected:

@@ -62,5 +62,6 @@ VEXA_IOC_DECLARE("VEXA.Game.Home.View")
 {
     using namespace vexa::game::home::shell;
     declare.Mediates<TutorialProgressionMediator, TutorialProgressionWidget>();
-    declare.Listens<&TutorialProgressionMediator::OnProgressionChanged, vexa::game::ProgressionNotificationSignal>();
+    declare.Listens<&TutorialProgressionMediator::OnProgressionChanged,
+                    vexa::game::ProgressionNotificationSignal>();
 }
