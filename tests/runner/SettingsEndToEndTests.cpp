@@ -32,7 +32,6 @@ class SettingsEndToEndTest : public testing::LoopbackClientTest
 protected:
     void SetUp() override
     {
-        _frameRate = vexa::platform::EngineTime::TargetFrameRate();
         LoopbackClientTest::SetUp();
         std::ifstream file(testing::SourceFolder() / "testserver/scenarios/home_tutorial.json");
         auto scenario = nlohmann::ordered_json::parse(file);
@@ -40,13 +39,6 @@ protected:
         scenario["replies"]["/account/init"]["notification"]["Tutorial"][0]["progress"] = 0;
         scenario.erase("notifications");
         server.LoadScenarioText(scenario.dump());
-    }
-
-    // Battery saving sets the process's frame rate.
-    void TearDown() override
-    {
-        LoopbackClientTest::TearDown();
-        vexa::platform::EngineTime::SetTargetFrameRate(_frameRate);
     }
 
     bool OpenSettings()
@@ -86,9 +78,6 @@ protected:
     }
 
     home::shell::SettingsDialog* dialog = nullptr;
-
-private:
-    int _frameRate = 60;
 };
 
 TEST_F(SettingsEndToEndTest, EachSettingReachesItsPlace)
