@@ -24,6 +24,7 @@
 #include "home/progression/ToolboxRewardsOverlay.h"
 #include "home/progression/ToolboxSlotWidget.h"
 #include "home/progression/UnlockToolboxPopup.h"
+#include "home/progression/quests/QuestScenes.h"
 #include "home/shell/HomeConstants.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/RectTransform.h"
@@ -694,6 +695,7 @@ void ProgressionScenes::Register(vexa::platform::SceneManager& scenes)
                          &ProgressionScenes::BuildLeagueProgressionPopup);
     scenes.RegisterScene(Scenes::PlayerLevelUpOverlay, name(Scenes::PlayerLevelUpOverlay),
                          &ProgressionScenes::BuildPlayerLevelUpOverlay);
+    QuestScenes::Register(scenes);
 }
 
 }  // namespace vexa::game::home::progression
