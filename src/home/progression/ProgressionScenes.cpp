@@ -24,6 +24,7 @@
 #include "home/progression/ToolboxRewardsOverlay.h"
 #include "home/progression/ToolboxSlotWidget.h"
 #include "home/progression/UnlockToolboxPopup.h"
+#include "home/progression/challenges/ChallengeScenes.h"
 #include "home/progression/quests/QuestScenes.h"
 #include "home/shell/HomeConstants.h"
 #include "platform/core/GameObject.h"
@@ -696,6 +697,7 @@ void ProgressionScenes::Register(vexa::platform::SceneManager& scenes)
     scenes.RegisterScene(Scenes::PlayerLevelUpOverlay, name(Scenes::PlayerLevelUpOverlay),
                          &ProgressionScenes::BuildPlayerLevelUpOverlay);
     QuestScenes::Register(scenes);
+    ChallengeScenes::Register(scenes);
 }
 
 }  // namespace vexa::game::home::progression
