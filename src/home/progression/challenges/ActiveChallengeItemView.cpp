@@ -5,6 +5,8 @@
 #include "home/progression/quests/QuestRules.h"
 #include "platform/core/RectTransform.h"
 
+#include <string>
+
 namespace vexa::game::home::progression
 {
 namespace
@@ -16,10 +18,11 @@ void SetVisible(vexa::platform::CanvasGroup& group, bool visible)
 }
 
 template <typename T>
-T* Copy(const T& original, vexa::platform::GameObject& parent, float x)
+T* Copy(const T& original, vexa::platform::GameObject& parent, float x, int index)
 {
     vexa::platform::GameObject* copy =
         vexa::platform::GameObject::Instantiate(original.GetGameObject(), &parent);
+    copy->SetName(original.GetGameObject().Name() + std::to_string(index));
     copy->SetActive(true);
     if (auto* rect = copy->GetComponent<vexa::platform::RectTransform>())
         rect->SetAnchoredPosition({x, 0.0f});
@@ -66,12 +69,13 @@ void ActiveChallengeItemView::SetData(const std::shared_ptr<ChallengeSlotEntity>
     const ChallengeEntity& challenge = *slot->v_challenge;
     const std::int32_t markers = ChallengeRules::StepCount(challenge.max_losses);
     for (std::int32_t index = 0; index < markers; ++index)
-        _losses.emplace_back(Copy(*parts.LossMarker, *parts.LossPnl, MarkerGap * static_cast<float>(index)));
+        _losses.emplace_back(
+            Copy(*parts.LossMarker, *parts.LossPnl, MarkerGap * static_cast<float>(index), index));
     const std::int32_t steps = ChallengeRules::StepCount(challenge.max_wins);
     for (std::int32_t win = 1; win <= steps; ++win)
     {
         ChallengeWinItem* item =
-            Copy(*parts.WinItem, *parts.WinItemContainer, StepGap * static_cast<float>(win - 1));
+            Copy(*parts.WinItem, *parts.WinItemContainer, StepGap * static_cast<float>(win - 1), win);
         _winItems.emplace_back(item);
         item->InitWinItem(slot, win, assets);
     }

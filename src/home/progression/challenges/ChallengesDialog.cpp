@@ -2,6 +2,8 @@
 
 #include "platform/core/RectTransform.h"
 
+#include <string>
+
 namespace vexa::game::home::progression
 {
 
@@ -37,6 +39,7 @@ void ChallengesDialog::AddChallengeItem(const std::shared_ptr<ChallengeEntity>& 
 {
     vexa::platform::GameObject* copy =
         vexa::platform::GameObject::Instantiate(tile, Parts().ChallengeList.Get());
+    copy->SetName(tile.Name() + std::to_string(challenge != nullptr ? challenge->id : 0));
     copy->SetActive(true);
     auto* item = copy->GetComponent<BaseChallengeItemView>();
     if (item == nullptr) return;

@@ -5,6 +5,7 @@
 #include "home/progression/quests/SubQuestRewardItemView.h"
 
 #include <algorithm>
+#include <string>
 
 namespace vexa::game::home::progression
 {
@@ -40,6 +41,7 @@ void QuestListCollectMultipleRewardItemView::SetData(const std::shared_ptr<Quest
     for (std::size_t index = 0; index < subQuests.size(); ++index)
     {
         GameObject* tile = GameObject::Instantiate(*parts.TileTemplate, &container.GetGameObject());
+        tile->SetName(parts.TileTemplate->Name() + std::to_string(index));
         _rewardItems.emplace_back(tile);
         tile->SetActive(false);
         tile->SetActive(true);

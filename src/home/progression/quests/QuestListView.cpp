@@ -1,5 +1,7 @@
 #include "home/progression/quests/QuestListView.h"
 
+#include <string>
+
 namespace vexa::game::home::progression
 {
 namespace
@@ -45,6 +47,8 @@ float QuestListView::AddItem(const std::shared_ptr<QuestSlotEntity>& slot, float
     const QuestListViewParts& parts = Parts();
     vexa::platform::GameObject* copy = vexa::platform::GameObject::Instantiate(
         parts.RowTemplate->GetGameObject(), &parts.Content->GetGameObject());
+    // Named by its slot, so that each row has a path of its own.
+    copy->SetName(parts.RowTemplate->GetGameObject().Name() + std::to_string(slot != nullptr ? slot->id : 0));
     copy->SetActive(true);
     auto* row = copy->GetComponent<QuestListItemContainerView>();
     row->Init(slot);
