@@ -39,38 +39,38 @@ std::map<std::string, std::string> ExpectedUnreached()
         "InputSubmitSignal PurchaseFailedSignal RaceResetSignal PowerUpSelectedSignal "
         "SwitchCameraTargetSignal");
     // The context switch while a context exits, an open dialog, the race result overlay, the toolbox rewards
-    // overlay.
+    // overlay, the challenges dialog.
     add("heard only at a moment no walk stops at",
-        "FinishedExitContextSignal GoBackSignal OpenToolboxRequestFailedSignal OpponentRematchRequestSignal");
+        "FinishedExitContextSignal GoBackSignal OpenToolboxRequestFailedSignal OpponentRematchRequestSignal "
+        "ChallengeFinishedSignal ChallengeSlotNotificationSignal RunningChallengeUpdatedSignal");
     add("its command comes with a screen not built yet",
         "AcceptMessageActionSignal ActivateBoosterSignal BuyCustomizationSignal ChangeDisplayNameSignal "
-        "CheckChallengeTimerSignal CollectAchievementActionSignal CollectChallengeRewardSignal "
-        "CollectQuestRewardSignal CollectSubQuestRewardSignal DeclineMessageActionSignal GetFriendListSignal "
-        "GetMatchHistorySignal GetRunningChallengeSignal GetShopOffersSignal GetTeamInfoSignal "
+        "CollectAchievementActionSignal "
+        "DeclineMessageActionSignal GetFriendListSignal "
+        "GetMatchHistorySignal GetShopOffersSignal GetTeamInfoSignal "
         "GetTeamTrophiesLeaderboardSignal GetUserInfoSignal GetUserTrophiesLeaderboardSignal "
         "InboxOpenedSignal LevelUpCarCardSignal "
         "LevelUpPerkSignal ProgressTutorialSignal "
         "PurchaseCardOfferSignal PurchaseDailyOfferSignal PurchaseShopOfferSignal "
-        "PurchaseSpecialShopOfferSignal ReplaceQuestSignal "
+        "PurchaseSpecialShopOfferSignal "
         "SendAppInviteSignal "
         "SetReceiveInviteMessagesSignal SetUserLanguageSignal SetUserRegionSignal "
-        "SpecialShopOfferPopupShownSignal StartChallengeSignal "
+        "SpecialShopOfferPopupShownSignal "
         "UpdateCarSignal");
     add("its listeners come with screens not built yet",
         "AccountingNotificationSignal "
-        "BankNotificationSignal CardOfferSlotNotificationSignal ChallengeSlotNotificationSignal "
+        "BankNotificationSignal CardOfferSlotNotificationSignal "
         "FacebookStatusChanged GameServiceStatusChanged "
-        "OfferSlotNotificationSignal QuestSlotNotificationSignal "
+        "OfferSlotNotificationSignal "
         "RoleChangedSignal StartedRaceSignal "
         "TeamStreamDonationLimitReachedSignal TeamStreamItemUpdatedSignal "
         "TeamTokensToolboxNotificationSignal TrophiesNotificationSignal ApplyCustomizationSignal "
-        "BoughtCustomizationSignal ChallengeFinishedSignal ChangeCarSignal "
+        "BoughtCustomizationSignal ChangeCarSignal "
         "DeliverFoundUserSignal DeliverFriendListSignal DeliverMatchHistorySignal DeliverShopOffersSignal "
         "DeliverSpecialShopOfferSignal DeliverTeamInfoSignal "
         "DeliverTeamTrophiesLeaderboardSignal DeliverUserInfoSignal DeliverUserTrophiesLeaderboardSignal "
         "InitRacerViewerSignal LeagueSummaryCardInfoSignal "
         "OpenToolboxRequestCompleteSignal ProfileChangeCarSignal "
-        "RunningChallengeUpdatedSignal "
         "TeamMemberPerformanceSignal");
     return expected;
 }
