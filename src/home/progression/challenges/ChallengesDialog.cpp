@@ -24,6 +24,11 @@ void ChallengesDialog::SetVisibility(vexa::platform::CanvasGroup& group, bool vi
     group.SetInteractable(visible);
 }
 
+float ChallengesDialog::TileY(float tileHeight, std::size_t index)
+{
+    return -(tileHeight + HeightMargin) * static_cast<float>(index);
+}
+
 std::vector<BaseChallengeItemView*> ChallengesDialog::ChallengeItems() const
 {
     std::vector<BaseChallengeItemView*> items;
@@ -45,8 +50,7 @@ void ChallengesDialog::AddChallengeItem(const std::shared_ptr<ChallengeEntity>& 
     if (item == nullptr) return;
     item->Init(challenge);
     if (auto* rect = copy->GetComponent<vexa::platform::RectTransform>())
-        rect->SetAnchoredPosition(
-            {0.0f, -(rect->Height() + HeightMargin) * static_cast<float>(_challengeSlotEntities.size())});
+        rect->SetAnchoredPosition({0.0f, TileY(rect->Height(), _challengeSlotEntities.size())});
     _challengeSlotEntities.emplace_back(item);
 }
 

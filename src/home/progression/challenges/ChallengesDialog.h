@@ -33,6 +33,9 @@ class ChallengesDialog : public ViewWithParts<modals::DialogView, ChallengesDial
 public:
     static constexpr float HeightMargin = 30.0f;
 
+    // The y of the tile at `index`: each step is the tile's own height and the margin.
+    static float TileY(float tileHeight, std::size_t index);
+
     using ViewWithParts::ViewWithParts;
 
     vexa::platform::UiEvent<> CloseDialog;
