@@ -8,12 +8,14 @@
 #include "framework/assets/AssetTemplates.h"
 #include "framework/localisation/Translator.h"
 #include "framework/views/ColorConstants.h"
+#include "home/progression/challenges/ActiveChallengeItemView.h"
 #include "home/progression/challenges/BaseChallengeConfirmationDialog.h"
 #include "home/progression/challenges/ChallengeRewardItem.h"
 #include "home/progression/challenges/ChallengesDialog.h"
 #include "home/progression/quests/QuestToolBoxView.h"
 #include "home/progression/quests/RewardCardOverlay.h"
 #include "home/shell/HomeConstants.h"
+#include "home/shell/HomeSignals.h"
 #include "platform/core/Transform.h"
 
 #include <gtest/gtest.h>
@@ -216,6 +218,106 @@ TEST_F(QuestViewsTest, OfferTilesStackWithTheirMarginAndACardRewardIsTintedByIts
     EXPECT_EQ(item->Parts().TxtAmount->GetText(), "1,500");
     EXPECT_EQ(item->Parts().TxtAmount->GetColor(), ColorConstants::GetColorForRarity("epic"));
     EXPECT_EQ(item->Parts().ImgIcon->GetColor(), ColorConstants::GetColorForRarity("epic"));
+}
+
+}  // namespace
+}  // namespace vexa::game::home::testing
+
+namespace vexa::game::home::testing
+{
+namespace
+{
+using namespace progression;
+
+class RunningChallengeTest : public ProgressionFixture
+{
+protected:
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(Start()); }
+
+    std::shared_ptr<ChallengeSlotEntity> Run(std::int32_t wins, std::int32_t losses,
+                                             std::string state = "started")
+    {
+        auto run = std::make_shared<ChallengeSlotEntity>();
+        run->id = 7;
+        run->state = std::move(state);
+        run->wins = wins;
+        run->losses = losses;
+        run->v_challenge->name = "grand_challenge";
+        run->v_challenge->max_wins = 5;
+        run->v_challenge->max_losses = 3;
+        run->v_finish_toolbox_actual->soft_max = 300;
+        run->v_finish_toolbox_actual->cards = 4;
+        run->v_finish_toolbox_next->soft_max = 450;
+        run->v_finish_toolbox_next->cards = 6;
+        return run;
+    }
+    ActiveChallengeItemView& Open(std::shared_ptr<ChallengeSlotEntity> run)
+    {
+        account->AddOrUpdate(run);
+        engine.Scenes().LoadSceneAsync(Scenes::ChallengeDialog, vexa::platform::LoadSceneMode::Additive);
+        engine.StepFrames(3);
+        Home().Get<shell::RunningChallengeUpdatedSignal>()->Dispatch();
+        engine.StepFrames(1);
+        auto* dialog = Find<ChallengesDialog>();
+        EXPECT_NE(dialog, nullptr);
+        EXPECT_TRUE(dialog->ShowsRun());
+        return *dialog->Parts().ActiveChallenge;
+    }
+    static std::vector<bool> Selected(const ActiveChallengeItemView& view)
+    {
+        std::vector<bool> selected;
+        for (const SelectableImage* marker : view.Losses()) selected.push_back(marker->IsSelected());
+        return selected;
+    }
+    static std::vector<bool> Green(const ActiveChallengeItemView& view)
+    {
+        std::vector<bool> green;
+        for (const ChallengeWinItem* step : view.WinItems())
+            green.push_back(step->Parts().ImgBackground->GetColor() == ColorConstants::CardGreen);
+        return green;
+    }
+};
+
+TEST_F(RunningChallengeTest, MarkersStepsAndRewardsFollowTheRunsOwnRowsOnly)
+{
+    ActiveChallengeItemView& view = Open(Run(3, 2));
+    EXPECT_EQ(Selected(view), (std::vector<bool>{true, true, false}));
+    EXPECT_EQ(Green(view), (std::vector<bool>{true, true, true, false, false}));
+    const ChallengeRewardInProgressItemView& rewards = *view.Parts().RewardInProgressItem;
+    EXPECT_EQ(rewards.Parts().TxtActualCredits->GetText(), "300");
+    EXPECT_EQ(rewards.Parts().TxtNextCredits->GetText(), "+150");
+    EXPECT_EQ(rewards.Parts().TxtActualCards->GetText(), "4");
+    EXPECT_EQ(rewards.Parts().TxtNextCards->GetText(), "+2");
+    EXPECT_FALSE(view.TimerActive()) << "a challenge without an end has no countdown";
+
+    struct Case
+    {
+        const char* name;
+        std::shared_ptr<ChallengeSlotEntity> row;
+        std::vector<bool> selected;
+        float nextWinAlpha;
+    };
+    auto other = Run(0, 3);
+    other->id = 8;
+    const std::vector<Case> cases{
+        {"losses beyond the markers", Run(5, 7), {true, true, true}, 0.0f},
+        {"another run", other, {true, true, true}, 0.0f},
+        {"below the maximum again", Run(4, 3), {true, true, true}, 1.0f},
+    };
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(test.name);
+        Root().Get<ChallengeSlotNotificationSignal>()->Dispatch(test.row);
+        EXPECT_EQ(Selected(view), test.selected);
+        EXPECT_EQ(rewards.Parts().NextWinCanvasGroup->Alpha(), test.nextWinAlpha);
+    }
+
+    // Cleared by the finish: a late row of the run changes nothing and reaches no marker.
+    Home().Get<shell::ChallengeFinishedSignal>()->Dispatch();
+    engine.StepFrames(1);
+    EXPECT_FALSE(view.IsBuilt());
+    Root().Get<ChallengeSlotNotificationSignal>()->Dispatch(Run(5, 3, "finished"));
+    EXPECT_TRUE(view.Losses().empty());
 }
 
 }  // namespace
