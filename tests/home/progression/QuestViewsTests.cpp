@@ -322,3 +322,51 @@ TEST_F(RunningChallengeTest, MarkersStepsAndRewardsFollowTheRunsOwnRowsOnly)
 
 }  // namespace
 }  // namespace vexa::game::home::testing
+
+namespace vexa::game::home::testing
+{
+namespace
+{
+using namespace progression;
+
+class QuestCommandsTest : public ProgressionFixture
+{
+protected:
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(Start()); }
+};
+
+TEST_F(QuestCommandsTest, ACollectReportsAPlainOnboardingNameOnceAndShowsTheCardWhereverItStands)
+{
+    struct Case
+    {
+        std::string name;
+        std::size_t events;
+    };
+    const std::vector<Case> cases{
+        {"onboarding_1", 1}, {"Onboarding_1", 0}, {"onboarding_1;drop", 0}, {"win_races", 0}};
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(test.name);
+        const std::size_t before = analytics->Events().size();
+        Home().Get<shell::CollectQuestRewardSignal>()->Dispatch(2u, test.name);
+        ASSERT_FALSE(remote->Calls.empty());
+        EXPECT_EQ(remote->Calls.back().Path, "/misc/collectQuestReward");
+        EXPECT_EQ(remote->Calls.back().Parameters, (CallParameters{{"quest_slot_id", 2}}));
+        auto card = std::make_shared<ResultQuestRewardCardEntity>();
+        card->card.collection_card_id = 5;
+        remote->Complete(remote->Calls.size() - 1, EntityList({std::make_shared<BankEntity>(), card}));
+        engine.StepFrames(3);
+        EXPECT_EQ(analytics->Events().size() - before, test.events);
+        if (test.events == 1)
+        {
+            EXPECT_EQ(analytics->Events().back().Name, test.name);
+        }
+        auto* overlay = Find<RewardCardOverlay>();
+        ASSERT_NE(overlay, nullptr) << "the card row after the bank is shown";
+        Click(*overlay);
+        engine.StepFrames(3);
+    }
+}
+
+}  // namespace
+}  // namespace vexa::game::home::testing
