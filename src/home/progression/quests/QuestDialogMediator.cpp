@@ -16,9 +16,8 @@ void QuestDialogMediator::OnRegister()
     if (tutorial == nullptr || !OverlayManager) return;
     if ((tutorial->progress & static_cast<std::int32_t>(TutorialSteps::QuestOnboardingOpensQuestSystem)) == 0)
         return;
-    QuestDialog* view = View.Get();
-    OverlayManager->Show(Scenes::TutorialQuestOnboardingOpensQuestSystem,
-                         view != nullptr ? &view->GetGameObject() : nullptr, false, {}, nullptr);
+    OverlayManager->Show(Scenes::TutorialQuestOnboardingOpensQuestSystem, ContextView.Get(), false, {},
+                         nullptr);
 }
 
 }  // namespace vexa::game::home::progression
