@@ -36,42 +36,29 @@ std::map<std::string, std::string> ExpectedUnreached()
     };
     add("fires once, and the start-up has fired it", "StartupSignal");
     add("nothing listens to it",
-        "InputSubmitSignal PurchaseFailedSignal RaceResetSignal PowerUpSelectedSignal "
-        "SwitchCameraTargetSignal");
+        "InputSubmitSignal PowerUpSelectedSignal RaceResetSignal SwitchCameraTargetSignal");
     // The context switch while a context exits, an open dialog, the race result overlay, the toolbox rewards
     // overlay, the challenges dialog.
     add("heard only at a moment no walk stops at",
-        "FinishedExitContextSignal GoBackSignal OpenToolboxRequestFailedSignal OpponentRematchRequestSignal "
-        "ChallengeFinishedSignal ChallengeSlotNotificationSignal RunningChallengeUpdatedSignal");
+        "ChallengeFinishedSignal ChallengeSlotNotificationSignal FinishedExitContextSignal "
+        "GoBackSignal OpenToolboxRequestFailedSignal OpponentRematchRequestSignal "
+        "RunningChallengeUpdatedSignal");
     add("its command comes with a screen not built yet",
-        "AcceptMessageActionSignal ActivateBoosterSignal BuyCustomizationSignal ChangeDisplayNameSignal "
-        "CollectAchievementActionSignal "
-        "DeclineMessageActionSignal GetFriendListSignal "
-        "GetMatchHistorySignal GetShopOffersSignal GetTeamInfoSignal "
+        "AcceptMessageActionSignal ChangeDisplayNameSignal CollectAchievementActionSignal "
+        "DeclineMessageActionSignal GetFriendListSignal GetMatchHistorySignal GetTeamInfoSignal "
         "GetTeamTrophiesLeaderboardSignal GetUserInfoSignal GetUserTrophiesLeaderboardSignal "
-        "InboxOpenedSignal LevelUpCarCardSignal "
-        "LevelUpPerkSignal ProgressTutorialSignal "
-        "PurchaseCardOfferSignal PurchaseDailyOfferSignal PurchaseShopOfferSignal "
-        "PurchaseSpecialShopOfferSignal "
-        "SendAppInviteSignal "
-        "SetReceiveInviteMessagesSignal SetUserLanguageSignal SetUserRegionSignal "
-        "SpecialShopOfferPopupShownSignal "
-        "UpdateCarSignal");
+        "InboxOpenedSignal LevelUpPerkSignal ProgressTutorialSignal SendAppInviteSignal "
+        "SetReceiveInviteMessagesSignal SetUserLanguageSignal SetUserRegionSignal");
     add("its listeners come with screens not built yet",
-        "AccountingNotificationSignal "
-        "BankNotificationSignal CardOfferSlotNotificationSignal "
-        "FacebookStatusChanged GameServiceStatusChanged "
-        "OfferSlotNotificationSignal "
-        "RoleChangedSignal StartedRaceSignal "
-        "TeamStreamDonationLimitReachedSignal TeamStreamItemUpdatedSignal "
-        "TeamTokensToolboxNotificationSignal TrophiesNotificationSignal ApplyCustomizationSignal "
-        "BoughtCustomizationSignal ChangeCarSignal "
-        "DeliverFoundUserSignal DeliverFriendListSignal DeliverMatchHistorySignal DeliverShopOffersSignal "
-        "DeliverSpecialShopOfferSignal DeliverTeamInfoSignal "
-        "DeliverTeamTrophiesLeaderboardSignal DeliverUserInfoSignal DeliverUserTrophiesLeaderboardSignal "
-        "InitRacerViewerSignal LeagueSummaryCardInfoSignal "
-        "OpenToolboxRequestCompleteSignal ProfileChangeCarSignal "
-        "TeamMemberPerformanceSignal");
+        "AccountingNotificationSignal BankNotificationSignal CardOfferSlotNotificationSignal "
+        "DeliverFoundUserSignal DeliverFriendListSignal DeliverMatchHistorySignal "
+        "DeliverShopOffersSignal DeliverSpecialShopOfferSignal DeliverTeamInfoSignal "
+        "DeliverTeamTrophiesLeaderboardSignal DeliverUserInfoSignal "
+        "DeliverUserTrophiesLeaderboardSignal FacebookStatusChanged GameServiceStatusChanged "
+        "LeagueSummaryCardInfoSignal OfferSlotNotificationSignal OpenToolboxRequestCompleteSignal "
+        "ProfileChangeCarSignal PurchaseFailedSignal RoleChangedSignal StartedRaceSignal "
+        "TeamMemberPerformanceSignal TeamStreamDonationLimitReachedSignal "
+        "TeamStreamItemUpdatedSignal TeamTokensToolboxNotificationSignal TrophiesNotificationSignal");
     return expected;
 }
 

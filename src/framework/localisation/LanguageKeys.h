@@ -626,6 +626,7 @@
     X(label_league_8)                                           \
     X(label_league_9)                                           \
     X(label_league_10)                                          \
+    X(label_league_road)                                        \
     X(text_shop_deactivated)                                    \
     X(label_shop_deactived)                                     \
     X(label_purchases_disabled)                                 \

@@ -473,8 +473,13 @@ void ProgressionScenes::BuildLeagueSummaryOverlay(vexa::platform::Scene& scene)
                                             .PopupHeight = popupRect});
 
     const LabelledButton ok = AddButton(root, "BtnOk", {0.0f, -800.0f}, {400.0f, 100.0f});
-    root.AddComponent<LeagueSummaryOverlay>(LeagueSummaryOverlayParts{
-        .BtnOk = ok.Button, .TxtBtnOk = ok.Label, .Content = contentRect, .Row = rowView});
+    const LabelledButton road = AddButton(root, "BtnRoad", {0.0f, 780.0f}, {400.0f, 80.0f});
+    root.AddComponent<LeagueSummaryOverlay>(LeagueSummaryOverlayParts{.BtnOk = ok.Button,
+                                                                      .TxtBtnOk = ok.Label,
+                                                                      .BtnRoad = road.Button,
+                                                                      .TxtBtnRoad = road.Label,
+                                                                      .Content = contentRect,
+                                                                      .Row = rowView});
 }
 
 void ProgressionScenes::BuildSeasonRewardDialog(vexa::platform::Scene& scene)
