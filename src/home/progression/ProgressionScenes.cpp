@@ -24,6 +24,8 @@
 #include "home/progression/ToolboxRewardsOverlay.h"
 #include "home/progression/ToolboxSlotWidget.h"
 #include "home/progression/UnlockToolboxPopup.h"
+#include "home/progression/challenges/ChallengeScenes.h"
+#include "home/progression/quests/QuestScenes.h"
 #include "home/shell/HomeConstants.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/RectTransform.h"
@@ -471,8 +473,13 @@ void ProgressionScenes::BuildLeagueSummaryOverlay(vexa::platform::Scene& scene)
                                             .PopupHeight = popupRect});
 
     const LabelledButton ok = AddButton(root, "BtnOk", {0.0f, -800.0f}, {400.0f, 100.0f});
-    root.AddComponent<LeagueSummaryOverlay>(LeagueSummaryOverlayParts{
-        .BtnOk = ok.Button, .TxtBtnOk = ok.Label, .Content = contentRect, .Row = rowView});
+    const LabelledButton road = AddButton(root, "BtnRoad", {0.0f, 780.0f}, {400.0f, 80.0f});
+    root.AddComponent<LeagueSummaryOverlay>(LeagueSummaryOverlayParts{.BtnOk = ok.Button,
+                                                                      .TxtBtnOk = ok.Label,
+                                                                      .BtnRoad = road.Button,
+                                                                      .TxtBtnRoad = road.Label,
+                                                                      .Content = contentRect,
+                                                                      .Row = rowView});
 }
 
 void ProgressionScenes::BuildSeasonRewardDialog(vexa::platform::Scene& scene)
@@ -694,6 +701,8 @@ void ProgressionScenes::Register(vexa::platform::SceneManager& scenes)
                          &ProgressionScenes::BuildLeagueProgressionPopup);
     scenes.RegisterScene(Scenes::PlayerLevelUpOverlay, name(Scenes::PlayerLevelUpOverlay),
                          &ProgressionScenes::BuildPlayerLevelUpOverlay);
+    QuestScenes::Register(scenes);
+    ChallengeScenes::Register(scenes);
 }
 
 }  // namespace vexa::game::home::progression
