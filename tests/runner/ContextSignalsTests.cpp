@@ -40,27 +40,19 @@ std::map<std::string, std::string> ExpectedUnreached()
     // The context switch while a context exits, an open dialog, the race result overlay, the toolbox rewards
     // overlay.
     add("heard only at a moment no walk stops at",
-        "FinishedExitContextSignal GoBackSignal OpenToolboxRequestFailedSignal "
-        "OpponentRematchRequestSignal");
+        "ChallengeFinishedSignal ChallengeSlotNotificationSignal FinishedExitContextSignal "
+        "GoBackSignal OpenToolboxRequestFailedSignal OpponentRematchRequestSignal "
+        "RunningChallengeUpdatedSignal");
     add("its command comes with a screen not built yet",
-        "AcceptMessageActionSignal ChangeDisplayNameSignal CheckChallengeTimerSignal "
-        "CollectAchievementActionSignal CollectChallengeRewardSignal CollectQuestRewardSignal "
-        "CollectSubQuestRewardSignal DeclineMessageActionSignal GetFriendListSignal "
-        "GetMatchHistorySignal GetRunningChallengeSignal GetTeamInfoSignal "
-        "GetTeamTrophiesLeaderboardSignal GetUserInfoSignal GetUserTrophiesLeaderboardSignal "
-        "InboxOpenedSignal LevelUpPerkSignal ProgressTutorialSignal ReplaceQuestSignal "
-        "SendAppInviteSignal SetReceiveInviteMessagesSignal SetUserLanguageSignal "
-        "SetUserRegionSignal StartChallengeSignal");
+        "GetTeamTrophiesLeaderboardSignal GetUserTrophiesLeaderboardSignal LevelUpPerkSignal");
     add("its listeners come with screens not built yet",
-        "AccountingNotificationSignal BankNotificationSignal CardOfferSlotNotificationSignal "
-        "ChallengeFinishedSignal ChallengeSlotNotificationSignal DeliverFoundUserSignal "
-        "DeliverFriendListSignal DeliverMatchHistorySignal DeliverShopOffersSignal "
-        "DeliverSpecialShopOfferSignal DeliverTeamInfoSignal DeliverTeamTrophiesLeaderboardSignal "
-        "DeliverUserInfoSignal DeliverUserTrophiesLeaderboardSignal FacebookStatusChanged "
-        "GameServiceStatusChanged LeagueSummaryCardInfoSignal OfferSlotNotificationSignal "
-        "OpenToolboxRequestCompleteSignal ProfileChangeCarSignal PurchaseFailedSignal "
-        "QuestSlotNotificationSignal RoleChangedSignal RunningChallengeUpdatedSignal "
-        "StartedRaceSignal TeamMemberPerformanceSignal TeamStreamDonationLimitReachedSignal "
+        "BankNotificationSignal CardOfferSlotNotificationSignal DeliverFoundUserSignal "
+        "DeliverMatchHistorySignal DeliverShopOffersSignal DeliverSpecialShopOfferSignal "
+        "DeliverTeamInfoSignal DeliverTeamTrophiesLeaderboardSignal DeliverUserInfoSignal "
+        "DeliverUserTrophiesLeaderboardSignal FacebookStatusChanged GameServiceStatusChanged "
+        "LeagueSummaryCardInfoSignal OfferSlotNotificationSignal OpenToolboxRequestCompleteSignal "
+        "ProfileChangeCarSignal PurchaseFailedSignal RoleChangedSignal StartedRaceSignal "
+        "TeamMemberPerformanceSignal TeamStreamDonationLimitReachedSignal "
         "TeamStreamItemUpdatedSignal TeamTokensToolboxNotificationSignal TrophiesNotificationSignal");
     return expected;
 }

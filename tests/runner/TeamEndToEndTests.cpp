@@ -1,6 +1,7 @@
 // The client as shipped against the local game server on the team screen: a member's stream with its unread
 // marker, messages typed while one is on its way, the request lock, donations within limits, the team
-// battle and the player menu; a teamless player's search and team creation.
+// battle and the player menu; a teamless player's search and team creation; the screen's lock and tabs, the
+// friends list and the player search.
 
 #include "runner/LoopbackClientTest.h"
 
@@ -15,9 +16,13 @@
 #include "home/shop/InsufficientCreditsDialog.h"
 #include "home/team/chat/TeamChatView.h"
 #include "home/team/creation/TeamCreationView.h"
+#include "home/team/friends/FriendsView.h"
+#include "home/team/friends/SearchUserDialog.h"
 #include "home/team/menu/ChoseFriendlyRaceTypeDialog.h"
 #include "home/team/menu/UserContextMenuPopup.h"
+#include "home/team/profile/UserProfileDialog.h"
 #include "home/team/requests/TeamStreamCardRequestItemView.h"
+#include "home/team/screen/TeamScreen.h"
 #include "home/team/search/TeamSearchView.h"
 #include "home/team/stream/TeamStreamListView.h"
 #include "home/team/stream/TeamStreamMemberChangeItemView.h"
@@ -57,6 +62,14 @@ protected:
         return json::parse(file);
     }
     // The same player without a team, with `credits` of soft currency.
+    // The team scenario with the friends list and the player search answered.
+    static json WithFriends(json scenario)
+    {
+        std::ifstream file(testing::SourceFolder() / "testserver/scenarios/home_friends.json");
+        const json friends = json::parse(file);
+        for (const auto& [path, reply] : friends["replies"].items()) scenario["replies"][path] = reply;
+        return scenario;
+    }
     static json Teamless(int credits)
     {
         json scenario = Scenario();
@@ -79,11 +92,12 @@ protected:
                    LogLinesContaining("scene    loaded MainScreen (7)") == 1;
         }));
         ASSERT_TRUE(ShowScreen(home::shell::HomeScreens::Team));
-        ASSERT_TRUE(RunUntil([this] {
-            chat = engine->FindObjectOfType<team::TeamChatView>();
-            list = engine->FindObjectOfType<team::TeamStreamListView>();
-            return chat != nullptr && list != nullptr;
-        }));
+        ASSERT_TRUE(RunUntil([this] { return engine->FindObjectOfType<team::TeamScreen>() != nullptr; }));
+        // A locked screen holds its pages inactive.
+        team::TeamScreen& screen = *engine->FindObjectOfType<team::TeamScreen>();
+        chat = screen.GetGameObject().GetComponentInChildren<team::TeamChatView>(true);
+        list = screen.GetGameObject().GetComponentInChildren<team::TeamStreamListView>(true);
+        ASSERT_TRUE(chat != nullptr && list != nullptr);
     }
     bool ShowScreen(home::shell::HomeScreens screen)
     {
@@ -91,14 +105,13 @@ protected:
         return view != nullptr && driver->Tap(view->Tab(static_cast<int>(screen))->GetGameObject().Path()) &&
                RunFor(1.0);
     }
-    // The team screen asks for the stream when it opens; until it is built, the test does.
+    // The team screen asks for the stream when it opens.
     void FetchStream()
     {
-        auto* home = engine->FindObjectOfType<home::shell::HomeBootstrap>();
-        ASSERT_NE(home, nullptr);
-        home->GetContext()->GetInjector().Get<home::shell::GetTeamStreamSignal>()->Dispatch();
         ASSERT_TRUE(RunUntil([this] { return list->Items().size() == 7; }));
+        EXPECT_EQ(CountOf("/team/getTeamStream/"), 1u);
     }
+    team::TeamScreen* Screen() const { return engine->FindObjectOfType<team::TeamScreen>(); }
     bool TapObject(const vexa::platform::GameObject& object)
     {
         return driver->Tap(object.Path()) && RunFor(0.5);
@@ -279,6 +292,9 @@ TEST_F(TeamEndToEndTest, ASearchNeedsThreeLettersAndSendsTheChosenFilters)
 TEST_F(TeamEndToEndTest, CreatingWithTooFewCreditsPaysTheRestAndSendsTheChosenLogo)
 {
     ASSERT_NO_FATAL_FAILURE(OpenTeam(Teamless(999)));
+    auto* screen = engine->FindObjectOfType<team::TeamScreen>();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(TapObject(screen->TabButton(team::TeamScreen::SearchOrCreateTab)->GetGameObject()));
     auto* creation = engine->FindObjectOfType<team::TeamCreationView>();
     ASSERT_NE(creation, nullptr);
     ASSERT_TRUE(driver->Type(creation->Parts().InputTeamName->GetGameObject().Path(), "Hogs") && RunFor(0.3));
@@ -294,6 +310,112 @@ TEST_F(TeamEndToEndTest, CreatingWithTooFewCreditsPaysTheRestAndSendsTheChosenLo
     EXPECT_EQ(sent["compensate"], true);
     EXPECT_EQ(sent["logo"], 37789696);
     EXPECT_EQ(sent["name"], "Hogs");
+}
+
+TEST_F(TeamEndToEndTest, BelowTheLevelTheScreenShowsTheLockedPanelAndAsksNothing)
+{
+    json scenario = Teamless(5000);
+    scenario["replies"]["/account/init"]["notification"]["Progression"][0]["player_level"] = 4;
+    ASSERT_NO_FATAL_FAILURE(OpenTeam(scenario));
+    ASSERT_TRUE(RunFor(1.0));
+    ASSERT_NE(Screen(), nullptr);
+    EXPECT_TRUE(Screen()->Parts().ContLocked->ActiveInHierarchy());
+    EXPECT_FALSE(Screen()->Parts().ContPadded->ActiveInHierarchy());
+    EXPECT_EQ(CountOf("/team/getTeamSuggestions/"), 0u);
+    EXPECT_EQ(CountOf("/team/getTeamStream/"), 0u);
+}
+
+TEST_F(TeamEndToEndTest, ATeamlessPlayerGetsSuggestionsAndAMemberTheStreamOnlyOnTheFirstVisit)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenTeam(Teamless(5000)));
+    ASSERT_TRUE(RunUntil([this] { return CountOf("/team/getTeamSuggestions/") >= 1; }));
+    EXPECT_EQ(Screen()->TabIndex(), team::TeamScreen::TeamTab);
+    EXPECT_TRUE(engine->FindObjectOfType<team::TeamSearchView>()->IsVisible());
+    EXPECT_EQ(CountOf("/team/getTeamStream/"), 0u);
+}
+
+TEST_F(TeamEndToEndTest, ASecondVisitOfTheTeamScreenFetchesNoStream)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenTeam(Scenario()));
+    ASSERT_NO_FATAL_FAILURE(FetchStream());
+    ASSERT_TRUE(ShowScreen(home::shell::HomeScreens::Main));
+    ASSERT_TRUE(ShowScreen(home::shell::HomeScreens::Team));
+    EXPECT_EQ(CountOf("/team/getTeamStream/"), 1u);
+}
+
+TEST_F(TeamEndToEndTest, AnOwnChallengeOpensTheFriendsTabWithOnlyItsButtonLive)
+{
+    json scenario = WithFriends(Scenario());
+    scenario["replies"]["/account/init"]["notification"]["UserConfig"][0]["challenged_user"] = {
+        {"id", 8}, {"name", "Bob"}};
+    scenario["replies"]["/account/init"]["notification"]["UserConfig"][0]["challenged_race_mode"] = "race";
+    ASSERT_NO_FATAL_FAILURE(OpenTeam(scenario));
+    team::TeamScreen& screen = *Screen();
+    EXPECT_EQ(screen.TabIndex(), team::TeamScreen::FriendsTab);
+    for (std::int32_t tab = 0; tab < 3; ++tab)
+        EXPECT_EQ(screen.TabButton(tab)->Enabled(), tab == team::TeamScreen::FriendsTab) << tab;
+    auto& friends = *screen.Parts().Friends;
+    ASSERT_TRUE(RunUntil([&] { return friends.ShownRows().size() == 3; }));
+    EXPECT_EQ(friends.Parts().ContChallengeInfo->Alpha(), 1.0f);
+    EXPECT_FALSE(friends.AcceptButton()->GetGameObject().ActiveSelf());
+}
+
+TEST_F(TeamEndToEndTest, FriendsComeWithoutHashesWhileLoggedOutAndAPlayerSearchFindsTwoThenNone)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenTeam(WithFriends(Scenario())));
+    ASSERT_TRUE(TapObject(Screen()->TabButton(team::TeamScreen::FriendsTab)->GetGameObject()));
+    auto& friends = *Screen()->Parts().Friends;
+    ASSERT_TRUE(RunUntil([&] { return friends.ShownRows().size() == 3; }));
+    EXPECT_EQ(Params("/account/getFriendList/"), (std::vector<json>{{{"facebook_ids", nullptr}}}));
+    EXPECT_EQ(friends.ShownRows()[1]->Parts().TxtTeamName->VisibleText(), "<b>Hogs</b>");
+    EXPECT_TRUE(friends.ShownRows()[2]->HasNoTeam());
+
+    ASSERT_TRUE(TapObject(friends.Parts().BtnSearch->GetGameObject()));
+    team::SearchUserDialog* search = nullptr;
+    ASSERT_TRUE(
+        RunUntil([&] { return (search = engine->FindObjectOfType<team::SearchUserDialog>()) != nullptr; }));
+    ASSERT_TRUE(RunFor(0.5));
+    const std::string field = search->Parts().InputSearch->GetGameObject().Path();
+    ASSERT_TRUE(driver->Type(field, "Ann") && RunFor(0.3));
+    ASSERT_TRUE(TapObject(search->Parts().BtnSearch->GetGameObject()));
+    ASSERT_TRUE(RunUntil([&] { return search->Rows().size() == 2; }));
+    EXPECT_EQ(Params("/account/searchUser/"), (std::vector<json>{{{"search_user_term", "Ann"}}}));
+    ASSERT_TRUE(TapObject(search->Parts().BtnSearch->GetGameObject()));
+    ASSERT_TRUE(RunUntil([&] { return search->Rows().empty() && CountOf("/account/searchUser/") == 2; }));
+    EXPECT_TRUE(search->Parts().TxtEmptyResult->Enabled());
+}
+
+TEST_F(TeamEndToEndTest, AFriendsProfileAsksForTheUserThenTheRacesAndAddsTheFriendByTag)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenTeam(WithFriends(Scenario())));
+    ASSERT_TRUE(TapObject(Screen()->TabButton(team::TeamScreen::FriendsTab)->GetGameObject()));
+    auto& friends = *Screen()->Parts().Friends;
+    ASSERT_TRUE(RunUntil([&] { return friends.ShownRows().size() == 3; }));
+    // Rows share their name: the tap goes to where the second is shown.
+    driver->TapAt(*vexa::platform::UiDriver::ScreenCenterOf(friends.ShownRows()[1]->GetGameObject()));
+    ASSERT_TRUE(RunFor(0.5));
+    team::UserContextMenuPopup* menu = nullptr;
+    ASSERT_TRUE(
+        RunUntil([&] { return (menu = engine->FindObjectOfType<team::UserContextMenuPopup>()) != nullptr; }));
+    ASSERT_TRUE(RunFor(0.5));
+    ASSERT_TRUE(TapObject(menu->ProfileButton()->GetGameObject()));
+    team::UserProfileDialog* profile = nullptr;
+    ASSERT_TRUE(RunUntil([&] {
+        profile = engine->FindObjectOfType<team::UserProfileDialog>();
+        return profile != nullptr && CountOf("/misc/getRaceHistory/") == 1 &&
+               profile->Parts().ProfileStats->HistoryRows().size() == 1;
+    }));
+    EXPECT_EQ(Params("/general/getUserInfo/"), (std::vector<json>{{{"user_id", 7}}}));
+    EXPECT_EQ(Params("/misc/getRaceHistory/"), (std::vector<json>{{{"user_id", 7}}}));
+    const auto& stats = profile->Parts().ProfileStats->Parts();
+    EXPECT_EQ(stats.TxtUserName->GetText(), "Ann");
+    EXPECT_EQ(stats.TxtTeamName->VisibleText(), "<b>Hogs</b>");
+    EXPECT_EQ(stats.TxtAverageCost->GetText(), "3.2") << "2, 3, 4 and a mirror";
+    EXPECT_EQ(profile->Parts().ProfileStats->LoadoutTiles().size(), 4u);
+    ASSERT_TRUE(RunFor(0.5));
+    ASSERT_TRUE(TapObject(profile->Parts().BtnAddFriend->GetGameObject()));
+    ASSERT_TRUE(RunUntil([this] { return CountOf("/account/addFriend/") == 1; }));
+    EXPECT_EQ(Params("/account/addFriend/"), (std::vector<json>{{{"tag", "#ANN7"}}}));
 }
 
 }  // namespace

@@ -14,6 +14,7 @@ struct EntityParamKeys
     static constexpr std::string_view GooglePlayPlayerId = "google_play_player_id";
     static constexpr std::string_view GameCenterPlayerId = "game_center_player_id";
     static constexpr std::string_view FacebookId = "facebook_id";
+    static constexpr std::string_view FacebookIds = "facebook_ids";
     static constexpr std::string_view FacebookEmail = "facebook_email";
     static constexpr std::string_view DeviceId = "device_id";
     static constexpr std::string_view DeviceModel = "device_model";

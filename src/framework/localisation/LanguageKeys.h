@@ -733,6 +733,8 @@
     X(label_quest_onboarding_4)                                 \
     X(label_quest_races)                                        \
     X(label_quest_victories)                                    \
+    X(label_quest_win_races)                                    \
+    X(text_quest_win_races)                                     \
     X(label_quest_deal_damage)                                  \
     X(label_quest_open_toolboxes)                               \
     X(label_quest_play_power_up_rarity_common)                  \

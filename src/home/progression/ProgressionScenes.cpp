@@ -24,6 +24,8 @@
 #include "home/progression/ToolboxRewardsOverlay.h"
 #include "home/progression/ToolboxSlotWidget.h"
 #include "home/progression/UnlockToolboxPopup.h"
+#include "home/progression/challenges/ChallengeScenes.h"
+#include "home/progression/quests/QuestScenes.h"
 #include "home/shell/HomeConstants.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/RectTransform.h"
@@ -699,6 +701,8 @@ void ProgressionScenes::Register(vexa::platform::SceneManager& scenes)
                          &ProgressionScenes::BuildLeagueProgressionPopup);
     scenes.RegisterScene(Scenes::PlayerLevelUpOverlay, name(Scenes::PlayerLevelUpOverlay),
                          &ProgressionScenes::BuildPlayerLevelUpOverlay);
+    QuestScenes::Register(scenes);
+    ChallengeScenes::Register(scenes);
 }
 
 }  // namespace vexa::game::home::progression

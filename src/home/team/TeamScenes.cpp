@@ -9,12 +9,26 @@
 #include "home/team/chat/TeamChatView.h"
 #include "home/team/creation/EditTeamProfileDialog.h"
 #include "home/team/creation/TeamCreationView.h"
+#include "home/team/friends/FriendsView.h"
+#include "home/team/friends/SearchUserDialog.h"
+#include "home/team/inbox/AchievementFriendInviteItem.h"
+#include "home/team/inbox/UserProfileAchievements.h"
+#include "home/team/inbox/UserProfileInbox.h"
 #include "home/team/logo/ColorChooserPopup.h"
 #include "home/team/logo/TeamLogoChooserDialog.h"
 #include "home/team/menu/ChoseFriendlyRaceTypeDialog.h"
 #include "home/team/menu/UserContextMenuPopup.h"
+#include "home/shell/NotificationBadge.h"
+#include "home/team/profile/OwnUserProfileDialog.h"
+#include "home/team/profile/ProfileCarStats.h"
+#include "home/team/profile/ProfileHistoryItem.h"
+#include "home/team/profile/ProfileStatsLabels.h"
+#include "home/team/profile/UserProfileDialog.h"
+#include "home/team/profile/UserProfileStats.h"
+#include "home/team/requests/LoadoutCardItem.h"
 #include "home/team/requests/CollectionCardRequestDialog.h"
 #include "home/team/requests/CollectionCardRequestPage.h"
+#include "home/team/screen/TeamScreen.h"
 #include "home/team/search/TeamSearchView.h"
 #include "home/team/stream/TeamStreamListView.h"
 #include "framework/views/ColorConstants.h"
@@ -28,6 +42,7 @@
 #include "platform/ui/ToggleGroup.h"
 
 #include <string>
+#include <tuple>
 
 namespace vexa::game::home::team
 {
@@ -41,6 +56,8 @@ using Builder = TeamSceneBuilder;
 constexpr float PageWidth = 1080.0f;
 constexpr float PageHeight = 520.0f;
 const Color Panel{0.1f, 0.13f, 0.2f, 0.9f};
+const Color TabColor{0.16f, 0.2f, 0.3f, 1.0f};
+const Color CurrentTabColor{0.95f, 0.6f, 0.1f, 1.0f};
 
 GameObject& Page(GameObject& parent, std::string_view name, float y)
 {
@@ -256,13 +273,441 @@ void TeamScenes::BuildTeamCreation(GameObject& parent)
                           .TxtTeamNamePlaceholder = name.Placeholder});
 }
 
+void TeamScenes::BuildFriends(GameObject& parent)
+{
+    GameObject& page = Page(parent, "Friends", 25.0f);
+    auto& online = Label(page, "TxtOnline", {-300.0f, 230.0f}, {400.0f, 50.0f});
+    const Builder::LabelledButton connect =
+        Builder::AddButton(page, "BtnConnectToFacebook", {-330.0f, 160.0f}, {340.0f, 70.0f});
+    const Builder::LabelledButton invite =
+        Builder::AddButton(page, "BtnInvite", {40.0f, 160.0f}, {340.0f, 70.0f});
+    const Builder::LabelledButton search =
+        Builder::AddButton(page, "BtnSearch", {400.0f, 160.0f}, {200.0f, 70.0f});
+
+    vexa::platform::CanvasGroup& challenge =
+        Builder::AddGroup(page, "ContChallengeInfo", {0.0f, 60.0f}, {1000.0f, 120.0f});
+    challenge.GetGameObject().AddComponent<vexa::platform::Image>().SetColor(Panel);
+    auto& challengeInfo =
+        Label(challenge.GetGameObject(), "TxtChallengeInfo", {0.0f, 30.0f}, {900.0f, 50.0f});
+    const Builder::LabelledButton accept =
+        Builder::AddButton(challenge.GetGameObject(), "BtnAccept", {230.0f, -30.0f}, {300.0f, 60.0f});
+    const Builder::LabelledButton cancel =
+        Builder::AddButton(challenge.GetGameObject(), "BtnCancel", {0.0f, -30.0f}, {300.0f, 60.0f});
+
+    auto& listLabel = Label(page, "TxtFriendListLabel", {0.0f, -20.0f}, {1000.0f, 40.0f});
+    vexa::platform::ScrollRect& list =
+        Builder::AddScrollList(page, "FriendList", {0.0f, -150.0f}, {PageWidth, 220.0f});
+
+    GameObject& row = Child(page, "FriendListItem");
+    Builder::TopRect(row, {0.0f, 0.0f}, {1000.0f, 90.0f});
+    auto& background = row.AddComponent<vexa::platform::Image>();
+    background.SetColor(ColorConstants::DarkBlueTransparent);
+    auto& portrait = AddImage(row, "ImgPortrait", {-450.0f, 0.0f}, {80.0f, 80.0f});
+    auto& rowName = Label(row, "TxtUsername", {-200.0f, 15.0f}, {400.0f, 45.0f});
+    TeamLogo& rowLogo = Builder::AddTeamLogo(row, "TeamLogo", {60.0f, 0.0f}, {70.0f, 70.0f});
+    auto& rowTeam = Label(row, "TxtTeamName", {260.0f, 0.0f}, {300.0f, 45.0f});
+    auto& rowPoints = Label(row, "TxtPoints", {-200.0f, -25.0f}, {400.0f, 40.0f});
+    auto& rowItem = row.AddComponent<FriendListItem>(FriendListItemParts{.ImgBg = background,
+                                                                         .ImgPortrait = portrait,
+                                                                         .TeamLogo = rowLogo,
+                                                                         .TxtUsername = rowName,
+                                                                         .TxtTeamName = rowTeam,
+                                                                         .TxtPoints = rowPoints});
+
+    page.AddComponent<FriendsView>(FriendsParts{.TxtOnline = online,
+                                                .BtnInvite = invite.Button,
+                                                .TxtInvite = invite.Label,
+                                                .BtnSearch = search.Button,
+                                                .BtnConnectToFacebook = connect.Button,
+                                                .TxtConnectToFacebook = connect.Label,
+                                                .ScrollRect = list,
+                                                .RowTemplate = rowItem,
+                                                .ContChallengeInfo = challenge,
+                                                .TxtChallengeInfo = challengeInfo,
+                                                .BtnAccept = accept.Button,
+                                                .TxtAccept = accept.Label,
+                                                .BtnCancel = cancel.Button,
+                                                .TxtCancel = cancel.Label,
+                                                .TxtFriendListLabel = listLabel});
+}
+
 void TeamScenes::BuildTeamScreen(vexa::platform::Scene& scene)
 {
     GameObject& root = *GameObject::CreateInScene(std::string(Scenes::NameOf(scene.BuildIndex())), scene);
     Stretch(root);
-    BuildTeamChat(root);
-    BuildTeamSearch(root);
-    BuildTeamCreation(root);
+    GameObject& padded = Child(root, "ContPadded");
+    Stretch(padded);
+    const auto tab = [&padded](std::string_view name, float x) -> home::shell::SelectableButton& {
+        GameObject& object = Child(padded, name);
+        object.SetActive(false);
+        Rect(object, {x, 840.0f}, {340.0f, 110.0f});
+        auto& background = object.AddComponent<vexa::platform::Image>();
+        auto& label = AddText(object, "Label", {0.0f, 0.0f}, {340.0f, 110.0f}, 34.0f);
+        GameObject& highlightObject = Child(object, "Highlight");
+        Stretch(highlightObject);
+        auto& highlight = highlightObject.AddComponent<vexa::platform::Image>();
+        highlight.SetRaycastTarget(false);
+        auto& button = object.AddComponent<home::shell::SelectableButton>();
+        button.SetParts(&background, nullptr, &label, &highlight);
+        button.SetColors(TabColor, CurrentTabColor);
+        object.SetActive(true);
+        return button;
+    };
+    home::shell::SelectableButton& teamTab = tab("BtnTeam", -360.0f);
+    home::shell::SelectableButton& searchOrCreateTab = tab("BtnSearchOrCreate", 0.0f);
+    home::shell::SelectableButton& friendsTab = tab("BtnFriends", 360.0f);
+    BuildTeamChat(padded);
+    BuildTeamSearch(padded);
+    BuildTeamCreation(padded);
+    BuildFriends(padded);
+
+    GameObject& locked = Child(root, "ContLocked");
+    Stretch(locked);
+    auto& requirement = Label(locked, "TxtRequirement", {0.0f, 0.0f}, {900.0f, 200.0f});
+    locked.SetActive(false);
+
+    root.AddComponent<TeamScreen>(
+        TeamScreenParts{.BtnFriends = friendsTab,
+                        .BtnSearchOrCreate = searchOrCreateTab,
+                        .BtnTeam = teamTab,
+                        .Friends = *padded.GetComponentInChildren<FriendsView>(true),
+                        .TeamChat = *padded.GetComponentInChildren<TeamChatView>(true),
+                        .TeamCreation = *padded.GetComponentInChildren<TeamCreationView>(true),
+                        .TeamSearch = *padded.GetComponentInChildren<TeamSearchView>(true),
+                        .ContPadded = padded,
+                        .ContLocked = locked,
+                        .TxtRequirement = requirement});
+}
+
+void TeamScenes::BuildProfileHistoryItem(GameObject& parent)
+{
+    GameObject& row = Child(parent, "ProfileHistoryItem");
+    Builder::TopRect(row, {0.0f, 0.0f}, {960.0f, 160.0f});
+    row.AddComponent<vexa::platform::Image>().SetColor(ColorConstants::DarkBlueTransparent);
+    const auto side = [&row](std::string_view name, float x) {
+        GameObject& object = Child(row, name);
+        Rect(object, {x, 0.0f}, {460.0f, 160.0f});
+        auto& click = object.AddComponent<ClickableImage>();
+        TeamLogo& logo = Builder::AddTeamLogo(object, "TeamLogo", {-190.0f, 30.0f}, {70.0f, 70.0f});
+        auto& userName = Label(object, "TxtName", {40.0f, 50.0f}, {360.0f, 45.0f});
+        auto& teamName = Label(object, "TxtTeamName", {40.0f, 5.0f}, {360.0f, 40.0f});
+        GameObject& powerUps = Child(object, "PowerUps");
+        Rect(powerUps, {0.0f, -45.0f}, {440.0f, 60.0f});
+        return std::make_tuple(&click, &logo, &userName, &teamName, &powerUps);
+    };
+    const auto [winnerClick, winnerLogo, winnerName, winnerTeam, winnerPowerUps] = side("Winner", -240.0f);
+    const auto [loserClick, loserLogo, loserName, loserTeam, loserPowerUps] = side("Loser", 240.0f);
+    auto& icon = AddImage(row, "PowerUpIcon", {0.0f, 0.0f}, {50.0f, 60.0f});
+    row.AddComponent<ProfileHistoryItem>(ProfileHistoryItemParts{.WinnerName = *winnerName,
+                                                                 .LoserName = *loserName,
+                                                                 .WinnerTeamName = *winnerTeam,
+                                                                 .LoserTeamName = *loserTeam,
+                                                                 .WinnerPowerUps = *winnerPowerUps,
+                                                                 .LoserPowerUps = *loserPowerUps,
+                                                                 .WinnerClick = *winnerClick,
+                                                                 .LoserClick = *loserClick,
+                                                                 .WinnerLogo = *winnerLogo,
+                                                                 .LoserLogo = *loserLogo,
+                                                                 .IconTemplate = icon});
+}
+
+void TeamScenes::BuildUserProfileInbox(GameObject& parent)
+{
+    GameObject& page = Child(parent, "UserProfileInbox");
+    Rect(page, {0.0f, 0.0f}, {PageWidth, 900.0f});
+    vexa::platform::ScrollRect& list =
+        Builder::AddScrollList(page, "Messages", {0.0f, 0.0f}, {PageWidth, 900.0f});
+    GameObject& row = Child(page, "InboxMessageItem");
+    Builder::TopRect(row, {0.0f, 0.0f}, {1000.0f, 300.0f});
+    row.AddComponent<vexa::platform::Image>().SetColor(ColorConstants::DarkBlueTransparent);
+    vexa::platform::Text& time =
+        Builder::TopText(row, "TxtTime", {0.0f, -10.0f}, {940.0f, 40.0f}, 26.0f, false);
+    vexa::platform::Text& message =
+        Builder::TopText(row, "TxtMessage", {0.0f, -60.0f}, {940.0f, 100.0f}, 30.0f, false);
+    const Builder::LabelledButton accept =
+        Builder::AddButton(row, "BtnAccept", {-200.0f, -100.0f}, {300.0f, 80.0f});
+    const Builder::LabelledButton decline =
+        Builder::AddButton(row, "BtnDecline", {200.0f, -100.0f}, {300.0f, 80.0f});
+    auto& item = row.AddComponent<InboxMessageItem>(InboxMessageItemParts{.TxtTime = time,
+                                                                          .TxtMessage = message,
+                                                                          .BtnAccept = accept.Button,
+                                                                          .TxtAccept = accept.Label,
+                                                                          .BtnDecline = decline.Button,
+                                                                          .TxtDecline = decline.Label});
+    page.AddComponent<UserProfileInbox>(UserProfileInboxParts{.ScrollRect = list, .RowTemplate = item});
+}
+
+void TeamScenes::BuildUserProfileAchievements(GameObject& parent)
+{
+    GameObject& page = Child(parent, "UserProfileAchievements");
+    Rect(page, {0.0f, 0.0f}, {PageWidth, 900.0f});
+    vexa::platform::ScrollRect& list =
+        Builder::AddScrollList(page, "Achievements", {0.0f, 0.0f}, {PageWidth, 900.0f});
+    const auto slotParts = [](GameObject& row) {
+        Builder::TopRect(row, {0.0f, 0.0f}, {1000.0f, 220.0f});
+        row.AddComponent<vexa::platform::Image>().SetColor(ColorConstants::DarkBlueTransparent);
+        vexa::platform::CanvasGroup& notFinished =
+            Builder::AddGroup(row, "ContNotFinished", {0.0f, 0.0f}, {1000.0f, 220.0f});
+        vexa::platform::CanvasGroup& finished =
+            Builder::AddGroup(row, "ContFinished", {0.0f, 0.0f}, {1000.0f, 220.0f});
+        finished.SetAlpha(0.0f);
+        GameObject& open = notFinished.GetGameObject();
+        vexa::platform::CanvasGroup& collect =
+            Builder::AddGroup(open, "ContCollect", {330.0f, -60.0f}, {280.0f, 80.0f});
+        const Builder::LabelledButton collectButton =
+            Builder::AddButton(collect.GetGameObject(), "BtnCollect", {0.0f, 0.0f}, {280.0f, 80.0f});
+        vexa::platform::CanvasGroup& slider =
+            Builder::AddGroup(open, "ContSlider", {0.0f, -60.0f}, {600.0f, 40.0f});
+        auto& fill = AddImage(slider.GetGameObject(), "ImgProgress", {0.0f, 0.0f}, {600.0f, 40.0f});
+        fill.SetType(vexa::platform::ImageType::Filled);
+        return AchievementSlotItemParts{
+            .TxtName = Label(row, "TxtName", {-200.0f, 80.0f}, {560.0f, 45.0f}),
+            .TxtDescription = Label(row, "TxtDescription", {-200.0f, 30.0f}, {560.0f, 45.0f}),
+            .BtnCollect = collectButton.Button,
+            .TxtCollect = collectButton.Label,
+            .CollectGroup = collect,
+            .Lvl1Image = AddImage(row, "ImgLvl1", {280.0f, 70.0f}, {60.0f, 60.0f}),
+            .Lvl2Image = AddImage(row, "ImgLvl2", {350.0f, 70.0f}, {60.0f, 60.0f}),
+            .Lvl3Image = AddImage(row, "ImgLvl3", {420.0f, 70.0f}, {60.0f, 60.0f}),
+            .CompleteImage = AddImage(row, "ImgComplete", {0.0f, 0.0f}, {60.0f, 60.0f}),
+            .TxtXpReward = Label(open, "TxtXpReward", {-380.0f, -20.0f}, {160.0f, 40.0f}),
+            .TxtAntimatterReward = Label(open, "TxtAntimatterReward", {-220.0f, -20.0f}, {160.0f, 40.0f}),
+            .TxtAlreadyDone = Label(open, "TxtAlreadyDone", {-60.0f, -20.0f}, {140.0f, 40.0f}),
+            .TxtMaximum = Label(open, "TxtMaximum", {80.0f, -20.0f}, {140.0f, 40.0f}),
+            .SliderProgress = fill,
+            .SliderGroup = slider,
+            .NotFinished = notFinished,
+            .Finished = finished};
+    };
+    GameObject& row = Child(page, "AchievementSlotItem");
+    auto& item = row.AddComponent<AchievementSlotItem>(slotParts(row));
+    GameObject& inviteRow = Child(page, "AchievementFriendInviteItem");
+    AchievementSlotItemParts inviteSlot = slotParts(inviteRow);
+    const Builder::LabelledButton invite =
+        Builder::AddButton(inviteRow, "BtnInviteFriend", {330.0f, 20.0f}, {280.0f, 70.0f});
+    auto& inviteItem = inviteRow.AddComponent<AchievementFriendInviteItem>(
+        std::move(inviteSlot), AchievementFriendInviteParts{.BtnInviteFriend = invite.Button,
+                                                            .TxtInviteFriendButtonLabel = invite.Label});
+    page.AddComponent<UserProfileAchievements>(UserProfileAchievementsParts{
+        .ScrollRect = list, .RowTemplate = item, .FriendInviteRowTemplate = inviteItem});
+}
+
+namespace
+{
+// The profile body both profiles share, filling `parent`.
+UserProfileStats& BuildProfileStats(GameObject& parent)
+{
+    GameObject& body = Child(parent, "ProfileStats");
+    Stretch(body);
+    vexa::platform::ScrollRect& scroll =
+        Builder::AddScrollList(body, "Scroll", {0.0f, 0.0f}, {960.0f, 1200.0f});
+    vexa::platform::RectTransform& content = *scroll.Content();
+    GameObject& area = content.GetGameObject();
+    content.SetSizeWithCurrentAnchors(vexa::platform::RectTransform::Axis::Vertical, 1500.0f);
+    const auto text = [&area](std::string_view name, float x, float y, float width) -> vexa::platform::Text& {
+        return Builder::TopText(area, name, {x, y}, {width, 44.0f}, 30.0f, true);
+    };
+    TeamLogo& logo = Builder::AddTeamLogo(area, "TeamLogo", {-380.0f, -60.0f}, {100.0f, 100.0f});
+    auto& logoClick = logo.GetGameObject().AddComponent<ClickableImage>();
+    GameObject& fillObject = Child(area, "ImgLevelFill");
+    Builder::TopRect(fillObject, {0.0f, -240.0f}, {600.0f, 20.0f});
+    auto& fill = fillObject.AddComponent<vexa::platform::Image>();
+    GameObject& loadout = Child(area, "ContLoadout");
+    Builder::TopRect(loadout, {0.0f, -620.0f}, {920.0f, 300.0f});
+    GameObject& tileObject = Child(area, "LoadoutCardItem");
+    Builder::TopRect(tileObject, {0.0f, 0.0f}, {200.0f, 120.0f});
+    auto& tileIcon = AddImage(tileObject, "ImgIcon", {0.0f, 10.0f}, {100.0f, 100.0f});
+    auto& tileLevel = Label(tileObject, "TxtLevel", {0.0f, -45.0f}, {200.0f, 30.0f});
+    auto& tile = tileObject.AddComponent<LoadoutCardItem>(
+        LoadoutCardItemParts{.ImgIcon = tileIcon, .TxtLevel = tileLevel});
+
+    GameObject& labelsObject = Child(area, "Labels");
+    Stretch(labelsObject);
+    const auto caption = [&labelsObject](std::string_view name, float x, float y) -> vexa::platform::Text& {
+        return Builder::TopText(labelsObject, name, {x, y}, {300.0f, 40.0f}, 26.0f, false);
+    };
+    labelsObject.AddComponent<ProfileStatsLabels>(
+        ProfileStatsLabelsParts{.TxtStatsLabel = caption("TxtStatsLabel", 0.0f, -290.0f),
+                                .TxtLoadoutLabel = caption("TxtLoadoutLabel", -300.0f, -570.0f),
+                                .TxtAverageLabel = caption("TxtAverageLabel", 250.0f, -570.0f),
+                                .TxtLeagueLabel = caption("TxtLeagueLabel", -300.0f, -330.0f),
+                                .TxtTrophiesLabel = caption("TxtTrophiesLabel", 0.0f, -330.0f),
+                                .TxtVictoriesLabel = caption("TxtVictoriesLabel", 300.0f, -330.0f),
+                                .TxtSweepsLabel = caption("TxtSweepsLabel", -300.0f, -430.0f),
+                                .TxtRacesLabel = caption("TxtRacesLabel", 0.0f, -430.0f),
+                                .TxtWinStreakLabel = caption("TxtWinStreakLabel", 300.0f, -430.0f),
+                                .TxtFoundCardsLabel = caption("TxtFoundCardsLabel", -150.0f, -500.0f),
+                                .TxtDonationsLabel = caption("TxtDonationsLabel", 150.0f, -500.0f),
+                                .TxtLabelHistory = caption("TxtLabelHistory", 0.0f, -1160.0f)});
+
+    GameObject& carObject = Child(area, "CarStats");
+    Stretch(carObject);
+    const auto carText = [&carObject](std::string_view name, float x, float y) -> vexa::platform::Text& {
+        return Builder::TopText(carObject, name, {x, y}, {400.0f, 40.0f}, 28.0f, true);
+    };
+    carObject.AddComponent<ProfileCarStats>(
+        ProfileCarStatsParts{.TxtCarStatsLabel = carText("TxtCarStatsLabel", 0.0f, -940.0f),
+                             .TxtStatLabel0 = carText("TxtStatLabel0", -220.0f, -990.0f),
+                             .TxtStatValue0 = carText("TxtStatValue0", 220.0f, -990.0f),
+                             .TxtStatLabel1 = carText("TxtStatLabel1", -220.0f, -1030.0f),
+                             .TxtStatValue1 = carText("TxtStatValue1", 220.0f, -1030.0f),
+                             .TxtStatLabel2 = carText("TxtStatLabel2", -220.0f, -1070.0f),
+                             .TxtStatValue2 = carText("TxtStatValue2", 220.0f, -1070.0f),
+                             .TxtStatLabel3 = carText("TxtStatLabel3", -220.0f, -1110.0f),
+                             .TxtStatValue3 = carText("TxtStatValue3", 220.0f, -1110.0f)});
+
+    GameObject& history = Child(area, "HistoryContainer");
+    Builder::TopRect(history, {0.0f, -1210.0f}, {960.0f, 160.0f});
+    TeamScenes::BuildProfileHistoryItem(area);
+    auto* historyTemplate = area.GetComponentInChildren<ProfileHistoryItem>(true);
+
+    return body.AddComponent<UserProfileStats>(
+        UserProfileStatsParts{.TeamLogo = logo,
+                              .TeamLogoClick = logoClick,
+                              .TxtUserName = text("TxtUserName", 0.0f, -30.0f, 600.0f),
+                              .TxtUserTag = text("TxtUserTag", 0.0f, -80.0f, 600.0f),
+                              .TxtRegion = text("TxtRegion", 0.0f, -130.0f, 600.0f),
+                              .TxtExperiencePoints = text("TxtExperiencePoints", 0.0f, -190.0f, 400.0f),
+                              .TxtUserLevel = text("TxtUserLevel", -380.0f, -190.0f, 100.0f),
+                              .TxtTeamName = text("TxtTeamName", 300.0f, -30.0f, 300.0f),
+                              .TxtTeamRole = text("TxtTeamRole", 300.0f, -80.0f, 300.0f),
+                              .TxtAverageCost = text("TxtAverageCost", 400.0f, -570.0f, 120.0f),
+                              .TxtLeague = text("TxtLeague", -300.0f, -370.0f, 280.0f),
+                              .TxtTrophies = text("TxtTrophies", 0.0f, -370.0f, 280.0f),
+                              .TxtVictories = text("TxtVictories", 300.0f, -370.0f, 280.0f),
+                              .TxtSweeps = text("TxtSweeps", -300.0f, -470.0f, 280.0f),
+                              .TxtRaces = text("TxtRaces", 0.0f, -470.0f, 280.0f),
+                              .TxtWinStreak = text("TxtWinStreak", 300.0f, -470.0f, 280.0f),
+                              .TxtFoundCards = text("TxtFoundCards", -150.0f, -530.0f, 280.0f),
+                              .TxtTotalDonations = text("TxtTotalDonations", 150.0f, -530.0f, 280.0f),
+                              .ImgLevelFill = fill,
+                              .ContLoadout = loadout,
+                              .LoadoutTemplate = tile,
+                              .Labels = *labelsObject.GetComponent<ProfileStatsLabels>(),
+                              .CarStats = *carObject.GetComponent<ProfileCarStats>(),
+                              .HistoryContainer = history,
+                              .HistoryTemplate = *historyTemplate,
+                              .Content = content});
+}
+}  // namespace
+
+void TeamScenes::BuildOwnUserProfileDialog(vexa::platform::Scene& scene)
+{
+    const Builder::DialogFrame frame = Builder::BuildDialogFrame(scene, {1000.0f, 1700.0f});
+    GameObject& content = frame.Content;
+    GameObject& pages = Child(content, "Pages");
+    Rect(pages, {0.0f, -60.0f}, {1000.0f, 1400.0f});
+    GameObject& statsPage = Child(pages, "InfoPage");
+    Stretch(statsPage);
+    auto& statsGroup = statsPage.AddComponent<vexa::platform::CanvasGroup>();
+    UserProfileStats& stats = BuildProfileStats(statsPage);
+    BuildUserProfileInbox(pages);
+    BuildUserProfileAchievements(pages);
+    const auto tab = [&content](std::string_view name, float x) {
+        return Builder::AddButton(content, name, {x, 720.0f}, {300.0f, 80.0f});
+    };
+    const Builder::LabelledButton info = tab("BtnInfoTab", -320.0f);
+    const Builder::LabelledButton inbox = tab("BtnInboxTab", 0.0f);
+    const Builder::LabelledButton achievements = tab("BtnAchievementsTab", 320.0f);
+    const auto badge = [](GameObject& parent) -> home::shell::NotificationBadge& {
+        GameObject& object = Child(parent, "NotificationBadge");
+        Rect(object, {130.0f, 30.0f}, {50.0f, 50.0f});
+        object.AddComponent<vexa::platform::CanvasGroup>().SetBlocksRaycasts(false);
+        object.AddComponent<vexa::platform::Image>().SetRaycastTarget(false);
+        AddText(object, "TxtLabel", {0.0f, 0.0f}, {50.0f, 50.0f});
+        return object.AddComponent<home::shell::NotificationBadge>();
+    };
+    home::shell::NotificationBadge& inboxBadge = badge(inbox.Button.GetGameObject());
+    home::shell::NotificationBadge& achievementsBadge = badge(achievements.Button.GetGameObject());
+    frame.Root.AddComponent<OwnUserProfileDialog>(OwnUserProfileParts{
+        .ProfileStats = stats,
+        .ProfileStatsGroup = statsGroup,
+        .ProfileInbox = *pages.GetComponentInChildren<UserProfileInbox>(true),
+        .ProfileAchievements = *pages.GetComponentInChildren<UserProfileAchievements>(true),
+        .MessageInboxBadge = inboxBadge,
+        .AchievementsBadge = achievementsBadge,
+        .BtnInfoTab = info.Button,
+        .TxtInfoTab = info.Label,
+        .BtnInboxTab = inbox.Button,
+        .TxtInboxTab = inbox.Label,
+        .BtnAchievementsTab = achievements.Button,
+        .TxtAchievementsTab = achievements.Label});
+}
+
+void TeamScenes::BuildUserProfileDialog(vexa::platform::Scene& scene)
+{
+    const Builder::DialogFrame frame = Builder::BuildDialogFrame(scene, {1000.0f, 1700.0f});
+    GameObject& content = frame.Content;
+    vexa::platform::CanvasGroup& actions =
+        Builder::AddGroup(content, "ContActions", {0.0f, 600.0f}, {960.0f, 200.0f});
+    GameObject& panel = actions.GetGameObject();
+    const Builder::LabelledButton demote =
+        Builder::AddButton(panel, "BtnDemote", {-240.0f, 40.0f}, {300.0f, 80.0f});
+    const Builder::LabelledButton invite =
+        Builder::AddButton(panel, "BtnInvite", {0.0f, 40.0f}, {300.0f, 80.0f});
+    const Builder::LabelledButton promote =
+        Builder::AddButton(panel, "BtnPromote", {240.0f, 40.0f}, {300.0f, 80.0f});
+    const Builder::LabelledButton addFriend =
+        Builder::AddButton(content, "BtnAddFriend", {-240.0f, -760.0f}, {340.0f, 80.0f});
+    const Builder::LabelledButton removeFriend =
+        Builder::AddButton(content, "BtnRemoveFriend", {-240.0f, -760.0f}, {340.0f, 80.0f});
+    auto& pending = Label(content, "TxtPending", {220.0f, -760.0f}, {500.0f, 60.0f});
+    GameObject& bodyArea = Child(content, "Body");
+    auto& bodyRect = Stretch(bodyArea);
+    bodyRect.SetOffsetMax({0.0f, -340.0f});
+    bodyRect.SetOffsetMin({0.0f, 120.0f});
+    UserProfileStats& stats = BuildProfileStats(bodyArea);
+    frame.Root.AddComponent<UserProfileDialog>(UserProfileParts{.ProfileStats = stats,
+                                                                .ProfileStatsRect = bodyRect,
+                                                                .ContActions = actions,
+                                                                .BtnDemote = demote.Button,
+                                                                .TxtDemote = demote.Label,
+                                                                .BtnInvite = invite.Button,
+                                                                .TxtInvite = invite.Label,
+                                                                .BtnPromote = promote.Button,
+                                                                .TxtPromote = promote.Label,
+                                                                .BtnAddFriend = addFriend.Button,
+                                                                .TxtAddFriend = addFriend.Label,
+                                                                .BtnRemoveFriend = removeFriend.Button,
+                                                                .TxtRemoveFriend = removeFriend.Label,
+                                                                .TxtPending = pending});
+}
+
+void TeamScenes::BuildSearchUserDialog(vexa::platform::Scene& scene)
+{
+    const Builder::DialogFrame frame = Builder::BuildDialogFrame(scene, {1000.0f, 1500.0f});
+    GameObject& content = frame.Content;
+    auto& description = Label(content, "TxtDescr", {0.0f, 560.0f}, {900.0f, 80.0f});
+    const Builder::Field input =
+        Builder::AddInputField(content, "InputSearch", {-130.0f, 460.0f}, {640.0f, 80.0f});
+    const Builder::LabelledButton search =
+        Builder::AddButton(content, "BtnSearch", {330.0f, 460.0f}, {200.0f, 80.0f});
+    auto& empty = Label(content, "TxtEmptyResult", {0.0f, 300.0f}, {900.0f, 80.0f});
+    vexa::platform::ScrollRect& list =
+        Builder::AddScrollList(content, "SearchResults", {0.0f, -180.0f}, {940.0f, 1000.0f});
+
+    GameObject& row = Child(content, "UserSearchItem");
+    Builder::TopRect(row, {0.0f, 0.0f}, {920.0f, 90.0f});
+    auto& background = row.AddComponent<vexa::platform::Image>();
+    background.SetColor(ColorConstants::DarkBlueTransparent);
+    auto& portrait = AddImage(row, "ImgPortrait", {-410.0f, 0.0f}, {80.0f, 80.0f});
+    auto& rowName = Label(row, "TxtUsername", {-170.0f, 15.0f}, {380.0f, 45.0f});
+    auto& rowPoints = Label(row, "TxtPoints", {-170.0f, -25.0f}, {380.0f, 40.0f});
+    TeamLogo& rowLogo = Builder::AddTeamLogo(row, "TeamLogo", {80.0f, 0.0f}, {70.0f, 70.0f});
+    auto& rowTeam = Label(row, "TxtTeamName", {280.0f, 0.0f}, {300.0f, 45.0f});
+    auto& rowItem = row.AddComponent<UserSearchItemView>(UserSearchItemParts{.ImgBg = background,
+                                                                             .ImgPortrait = portrait,
+                                                                             .TeamLogo = rowLogo,
+                                                                             .TxtUsername = rowName,
+                                                                             .TxtTeamName = rowTeam,
+                                                                             .TxtPoints = rowPoints});
+    frame.Root.AddComponent<SearchUserDialog>(SearchUserParts{.TxtDescr = description,
+                                                              .TxtEmptyResult = empty,
+                                                              .BtnSearch = search.Button,
+                                                              .InputSearch = input.Input,
+                                                              .InputSearchPlaceholder = input.Placeholder,
+                                                              .ScrollRect = list,
+                                                              .RowTemplate = rowItem});
 }
 
 void TeamScenes::BuildCollectionCardRequestDialog(vexa::platform::Scene& scene)
@@ -475,6 +920,10 @@ void TeamScenes::Register(vexa::platform::SceneManager& scenes)
     scenes.RegisterScene(Scenes::ChoseFriendlyRaceTypeDialog, name(Scenes::ChoseFriendlyRaceTypeDialog),
                          &BuildChoseFriendlyRaceTypeDialog);
     scenes.RegisterScene(Scenes::ColorChooserPopup, name(Scenes::ColorChooserPopup), &BuildColorChooserPopup);
+    scenes.RegisterScene(Scenes::OwnUserProfileDialog, name(Scenes::OwnUserProfileDialog),
+                         &BuildOwnUserProfileDialog);
+    scenes.RegisterScene(Scenes::UserProfileDialog, name(Scenes::UserProfileDialog), &BuildUserProfileDialog);
+    scenes.RegisterScene(Scenes::SearchUserDialog, name(Scenes::SearchUserDialog), &BuildSearchUserDialog);
     scenes.RegisterScene(Scenes::UserContextMenuPopup, name(Scenes::UserContextMenuPopup),
                          &BuildUserContextMenuPopup);
 }

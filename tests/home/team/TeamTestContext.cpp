@@ -129,6 +129,7 @@ void TeamFixture::StartTeam()
         injector.Bind<RoleChangedSignal>().ToSingleton().CrossContext();
         injector.Bind<CollectionCardNotificationSignal>().ToSingleton().CrossContext();
         injector.Bind<TeamStreamDonationLimitReachedSignal>().ToSingleton().CrossContext();
+        if (extendTeam) extendTeam(injector);
     };
     ASSERT_NO_FATAL_FAILURE(StartMain());
     ASSERT_NO_FATAL_FAILURE(StartHome());

@@ -18,6 +18,7 @@
 #include "platform/ui/PointerEventData.h"
 
 #include <any>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -163,6 +164,8 @@ protected:
     std::shared_ptr<TeamDialogs> teamDialogs = std::make_shared<TeamDialogs>();
     std::shared_ptr<TeamPopups> popups = std::make_shared<TeamPopups>();
     std::shared_ptr<ITeamModel> team;
+    // Extra root bindings a test adds before StartTeam.
+    std::function<void(vexa::platform::Injector&)> extendTeam;
 };
 
 template <typename TView>
