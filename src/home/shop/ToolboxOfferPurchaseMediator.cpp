@@ -3,11 +3,8 @@
 #include "data/rows/AccountRows.h"
 #include "framework/NLog.h"
 #include "framework/views/StoreRows.h"
-#include "home/shell/HomeValueObjects.h"
 #include "platform/ioc/DeclarationRegistry.h"
 #include "platform/ioc/Declarations.h"
-
-#include <any>
 
 namespace vexa::game::home::shop
 {
@@ -31,18 +28,10 @@ std::optional<std::int32_t> ToolboxOfferPurchaseMediator::PriceAt(const ShopOffe
 
 void ToolboxOfferPurchaseMediator::OnRegister()
 {
-    DialogMediator::OnRegister();
+    OfferPurchaseMediator::OnRegister();
     ToolboxOfferPurchaseDialog* view = View.Get();
     if (view == nullptr) return;
-    const auto* offer = ModalVo ? std::any_cast<std::shared_ptr<ShopOfferEntity>>(&ModalVo->Data) : nullptr;
-    if (offer == nullptr || *offer == nullptr)
-    {
-        NLog::LogError("The toolbox offer dialog was opened without its offer; it closes");
-        _spending.Answer();
-        Close(ModalResult{}, false);
-        return;
-    }
-    _shopOffer = *offer;
+    if (!TakeOffer("The toolbox offer dialog was opened without its offer; it closes")) return;
     const auto progression = RowOf<ProgressionEntity>(AccountModel);
     const std::int32_t rewardLevel = progression ? progression->reward_level : 0;
     auto toolbox = ToolboxAt(GameDataModel.Get(), _shopOffer->toolbox_type, rewardLevel);
@@ -62,16 +51,7 @@ void ToolboxOfferPurchaseMediator::OnRegister()
     Listen(view->OnPurchase, WhileAlive(this, [this] { OnPurchase(); }));
 }
 
-void ToolboxOfferPurchaseMediator::OnPurchase()
-{
-    if (!_spending.Spend(AccountModel.Get(), DialogManager.Get(),
-                         ModalVo ? ModalVo->ContextView.Get() : nullptr, _price))
-        return;
-    auto purchase = std::make_shared<shell::PurchaseShopOfferVo>();
-    purchase->ShopOffer = _shopOffer;
-    if (PurchaseShopOfferSignal) PurchaseShopOfferSignal->Dispatch(purchase);
-    Close(ModalResult{}, false);
-}
+void ToolboxOfferPurchaseMediator::OnPurchase() { Purchase(_price); }
 
 }  // namespace vexa::game::home::shop
 
