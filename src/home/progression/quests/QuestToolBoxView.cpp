@@ -2,6 +2,7 @@
 
 #include "framework/localisation/Translator.h"
 #include "framework/views/OwnerLife.h"
+#include "home/progression/FlyingTokens.h"
 #include "home/progression/quests/QuestRewardIcon.h"
 #include "home/progression/quests/QuestRules.h"
 #include "platform/core/Transform.h"
@@ -18,22 +19,6 @@ namespace
 using vexa::platform::GameObject;
 using vexa::platform::Handle;
 using vexa::platform::Tweens;
-
-vexa::platform::Tween FadePoint(GameObject& point, Handle<vexa::platform::Image> image, float to,
-                                float seconds)
-{
-    return Tweens::Alpha(
-        &point, [image] { return image ? image->GetColor().a : 0.0f; },
-        [image](float alpha) {
-            if (auto* live = image.Get())
-            {
-                vexa::platform::Color color = live->GetColor();
-                color.a = alpha;
-                live->SetColor(color);
-            }
-        },
-        to, seconds);
-}
 }  // namespace
 
 void QuestToolBoxView::Awake()
@@ -93,19 +78,14 @@ void QuestToolBoxView::SpawnQuestPoints(int count, std::function<void()> callbac
         point->GetTransform().SetLocalPosition({0.0f, 0.0f, 0.0f});
         point->SetActive(true);
         const Handle<vexa::platform::Image> image(point->GetComponent<vexa::platform::Image>());
-        // Each point bursts into its quadrant: upper right, lower right, lower left, upper left.
-        const int quadrant = index % 4;
-        const int x = quadrant < 2 ? _rndGenerator.Range(0, BurstRange) : _rndGenerator.Range(-BurstRange, 0);
-        const int y = quadrant == 0 || quadrant == 3 ? _rndGenerator.Range(0, BurstRange)
-                                                     : _rndGenerator.Range(-BurstRange, 0);
-        const float z = target.GetTransform().Position().z;
+        const vexa::platform::Vector3 burst =
+            FlyingTokens::Burst(_rndGenerator, index, BurstRange, target.GetTransform().Position().z);
         const Handle<GameObject> flying(point);
         const Handle<GameObject> landing(&target);
         // The point owns its tweens: they end with it, and it ends with the view.
         vexa::platform::TweenSequence sequence = Tweens::Sequence(point);
-        sequence.Append(FadePoint(*point, image, 1.0f, FadeSeconds))
-            .Append(Tweens::MoveLocal(*point, {static_cast<float>(x), static_cast<float>(y), z}, BurstSeconds)
-                        .SetEase(vexa::platform::Ease::OutExpo))
+        sequence.Append(FlyingTokens::Fade(*point, image, 1.0f, FadeSeconds))
+            .Append(Tweens::MoveLocal(*point, burst, BurstSeconds).SetEase(vexa::platform::Ease::OutExpo))
             .AppendInterval(static_cast<float>(index) * PointGapSeconds)
             .AppendCallback([flying, landing, image, callback] {
                 GameObject* live = flying.Get();
@@ -116,10 +96,11 @@ void QuestToolBoxView::SpawnQuestPoints(int count, std::function<void()> callbac
                     .SetOnComplete([flying, image, callback] {
                         GameObject* landed = flying.Get();
                         if (landed == nullptr) return;
-                        FadePoint(*landed, image, 0.0f, FadeSeconds).SetOnComplete([flying, callback] {
-                            if (callback) callback();
-                            if (GameObject* done = flying.Get()) GameObject::Destroy(done);
-                        });
+                        FlyingTokens::Fade(*landed, image, 0.0f, FadeSeconds)
+                            .SetOnComplete([flying, callback] {
+                                if (callback) callback();
+                                if (GameObject* done = flying.Get()) GameObject::Destroy(done);
+                            });
                     });
             })
             .AppendInterval(static_cast<float>(index) * TrailGapSeconds);
