@@ -3,7 +3,6 @@
 #include "framework/localisation/FormatUtils.h"
 #include "framework/localisation/Translator.h"
 #include "home/shop/BoosterTexts.h"
-#include "home/shop/ShopOfferRules.h"
 
 namespace vexa::game::home::shop
 {
@@ -26,11 +25,8 @@ void BoosterShopOfferInfoDialog::SetData(const BoostEntity& boost, std::optional
 {
     const BoosterShopOfferInfoDialogParts& parts = Parts();
     parts.ImgIcon->SetSprite(std::move(icon));
-    parts.TxtInfoFirst->SetText(boost.v_value_label);
-    parts.TxtInfoSecond->SetText(
-        Translator::GetTranslation("label_boost_info_" + ShopOfferRules::BoostTextType(boost.type)));
-    parts.TxtBoosterInfo->SetText(BoosterTexts::Info(boost, config));
-    parts.TxtBoosterTimeLabel->SetText(Translator::GetTranslation("label_stat_duration"));
+    BoosterTexts::Show(boost, config, *parts.TxtInfoFirst, *parts.TxtInfoSecond, *parts.TxtBoosterInfo,
+                       *parts.TxtBoosterTimeLabel);
     parts.TxtButton->SetText(Translator::GetTranslation("label_ok"));
 }
 

@@ -4,7 +4,6 @@
 #include "framework/localisation/Translator.h"
 #include "home/shop/BoosterTexts.h"
 #include "home/shop/ShopOfferPriceItemView.h"
-#include "home/shop/ShopOfferRules.h"
 #include "platform/core/Transform.h"
 #include "platform/math/Vector3.h"
 
@@ -31,11 +30,8 @@ void BoosterShopOfferPurchaseDialogView::SetData(const BoostEntity& boost,
 {
     const BoosterShopOfferPurchaseDialogViewParts& parts = Parts();
     parts.ImgIcon->SetSprite(std::move(icon));
-    parts.TxtInfoFirst->SetText(boost.v_value_label);
-    parts.TxtInfoSecond->SetText(
-        Translator::GetTranslation("label_boost_info_" + ShopOfferRules::BoostTextType(boost.type)));
-    parts.TxtBoosterInfo->SetText(BoosterTexts::Info(boost, config));
-    parts.TxtBoosterTimeLabel->SetText(Translator::GetTranslation("label_stat_duration"));
+    BoosterTexts::Show(boost, config, *parts.TxtInfoFirst, *parts.TxtInfoSecond, *parts.TxtBoosterInfo,
+                       *parts.TxtBoosterTimeLabel);
     parts.TxtBoosterTime->SetText(FormatUtils::StampToHoursMinsSecs(TimeSpan::FromHours(boost.lifetime)));
     if (pricePrefab == nullptr) return;
     vexa::platform::GameObject* price =

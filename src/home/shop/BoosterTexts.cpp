@@ -15,4 +15,15 @@ std::string BoosterTexts::Info(const BoostEntity& boost, const GeneralConfigEnti
                               config != nullptr ? config->max_victory_money_rewards_per_day : 0);
 }
 
+void BoosterTexts::Show(const BoostEntity& boost, const GeneralConfigEntity* config,
+                        vexa::platform::Text& valueText, vexa::platform::Text& kindText,
+                        vexa::platform::Text& infoText, vexa::platform::Text& durationLabel)
+{
+    valueText.SetText(boost.v_value_label);
+    kindText.SetText(
+        Translator::GetTranslation("label_boost_info_" + ShopOfferRules::BoostTextType(boost.type)));
+    infoText.SetText(Info(boost, config));
+    durationLabel.SetText(Translator::GetTranslation("label_stat_duration"));
+}
+
 }  // namespace vexa::game::home::shop
