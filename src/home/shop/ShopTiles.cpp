@@ -12,8 +12,12 @@
 #include "home/shop/SpecialShopOfferItem.h"
 #include "home/shop/ToolboxOfferItem.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/RectTransform.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+#include <string_view>
 
 namespace vexa::game::home::shop
 {
@@ -35,6 +39,33 @@ Tile AddTile(GameObject& parent, std::string_view name, Vector2 position, Vector
     Rect(root, position, size);
     root.AddComponent<vexa::platform::Image>().SetRaycastTarget(true);
     return {root, root.AddComponent<vexa::platform::Button>()};
+}
+
+// A row of three tiles under a label and an info line; its tile template waits, inactive, under "Templates".
+struct TileRow
+{
+    GameObject& Root;
+    vexa::platform::RectTransform& Container;
+    vexa::platform::Text& Label;
+    vexa::platform::Text& Info;
+    vexa::platform::RectTransform& Content;
+    GameObject& Templates;
+};
+
+TileRow AddTileRow(GameObject& parent, std::string_view name, Vector2 position, std::string_view labelName,
+                   std::string_view infoName)
+{
+    constexpr float Gap = 30.0f;
+    const float width = 3.0f * ShopTiles::TileSize.x + 2.0f * Gap;
+    GameObject& root = Child(parent, name);
+    auto& container = Rect(root, position, {width, 160.0f + ShopTiles::TileSize.y});
+    auto& label = AddText(root, labelName, {0.0f, 0.0f}, {width, 60.0f}, 36.0f);
+    auto& info = AddText(root, infoName, {0.0f, 0.0f}, {width, 50.0f}, 28.0f);
+    GameObject& content = Child(root, "RectContent");
+    auto& contentRect = Rect(content, {0.0f, 0.0f}, {width, ShopTiles::TileSize.y});
+    GameObject& templates = Child(root, "Templates");
+    templates.SetActive(false);
+    return {root, container, label, info, contentRect, templates};
 }
 }  // namespace
 
@@ -141,23 +172,14 @@ DailyShopOfferItemContainerView& ShopTiles::BuildDailyShopOfferItemContainerView
 
 DailyOffersItemView& ShopTiles::BuildDailyOffersItemView(GameObject& parent, Vector2 position)
 {
-    constexpr float Gap = 30.0f;
-    const float width = 3.0f * TileSize.x + 2.0f * Gap;
-    GameObject& root = Child(parent, "DailyOffersItemView");
-    auto& container = Rect(root, position, {width, 160.0f + TileSize.y});
-    auto& label = AddText(root, "TxtOfferLabel", {0.0f, 0.0f}, {width, 60.0f}, 36.0f);
-    auto& info = AddText(root, "TxtOfferInfo", {0.0f, 0.0f}, {width, 50.0f}, 28.0f);
-    GameObject& content = Child(root, "RectContent");
-    auto& contentRect = Rect(content, {0.0f, 0.0f}, {width, TileSize.y});
-    GameObject& templates = Child(root, "Templates");
-    templates.SetActive(false);
-    DailyShopOfferItemContainerView& tile = BuildDailyShopOfferItemContainerView(templates, {});
-    return root.AddComponent<DailyOffersItemView>(
-        DailyOffersItemViewParts{.RectOfferContainer = container,
-                                 .RectContent = contentRect,
+    const TileRow row = AddTileRow(parent, "DailyOffersItemView", position, "TxtOfferLabel", "TxtOfferInfo");
+    DailyShopOfferItemContainerView& tile = BuildDailyShopOfferItemContainerView(row.Templates, {});
+    return row.Root.AddComponent<DailyOffersItemView>(
+        DailyOffersItemViewParts{.RectOfferContainer = row.Container,
+                                 .RectContent = row.Content,
                                  .TileTemplate = tile.GetGameObject(),
-                                 .TxtOfferLabel = label,
-                                 .TxtOfferInfo = info});
+                                 .TxtOfferLabel = row.Label,
+                                 .TxtOfferInfo = row.Info});
 }
 
 BoosterOfferItemView& ShopTiles::BuildBoosterOfferItemView(GameObject& parent, Vector2 position)
@@ -180,23 +202,14 @@ BoosterOfferItemView& ShopTiles::BuildBoosterOfferItemView(GameObject& parent, V
 
 ShopBoosterView& ShopTiles::BuildShopBoosterView(GameObject& parent, Vector2 position)
 {
-    constexpr float Gap = 30.0f;
-    const float width = 3.0f * TileSize.x + 2.0f * Gap;
-    GameObject& root = Child(parent, "ShopBoosterView");
-    auto& container = Rect(root, position, {width, 160.0f + TileSize.y});
-    auto& label = AddText(root, "TxtBoosterLabel", {0.0f, 0.0f}, {width, 60.0f}, 36.0f);
-    auto& info = AddText(root, "TxtBoosterInfo", {0.0f, 0.0f}, {width, 50.0f}, 28.0f);
-    GameObject& content = Child(root, "RectContent");
-    auto& contentRect = Rect(content, {0.0f, 0.0f}, {width, TileSize.y});
-    GameObject& templates = Child(root, "Templates");
-    templates.SetActive(false);
-    BoosterOfferItemView& tile = BuildBoosterOfferItemView(templates, {});
-    return root.AddComponent<ShopBoosterView>(
-        ShopBoosterViewParts{.RectOfferContainer = container,
-                             .RectContent = contentRect,
+    const TileRow row = AddTileRow(parent, "ShopBoosterView", position, "TxtBoosterLabel", "TxtBoosterInfo");
+    BoosterOfferItemView& tile = BuildBoosterOfferItemView(row.Templates, {});
+    return row.Root.AddComponent<ShopBoosterView>(
+        ShopBoosterViewParts{.RectOfferContainer = row.Container,
+                             .RectContent = row.Content,
                              .ItemContainerPrefab = tile.GetGameObject(),
-                             .TxtBoosterLabel = label,
-                             .TxtBoosterInfo = info});
+                             .TxtBoosterLabel = row.Label,
+                             .TxtBoosterInfo = row.Info});
 }
 
 }  // namespace vexa::game::home::shop
