@@ -20,7 +20,6 @@
 #include "platform/core/RectTransform.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
-#include "platform/math/Color.h"
 #include "platform/math/Vector2.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -34,14 +33,10 @@ namespace vexa::game::home::progression
 {
 namespace
 {
-using vexa::platform::Color;
 using vexa::platform::GameObject;
 using vexa::platform::RectTransform;
 using vexa::platform::Vector2;
 
-const Color Frame{0.12f, 0.14f, 0.2f, 1.0f};
-const Color ButtonColor{0.95f, 0.6f, 0.1f, 1.0f};
-const Color Invisible{1.0f, 1.0f, 1.0f, 0.0f};
 // Above the dialogs, whose elements open it.
 constexpr int PopupOrder = 1100;
 
@@ -50,7 +45,7 @@ ClickableImage& AddClickLayer(GameObject& parent)
     GameObject& layer = Child(parent, "ImgClickLayer");
     Stretch(layer);
     auto& image = layer.AddComponent<ClickableImage>();
-    image.SetColor(Invisible);
+    image.SetColor(SceneColors::Invisible);
     return image;
 }
 
@@ -58,7 +53,7 @@ template <typename TView>
 void BuildOfferTile(GameObject& root)
 {
     Rect(root, {0.0f, 0.0f}, {900.0f, 180.0f}).SetPivot({0.5f, 1.0f});
-    root.AddComponent<vexa::platform::Image>().SetColor(Frame);
+    root.AddComponent<vexa::platform::Image>().SetColor(SceneColors::Frame);
     vexa::platform::Text& label = AddText(root, "LabelChallenge", {-200.0f, 50.0f}, {400.0f, 50.0f});
     vexa::platform::Text& rewards = AddText(root, "TxtRewards", {-200.0f, 0.0f}, {300.0f, 40.0f});
     vexa::platform::Text& soft = AddText(root, "TxtSoftReward", {-50.0f, -50.0f}, {150.0f, 40.0f});
@@ -160,7 +155,7 @@ ActiveChallengeItemView& BuildRunningFace(GameObject& face)
     auto& finishedGroup = finished.AddComponent<vexa::platform::CanvasGroup>();
     GameObject& collectObject = Child(finished, "Collect");
     Rect(collectObject, {0.0f, 0.0f}, {400.0f, 100.0f});
-    collectObject.AddComponent<vexa::platform::Image>().SetColor(ButtonColor);
+    collectObject.AddComponent<vexa::platform::Image>().SetColor(SceneColors::Button);
     auto& collect = collectObject.AddComponent<BouncyButton>();
     AddText(collectObject, "Text", {0.0f, 0.0f}, {400.0f, 100.0f});
     return face.AddComponent<ActiveChallengeItemView>(
@@ -183,8 +178,8 @@ void ChallengeScenes::BuildChallengesDialog(vexa::platform::Scene& scene)
 {
     const modals::ModalScenes::DialogFrame frame =
         modals::ModalScenes::BuildDialogFrame(scene, {1000.0f, 1400.0f});
-    const LabelledButton back =
-        AddLabelledButton(frame.Content, "BackButton", {-400.0f, -620.0f}, {160.0f, 80.0f}, ButtonColor);
+    const LabelledButton back = AddLabelledButton(frame.Content, "BackButton", {-400.0f, -620.0f},
+                                                  {160.0f, 80.0f}, SceneColors::Button);
     GameObject& listFace = Child(frame.Content, "ChallengeListFace");
     Stretch(listFace);
     auto& listGroup = listFace.AddComponent<vexa::platform::CanvasGroup>();
@@ -215,8 +210,8 @@ void ChallengeScenes::BuildConfirmationDialog(vexa::platform::Scene& scene)
     vexa::platform::Text& cardAmount =
         AddText(frame.Content, "TxtCardAmount", {-150.0f, -100.0f}, {200.0f, 50.0f});
     vexa::platform::Text& cards = AddText(frame.Content, "TxtCards", {100.0f, -100.0f}, {300.0f, 50.0f});
-    const LabelledButton purchase =
-        AddLabelledButton(frame.Content, "BtnPurchase", {0.0f, -300.0f}, {500.0f, 120.0f}, ButtonColor);
+    const LabelledButton purchase = AddLabelledButton(frame.Content, "BtnPurchase", {0.0f, -300.0f},
+                                                      {500.0f, 120.0f}, SceneColors::Button);
     vexa::platform::Text& cost =
         AddText(purchase.Button.GetGameObject(), "TxtHardCost", {150.0f, 0.0f}, {150.0f, 60.0f});
     frame.Root.AddComponent<ChallengeDefaultConfirmationDialog>(
@@ -231,17 +226,11 @@ void ChallengeScenes::BuildConfirmationDialog(vexa::platform::Scene& scene)
 
 void ChallengeScenes::BuildSubrewardPopup(vexa::platform::Scene& scene)
 {
-    GameObject& root = *GameObject::CreateInScene(std::string(Scenes::NameOf(scene.BuildIndex())), scene);
-    Stretch(root);
-    root.AddComponent<vexa::platform::Canvas>().SetSortingOrder(PopupOrder);
-    root.AddComponent<vexa::platform::CanvasGroup>();
-    GameObject& background = Child(root, "ImgModal");
-    Stretch(background);
-    background.AddComponent<vexa::platform::Image>().SetColor(Invisible);
-    background.AddComponent<vexa::platform::Button>();
+    GameObject& root = CanvasRoot(scene, PopupOrder);
+    AddModalBackground(root, SceneColors::Invisible);
     GameObject& container = Child(root, "CntContainer");
     Rect(container, {0.0f, 0.0f}, {220.0f, 220.0f});
-    container.AddComponent<vexa::platform::Image>().SetColor(Frame);
+    container.AddComponent<vexa::platform::Image>().SetColor(SceneColors::Frame);
     root.AddComponent<SubrewardPopup>(SubrewardPopupParts{.CntContainer = container});
 }
 

@@ -24,7 +24,6 @@
 #include "platform/core/RectTransform.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
-#include "platform/math/Color.h"
 #include "platform/math/Vector2.h"
 #include "platform/render/Animation.h"
 #include "platform/ui/Button.h"
@@ -40,14 +39,10 @@ namespace vexa::game::home::progression
 {
 namespace
 {
-using vexa::platform::Color;
 using vexa::platform::GameObject;
 using vexa::platform::RectTransform;
 using vexa::platform::Vector2;
 
-const Color Frame{0.12f, 0.14f, 0.2f, 1.0f};
-const Color ButtonColor{0.95f, 0.6f, 0.1f, 1.0f};
-const Color Invisible{1.0f, 1.0f, 1.0f, 0.0f};
 constexpr Vector2 RowSize{960.0f, 240.0f};
 constexpr Vector2 TileSize{160.0f, 200.0f};
 
@@ -61,7 +56,7 @@ BouncyLabelled AddBouncyButton(GameObject& parent, std::string_view name, Vector
 {
     GameObject& object = Child(parent, name);
     Rect(object, position, size);
-    object.AddComponent<vexa::platform::Image>().SetColor(ButtonColor);
+    object.AddComponent<vexa::platform::Image>().SetColor(SceneColors::Button);
     auto& button = object.AddComponent<BouncyButton>();
     vexa::platform::Text& label = AddText(object, "Text", {0.0f, 0.0f}, size);
     return {button, label};
@@ -118,7 +113,7 @@ GameObject& ItemTemplate(GameObject& templates, std::string_view name)
 SubQuestRewardItemViewParts BuildTileParts(GameObject& tile)
 {
     vexa::platform::Image& background = AddImage(tile, "ItemBackround", {0.0f, 0.0f}, TileSize);
-    background.SetColor(Frame);
+    background.SetColor(SceneColors::Frame);
     GameObject& fill = Child(tile, "WhiteFill");
     Stretch(fill);
     fill.AddComponent<vexa::platform::Image>().SetRaycastTarget(false);
@@ -129,10 +124,10 @@ SubQuestRewardItemViewParts BuildTileParts(GameObject& tile)
     Rect(icon, {0.0f, 30.0f}, {100.0f, 100.0f});
     vexa::platform::Image& buttonBackground =
         AddImage(tile, "ButtonBackround", {0.0f, -70.0f}, {150.0f, 50.0f});
-    buttonBackground.SetColor(ButtonColor);
+    buttonBackground.SetColor(SceneColors::Button);
     GameObject& buttonObject = Child(tile, "Button");
     Rect(buttonObject, {0.0f, -70.0f}, {150.0f, 50.0f});
-    buttonObject.AddComponent<vexa::platform::Image>().SetColor(Invisible);
+    buttonObject.AddComponent<vexa::platform::Image>().SetColor(SceneColors::Invisible);
     auto& button = buttonObject.AddComponent<vexa::platform::Button>();
     vexa::platform::Text& timer = AddText(tile, "TxtTimer", {0.0f, -70.0f}, {150.0f, 40.0f});
     vexa::platform::Text& amount = AddText(tile, "TxtAmount", {0.0f, -20.0f}, {150.0f, 30.0f});
@@ -190,7 +185,7 @@ QuestListItemContainerView& BuildRow(GameObject& content)
     rect.SetAnchorMin({0.5f, 1.0f});
     rect.SetAnchorMax({0.5f, 1.0f});
     rect.SetPivot({0.5f, 1.0f});
-    row.AddComponent<vexa::platform::Image>().SetColor(Frame);
+    row.AddComponent<vexa::platform::Image>().SetColor(SceneColors::Frame);
     vexa::platform::Text& title = AddText(row, "Title", {-100.0f, 90.0f}, {700.0f, 50.0f});
     GameObject& locked = Child(row, "CntLocked");
     Stretch(locked);
@@ -210,8 +205,8 @@ QuestListItemContainerView& BuildRow(GameObject& content)
     GameObject& invite = ItemTemplate(templates, "QuestListInviteFriendItem");
     {
         QuestListCollectSingleRewardItemViewParts parts = BuildSingleRewardParts(invite);
-        const LabelledButton button =
-            AddLabelledButton(invite, "BtnInviteFriend", {-300.0f, -20.0f}, {240.0f, 80.0f}, ButtonColor);
+        const LabelledButton button = AddLabelledButton(invite, "BtnInviteFriend", {-300.0f, -20.0f},
+                                                        {240.0f, 80.0f}, SceneColors::Button);
         invite.AddComponent<QuestListInviteFriendItemView>(
             QuestListInviteFriendItemViewParts{.BtnInviteFriend = button.Button,
                                                .TxrInviteButtonLabel = button.Label},
@@ -256,7 +251,7 @@ void BuildQuestToolBox(GameObject& parent)
 {
     GameObject& box = Child(parent, "QuestToolBox");
     Rect(box, {0.0f, 480.0f}, {960.0f, 300.0f});
-    box.AddComponent<vexa::platform::Image>().SetColor(Frame);
+    box.AddComponent<vexa::platform::Image>().SetColor(SceneColors::Frame);
     vexa::platform::Text& description =
         AddText(box, "DescQuestToolboxSlot", {100.0f, 60.0f}, {700.0f, 80.0f});
     vexa::platform::Text& name = AddText(box, "TxtToolBoxName", {100.0f, 120.0f}, {700.0f, 50.0f});
@@ -273,7 +268,7 @@ void BuildQuestToolBox(GameObject& parent)
     GameObject& landing = Child(box, "RectQuestPoints");
     Rect(landing, {-200.0f, -40.0f}, {10.0f, 10.0f});
     vexa::platform::Image& point = AddImage(box, "QuestPoint", {0.0f, 0.0f}, {40.0f, 40.0f});
-    point.SetColor(Invisible);
+    point.SetColor(SceneColors::Invisible);
     point.GetGameObject().SetActive(false);
     vexa::platform::Image& hint = AddImage(box, "Hint", {100.0f, -40.0f}, {60.0f, 60.0f});
     hint.GetGameObject().SetActive(false);
@@ -346,7 +341,7 @@ void QuestScenes::BuildQuestButton(vexa::platform::Scene& scene)
     GameObject& root = *roots.front();
     GameObject& widget = Child(root, "QuestDialogButton");
     RectTransform& rect = Rect(widget, {420.0f, 560.0f}, {160.0f, 160.0f});
-    widget.AddComponent<vexa::platform::Image>().SetColor(Frame);
+    widget.AddComponent<vexa::platform::Image>().SetColor(SceneColors::Frame);
     auto& button = widget.AddComponent<vexa::platform::Button>();
     vexa::platform::Text& label = AddText(widget, "TxtLabel", {0.0f, -60.0f}, {160.0f, 40.0f});
     vexa::platform::Image& highlight = AddImage(widget, "Highlight", {0.0f, 0.0f}, {170.0f, 170.0f});
