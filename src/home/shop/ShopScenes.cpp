@@ -61,19 +61,6 @@ ContentRows AddToolboxContent(GameObject& content)
     }
     return {icon, name, texts};
 }
-
-// A toolbox dialog: the content and one button below it. Both dialogs' parts take the content's parts in
-// AddToolboxContent's order, then the button's label and the button.
-template <typename TView, typename TParts>
-void BuildToolboxDialog(vexa::platform::Scene& scene, std::string_view buttonName, Vector2 buttonSize)
-{
-    const Frame frame = modals::ModalScenes::BuildDialogFrame(scene, {1000.0f, 900.0f});
-    const ContentRows rows = AddToolboxContent(frame.Content);
-    const LabelledButton button = AddButton(frame.Content, buttonName, {0.0f, -330.0f}, buttonSize);
-    const auto& t = rows.Texts;
-    frame.Root.AddComponent<TView>(TParts{rows.Icon, rows.Name, *t[0], *t[1], *t[2], *t[3], *t[4], *t[5],
-                                          *t[6], *t[7], *t[8], *t[9], button.Label, button.Button});
-}
 }  // namespace
 
 void ShopScenes::BuildBuyWithAntimatterConfirmationDialog(vexa::platform::Scene& scene)
@@ -135,14 +122,49 @@ void ShopScenes::BuildCreditOfferPurchaseDialog(vexa::platform::Scene& scene)
 
 void ShopScenes::BuildToolboxOfferPurchaseDialog(vexa::platform::Scene& scene)
 {
-    BuildToolboxDialog<ToolboxOfferPurchaseDialog, ToolboxOfferPurchaseDialogParts>(scene, "BtnPurchase",
-                                                                                    {500.0f, 120.0f});
+    const Frame frame = modals::ModalScenes::BuildDialogFrame(scene, {1000.0f, 900.0f});
+    const ContentRows rows = AddToolboxContent(frame.Content);
+    const LabelledButton purchase =
+        AddButton(frame.Content, "BtnPurchase", {0.0f, -330.0f}, {500.0f, 120.0f});
+    const auto& t = rows.Texts;
+    frame.Root.AddComponent<ToolboxOfferPurchaseDialog>(
+        ToolboxOfferPurchaseDialogParts{.ImgIcon = rows.Icon,
+                                        .TxtName = rows.Name,
+                                        .TxtCreditsLabel = *t[0],
+                                        .TxtCreditsAmount = *t[1],
+                                        .TxtCardsLabel = *t[2],
+                                        .TxtTotalAmount = *t[3],
+                                        .TxtRareLabel = *t[4],
+                                        .TxtRareAmount = *t[5],
+                                        .TxtEpicLabel = *t[6],
+                                        .TxtEpicAmount = *t[7],
+                                        .TxtLegendaryLabel = *t[8],
+                                        .TxtLegendaryAmount = *t[9],
+                                        .TxtPrice = purchase.Label,
+                                        .BtnPurchase = purchase.Button});
 }
 
 void ShopScenes::BuildToolboxContentInfoDialog(vexa::platform::Scene& scene)
 {
-    BuildToolboxDialog<ToolboxContentInfoDialog, ToolboxContentInfoDialogParts>(scene, "BtnOk",
-                                                                                {400.0f, 120.0f});
+    const Frame frame = modals::ModalScenes::BuildDialogFrame(scene, {1000.0f, 900.0f});
+    const ContentRows rows = AddToolboxContent(frame.Content);
+    const LabelledButton ok = AddButton(frame.Content, "BtnOk", {0.0f, -330.0f}, {400.0f, 120.0f});
+    const auto& t = rows.Texts;
+    frame.Root.AddComponent<ToolboxContentInfoDialog>(
+        ToolboxContentInfoDialogParts{.ImgIcon = rows.Icon,
+                                      .TxtName = rows.Name,
+                                      .TxtCreditsLabel = *t[0],
+                                      .TxtCreditsAmount = *t[1],
+                                      .TxtCardsLabel = *t[2],
+                                      .TxtTotalAmount = *t[3],
+                                      .TxtRareLabel = *t[4],
+                                      .TxtRareAmount = *t[5],
+                                      .TxtEpicLabel = *t[6],
+                                      .TxtEpicAmount = *t[7],
+                                      .TxtLegendaryLabel = *t[8],
+                                      .TxtLegendaryAmount = *t[9],
+                                      .TxtButtonLabel = ok.Label,
+                                      .BtnOk = ok.Button});
 }
 
 void ShopScenes::Register(vexa::platform::SceneManager& scenes)
