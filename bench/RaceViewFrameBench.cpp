@@ -8,6 +8,7 @@
 #include "data/rows/RaceRows.h"
 #include "data/socket/SocketFrameReader.h"
 #include "data/stores/IEntityModel.h"
+#include "framework/Scenes.h"
 #include "framework/assets/CarVisualAssets.h"
 #include "framework/assets/IAssetManager.h"
 #include "framework/behaviours/RoutineRunner.h"
@@ -38,7 +39,10 @@
 #include "race/view/GrapplingHookView.h"
 #include "race/view/PlayPowerUpEffectSoundCommand.h"
 #include "race/view/RacePowerUpController.h"
+#include "race/view/PowerUpActivityWidget.h"
 #include "race/view/RaceSounds.h"
+#include "race/view/RaceViewScenes.h"
+#include "race/view/SectionHighlighterView.h"
 #include "race/view/SpawnDroneCommand.h"
 
 #include <benchmark/benchmark.h>
@@ -103,8 +107,9 @@ private:
 };
 
 // The race of the race frame benchmark, with the car views and six effects running on the cars; with the
-// power-ups' own looks also the projectiles' sounds, two drones beside the cars and a fixed grappling hook
-// whose line is drawn along the track every frame.
+// power-ups' own looks also the projectiles' sounds, two drones beside the cars, a fixed grappling hook
+// whose line is drawn along the track every frame, the track's sector lines (previewed, one lit for each
+// car) and both cars' power-up strips with running rings.
 class RaceWithCarViews
 {
 public:
@@ -196,6 +201,7 @@ public:
                 Hand(json::array({33, car, 0.0, effectId, powerUp, true, 0, 1e7, 0, 0, 1 - car, false, 1}));
         // The first frames build the car models, launch what is in flight and start the effects.
         engine.StepFrames(3);
+        if (powerUpLooks) ShowSectorsAndRings();
     }
     ~RaceWithCarViews()
     {
@@ -215,6 +221,9 @@ public:
     }
 
     std::shared_ptr<IRaceModel> Model() { return injector->Get<IRaceModel>(); }
+    // Sector lines lit and rings running, as the frame with every power-up look shows them.
+    std::size_t LitSectors() const { return _litSectors; }
+    std::size_t RunningRings() const { return _runningRings; }
     // The effects' particles playing on both cars.
     int PlayingEffects()
     {
@@ -232,6 +241,46 @@ public:
     vexa::platform::Engine engine;
 
 private:
+    static constexpr std::int32_t TrackScene = 16;
+
+    // The track's sector lines and the HUD's power-up strips as the race scenes build them: two runs of
+    // three sections previewed, one lit for each car, and three effects running on each car's strip.
+    void ShowSectorsAndRings()
+    {
+        engine.Scenes().RegisterScene(TrackScene, "Track", &race::view::RaceViewScenes::BuildTrack);
+        engine.Scenes().RegisterScene(Scenes::RaceView, "RaceView",
+                                      &race::view::RaceViewScenes::BuildRaceView);
+        engine.Scenes().LoadScene(TrackScene, vexa::platform::LoadSceneMode::Additive);
+        engine.Scenes().LoadScene(Scenes::RaceView, vexa::platform::LoadSceneMode::Additive);
+        engine.StepFrames(2);
+        if (auto* sectors = engine.FindObjectOfType<race::view::SectionHighlighterView>())
+        {
+            std::vector<race::view::SectionHighlighterView::SectionRun> runs(2);
+            for (std::int32_t section = 0; section < 3; ++section)
+            {
+                const float x = 100.0f * static_cast<float>(section);
+                runs[0].push_back({10, {x, 0.0f, 0.0f}, {x + 100.0f, 0.0f, 0.0f}});
+                runs[1].push_back({25, {x, 400.0f, 0.0f}, {x + 100.0f, 400.0f, 0.0f}});
+            }
+            sectors->CreateHighlighters(runs);
+            sectors->PreviewSectors();
+            sectors->ActivateSector(10, true, true, false);
+            sectors->ActivateSector(25, true, false, false);
+            for (const std::int32_t id : {10, 25})
+                if (const auto* line = sectors->ActiveLine(id); line && line->GetGameObject().ActiveSelf())
+                    ++_litSectors;
+        }
+        std::int32_t uniqueId = 900;
+        for (auto* strip : engine.FindObjectsOfType<race::view::PowerUpActivityWidget>())
+            for (int effect = 0; effect < 3; ++effect)
+            {
+                strip->AddRunning(uniqueId, effect == 2, 1e6f, 0.0f, std::nullopt,
+                                  vexa::platform::Color{1.0f, 1.0f, 1.0f, 1.0f}, 1 + effect);
+                if (strip->Running(uniqueId++) != nullptr) ++_runningRings;
+            }
+        engine.StepFrames(3);
+    }
+
     template <typename... TSignals>
     void BindSignals()
     {
@@ -271,6 +320,8 @@ private:
     SocketFrameReader _frames;
     RaceMessageReader _reader;
     long long _frame = 0;
+    std::size_t _litSectors = 0;
+    std::size_t _runningRings = 0;
 };
 
 // The same frame as HeadlessRaceFrame with the car views: its share of the 16.7 ms a frame has should stay
@@ -302,8 +353,9 @@ void HeadlessRaceFrameWithCarViews(benchmark::State& state)
 }
 BENCHMARK(HeadlessRaceFrameWithCarViews);
 
-// The full frame: the car views, the twenty missiles with their sounds, two drones hopping beside the cars
-// and the fixed hook's line rebuilt every frame in the same storage. Under 1 % of the 16.7 ms too.
+// The full frame: the car views, the twenty missiles with their sounds, two drones hopping beside the cars,
+// the fixed hook's line rebuilt every frame in the same storage, the sector lines scrolling and the strips'
+// rings filling. Under 1 % of the 16.7 ms too.
 void HeadlessRaceFrameWithPowerUpLooks(benchmark::State& state)
 {
     constexpr double FrameSeconds = 1.0 / 60.0;
@@ -318,6 +370,8 @@ void HeadlessRaceFrameWithPowerUpLooks(benchmark::State& state)
             race::view::SpawnDroneCommand::ActiveDrones().size() != 2 || line == nullptr ||
             line->PositionCount() == 0)
             state.SkipWithError("the race did not start with its projectiles, drones and hook line");
+        if (race.LitSectors() != 2 || race.RunningRings() != 6)
+            state.SkipWithError("the sector lines are not lit or the strips' rings do not run");
         const auto start = std::chrono::steady_clock::now();
         for (auto _ : state)
         {

@@ -20,7 +20,7 @@ constexpr std::array<std::int64_t, 8> CarMessageCodes{0, 1, 4, 5, 6, 11, 12, 15}
 }  // namespace
 
 std::string PlayerMessageValidator::Problem(const nlohmann::json& decoded, std::int32_t senderCarId,
-                                            bool debug)
+                                            bool debug, std::int32_t raceCars)
 {
     if (!decoded.is_array() || decoded.empty() || !decoded.front().is_number_integer())
     {
@@ -38,6 +38,20 @@ std::string PlayerMessageValidator::Problem(const nlohmann::json& decoded, std::
     if (decoded.size() < 2 || !decoded[1].is_number_integer())
     {
         return fmt::format("message {} names no car", code);
+    }
+    if (code >= FirstDeveloperCode)
+    {
+        // A developer acts on either car; a car outside the race is still refused.
+        const bool raceCar =
+            decoded[1].is_number_unsigned()
+                ? decoded[1].get<std::uint64_t>() < static_cast<std::uint64_t>(std::max(raceCars, 0))
+                : decoded[1].get<std::int64_t>() >= 0 && decoded[1].get<std::int64_t>() < raceCars;
+        if (!raceCar)
+        {
+            return fmt::format("message {} names car {}, the race has cars 0 to {}", code, decoded[1].dump(),
+                               raceCars - 1);
+        }
+        return {};
     }
     // Compared by sign first, so that no huge unsigned value wraps onto the car's id.
     const bool ownCar =

@@ -275,10 +275,30 @@ Scenario Scenario::FromJson(const Json& scenario)
     }
     if (scenario.contains("race"))
     {
-        // The whole race's frames follow the hand-written ones.
-        for (ScenarioFrame& frame : RaceStream::Expand(scenario.at("race"), "race"))
+        // One race, or a list of them for the sockets in turn (a run of tutorial races).
+        const Json& race = scenario.at("race");
+        const auto addRace = [&result](const Json& one, const std::string& where) {
+            Race expanded;
+            expanded.Frames = result._socketFrames;
+            for (ScenarioFrame& frame : RaceStream::Expand(one, where))
+                expanded.Frames.push_back(std::move(frame));
+            expanded.Cars = static_cast<std::int32_t>(one.at("cars").size());
+            result._races.push_back(std::move(expanded));
+        };
+        if (race.is_array())
         {
-            result._socketFrames.push_back(std::move(frame));
+            if (race.empty())
+            {
+                Reject("race", "a list of races holds at least one");
+            }
+            for (std::size_t index = 0; index < race.size(); ++index)
+            {
+                addRace(race[index], fmt::format("race[{}]", index));
+            }
+        }
+        else
+        {
+            addRace(race, "race");
         }
     }
     if (scenario.contains("pictures"))
@@ -336,6 +356,16 @@ std::optional<std::string> Scenario::PictureFor(std::string_view userId) const
         return std::nullopt;
     }
     return found->second;
+}
+
+const std::vector<ScenarioFrame>& Scenario::FramesFor(std::size_t socket) const
+{
+    return _races.empty() ? _socketFrames : _races[std::min(socket, _races.size() - 1)].Frames;
+}
+
+std::int32_t Scenario::RaceCars(std::size_t socket) const
+{
+    return _races.empty() ? 2 : _races[std::min(socket, _races.size() - 1)].Cars;
 }
 
 const ScenarioReply& Scenario::ReplyFor(const std::string& path, std::size_t index) const

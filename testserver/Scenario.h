@@ -72,7 +72,13 @@ public:
     // The index-th reply of path, the last one repeating; the fallback for paths the scenario does not list.
     const ScenarioReply& ReplyFor(const std::string& path, std::size_t index) const;
     const std::vector<ScenarioNotification>& Notifications() const { return _notifications; }
-    const std::vector<ScenarioFrame>& SocketFrames() const { return _socketFrames; }
+    // The frames of the first socket: the hand-written ones, then the first race's.
+    const std::vector<ScenarioFrame>& SocketFrames() const { return FramesFor(0); }
+    // The frames the socket-th socket opened since the scenario was loaded plays: the hand-written ones, then
+    // those of the n-th race of a "race" list, the last one repeating.
+    const std::vector<ScenarioFrame>& FramesFor(std::size_t socket) const;
+    // The cars of that race; a race of two without one.
+    std::int32_t RaceCars(std::size_t socket) const;
     // The car the client drives in the scenario's race: its player messages must name it.
     std::int32_t PlayerCarId() const { return _playerCarId; }
     // How long the server holds back the pong of each ping on the game socket ("pongDelayMs").
@@ -86,6 +92,13 @@ private:
     ScenarioReply _fallback;
     std::vector<ScenarioNotification> _notifications;
     std::vector<ScenarioFrame> _socketFrames;
+    // Per race, the hand-written frames followed by the race's own.
+    struct Race
+    {
+        std::vector<ScenarioFrame> Frames;
+        std::int32_t Cars = 2;
+    };
+    std::vector<Race> _races;
     std::map<std::string, std::string, std::less<>> _pictures;
     std::int32_t _playerCarId = 0;
     std::chrono::milliseconds _pongDelay{0};

@@ -145,6 +145,7 @@ void ServerCore::LoadScenario(Scenario scenario)
     _pongDelayMilliseconds = scenario.PongDelay().count();
     _scenario = std::move(scenario);
     _repliesServed.clear();
+    _socketsOpened = 0;
     _queuedNotifications = _scenario.Notifications();
 }
 
@@ -238,13 +239,15 @@ void ServerCore::UpgradeFailed(std::size_t index, const std::string& reason)
     }
 }
 
-std::vector<PlannedFrame> ServerCore::SocketOpened()
+ServerCore::OpenedSocket ServerCore::SocketOpened()
 {
     const std::lock_guard lock(_mutex);
-    return Plan(SocketTrigger::Open, 0);
+    const std::size_t index = _socketsOpened++;
+    return {index, Plan(index, SocketTrigger::Open, 0)};
 }
 
-std::vector<PlannedFrame> ServerCore::FrameReceived(std::vector<std::uint8_t> bytes, bool binary)
+std::vector<PlannedFrame> ServerCore::FrameReceived(std::size_t socket, std::vector<std::uint8_t> bytes,
+                                                    bool binary)
 {
     RecordedFrame frame;
     std::string note;
@@ -269,7 +272,8 @@ std::vector<PlannedFrame> ServerCore::FrameReceived(std::vector<std::uint8_t> by
     std::vector<PlannedFrame> answers;
     {
         const std::lock_guard lock(_mutex);
-        frame.refusal = PlayerMessageValidator::Problem(frame.decoded, _scenario.PlayerCarId(), _debug);
+        frame.refusal = PlayerMessageValidator::Problem(frame.decoded, _scenario.PlayerCarId(), _debug,
+                                                        _scenario.RaceCars(socket));
         if (!frame.refusal.empty())
         {
             note += " refused: " + frame.refusal;
@@ -279,7 +283,7 @@ std::vector<PlannedFrame> ServerCore::FrameReceived(std::vector<std::uint8_t> by
         if (frame.refusal.empty() && decoded.is_array() && !decoded.empty() &&
             decoded.front().is_number_integer())
         {
-            answers = Plan(SocketTrigger::Frame, decoded.front().get<std::int64_t>());
+            answers = Plan(socket, SocketTrigger::Frame, decoded.front().get<std::int64_t>());
         }
         _frames.push_back(std::move(frame));
     }
@@ -419,10 +423,11 @@ void ServerCore::AddQueuedNotifications(const std::string& path, Json& notificat
 
 Json ServerCore::Expand(const Json& value) const { return ExpandValue(value, _host, std::time(nullptr)); }
 
-std::vector<PlannedFrame> ServerCore::Plan(SocketTrigger trigger, std::int64_t firstElement) const
+std::vector<PlannedFrame> ServerCore::Plan(std::size_t socket, SocketTrigger trigger,
+                                           std::int64_t firstElement) const
 {
     std::vector<PlannedFrame> frames;
-    for (const ScenarioFrame& scripted : _scenario.SocketFrames())
+    for (const ScenarioFrame& scripted : _scenario.FramesFor(socket))
     {
         if (scripted.Trigger != trigger ||
             (trigger == SocketTrigger::Frame && scripted.FirstElement != firstElement))

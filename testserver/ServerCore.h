@@ -46,11 +46,17 @@ public:
     std::size_t RecordUpgrade(RecordedRequest request);
     // Marks the recorded upgrade 400 when the handshake failed after all.
     void UpgradeFailed(std::size_t index, const std::string& reason);
-    // The frames the scenario sends when a socket opens.
-    std::vector<PlannedFrame> SocketOpened();
-    // Records and logs a frame from a client and gives the frames the scenario sends in answer; a refused
-    // player message gets none.
-    std::vector<PlannedFrame> FrameReceived(std::vector<std::uint8_t> bytes, bool binary);
+    // A socket that opened: its number among those opened since the scenario was loaded (which race it
+    // plays) and the frames the scenario sends at once.
+    struct OpenedSocket
+    {
+        std::size_t Index = 0;
+        std::vector<PlannedFrame> Frames;
+    };
+    OpenedSocket SocketOpened();
+    // Records and logs a frame from the socket-th client socket and gives the frames the scenario sends in
+    // answer; a refused player message gets none.
+    std::vector<PlannedFrame> FrameReceived(std::size_t socket, std::vector<std::uint8_t> bytes, bool binary);
     // Placeholders replaced, then MessagePack.
     std::vector<std::uint8_t> EncodeFrame(const nlohmann::ordered_json& frame) const;
 
@@ -73,7 +79,8 @@ private:
     PlannedReply PictureReply(const std::string& path) const;
     void AddQueuedNotifications(const std::string& path, nlohmann::ordered_json& notification);
     nlohmann::ordered_json Expand(const nlohmann::ordered_json& value) const;
-    std::vector<PlannedFrame> Plan(SocketTrigger trigger, std::int64_t firstElement) const;
+    std::vector<PlannedFrame> Plan(std::size_t socket, SocketTrigger trigger,
+                                   std::int64_t firstElement) const;
 
     const bool _debug;
     mutable std::mutex _mutex;
@@ -82,6 +89,7 @@ private:
     std::string _host;
     Scenario _scenario;
     std::map<std::string, std::size_t> _repliesServed;
+    std::size_t _socketsOpened = 0;
     std::vector<ScenarioNotification> _queuedNotifications;
     std::vector<RecordedRequest> _requests;
     // Records cleared so far, so that an index from RecordUpgrade stays meaningful across ClearRecords.

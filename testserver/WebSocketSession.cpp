@@ -81,7 +81,9 @@ void WebSocketSession::OnAccept(beast::error_code error)
     // The scenario's opening frames go before any frame a test pushed while the answer was on its way.
     std::deque<std::shared_ptr<const std::vector<std::uint8_t>>> early = std::move(_outbox);
     _outbox.clear();
-    Schedule(_core.SocketOpened());
+    ServerCore::OpenedSocket opened = _core.SocketOpened();
+    _socketIndex = opened.Index;
+    Schedule(std::move(opened.Frames));
     const bool idle = _outbox.empty();
     for (auto& bytes : early)
     {
@@ -118,7 +120,7 @@ void WebSocketSession::OnRead(beast::error_code error, std::size_t size)
     std::vector<std::uint8_t> bytes(size);
     asio::buffer_copy(asio::buffer(bytes), _buffer.data());
     _buffer.consume(size);
-    Schedule(_core.FrameReceived(std::move(bytes), _socket.got_binary()));
+    Schedule(_core.FrameReceived(_socketIndex, std::move(bytes), _socket.got_binary()));
     ReadNext();
 }
 

@@ -59,6 +59,8 @@ private:
     SocketRegistry& _registry;
     boost::beast::http::request<boost::beast::http::string_body> _upgrade;
     std::size_t _recordIndex = 0;
+    // Which of the scenario's races this socket plays.
+    std::size_t _socketIndex = 0;
     boost::beast::flat_buffer _buffer;
     // Beast allows one write at a time, so frames wait here for the one before them.
     std::deque<std::shared_ptr<const std::vector<std::uint8_t>>> _outbox;

@@ -4,6 +4,7 @@
 #include "home/garage/GarageScenes.h"
 #include "home/progression/ProgressionBindings.h"
 #include "home/progression/ProgressionScenes.h"
+#include "home/progression/quests/QuestScenes.h"
 #include "home/shell/HomeBootstrap.h"
 #include "home/shell/HomeScenes.h"
 #include "home/shop/ShopBindings.h"
@@ -85,6 +86,12 @@ void ClientScenes::Register(vexa::platform::SceneManager& scenes,
                              game::home::progression::ProgressionScenes::BuildLeagueBar(scene);
                          });
     game::home::progression::ProgressionScenes::Register(scenes);
+    // The home view carries the quest button.
+    for (const std::int32_t view : {game::Scenes::HomeView, game::Scenes::RematchView})
+        scenes.RegisterScene(view, std::string(game::Scenes::NameOf(view)), [](Scene& scene) {
+            game::home::shell::HomeScenes::BuildHomeView(scene);
+            game::home::progression::QuestScenes::BuildQuestButton(scene);
+        });
     // The team screen over the shell's empty one, and the team's dialogs and popups.
     game::home::team::TeamScenes::Register(scenes);
     game::race::view::RaceViewScenes::Register(scenes);

@@ -10,6 +10,7 @@
 #include "app/main/MainConstants.h"
 #include "home/garage/GarageSounds.h"
 #include "home/progression/ProgressionSounds.h"
+#include "home/shop/ShopSounds.h"
 #include "home/shell/HomeConstants.h"
 #include "home/shell/HomeHeaderView.h"
 #include "data/api/IRemoteService.h"
@@ -99,7 +100,9 @@ GameClient::GameClient(vexa::platform::Engine& engine, GameClientOptions options
     registerClips(game::race::view::RaceResultSounds::Clips);
     registerClips(game::home::shell::HomeHeaderView::SoundClips);
     registerClips(game::home::garage::GarageSoundClips);
+    registerClips(game::home::garage::GarageHornClips);
     registerClips(game::home::progression::ProgressionSoundClips);
+    registerClips(game::home::shop::ShopSoundClips);
     services.SoundManager = sound;
 
     // The outside services answer on their own, one frame later, as an SDK would.

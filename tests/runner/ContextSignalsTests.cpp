@@ -36,40 +36,24 @@ std::map<std::string, std::string> ExpectedUnreached()
     };
     add("fires once, and the start-up has fired it", "StartupSignal");
     add("nothing listens to it",
-        "InputSubmitSignal PurchaseFailedSignal RaceResetSignal PowerUpSelectedSignal "
-        "SwitchCameraTargetSignal");
+        "InputSubmitSignal PowerUpSelectedSignal RaceResetSignal SwitchCameraTargetSignal");
     // The context switch while a context exits, an open dialog, the race result overlay, the toolbox rewards
     // overlay.
     add("heard only at a moment no walk stops at",
-        "FinishedExitContextSignal GoBackSignal OpenToolboxRequestFailedSignal OpponentRematchRequestSignal");
+        "ChallengeFinishedSignal ChallengeSlotNotificationSignal FinishedExitContextSignal "
+        "GoBackSignal OpenToolboxRequestFailedSignal OpponentRematchRequestSignal "
+        "RunningChallengeUpdatedSignal");
     add("its command comes with a screen not built yet",
-        "ActivateBoosterSignal BuyCustomizationSignal ChangeDisplayNameSignal "
-        "CheckChallengeTimerSignal CollectChallengeRewardSignal "
-        "CollectQuestRewardSignal CollectSubQuestRewardSignal "
-        "GetRunningChallengeSignal GetShopOffersSignal "
-        "GetTeamTrophiesLeaderboardSignal GetUserTrophiesLeaderboardSignal "
-        "LevelUpCarCardSignal "
-        "LevelUpPerkSignal ProgressTutorialSignal "
-        "PurchaseCardOfferSignal PurchaseDailyOfferSignal PurchaseShopOfferSignal "
-        "PurchaseSpecialShopOfferSignal ReplaceQuestSignal "
-        "SetReceiveInviteMessagesSignal SetUserLanguageSignal SetUserRegionSignal "
-        "SpecialShopOfferPopupShownSignal StartChallengeSignal "
-        "UpdateCarSignal");
+        "GetTeamTrophiesLeaderboardSignal GetUserTrophiesLeaderboardSignal LevelUpPerkSignal");
     add("its listeners come with screens not built yet",
-        "BankNotificationSignal CardOfferSlotNotificationSignal ChallengeSlotNotificationSignal "
-        "FacebookStatusChanged GameServiceStatusChanged "
-        "OfferSlotNotificationSignal QuestSlotNotificationSignal "
-        "RoleChangedSignal StartedRaceSignal "
-        "TeamStreamDonationLimitReachedSignal TeamStreamItemUpdatedSignal "
-        "TeamTokensToolboxNotificationSignal TrophiesNotificationSignal ApplyCustomizationSignal "
-        "BoughtCustomizationSignal ChallengeFinishedSignal ChangeCarSignal "
-        "DeliverFoundUserSignal DeliverMatchHistorySignal DeliverShopOffersSignal "
-        "DeliverSpecialShopOfferSignal DeliverTeamInfoSignal "
-        "DeliverTeamTrophiesLeaderboardSignal DeliverUserInfoSignal DeliverUserTrophiesLeaderboardSignal "
-        "InitRacerViewerSignal LeagueSummaryCardInfoSignal "
-        "OpenToolboxRequestCompleteSignal ProfileChangeCarSignal "
-        "RunningChallengeUpdatedSignal "
-        "TeamMemberPerformanceSignal");
+        "BankNotificationSignal CardOfferSlotNotificationSignal DeliverFoundUserSignal "
+        "DeliverMatchHistorySignal DeliverShopOffersSignal DeliverSpecialShopOfferSignal "
+        "DeliverTeamInfoSignal DeliverTeamTrophiesLeaderboardSignal DeliverUserInfoSignal "
+        "DeliverUserTrophiesLeaderboardSignal FacebookStatusChanged GameServiceStatusChanged "
+        "LeagueSummaryCardInfoSignal OfferSlotNotificationSignal OpenToolboxRequestCompleteSignal "
+        "ProfileChangeCarSignal PurchaseFailedSignal RoleChangedSignal StartedRaceSignal "
+        "TeamMemberPerformanceSignal TeamStreamDonationLimitReachedSignal "
+        "TeamStreamItemUpdatedSignal TeamTokensToolboxNotificationSignal TrophiesNotificationSignal");
     return expected;
 }
 

@@ -10,6 +10,8 @@
 #include "framework/localisation/Translator.h"
 #include "home/shell/HomeView.h"
 #include "home/shell/MainScreen.h"
+#include "home/shell/info/RaceRewardLimitationsInfoDialog.h"
+#include "home/shell/tutorial/TutorialChangeDisplayNameOverlay.h"
 #include "home/shell/matchmaking/MatchmakingOverlay.h"
 #include "home/shell/ServerUpdateInfoView.h"
 #include "home/shell/ViewController.h"
@@ -159,21 +161,37 @@ TEST_F(HomeShellEndToEndTest, AtRewardLevelZeroTheRaceButtonAsksForATrainingRace
     EXPECT_EQ(engine->FindObjectOfType<home::shell::MatchmakingOverlay>(), nullptr);
 }
 
-TEST_F(HomeShellEndToEndTest, ModalsWhoseScreensAreNotBuiltYetHoldNothingUpAndTheRaceStillGoesOn)
+TEST_F(HomeShellEndToEndTest, TheNameChoiceCancelledAndTheRewardLimitationNoticeLeadOnToTheRace)
 {
-    // All normal toolbox slots full and the name choice of the tutorial (overlay 92): neither screen, nor
-    // the reward-limitation notice, is built yet.
+    // All normal toolbox slots full and the name choice of the tutorial (overlay 92) still to come.
     LoadScenario("home_reward_limitation.json");
     StartClient();
     ASSERT_TRUE(RunUntilHomeView());
-    ASSERT_TRUE(RunUntil([this] { return LogLinesContaining("The modal scene 92 has no content") == 1; }))
-        << ::testing::PrintToString(Warnings());
+    home::shell::TutorialChangeDisplayNameOverlay* nameChoice = nullptr;
+    ASSERT_TRUE(RunUntil([&] {
+        return (nameChoice = engine->FindObjectOfType<home::shell::TutorialChangeDisplayNameOverlay>()) !=
+               nullptr;
+    })) << ::testing::PrintToString(Warnings());
+    ASSERT_TRUE(driver->Tap(nameChoice->CancelButton().GetGameObject().Path()));
+    ASSERT_TRUE(RunUntil([this] { return CountOf("/misc/progressTutorial/") == 1; }));
+    EXPECT_EQ(nlohmann::json::parse(RequestsTo("/misc/progressTutorial/")[0].body)["body"],
+              (nlohmann::json{{"params", {{"bit_field", 9}}}}));
+    ASSERT_TRUE(RunUntil([this] {
+        return engine->FindObjectOfType<home::shell::TutorialChangeDisplayNameOverlay>() == nullptr;
+    }));
+
+    // The notice comes before the race; its race button starts matchmaking.
     auto* screen = engine->FindObjectOfType<home::shell::MainScreen>();
     ASSERT_NE(screen, nullptr);
     ASSERT_TRUE(driver->Tap(screen->BattleButton()->GetGameObject().Path()));
-    // The notice cannot show either: the race goes on, and the matchmaking overlay waits behind nothing.
+    home::shell::RaceRewardLimitationsInfoDialog* notice = nullptr;
+    ASSERT_TRUE(RunUntil([&] {
+        return (notice = engine->FindObjectOfType<home::shell::RaceRewardLimitationsInfoDialog>()) != nullptr;
+    }));
+    EXPECT_EQ(CountOf("/race/startMatchmaking/"), 0u);
+    ASSERT_TRUE(RunFor(0.5));
+    ASSERT_TRUE(driver->Tap(notice->StartBattleButton().GetGameObject().Path()));
     ASSERT_TRUE(RunUntil([this] { return CountOf("/race/startMatchmaking/") == 1; }));
-    EXPECT_EQ(LogLinesContaining("The modal scene 36 has no content"), 1u);
     home::shell::MatchmakingOverlay* overlay = nullptr;
     ASSERT_TRUE(RunUntil(
         [&] { return (overlay = engine->FindObjectOfType<home::shell::MatchmakingOverlay>()) != nullptr; }));
@@ -191,8 +209,7 @@ TEST_F(HomeShellEndToEndTest, ModalsWhoseScreensAreNotBuiltYetHoldNothingUpAndTh
     ASSERT_NE(title, nullptr);
     EXPECT_EQ(title->GetComponent<vexa::platform::Text>()->GetText(),
               Translator::ToUpper(Translator::GetTranslation("label_exit_game")));
-    EXPECT_EQ(Warnings().size(), 2u) << "one line for each modal not shown: "
-                                     << ::testing::PrintToString(Warnings());
+    EXPECT_EQ(LogLinesContaining("has no content"), 0u) << ::testing::PrintToString(Warnings());
 }
 
 TEST_F(HomeShellEndToEndTest, ARewardLeftUncollectedIsCollectedFromHomeAndHomeIsUsableAfter)
@@ -234,6 +251,53 @@ TEST_F(HomeShellEndToEndTest, ABeforeUpdateStatusShowsTheServerNoticeWithItsTime
 
     server.QueueNotification({{"Zentravox", {{{"id", 1}, {"state", "live"}, {"races_active", true}}}}});
     ASSERT_TRUE(RunUntil([&] { return !notice->IsVisible(); })) << "a live state hides it at once";
+}
+
+// A player fresh from the tutorial races: the toolbox step, then the congratulations, whose OK reports its
+// flag; the name choice sends the name, a refused one leaves it open, an accepted one logs in anew.
+TEST_F(HomeShellEndToEndTest, TheHomeTutorialStepsOpenInTurnAndTheNameChoiceLogsInAnew)
+{
+    LoadScenario("home_tutorial.json");
+    StartClient();
+    ASSERT_TRUE(RunUntilHomeView());
+    const auto okOf = [](std::string_view overlay) {
+        auto* root = vexa::platform::GameObject::Find(overlay);
+        auto* ok = root != nullptr ? root->FindChild("ContMessage/BtnOk") : nullptr;
+        return ok != nullptr ? ok->Path() : std::string("<no ") + std::string(overlay) + ">";
+    };
+    ASSERT_TRUE(RunUntil([] {
+        return vexa::platform::GameObject::Find("TutorialHomeStepTwoOverlay") != nullptr;
+    })) << ::testing::PrintToString(Warnings());
+    ASSERT_TRUE(RunFor(0.5));
+    ASSERT_TRUE(driver->Tap(okOf("TutorialHomeStepTwoOverlay")));
+    ASSERT_TRUE(
+        RunUntil([] { return vexa::platform::GameObject::Find("TutorialCompleteOverlay") != nullptr; }));
+    EXPECT_EQ(CountOf("/misc/progressTutorial/"), 0u) << "the toolbox step reports nothing";
+    ASSERT_TRUE(RunFor(0.5));
+    ASSERT_TRUE(driver->Tap(okOf("TutorialCompleteOverlay")));
+    ASSERT_TRUE(RunUntil([this] { return CountOf("/misc/progressTutorial/") == 1; }));
+    EXPECT_EQ(nlohmann::json::parse(RequestsTo("/misc/progressTutorial/")[0].body)["body"],
+              (nlohmann::json{{"params", {{"bit_field", 8}}}}));
+
+    home::shell::TutorialChangeDisplayNameOverlay* nameChoice = nullptr;
+    ASSERT_TRUE(RunUntil([&] {
+        return (nameChoice = engine->FindObjectOfType<home::shell::TutorialChangeDisplayNameOverlay>()) !=
+               nullptr;
+    }));
+    ASSERT_TRUE(driver->Type(nameChoice->Input().GetGameObject().Path(), "New Racer"));
+    ASSERT_TRUE(RunUntil([&] { return !driver->IsBusy(); }));
+    EXPECT_EQ(nameChoice->DisplayName(), "NewRacer");
+    ASSERT_TRUE(driver->Tap(nameChoice->SubmitButton().GetGameObject().Path()));
+    ASSERT_TRUE(RunUntil([this] { return CountOf("/account/changeDisplayName/") == 1; }));
+    ASSERT_TRUE(RunFor(0.5));
+    EXPECT_NE(engine->FindObjectOfType<home::shell::TutorialChangeDisplayNameOverlay>(), nullptr)
+        << "a refused name leaves the choice open";
+    EXPECT_EQ(CountOf("/account/init/"), 1u);
+    ASSERT_TRUE(driver->Tap(nameChoice->SubmitButton().GetGameObject().Path()));
+    ASSERT_TRUE(RunUntil([this] { return CountOf("/account/init/") == 2; }))
+        << "an accepted name logs in anew";
+    EXPECT_EQ(nlohmann::json::parse(RequestsTo("/account/changeDisplayName/")[1].body)["body"],
+              (nlohmann::json{{"params", {{"display_name", "NewRacer"}}}}));
 }
 
 }  // namespace

@@ -12,8 +12,8 @@ namespace vexa::game::testing
 
 LoopbackClient::LoopbackClient(const std::filesystem::path& certificateFolder,
                                std::filesystem::path dataFolder, std::filesystem::path sourceFolder,
-                               std::chrono::seconds wallClockLimit)
-    : server({certificateFolder, {}, 0})
+                               std::chrono::seconds wallClockLimit, bool debugServer)
+    : server({certificateFolder, {}, 0, debugServer})
     , _dataFolder(std::move(dataFolder))
     , _sourceFolder(std::move(sourceFolder))
     , _wallClockLimit(wallClockLimit)

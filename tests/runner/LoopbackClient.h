@@ -43,7 +43,8 @@ public:
     // The server writes its certificate authority to `certificateFolder`; the client keeps its files in
     // `dataFolder`; `sourceFolder` holds the shipped assets and the server's scenarios.
     LoopbackClient(const std::filesystem::path& certificateFolder, std::filesystem::path dataFolder,
-                   std::filesystem::path sourceFolder, std::chrono::seconds wallClockLimit);
+                   std::filesystem::path sourceFolder, std::chrono::seconds wallClockLimit,
+                   bool debugServer = false);
     virtual ~LoopbackClient();
     LoopbackClient(const LoopbackClient&) = delete;
     LoopbackClient& operator=(const LoopbackClient&) = delete;

@@ -3,8 +3,8 @@
 namespace vexa::game::testing
 {
 
-LoopbackClientTest::LoopbackClientTest(std::chrono::seconds wallClockLimit)
-    : LoopbackClient(certificates.Path(), data.Path(), SourceFolder(), wallClockLimit)
+LoopbackClientTest::LoopbackClientTest(std::chrono::seconds wallClockLimit, bool debugServer)
+    : LoopbackClient(certificates.Path(), data.Path(), SourceFolder(), wallClockLimit, debugServer)
 {
 }
 

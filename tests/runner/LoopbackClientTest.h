@@ -23,7 +23,9 @@ struct LoopbackFolders
 class LoopbackClientTest : public ::testing::Test, protected LoopbackFolders, public LoopbackClient
 {
 protected:
-    explicit LoopbackClientTest(std::chrono::seconds wallClockLimit = std::chrono::seconds{20});
+    // A debug server takes the developer race messages.
+    explicit LoopbackClientTest(std::chrono::seconds wallClockLimit = std::chrono::seconds{20},
+                                bool debugServer = false);
 
     void SetUp() override;
     void TearDown() override;

@@ -528,22 +528,59 @@ TEST_F(TestServerTest, PlayerMessagesMustNameTheSendersCarAndDeveloperMessagesAr
                                   });
 }
 
-TEST_F(TestServerTest, TheSendersCarIsZeroUnlessTheScenarioSaysAndDebugModeTakesDeveloperMessages)
+TEST_F(TestServerTest, TheSendersCarIsZeroUnlessTheScenarioSaysAndDebugModeTakesDeveloperMessagesForAnyCar)
 {
     RestartInDebugMode();
+    // Without a race member the race has two cars.
     Server->LoadScenarioText(AnsweringScenario(""));
-    ExpectPlayerMessages(*Server, {
-                                      {json::array({6, 0}), ""},
-                                      {json::array({6, 1}), "names car 1, the sender drives car 0"},
-                                      {json::array({11, 0, 1007, 3, 1}), ""},
-                                      {json::array({11, 1, 1007, 3, 1}), "names car 1"},
-                                      {json::array({12, 0}), ""},
-                                      {json::array({12, 1}), "names car 1"},
-                                      {json::array({13}), ""},
-                                      {json::array({14}), ""},
-                                      {json::array({15, 0, false}), ""},
-                                      {json::array({15, 1, true}), "names car 1"},
-                                  });
+    ExpectPlayerMessages(*Server,
+                         {
+                             {json::array({6, 0}), ""},
+                             {json::array({6, 1}), "names car 1, the sender drives car 0"},
+                             {json::array({11, 0, 1007, 3, 1}), ""},
+                             {json::array({11, 1, 1007, 3, 1}), ""},
+                             {json::array({11, 2, 1007, 3, 1}), "names car 2, the race has cars 0 to 1"},
+                             {json::array({12, 0}), ""},
+                             {json::array({12, 1}), ""},
+                             {json::array({12, -1}), "names car -1"},
+                             {json::array({12}), "names no car"},
+                             {json::array({13}), ""},
+                             {json::array({14}), ""},
+                             {json::array({15, 0, false}), ""},
+                             {json::array({15, 1, true}), ""},
+                             {json::array({15, 4294967297u, true}), "names car 4294967297"},
+                         });
+}
+
+TEST_F(TestServerTest, AListOfRacesPlaysOneRacePerSocketInTurnAndTheLastRepeats)
+{
+    const auto race = [](const std::string& name) {
+        return fmt::format(
+            R"({{"on": "open", "sections": 10, "laps": 1, "cars": [{{"name": "{}", "lapSeconds": [10]}},
+               {{"name": "Rival", "lapSeconds": [11]}}]}})",
+            name);
+    };
+    Server->LoadScenarioText(R"({"socket": [{"on": "open", "frame": [60, 2, "race"]}], "race": [)" +
+                             race("One") + ", " + race("Two") + "]}");
+    for (const std::string expected : {"One", "Two", "Two"})
+    {
+        SCOPED_TRACE(expected);
+        const auto client = Connect();
+        ASSERT_FALSE(client->UpgradeToWebSocket());
+        std::optional<std::vector<std::uint8_t>> frame = client->ReadFrame();
+        ASSERT_TRUE(frame);
+        EXPECT_EQ(json::from_msgpack(*frame), json::parse(R"([60, 2, "race"])"))
+            << "each race follows the socket list";
+        std::string driver;
+        for (int read = 0; read < 20 && driver.empty(); ++read)
+        {
+            frame = client->ReadFrame();
+            ASSERT_TRUE(frame) << client->Error().message();
+            const json decoded = json::from_msgpack(*frame);
+            if (decoded[0] == 42 && decoded[1] == 0) driver = decoded[2].get<std::string>();
+        }
+        EXPECT_EQ(driver, expected);
+    }
 }
 
 }  // namespace

@@ -65,15 +65,9 @@ const AssetTemplates::Registration QuestHeaderNotificationItemRegistration{
 
 ModalScenes::DialogFrame ModalScenes::BuildDialogFrame(vexa::platform::Scene& scene, Vector2 contentSize)
 {
-    GameObject& root = *GameObject::CreateInScene(std::string(Scenes::NameOf(scene.BuildIndex())), scene);
-    Stretch(root);
-    root.AddComponent<vexa::platform::Canvas>().SetSortingOrder(SharedDialogOrder);
-    root.AddComponent<vexa::platform::CanvasGroup>();
+    GameObject& root = CanvasRoot(scene, SharedDialogOrder);
 
-    GameObject& background = Child(root, "ImgModal");
-    Stretch(background);
-    background.AddComponent<vexa::platform::Image>().SetColor(Backdrop);
-    background.AddComponent<vexa::platform::Button>();
+    AddModalBackground(root, Backdrop);
 
     GameObject& content = Child(root, "Content");
     Rect(content, {0.0f, 0.0f}, contentSize);

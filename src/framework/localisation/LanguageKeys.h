@@ -626,6 +626,7 @@
     X(label_league_8)                                           \
     X(label_league_9)                                           \
     X(label_league_10)                                          \
+    X(label_league_road)                                        \
     X(text_shop_deactivated)                                    \
     X(label_shop_deactived)                                     \
     X(label_purchases_disabled)                                 \
@@ -732,6 +733,8 @@
     X(label_quest_onboarding_4)                                 \
     X(label_quest_races)                                        \
     X(label_quest_victories)                                    \
+    X(label_quest_win_races)                                    \
+    X(text_quest_win_races)                                     \
     X(label_quest_deal_damage)                                  \
     X(label_quest_open_toolboxes)                               \
     X(label_quest_play_power_up_rarity_common)                  \

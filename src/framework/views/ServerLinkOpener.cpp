@@ -40,6 +40,27 @@ bool ServerLinkOpener::IsWebAddress(std::string_view url)
     return rest.size() > 2 && rest.substr(0, 2) == "//" && rest[2] != '/';
 }
 
+bool ServerLinkOpener::IsSupportAddress(std::string_view url)
+{
+    if (IsWebAddress(url)) return true;
+    if (std::any_of(url.begin(), url.end(), [](unsigned char c) { return c <= 0x20 || c == 0x7f; }))
+        return false;
+    const std::string scheme = SchemeOf(url);
+    return scheme == "mailto" && url.size() > scheme.size() + 1 && url[scheme.size() + 1] != '?';
+}
+
+bool ServerLinkOpener::OpenSupport(vexa::platform::IUrlOpener& opener, std::string_view url)
+{
+    if (!IsSupportAddress(url))
+    {
+        const std::string scheme = SchemeOf(url);
+        vexa::platform::Log::Warning("Refused to open a support address with scheme \"{}\"",
+                                     scheme.empty() ? "?" : scheme);
+        return false;
+    }
+    return opener.OpenUrl(url);
+}
+
 bool ServerLinkOpener::Open(vexa::platform::IUrlOpener& opener, std::string_view url)
 {
     if (!IsWebAddress(url))

@@ -20,6 +20,10 @@ public:
     static bool IsWebAddress(std::string_view url);
     // False when the address was refused, here or by the opener.
     static bool Open(vexa::platform::IUrlOpener& opener, std::string_view url);
+    // The support address may also be a mail link: "mailto:" and an address, no spaces or control
+    // characters.
+    static bool IsSupportAddress(std::string_view url);
+    static bool OpenSupport(vexa::platform::IUrlOpener& opener, std::string_view url);
 };
 
 }  // namespace vexa::game

@@ -1,5 +1,9 @@
 #include "framework/views/UiBuilder.h"
 
+#include "framework/Scenes.h"
+#include "platform/core/Scene.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 
 #include <string>
@@ -53,6 +57,24 @@ vexa::platform::Image& AddImage(GameObject& parent, std::string_view name, Vecto
     auto& image = object.AddComponent<vexa::platform::Image>();
     image.SetRaycastTarget(raycast);
     return image;
+}
+
+GameObject& CanvasRoot(vexa::platform::Scene& scene, int sortingOrder)
+{
+    GameObject& root = *GameObject::CreateInScene(std::string(Scenes::NameOf(scene.BuildIndex())), scene);
+    Stretch(root);
+    root.AddComponent<vexa::platform::Canvas>().SetSortingOrder(sortingOrder);
+    root.AddComponent<vexa::platform::CanvasGroup>();
+    return root;
+}
+
+GameObject& AddModalBackground(GameObject& root, vexa::platform::Color color)
+{
+    GameObject& background = Child(root, "ImgModal");
+    Stretch(background);
+    background.AddComponent<vexa::platform::Image>().SetColor(color);
+    background.AddComponent<vexa::platform::Button>();
+    return background;
 }
 
 LabelledButton AddLabelledButton(GameObject& parent, std::string_view name, Vector2 position, Vector2 size,

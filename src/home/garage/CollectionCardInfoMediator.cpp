@@ -51,41 +51,9 @@ void CollectionCardInfoMediator::OnEquip()
     Close({}, false);
 }
 
-void CollectionCardInfoMediator::OnUpgrade()
+void CollectionCardInfoMediator::LevelUpPaid(std::uint32_t id)
 {
-    if (!_collectionCard) return;
-    auto bank = RowOf<BankEntity>(AccountModel);
-    auto config = RowOf<GeneralConfigEntity>(GameDataModel);
-    const LevelUpDecision decision = LevelUpDecision::Decide(*_collectionCard, bank.get(), config.get());
-    const std::uint32_t id = _collectionCard->id;
-    switch (decision.Choice)
-    {
-        case LevelUpDecision::Step::Nothing: return;
-        case LevelUpDecision::Step::BuyLevelUp:
-            if (DialogManager)
-                DialogManager->Show({.SceneId = Scenes::CollectionCardBuyLevelUpPopup,
-                                     .ContextView = ContextView.Get(),
-                                     .Data = _collectionCard});
-            return;
-        case LevelUpDecision::Step::LevelUpNow:
-            if (LevelUpCardSignal) LevelUpCardSignal->Dispatch(shell::LevelUpCardVo{id, false, false});
-            Close({}, false);
-            return;
-        case LevelUpDecision::Step::PayMissingCredits:
-            if (DialogManager)
-                DialogManager->Show(
-                    {.SceneId = Scenes::InsufficientCreditsDialog,
-                     .ContextView = ContextView.Get(),
-                     .Data = decision.MissingCredits,
-                     .OnClosed = WhileAlive(this, [this, id](const ModalResult& result) {
-                         const bool* paid = std::any_cast<bool>(&result);
-                         if (paid == nullptr || !*paid) return;
-                         if (LevelUpCardSignal)
-                             LevelUpCardSignal->Dispatch(shell::LevelUpCardVo{id, true, false});
-                         Close({}, false);
-                     })});
-            return;
-    }
+    if (LevelUpCardSignal) LevelUpCardSignal->Dispatch(shell::LevelUpCardVo{id, true, false});
 }
 
 }  // namespace vexa::game::home::garage

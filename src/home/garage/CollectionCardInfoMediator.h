@@ -1,10 +1,10 @@
 #pragma once
 
-#include "app/modals/DialogMediator.h"
 #include "data/MainValueObjects.h"
 #include "data/stores/IEntityModel.h"
 #include "framework/assets/IAssetManager.h"
 #include "framework/views/ModalManagers.h"
+#include "home/garage/CardInfoMediator.h"
 #include "home/garage/CollectionCardInfoDialog.h"
 #include "home/shell/HomeSignals.h"
 #include "platform/core/GameObject.h"
@@ -18,26 +18,19 @@ namespace vexa::game::home::garage
 // Shows the card its tile left in "CollectionCardInfoDialog" and runs the level-up decision on its upgrade
 // and unlock buttons: with enough copies and credits the level-up goes out at once, missing credits go
 // through the credits shortfall dialog, missing copies through the buy-level-up dialog.
-class CollectionCardInfoMediator : public modals::DialogMediator<CollectionCardInfoDialog>
+class CollectionCardInfoMediator : public CardInfoMediator<CollectionCardInfoDialog>
 {
 public:
-    vexa::platform::Inject<IEntityModel> AccountModel{this, ModelTypes::Account};
-    vexa::platform::Inject<IEntityModel> GameDataModel{this, ModelTypes::GameData};
     vexa::platform::Inject<IAssetManager> AssetManager{this};
     vexa::platform::Inject<shell::EquipCardSignal> EquipCardSignal{this};
-    vexa::platform::Inject<shell::LevelUpCardSignal> LevelUpCardSignal{this};
     vexa::platform::Inject<LoadModalVo> ModalVo{this, "CollectionCardInfoDialog"};
     vexa::platform::Inject<IOverlayManager> OverlayManager{this};
-    vexa::platform::Inject<vexa::platform::GameObject> ContextView{this,
-                                                                   vexa::platform::ContextKeys::ContextView};
 
     void OnRegister() override;
 
 private:
     void OnEquip();
-    void OnUpgrade();
-
-    std::shared_ptr<CollectionCardEntity> _collectionCard;
+    void LevelUpPaid(std::uint32_t id) override;
 };
 
 }  // namespace vexa::game::home::garage

@@ -2,6 +2,7 @@
 
 #include "home/garage/DeckRequests.h"
 #include "home/garage/GarageSignals.h"
+#include "home/garage/VehicleSaves.h"
 #include "platform/ioc/Injector.h"
 
 namespace vexa::game::home::garage
@@ -10,6 +11,7 @@ namespace vexa::game::home::garage
 void GarageBindings::Bind(vexa::platform::Injector& injector)
 {
     injector.Bind<DeckRequests>().ToSingleton();
+    injector.Bind<VehicleSaves>().ToSingleton();
     injector.Bind<CardDeckSavedSignal>().ToSingleton();
     injector.Bind<PerkDeckSavedSignal>().ToSingleton();
 }

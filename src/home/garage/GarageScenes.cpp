@@ -4,7 +4,23 @@
 #include "framework/Scenes.h"
 #include "framework/views/UiBuilder.h"
 #include "framework/widgets/Stepper.h"
+#include "framework/behaviours/DragHandlerRotation.h"
+#include "framework/behaviours/StickPlatformToTarget.h"
+#include "framework/widgets/ClickableImage.h"
+#include "framework/widgets/CustomizationImage.h"
+#include "framework/widgets/MaskUI.h"
+#include "framework/widgets/RenderMask.h"
+#include "framework/widgets/RenderUI.h"
+#include "framework/widgets/SelectableImage.h"
+#include "home/garage/BuyCustomisationImage.h"
+#include "home/garage/CarCardInfoDialog.h"
+#include "home/garage/CarCollectionCardCardItem.h"
+#include "home/garage/CarCustomizationChooserPopup.h"
 #include "home/garage/CardStatRows.h"
+#include "home/garage/GarageRules.h"
+#include "home/garage/GarageScreen.h"
+#include "home/garage/RacerViewer.h"
+#include "home/garage/VisualCarStatView.h"
 #include "home/garage/CarCollectionCardUpgradeOverlay.h"
 #include "home/garage/CollectionCardBuyLevelUpDialog.h"
 #include "home/garage/CollectionCardInfoDialog.h"
@@ -18,16 +34,23 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/RectTransform.h"
 #include "platform/core/Scene.h"
+#include "platform/core/Transform.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Material.h"
+#include "platform/render/Shader.h"
 #include "platform/core/SceneManager.h"
 #include "platform/math/Color.h"
 #include "platform/math/Vector2.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 
+#include <array>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -301,6 +324,116 @@ void BuildLevelUpOverlay(vexa::platform::Scene& scene)
                                                         .TxtUpgradingLabel = upgrading});
     root.SetActive(true);
 }
+
+constexpr int PopupOrder = 800;
+const Color SlotColor{0.16f, 0.2f, 0.3f, 1.0f};
+
+// The material the two-colour images copy.
+std::shared_ptr<const vexa::platform::Material> MaskMaterial()
+{
+    constexpr std::string_view Name = "VEXA/UI/Mask";
+    return std::make_shared<vexa::platform::Material>(vexa::platform::Shader::Register(std::string(Name)));
+}
+
+BuyCustomisationImage& AddSlot(GameObject& parent, std::string_view name, Vector2 position)
+{
+    constexpr float Side = 150.0f;
+    GameObject& slot = Child(parent, name);
+    Rect(slot, position, {Side, Side});
+    // The slot's own image takes its taps.
+    slot.AddComponent<vexa::platform::Image>().SetColor(SlotColor);
+    GameObject& mainObject = Child(slot, "ImgMain");
+    Rect(mainObject, {0.0f, 0.0f}, {Side - 20.0f, Side - 20.0f});
+    auto& main = mainObject.AddComponent<MaskUI>();
+    main.DefaultMaterial = MaskMaterial();
+    main.SetRaycastTarget(false);
+    vexa::platform::Image& thumbnail =
+        AddImage(slot, "ImgThumbnail", {0.0f, 0.0f}, {Side - 30.0f, Side - 30.0f});
+    thumbnail.GetGameObject().SetActive(false);
+    auto& header = AddText(slot, "TxtHeader", {0.0f, Side / 2.0f + 25.0f}, {Side + 20.0f, 40.0f}, 26.0f);
+    GameObject& frameObject = Child(slot, "BuyFrame");
+    Rect(frameObject, {0.0f, -Side / 2.0f - 35.0f}, {Side, 60.0f});
+    auto& frame = frameObject.AddComponent<vexa::platform::CanvasGroup>();
+    frame.SetAlpha(0.0f);
+    frame.SetInteractable(false);
+    frame.SetBlocksRaycasts(false);
+    const LabelledButton buy =
+        AddLabelledButton(frameObject, "BtnBuy", {0.0f, 0.0f}, {Side, 60.0f}, ButtonColor, 28.0f);
+    return slot.AddComponent<BuyCustomisationImage>(BuyCustomisationImageParts{.ImgMain = main,
+                                                                               .OptionalThumbnail = thumbnail,
+                                                                               .BuyFrame = frame,
+                                                                               .BuyButton = buy.Button,
+                                                                               .HeaderTxt = header,
+                                                                               .BuyTxt = buy.Label});
+}
+
+SelectableImage& AddSelectable(GameObject& parent, std::string_view name, Vector2 position, Vector2 size)
+{
+    GameObject& object = Child(parent, name);
+    Rect(object, position, size);
+    auto& main = object.AddComponent<vexa::platform::Image>();
+    GameObject& selection = Child(object, "ImgSelection");
+    Stretch(selection);
+    auto& selectionImage = selection.AddComponent<vexa::platform::Image>();
+    selectionImage.SetRaycastTarget(false);
+    auto& selectable = object.AddComponent<SelectableImage>();
+    selectable.SetImages(&main, &selectionImage);
+    return selectable;
+}
+
+ClickableImage& AddArrow(GameObject& parent, std::string_view name, Vector2 position)
+{
+    GameObject& object = Child(parent, name);
+    Rect(object, position, {100.0f, 160.0f});
+    auto& arrow = object.AddComponent<ClickableImage>();
+    arrow.SetColor(ButtonColor);
+    return arrow;
+}
+
+CarCollectionCardCardItem& AddCarTile(GameObject& parent, std::string_view name, Vector2 position)
+{
+    GameObject& object = Child(parent, name);
+    GarageTemplates::BuildCarCollectionCardItem(object);
+    object.GetComponent<RectTransform>()->SetAnchoredPosition(position);
+    return *object.GetComponent<CarCollectionCardCardItem>();
+}
+
+vexa::platform::Image& AddBar(GameObject& parent, std::string_view name, Vector2 position)
+{
+    vexa::platform::Image& bar = AddImage(parent, name, position, {240.0f, 18.0f});
+    bar.SetType(vexa::platform::ImageType::Filled);
+    bar.SetColor(ButtonColor);
+    return bar;
+}
+
+CustomizationImage& AddChooserTile(GameObject& parent, std::string_view name, Vector2 size, bool color)
+{
+    GameObject& tile = Child(parent, name);
+    Rect(tile, {0.0f, 0.0f}, size);
+    auto& background = tile.AddComponent<vexa::platform::Image>();
+    GameObject& mainObject = Child(tile, "ImgMain");
+    Rect(mainObject, {0.0f, 10.0f}, {size.x - 10.0f, size.x - 10.0f});
+    vexa::platform::Image* main = nullptr;
+    if (color)
+    {
+        auto& mask = mainObject.AddComponent<MaskUI>();
+        mask.DefaultMaterial = MaskMaterial();
+        main = &mask;
+    }
+    else
+        main = &mainObject.AddComponent<vexa::platform::Image>();
+    main->SetRaycastTarget(false);
+    GameObject& selection = Child(tile, "ImgSelection");
+    Stretch(selection);
+    auto& selectionImage = selection.AddComponent<vexa::platform::Image>();
+    selectionImage.SetRaycastTarget(false);
+    vexa::platform::Image& locked = AddImage(tile, "ImgLocked", {0.0f, 10.0f}, {40.0f, 40.0f});
+    auto& price = AddText(tile, "TxtPrice", {0.0f, -size.y / 2.0f + 20.0f}, {size.x, 36.0f}, 24.0f);
+    auto& image = tile.AddComponent<CustomizationImage>();
+    image.SetImages(main, &selectionImage);
+    image.SetParts(&locked, &background, &price);
+    return image;
+}
 }  // namespace
 
 void GarageScenes::BuildCollectionScreen(vexa::platform::Scene& scene)
@@ -459,11 +592,184 @@ void GarageScenes::BuildCollectionCardBuyLevelUpPopup(vexa::platform::Scene& sce
                                             .TxtBtnCancel = cancel.Label});
 }
 
+void GarageScenes::BuildRacerViewer(GameObject& root)
+{
+    GameObject& container = Child(root, "VehicleContainer");
+    GameObject& platformObject = Child(root, "Platform");
+    auto& platform = platformObject.AddComponent<StickPlatformToTarget>();
+    platform.target = &container;
+    GameObject& camObject = Child(root, "VehicleCam");
+    auto& cam = camObject.AddComponent<vexa::platform::Camera>();
+    cam.SetClearFlags(vexa::platform::CameraClearFlags::SolidColor);
+    cam.SetBackgroundColor(Transparent);
+    // The camera draws only the car and its platform.
+    auto& mask = camObject.AddComponent<RenderMask>();
+    mask.objects = {&container, &platformObject};
+    root.AddComponent<RacerViewer>(
+        RacerViewerParts{.VehicleCam = cam, .VehicleContainer = container, .Platform = platform});
+}
+
+void GarageScenes::BuildGarageScreen(vexa::platform::Scene& scene)
+{
+    GameObject& root = *GameObject::CreateInScene(std::string(Scenes::NameOf(scene.BuildIndex())), scene);
+    root.SetActive(false);
+    Stretch(root);
+    // Taps on the background end a card's selection.
+    root.AddComponent<vexa::platform::Image>().SetColor(Transparent);
+    GameObject& padded = Child(root, "ContPadded");
+    Stretch(padded);
+    auto& carName = AddText(padded, "TxtCarName", {0.0f, 740.0f}, {800.0f, 60.0f}, 44.0f);
+    GameObject& racerObject = Child(padded, "ImgRacer");
+    Rect(racerObject, {0.0f, 450.0f}, {ScreenWidth, 500.0f});
+    vexa::platform::Shader::Register(std::string(RenderUI::ShaderPath));
+    auto& renderUi = racerObject.AddComponent<RenderUI>();
+    auto& drag = racerObject.AddComponent<DragHandlerRotation>();
+    ClickableImage& previous = AddArrow(padded, "BtnPrevCar", {-470.0f, 450.0f});
+    ClickableImage& next = AddArrow(padded, "BtnNextCar", {470.0f, 450.0f});
+    std::array<SelectableImage*, 3> toggles{};
+    for (int index = 0; index < 3; ++index)
+        toggles[static_cast<std::size_t>(index)] =
+            &AddSelectable(padded, "CarToggle" + std::to_string(index),
+                           {120.0f * static_cast<float>(index - 1), 170.0f}, {80.0f, 80.0f});
+    GameObject& statsObject = Child(padded, "CarStats");
+    Rect(statsObject, {380.0f, 170.0f}, {260.0f, 100.0f});
+    vexa::platform::Image& health = AddBar(statsObject, "ImgHealth", {0.0f, 30.0f});
+    vexa::platform::Image& performance = AddBar(statsObject, "ImgPerformance", {0.0f, 0.0f});
+    vexa::platform::Image& energy = AddBar(statsObject, "ImgEnergy", {0.0f, -30.0f});
+    statsObject.AddComponent<VisualCarStatView>(
+        VisualCarStatViewParts{.Health = health, .Performance = performance, .Energy = energy});
+    auto& upgradeLabel = AddText(padded, "TxtUpgradeLabel", {0.0f, 100.0f}, {800.0f, 50.0f}, 34.0f);
+    GameObject& cards = Child(padded, "Cards");
+    Rect(cards, {0.0f, -60.0f}, {ScreenWidth, TileH});
+    CarCollectionCardCardItem& carCard = AddCarTile(cards, "CarCard", {-240.0f, 0.0f});
+    CarCollectionCardCardItem& engineCard = AddCarTile(cards, "EngineCard", {0.0f, 0.0f});
+    CarCollectionCardCardItem& hullCard = AddCarTile(cards, "HullCard", {240.0f, 0.0f});
+    auto& customizeLabel = AddText(padded, "TxtCustomizeLabel", {0.0f, -230.0f}, {800.0f, 50.0f}, 34.0f);
+    GameObject& slots = Child(padded, "Slots");
+    Rect(slots, {0.0f, -360.0f}, {ScreenWidth, 150.0f});
+    constexpr std::array<std::string_view, GarageRules::SlotCount> SlotNames{
+        "ColorOne", "ColorTwo", "ColorThree", "Pattern", "Trail", "Horn"};
+    std::array<BuyCustomisationImage*, GarageRules::SlotCount> slot{};
+    for (std::size_t index = 0; index < SlotNames.size(); ++index)
+        slot[index] = &AddSlot(slots, SlotNames[index], {170.0f * (static_cast<float>(index) - 2.5f), 0.0f});
+    const LabelledButton buyAll = AddButton(padded, "BtnBuyAll", {0.0f, -610.0f}, {500.0f, 100.0f});
+    auto& priceAll =
+        AddText(buyAll.Button.GetGameObject(), "TxtPriceAll", {180.0f, 0.0f}, {120.0f, 60.0f}, 32.0f);
+    GameObject& locked = Child(root, "ContLocked");
+    Stretch(locked);
+    auto& requirement = AddText(locked, "TxtRequirement", {0.0f, 0.0f}, {900.0f, 200.0f}, 40.0f);
+    locked.SetActive(false);
+
+    std::shared_ptr<vexa::platform::GameObject> viewer = GameObject::CreateTemplate("RacerViewer");
+    BuildRacerViewer(*viewer);
+    root.AddComponent<GarageScreen>(GarageScreenParts{.ColorOne = *slot[0],
+                                                      .ColorTwo = *slot[1],
+                                                      .ColorThree = *slot[2],
+                                                      .Pattern = *slot[3],
+                                                      .Trail = *slot[4],
+                                                      .Horn = *slot[5],
+                                                      .CarCard = carCard,
+                                                      .EngineCard = engineCard,
+                                                      .HullCard = hullCard,
+                                                      .NextCar = next,
+                                                      .PrevCar = previous,
+                                                      .CarToggleOne = *toggles[0],
+                                                      .CarToggleTwo = *toggles[1],
+                                                      .CarToggleThree = *toggles[2],
+                                                      .CarName = carName,
+                                                      .TxtCustomizeLabel = customizeLabel,
+                                                      .TxtUpgradeLabel = upgradeLabel,
+                                                      .ContPadded = padded,
+                                                      .ContLocked = locked,
+                                                      .TxtRequirement = requirement,
+                                                      .BtnBuyAll = buyAll.Button,
+                                                      .TxtPriceAll = priceAll,
+                                                      .TxtPriceAllLabel = buyAll.Label,
+                                                      .RacerDragHandler = drag,
+                                                      .RenderUi = renderUi},
+                                    std::move(viewer));
+    root.SetActive(true);
+}
+
+void GarageScenes::BuildCarCustomizationChooserPopup(vexa::platform::Scene& scene)
+{
+    GameObject& root = *GameObject::CreateInScene(std::string(Scenes::NameOf(scene.BuildIndex())), scene);
+    root.SetActive(false);
+    Stretch(root);
+    root.AddComponent<vexa::platform::Canvas>().SetSortingOrder(PopupOrder);
+    root.AddComponent<vexa::platform::CanvasGroup>();
+    // A tap beside the popup closes it.
+    GameObject& background = Child(root, "ImgModal");
+    Stretch(background);
+    background.AddComponent<vexa::platform::Image>().SetColor(Transparent);
+    background.AddComponent<vexa::platform::Button>();
+    GameObject& body = Child(root, "PopupRect");
+    auto& popupRect = Rect(body, {0.0f, 0.0f}, {1000.0f, CarCustomizationChooserPopup::PopUpHeight});
+    body.AddComponent<vexa::platform::Image>().SetColor(Backdrop);
+    GameObject& peakObject = Child(body, "PopUpPeak");
+    auto& peak =
+        Rect(peakObject, {0.0f, -CarCustomizationChooserPopup::PopUpHeight / 2.0f - 20.0f}, {40.0f, 40.0f});
+    peakObject.AddComponent<vexa::platform::Image>().SetColor(Backdrop);
+    auto& title = AddText(body, "TxtTitle", {0.0f, 130.0f}, {900.0f, 60.0f}, 36.0f);
+    GameObject& container = Child(body, "ColorContainer");
+    auto& containerRect = Rect(container, {0.0f, 0.0f}, {940.0f, 200.0f});
+    auto& grid = container.AddComponent<vexa::platform::GridLayoutGroup>();
+    grid.SetSpacing({CarCustomizationChooserPopup::RowSize, CarCustomizationChooserPopup::RowSize});
+    CustomizationImage& tile = AddChooserTile(body, "CustomizationTemplate", {144.0f, 174.0f}, false);
+    CustomizationImage& colorTile = AddChooserTile(body, "CustomizationTemplateColor", {80.0f, 110.0f}, true);
+    const LabelledButton submit = AddButton(body, "BtnSubmit", {0.0f, -120.0f}, {300.0f, 90.0f});
+    root.AddComponent<CarCustomizationChooserPopup>(
+        CarCustomizationChooserPopupParts{.TxtTitle = title,
+                                          .CustomizationTemplate = tile,
+                                          .CustomizationTemplateColor = colorTile,
+                                          .ColorContainer = containerRect,
+                                          .PopupRect = popupRect,
+                                          .PopUpPeak = peak,
+                                          .BtnSubmit = submit.Button,
+                                          .ContentGrid = grid});
+    root.SetActive(true);
+}
+
+void GarageScenes::BuildCarCardInfoDialog(vexa::platform::Scene& scene)
+{
+    const Frame frame = modals::ModalScenes::BuildDialogFrame(scene, {1000.0f, 1500.0f});
+    GameObject& content = frame.Content;
+    GameObject& holder = Child(content, "CarCardHolder");
+    auto& holderRect = Rect(holder, {-300.0f, 450.0f}, {TileW, TileH});
+    auto& name = AddText(content, "TxtName", {150.0f, 560.0f}, {600.0f, 70.0f}, 44.0f);
+    auto& level = AddText(content, "TxtLevel", {150.0f, 490.0f}, {600.0f, 60.0f}, 36.0f);
+    auto& description = AddText(content, "TxtDescription", {150.0f, 380.0f}, {600.0f, 160.0f}, 30.0f);
+    GameObject& pictureObject = Child(content, "ImgRacer");
+    Rect(pictureObject, {0.0f, 120.0f}, {900.0f, 300.0f});
+    vexa::platform::Shader::Register(std::string(RenderUI::ShaderPath));
+    auto& picture = pictureObject.AddComponent<RenderUI>();
+    auto& statsLabel = AddText(content, "TxtStatsLabel", {0.0f, -60.0f}, {900.0f, 50.0f}, 34.0f);
+    CardStatRows& rows = AddStatRows(content, {0.0f, -260.0f}, 900.0f);
+    const LabelledButton upgrade = AddButton(content, "BtnUpgrade", {0.0f, -600.0f}, {400.0f, 120.0f});
+    auto& cost =
+        AddText(upgrade.Button.GetGameObject(), "TxtUpgradeCost", {0.0f, -90.0f}, {400.0f, 50.0f}, 30.0f);
+    frame.Root.AddComponent<CarCardInfoDialog>(CarCardInfoDialogParts{.TxtName = name,
+                                                                      .TxtLevel = level,
+                                                                      .TxtDescription = description,
+                                                                      .TxtUpgradeCost = cost,
+                                                                      .CarCardHolder = holderRect,
+                                                                      .StatRows = rows,
+                                                                      .TxtStatsLabel = statsLabel,
+                                                                      .BtnUpgrade = upgrade.Button,
+                                                                      .TxtUpgrade = upgrade.Label,
+                                                                      .RenderUi = picture});
+}
+
 void GarageScenes::Register(vexa::platform::SceneManager& scenes)
 {
     const auto name = [](std::int32_t id) { return std::string(Scenes::NameOf(id)); };
     scenes.RegisterScene(Scenes::CollectionScreen, name(Scenes::CollectionScreen),
                          &GarageScenes::BuildCollectionScreen);
+    scenes.RegisterScene(Scenes::GarageScreen, name(Scenes::GarageScreen), &GarageScenes::BuildGarageScreen);
+    scenes.RegisterScene(Scenes::CarCustomizationChooserPopup, name(Scenes::CarCustomizationChooserPopup),
+                         &GarageScenes::BuildCarCustomizationChooserPopup);
+    scenes.RegisterScene(Scenes::CarCardInfoDialog, name(Scenes::CarCardInfoDialog),
+                         &GarageScenes::BuildCarCardInfoDialog);
     scenes.RegisterScene(Scenes::CollectionCardInfoDialog, name(Scenes::CollectionCardInfoDialog),
                          &GarageScenes::BuildCollectionCardInfoDialog);
     scenes.RegisterScene(Scenes::TrainingTrackSelectorDialog, name(Scenes::TrainingTrackSelectorDialog),

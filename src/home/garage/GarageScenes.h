@@ -32,7 +32,16 @@ public:
     static void BuildCarCollectionCardLevelUpOverlay(vexa::platform::Scene& scene);
     // Scene 68.
     static void BuildCollectionCardBuyLevelUpPopup(vexa::platform::Scene& scene);
-    // Registers scenes 6, 25, 48, 56, 65 and 68 under their ids and names.
+    // Scene 8: the garage, with the template of its 3D viewer.
+    static void BuildGarageScreen(vexa::platform::Scene& scene);
+    // Scene 77: the customization chooser.
+    static void BuildCarCustomizationChooserPopup(vexa::platform::Scene& scene);
+    // Scene 22.
+    static void BuildCarCardInfoDialog(vexa::platform::Scene& scene);
+    // The 3D viewer: its camera (with the render mask that draws only the car), the turning container and
+    // the platform.
+    static void BuildRacerViewer(vexa::platform::GameObject& root);
+    // Registers scenes 6, 8, 22, 25, 48, 56, 65, 68 and 77 under their ids and names.
     static void Register(vexa::platform::SceneManager& scenes);
 };
 

@@ -3,6 +3,7 @@
 #include "framework/localisation/FormatUtils.h"
 #include "framework/localisation/Translator.h"
 #include "framework/views/OwnerLife.h"
+#include "home/progression/FlyingTokens.h"
 #include "platform/core/Transform.h"
 #include "platform/tween/Easing.h"
 #include "platform/tween/Tweens.h"
@@ -20,23 +21,6 @@ using vexa::platform::GameObject;
 using vexa::platform::Handle;
 using vexa::platform::Tweens;
 using vexa::platform::Vector3;
-
-// Alpha of a token's image through its handle: the token may be gone before its tween.
-vexa::platform::Tween FadeToken(GameObject& token, Handle<vexa::platform::Image> image, float to,
-                                float seconds)
-{
-    return Tweens::Alpha(
-        &token, [image] { return image ? image->GetColor().a : 0.0f; },
-        [image](float alpha) {
-            if (auto* live = image.Get())
-            {
-                vexa::platform::Color color = live->GetColor();
-                color.a = alpha;
-                live->SetColor(color);
-            }
-        },
-        to, seconds);
-}
 }  // namespace
 
 LapTokensToolboxWidget::LapTokensToolboxWidget(const LapTokensToolboxWidget& other)
@@ -162,16 +146,11 @@ void LapTokensToolboxWidget::AnimateTokens(int amount, std::function<void()> cal
         token->GetTransform().SetLocalPosition({0.0f, 0.0f, 0.0f});
         token->SetActive(true);
         const Handle<vexa::platform::Image> image(token->GetComponent<vexa::platform::Image>());
-        // Each token bursts into its quadrant: upper right, lower right, lower left, upper left.
-        const int quadrant = index % 4;
-        const int x = quadrant < 2 ? _rndGenerator.Range(0, BurstRange) : _rndGenerator.Range(-BurstRange, 0);
-        const int y = quadrant == 0 || quadrant == 3 ? _rndGenerator.Range(0, BurstRange)
-                                                     : _rndGenerator.Range(-BurstRange, 0);
+        const Vector3 burst = FlyingTokens::Burst(_rndGenerator, index, BurstRange, z);
         const Handle<GameObject> flying(token);
         vexa::platform::TweenSequence sequence = Tweens::Sequence(token);
-        sequence.Append(FadeToken(*token, image, 1.0f, FadeInSeconds))
-            .Append(Tweens::MoveLocal(*token, {static_cast<float>(x), static_cast<float>(y), z}, BurstSeconds)
-                        .SetEase(vexa::platform::Ease::OutExpo))
+        sequence.Append(FlyingTokens::Fade(*token, image, 1.0f, FadeInSeconds))
+            .Append(Tweens::MoveLocal(*token, burst, BurstSeconds).SetEase(vexa::platform::Ease::OutExpo))
             .AppendInterval(static_cast<float>(index) * TokenGapSeconds)
             .AppendCallback(WhileAlive(this, [this, flying, image, target, callback] {
                 GameObject* live = flying.Get();
@@ -181,21 +160,21 @@ void LapTokensToolboxWidget::AnimateTokens(int amount, std::function<void()> cal
                 _tweenId2 =
                     Tweens::Scale(*live, {FlyScale, FlyScale, FlyScale}, FlySeconds)
                         .SetEase(vexa::platform::Ease::InQuint)
-                        .SetOnComplete(WhileAlive(this,
-                                                  [this, flying, image, callback] {
-                                                      GameObject* landed = flying.Get();
-                                                      if (landed == nullptr) return;
-                                                      _tweenId3 =
-                                                          FadeToken(*landed, image, 0.0f, FadeOutSeconds)
-                                                              .SetOnComplete(WhileAlive(
-                                                                  this,
+                        .SetOnComplete(WhileAlive(
+                            this,
+                            [this, flying, image, callback] {
+                                GameObject* landed = flying.Get();
+                                if (landed == nullptr) return;
+                                _tweenId3 =
+                                    FlyingTokens::Fade(*landed, image, 0.0f, FadeOutSeconds)
+                                        .SetOnComplete(WhileAlive(this,
                                                                   [flying, callback] {
                                                                       if (callback) callback();
                                                                       if (GameObject* done = flying.Get())
                                                                           GameObject::Destroy(done);
                                                                   }))
-                                                              .Id();
-                                                  }))
+                                        .Id();
+                            }))
                         .Id();
             }));
     }

@@ -23,11 +23,13 @@ void LeagueProgressionItemView::SetData(int, std::int32_t trophies, bool seasonI
 
 void LeagueProgressionItemView::UpdateLoca(bool seasonInfo)
 {
-    // The training step keeps the label it has.
-    if (Item == 0) return;
-    Parts().TxtLeagueLabel->SetText(seasonInfo
-                                        ? Translator::GetTranslation("label_season_info")
-                                        : Translator::GetTranslation("label_league_" + std::to_string(Item)));
+    // A step reused for training after a fall must not keep the league it showed.
+    std::string key = "label_training";
+    if (seasonInfo)
+        key = "label_season_info";
+    else if (Item != 0)
+        key = "label_league_" + std::to_string(Item);
+    Parts().TxtLeagueLabel->SetText(Translator::GetTranslation(key));
 }
 
 }  // namespace vexa::game::home::progression

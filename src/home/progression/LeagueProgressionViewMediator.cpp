@@ -48,13 +48,13 @@ void LeagueProgressionViewMediator::OnUiAnimationSignal(UiAnimationTypes type, s
     if (view == nullptr || type != UiAnimationTypes::Trophies) return;
     const auto now = std::dynamic_pointer_cast<TrophiesEntity>(actual);
     const auto before = std::dynamic_pointer_cast<TrophiesEntity>(retained);
-    // Without both counts there is nothing to run between.
-    if (now == nullptr || before == nullptr) return;
+    // Without both counts there is nothing to run between, and without the league no league to run in.
     const auto progression = RowOf<ProgressionEntity>(AccountModel);
-    const int league = progression != nullptr ? progression->reward_level : 0;
+    if (now == nullptr || before == nullptr || progression == nullptr) return;
+    const int league = progression->reward_level;
     const int oldLeague = _oldProgressionEntity != nullptr ? _oldProgressionEntity->reward_level : league;
     view->UpdateView(league, oldLeague, now->trophies, before->trophies);
-    if (progression != nullptr) _oldProgressionEntity = progression;
+    _oldProgressionEntity = progression;
 }
 
 void LeagueProgressionViewMediator::OnLevelUpTriggered(int rewardLevel)

@@ -1,6 +1,7 @@
 #include "home/progression/LeagueSummaryMediator.h"
 
 #include "data/rows/AccountRows.h"
+#include "framework/Scenes.h"
 #include "framework/views/StoreRows.h"
 #include "platform/ioc/DeclarationRegistry.h"
 #include "platform/ioc/Declarations.h"
@@ -24,6 +25,7 @@ void LeagueSummaryMediator::OnRegister()
                   general != nullptr ? *general : GeneralConfigEntity{}, raceConfig.get(), AssetManager.Get(),
                   AccountModel.Get());
     Listen(view->OnClose, &LeagueSummaryMediator::OnClose);
+    Listen(view->OnShowRoad, &LeagueSummaryMediator::OnShowRoad);
 }
 
 void LeagueSummaryMediator::OnRemove()
@@ -39,6 +41,14 @@ void LeagueSummaryMediator::OnClose()
     _closed = true;
     if (OverlayManager) OverlayManager->Close(ModalResult{});
     ReleaseAnimationBlock();
+}
+
+void LeagueSummaryMediator::OnShowRoad()
+{
+    if (_closed || !PopupManager) return;
+    // A popup draws below every overlay: the road takes the summary's place.
+    OnClose();
+    PopupManager->Show(Scenes::LeagueProgressionPopup, ContextView.Get(), nullptr, std::any{}, nullptr);
 }
 
 void LeagueSummaryMediator::ReleaseAnimationBlock()

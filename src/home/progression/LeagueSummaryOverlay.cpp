@@ -13,7 +13,9 @@ namespace vexa::game::home::progression
 void LeagueSummaryOverlay::Awake()
 {
     Parts().TxtBtnOk->SetText(Translator::ToUpper(Translator::GetTranslation("label_ok")));
+    Parts().TxtBtnRoad->SetText(Translator::GetTranslation("label_league_road"));
     Wire(Parts().BtnOk->OnClick, [this] { OnClose.Invoke(); });
+    Wire(Parts().BtnRoad->OnClick, [this] { OnShowRoad.Invoke(); });
     ViewWithParts::Awake();
 }
 

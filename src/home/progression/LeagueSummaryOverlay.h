@@ -23,19 +23,24 @@ struct LeagueSummaryOverlayParts
 {
     ViewPart<vexa::platform::Button> BtnOk;
     ViewPart<vexa::platform::Text> TxtBtnOk;
+    // Opens the league road.
+    ViewPart<vexa::platform::Button> BtnRoad;
+    ViewPart<vexa::platform::Text> TxtBtnRoad;
     // The scrolled list the rows go in.
     ViewPart<vexa::platform::RectTransform> Content;
     // The row template, inactive.
     ViewPart<LeagueSummaryItem> Row;
 };
 
-// Every league as one row, from league 1 up, scrolled to the player's league; OK closes it.
+// Every league as one row, from league 1 up, scrolled to the player's league; OK closes it, the road button
+// shows the leagues on the league road instead.
 class LeagueSummaryOverlay : public ViewWithParts<GameView, LeagueSummaryOverlayParts>
 {
 public:
     using ViewWithParts::ViewWithParts;
 
     vexa::platform::UiEvent<> OnClose;
+    vexa::platform::UiEvent<> OnShowRoad;
 
     void SetData(int playerRewardLevel, const GeneralConfigEntity& general,
                  const RaceConfigEntity* raceConfig, const IAssetManager* assets,

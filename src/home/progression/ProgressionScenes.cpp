@@ -24,6 +24,8 @@
 #include "home/progression/ToolboxRewardsOverlay.h"
 #include "home/progression/ToolboxSlotWidget.h"
 #include "home/progression/UnlockToolboxPopup.h"
+#include "home/progression/challenges/ChallengeScenes.h"
+#include "home/progression/quests/QuestScenes.h"
 #include "home/shell/HomeConstants.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/RectTransform.h"
@@ -58,13 +60,10 @@ constexpr float SlotY = -600.0f;
 const Vector2 SlotSize{240.0f, 260.0f};
 const Color Backdrop{0.05f, 0.07f, 0.12f, 0.95f};
 const Color PopupBackdrop{0.0f, 0.0f, 0.0f, 0.4f};
-const Color Frame{0.12f, 0.14f, 0.2f, 1.0f};
-const Color ButtonColor{0.95f, 0.6f, 0.1f, 1.0f};
-const Color Invisible{1.0f, 1.0f, 1.0f, 0.0f};
 
 LabelledButton AddButton(GameObject& parent, std::string_view name, Vector2 position, Vector2 size)
 {
-    return AddLabelledButton(parent, name, position, size, ButtonColor);
+    return AddLabelledButton(parent, name, position, size, SceneColors::Button);
 }
 
 // A label object that holds its amount, as the guaranteed rarities are drawn.
@@ -87,7 +86,7 @@ void BuildSlot(GameObject& root, int index)
     GameObject& slot = Child(root, "ToolboxSlot" + std::to_string(index));
     Rect(slot, {shell::HomeConstants::ToolboxSlotPositions[static_cast<std::size_t>(index)], SlotY},
          SlotSize);
-    slot.AddComponent<vexa::platform::Image>().SetColor(Frame);
+    slot.AddComponent<vexa::platform::Image>().SetColor(SceneColors::Frame);
     auto& button = slot.AddComponent<vexa::platform::Button>();
     auto& unlocking = slot.AddComponent<vexa::platform::Animation>();
     unlocking.AddClip("toolbox_slot_unlocking", 1.0f, vexa::platform::WrapMode::Loop);
@@ -129,7 +128,7 @@ void BuildFreeToolbox(GameObject& root)
 {
     GameObject& widget = Child(root, "FreeToolbox");
     Rect(widget, {-330.0f, 480.0f}, {300.0f, 140.0f});
-    widget.AddComponent<vexa::platform::Image>().SetColor(Frame);
+    widget.AddComponent<vexa::platform::Image>().SetColor(SceneColors::Frame);
     auto& button = widget.AddComponent<vexa::platform::Button>();
     vexa::platform::Image& icon = AddImage(widget, "ImgIcon", {-100.0f, 0.0f}, {100.0f, 100.0f});
     vexa::platform::Image& timer = AddImage(widget, "ImgTimer", {20.0f, -30.0f}, {30.0f, 30.0f});
@@ -149,7 +148,7 @@ void BuildLapTokensToolbox(GameObject& root)
     constexpr Vector2 Position{330.0f, 480.0f};
     GameObject& widget = Child(root, "LapTokensToolbox");
     Rect(widget, Position, {300.0f, 140.0f});
-    widget.AddComponent<vexa::platform::Image>().SetColor(Frame);
+    widget.AddComponent<vexa::platform::Image>().SetColor(SceneColors::Frame);
     auto& button = widget.AddComponent<vexa::platform::Button>();
     vexa::platform::Image& icon = AddImage(widget, "ImgIcon", {-100.0f, 0.0f}, {100.0f, 100.0f});
     GameObject& panel = Child(widget, "PnlProgress");
@@ -164,7 +163,7 @@ void BuildLapTokensToolbox(GameObject& root)
     GameObject& spawn = Child(widget, "CurrencySpawn");
     Rect(spawn, {-Position.x, -Position.y}, {0.0f, 0.0f});
     vexa::platform::Image& token = AddImage(widget, "TokenTemplate", {0.0f, 0.0f}, {40.0f, 40.0f});
-    token.SetColor(Invisible);
+    token.SetColor(SceneColors::Invisible);
     token.GetGameObject().SetActive(false);
     widget.AddComponent<LapTokensToolboxWidget>(
         LapTokensToolboxWidgetParts{.ImgIcon = icon,
@@ -185,7 +184,7 @@ void BuildRewardedVideo(GameObject& root)
     GameObject& widget = Child(root, "RewardedVideo");
     Rect(widget, {-400.0f, -60.0f}, {200.0f, 120.0f});
     widget.AddComponent<vexa::platform::CanvasGroup>();
-    widget.AddComponent<vexa::platform::Image>().SetColor(Frame);
+    widget.AddComponent<vexa::platform::Image>().SetColor(SceneColors::Frame);
     auto& button = widget.AddComponent<vexa::platform::Button>();
     vexa::platform::Text& label = AddText(widget, "TxtLabel", {0.0f, 40.0f}, {200.0f, 30.0f});
     GameObject& progress = Child(widget, "RectProgressValue");
@@ -228,17 +227,11 @@ struct PopupFrame
 // A popup's root, its background (a tap on it closes the popup) and the panel above the slots.
 PopupFrame BuildPopupFrame(vexa::platform::Scene& scene)
 {
-    GameObject& root = *GameObject::CreateInScene(std::string(Scenes::NameOf(scene.BuildIndex())), scene);
-    Stretch(root);
-    root.AddComponent<vexa::platform::Canvas>().SetSortingOrder(PopupOrder);
-    root.AddComponent<vexa::platform::CanvasGroup>();
-    GameObject& background = Child(root, "ImgModal");
-    Stretch(background);
-    background.AddComponent<vexa::platform::Image>().SetColor(PopupBackdrop);
-    background.AddComponent<vexa::platform::Button>();
+    GameObject& root = CanvasRoot(scene, PopupOrder);
+    AddModalBackground(root, PopupBackdrop);
     GameObject& panel = Child(root, "Content");
     Rect(panel, {0.0f, -150.0f}, {1000.0f, 640.0f});
-    panel.AddComponent<vexa::platform::Image>().SetColor(Frame);
+    panel.AddComponent<vexa::platform::Image>().SetColor(SceneColors::Frame);
     return {root, panel};
 }
 
@@ -314,10 +307,7 @@ ToolboxRewardItem& ProgressionScenes::BuildRewardTile(GameObject& parent, std::s
 
 void ProgressionScenes::BuildToolboxRewardsOverlay(vexa::platform::Scene& scene)
 {
-    GameObject& root = *GameObject::CreateInScene(std::string(Scenes::NameOf(scene.BuildIndex())), scene);
-    Stretch(root);
-    root.AddComponent<vexa::platform::Canvas>().SetSortingOrder(OverlayOrder);
-    root.AddComponent<vexa::platform::CanvasGroup>();
+    GameObject& root = CanvasRoot(scene, OverlayOrder);
     // The whole screen takes the taps.
     root.AddComponent<vexa::platform::Image>().SetColor(Backdrop);
     vexa::platform::Text& title = AddText(root, "TxtTitle", {0.0f, 760.0f}, {900.0f, 80.0f});
@@ -335,10 +325,7 @@ void ProgressionScenes::BuildToolboxRewardsOverlay(vexa::platform::Scene& scene)
 
 GameObject& ProgressionScenes::BuildOverlayRoot(vexa::platform::Scene& scene)
 {
-    GameObject& root = *GameObject::CreateInScene(std::string(Scenes::NameOf(scene.BuildIndex())), scene);
-    Stretch(root);
-    root.AddComponent<vexa::platform::Canvas>().SetSortingOrder(OverlayOrder);
-    root.AddComponent<vexa::platform::CanvasGroup>();
+    GameObject& root = CanvasRoot(scene, OverlayOrder);
     root.AddComponent<vexa::platform::Image>().SetColor(Backdrop);
     return root;
 }
@@ -411,7 +398,7 @@ LeagueRewardItem& ProgressionScenes::BuildLeagueRewardItem(GameObject& parent, s
     GameObject& click = Child(item, "ImgClick");
     Stretch(click);
     auto& clickable = click.AddComponent<ClickableImage>();
-    clickable.SetColor(Invisible);
+    clickable.SetColor(SceneColors::Invisible);
     vexa::platform::Text& amount = AddText(item, "TxtAmount", {0.0f, -60.0f}, {100.0f, 30.0f});
     auto& view = item.AddComponent<LeagueRewardItem>(
         LeagueRewardItemParts{.ImgIcon = icon, .ImgClick = clickable, .TxtAmount = amount});
@@ -459,7 +446,7 @@ void ProgressionScenes::BuildLeagueSummaryOverlay(vexa::platform::Scene& scene)
     GameObject& popup = Child(root, "CardInfoPopup");
     RectTransform& popupRect = Rect(popup, {0.0f, 0.0f}, {700.0f, 260.0f});
     auto& group = popup.AddComponent<vexa::platform::CanvasGroup>();
-    popup.AddComponent<vexa::platform::Image>().SetColor(Frame);
+    popup.AddComponent<vexa::platform::Image>().SetColor(SceneColors::Frame);
     vexa::platform::Text& cardName = AddText(popup, "TxtLabelCardName", {60.0f, 90.0f}, {500.0f, 50.0f});
     vexa::platform::Image& cardIcon = AddImage(popup, "ImgIcon", {-260.0f, 40.0f}, {140.0f, 140.0f});
     vexa::platform::Text& cardInfo = AddText(popup, "TxtCardInfo", {60.0f, 0.0f}, {500.0f, 120.0f});
@@ -471,8 +458,13 @@ void ProgressionScenes::BuildLeagueSummaryOverlay(vexa::platform::Scene& scene)
                                             .PopupHeight = popupRect});
 
     const LabelledButton ok = AddButton(root, "BtnOk", {0.0f, -800.0f}, {400.0f, 100.0f});
-    root.AddComponent<LeagueSummaryOverlay>(LeagueSummaryOverlayParts{
-        .BtnOk = ok.Button, .TxtBtnOk = ok.Label, .Content = contentRect, .Row = rowView});
+    const LabelledButton road = AddButton(root, "BtnRoad", {0.0f, 780.0f}, {400.0f, 80.0f});
+    root.AddComponent<LeagueSummaryOverlay>(LeagueSummaryOverlayParts{.BtnOk = ok.Button,
+                                                                      .TxtBtnOk = ok.Label,
+                                                                      .BtnRoad = road.Button,
+                                                                      .TxtBtnRoad = road.Label,
+                                                                      .Content = contentRect,
+                                                                      .Row = rowView});
 }
 
 void ProgressionScenes::BuildSeasonRewardDialog(vexa::platform::Scene& scene)
@@ -480,19 +472,13 @@ void ProgressionScenes::BuildSeasonRewardDialog(vexa::platform::Scene& scene)
     // Over the home view and its overlays, like the shared dialogs.
     constexpr int DialogOrder = 600;
     constexpr Vector2 Size{1000.0f, 1100.0f};
-    GameObject& root = *GameObject::CreateInScene(std::string(Scenes::NameOf(scene.BuildIndex())), scene);
-    Stretch(root);
-    root.AddComponent<vexa::platform::Canvas>().SetSortingOrder(DialogOrder);
-    root.AddComponent<vexa::platform::CanvasGroup>();
-    GameObject& background = Child(root, "ImgModal");
-    Stretch(background);
-    background.AddComponent<vexa::platform::Image>().SetColor(PopupBackdrop);
-    background.AddComponent<vexa::platform::Button>();
+    GameObject& root = CanvasRoot(scene, DialogOrder);
+    AddModalBackground(root, PopupBackdrop);
     // The dialog base finds its frame by these names.
     GameObject& content = Child(root, "Content");
     Rect(content, {0.0f, 0.0f}, Size);
     content.AddComponent<vexa::platform::CanvasGroup>();
-    content.AddComponent<vexa::platform::Image>().SetColor(Frame);
+    content.AddComponent<vexa::platform::Image>().SetColor(SceneColors::Frame);
     AddText(content, "TxtTitle", {0.0f, 490.0f}, {760.0f, 80.0f});
     AddButton(content, "BtnClose", {440.0f, 490.0f}, {80.0f, 80.0f});
     AddButton(content, "BtnBack", {-440.0f, 490.0f}, {80.0f, 80.0f});
@@ -650,7 +636,7 @@ void ProgressionScenes::BuildLeagueBar(vexa::platform::Scene& scene)
     RectTransform& stepRect = Rect(step, {0.0f, 0.0f}, {Width / 2.0f, 120.0f});
     // Steps are placed by their left edges.
     stepRect.SetPivot({0.0f, 0.5f});
-    step.AddComponent<vexa::platform::Image>().SetColor(Frame);
+    step.AddComponent<vexa::platform::Image>().SetColor(SceneColors::Frame);
     auto& stepButton = step.AddComponent<vexa::platform::Button>();
     vexa::platform::Text& stepTrophies = AddText(step, "TxtTrophiesValue", {0.0f, -40.0f}, {200.0f, 40.0f});
     vexa::platform::Text& stepLabel = AddText(step, "TxtLeagueLabel", {0.0f, 40.0f}, {300.0f, 40.0f});
@@ -694,6 +680,8 @@ void ProgressionScenes::Register(vexa::platform::SceneManager& scenes)
                          &ProgressionScenes::BuildLeagueProgressionPopup);
     scenes.RegisterScene(Scenes::PlayerLevelUpOverlay, name(Scenes::PlayerLevelUpOverlay),
                          &ProgressionScenes::BuildPlayerLevelUpOverlay);
+    QuestScenes::Register(scenes);
+    ChallengeScenes::Register(scenes);
 }
 
 }  // namespace vexa::game::home::progression

@@ -19,8 +19,9 @@ namespace vexa::game::home::progression
 class LeagueRewardItem;
 
 // The progression area's scenes, built in code: the toolbox opening overlay (61), the open-now (73) and
-// unlock (74) popups, and what the main screen (7) shows of toolboxes and the free power-up, added to the
-// shell's main screen by the assembly.
+// unlock (74) popups, the league (60) and player (106) level-up overlays, the season reward dialog (39), the
+// league summary (64) and the league road (107), and what the main screen (7) shows of toolboxes, the free
+// power-up and the league bar, added to the shell's main screen by the assembly.
 class ProgressionScenes
 {
 public:
@@ -50,7 +51,7 @@ public:
     static void BuildLeagueBar(vexa::platform::Scene& scene);
     // One reward tile, inactive, under `parent`.
     static ToolboxRewardItem& BuildRewardTile(vexa::platform::GameObject& parent, std::string_view name);
-    // Registers scenes 61, 73 and 74 under their ids and names.
+    // Registers the scenes above under their ids and names.
     static void Register(vexa::platform::SceneManager& scenes);
 };
 

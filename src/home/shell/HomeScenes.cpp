@@ -4,6 +4,7 @@
 #include "framework/widgets/TeamLogo.h"
 #include "framework/views/UiBuilder.h"
 #include "home/shell/HomeEnums.h"
+#include "home/shell/HomeModalScenes.h"
 #include "home/shell/HomeView.h"
 #include "home/shell/HomeViewBuilder.h"
 #include "home/shell/MainScreen.h"
@@ -211,6 +212,7 @@ void HomeScenes::BuildMainScreen(vexa::platform::Scene& scene)
     AddText(notice, "TxtTitle", {0.0f, 60.0f}, {860.0f, 60.0f});
     AddText(notice, "TxtInfo", {0.0f, -20.0f}, {860.0f, 120.0f});
     notice.AddComponent<ServerUpdateInfoView>();
+    HomeModalScenes::AddTutorialProgressionWidget(root);
     root.AddComponent<MainScreen>(MainScreenParts{.TxtUserName = userName,
                                                   .TxtTeamName = teamName,
                                                   .BtnUser = user.Button,
@@ -275,6 +277,7 @@ void HomeScenes::Register(vexa::platform::SceneManager& scenes)
     // The rematch view is the home view with the rematch controls.
     scenes.RegisterScene(Scenes::HomeView, name(Scenes::HomeView), &HomeScenes::BuildHomeView);
     scenes.RegisterScene(Scenes::RematchView, name(Scenes::RematchView), &HomeScenes::BuildHomeView);
+    HomeModalScenes::Register(scenes);
 }
 
 }  // namespace vexa::game::home::shell

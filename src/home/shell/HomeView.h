@@ -43,6 +43,8 @@ public:
     {
         _hintableElements = std::move(elements);
     }
+    // One more hintable element, from an area the assembly adds to the view.
+    void AddHintableElement(HintableElement element) { _hintableElements.push_back(std::move(element)); }
 
     void ChangeScreen(int index, bool animate, bool dispatchEvent);
     void LockToCurrentScreen(int current);

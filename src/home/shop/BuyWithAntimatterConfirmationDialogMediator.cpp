@@ -1,8 +1,6 @@
 #include "home/shop/BuyWithAntimatterConfirmationDialogMediator.h"
 
-#include "data/rows/AccountRows.h"
-#include "framework/Scenes.h"
-#include "framework/views/StoreRows.h"
+#include "framework/NLog.h"
 #include "platform/ioc/DeclarationRegistry.h"
 #include "platform/ioc/Declarations.h"
 
@@ -17,24 +15,33 @@ void BuyWithAntimatterConfirmationDialogMediator::OnRegister()
     BuyWithAntimatterConfirmationDialog* view = View.Get();
     if (view == nullptr) return;
     const auto* info = ModalVo ? std::any_cast<BuyWithAntimatterInfoVo>(&ModalVo->Data) : nullptr;
-    _hardCost = info != nullptr ? info->Antimatter : 0;
-    view->SetData(info != nullptr ? info->Info : std::string(), _hardCost);
+    if (info == nullptr)
+    {
+        // Nothing to confirm: a confirmation would buy at a price no one stated.
+        NLog::LogError("The antimatter confirmation was opened without its price; it closes");
+        _spending.Answer();
+        Close(ModalResult{}, false);
+        return;
+    }
+    _hardCost = info->Antimatter;
+    view->SetData(info->Info, _hardCost);
     Listen(view->ConfirmClicked, WhileAlive(this, [this] { OnConfirm(); }));
-    Listen(view->CancelClicked, WhileAlive(this, [this] { Close(false, false); }));
+    Listen(view->CancelClicked, WhileAlive(this, [this] { OnCancel(); }));
 }
 
 void BuyWithAntimatterConfirmationDialogMediator::OnConfirm()
 {
     // The balance is read at the click: antimatter that arrived while the dialog was open counts.
-    auto bank = RowOf<BankEntity>(AccountModel);
-    if (bank == nullptr || bank->hard < _hardCost)
-    {
-        if (DialogManager)
-            DialogManager->Show({.SceneId = Scenes::InsufficientAntimatterDialog,
-                                 .ContextView = ModalVo ? ModalVo->ContextView.Get() : nullptr});
-        return;
-    }
-    Close(true, false);
+    if (_spending.Spend(AccountModel.Get(), DialogManager.Get(),
+                        ModalVo ? ModalVo->ContextView.Get() : nullptr, _hardCost))
+        Close(true, false);
+}
+
+void BuyWithAntimatterConfirmationDialogMediator::OnCancel()
+{
+    if (_spending.Answered()) return;
+    _spending.Answer();
+    Close(false, false);
 }
 
 }  // namespace vexa::game::home::shop

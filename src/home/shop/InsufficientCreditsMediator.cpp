@@ -1,7 +1,7 @@
 #include "home/shop/InsufficientCreditsMediator.h"
 
-#include "data/rows/AccountRows.h"
 #include "data/rows/ServerConfigRows.h"
+#include "framework/NLog.h"
 #include "framework/Scenes.h"
 #include "framework/views/StoreRows.h"
 #include "home/shop/AntimatterPrice.h"
@@ -21,11 +21,16 @@ void InsufficientCreditsMediator::OnRegister()
     const std::any data =
         DialogManager ? DialogManager->RetrieveDataForId(Scenes::InsufficientCreditsDialog) : std::any();
     const auto* missing = std::any_cast<std::int32_t>(&data);
+    if (missing == nullptr)
+    {
+        NLog::LogError("The credits shortfall dialog was opened without the missing credits; it closes");
+        _spending.Answer();
+        Close(ModalResult{}, false);
+        return;
+    }
     auto config = RowOf<GeneralConfigEntity>(GameDataModel);
     const std::optional<std::int32_t> cost =
-        missing != nullptr && config
-            ? AntimatterPrice::ForCredits(*missing, config->soft_per_hard_exchange_ratio)
-            : std::nullopt;
+        config ? AntimatterPrice::ForCredits(*missing, config->soft_per_hard_exchange_ratio) : std::nullopt;
     if (!cost)
     {
         view->HideCompensation();
@@ -38,15 +43,8 @@ void InsufficientCreditsMediator::OnRegister()
 
 void InsufficientCreditsMediator::OnCompensate()
 {
-    auto bank = RowOf<BankEntity>(AccountModel);
-    if (bank == nullptr || bank->hard < _compensateCost)
-    {
-        if (DialogManager)
-            DialogManager->Show(
-                {.SceneId = Scenes::InsufficientAntimatterDialog, .ContextView = ContextView.Get()});
-        return;
-    }
-    Close(true, false);
+    if (_spending.Spend(AccountModel.Get(), DialogManager.Get(), ContextView.Get(), _compensateCost))
+        Close(true, false);
 }
 
 }  // namespace vexa::game::home::shop

@@ -2,6 +2,7 @@
 
 #include "app/modals/DialogMediator.h"
 #include "data/stores/IEntityModel.h"
+#include "home/shop/AntimatterSpending.h"
 #include "home/shop/InsufficientCreditsDialog.h"
 #include "platform/ioc/Inject.h"
 
@@ -12,7 +13,8 @@ namespace vexa::game::home::shop
 
 // Prices the missing credits its opener passed (a boxed 32-bit integer) in antimatter. Paying with too
 // little antimatter opens the shortfall dialog over it; otherwise the dialog closes with true. A ratio of 0
-// or below prices nothing: the dialog then offers no payment.
+// or below, or no configuration, prices nothing: the dialog then offers no payment. Opened without the
+// missing credits it closes at once with no value.
 class InsufficientCreditsMediator : public modals::DialogMediator<InsufficientCreditsDialog>
 {
 public:
@@ -27,6 +29,7 @@ private:
     void OnCompensate();
 
     std::int32_t _compensateCost = 0;
+    AntimatterSpending _spending;
 };
 
 }  // namespace vexa::game::home::shop

@@ -4,8 +4,12 @@
 #include "framework/Scenes.h"
 #include "framework/views/UiBuilder.h"
 #include "home/shop/BuyWithAntimatterConfirmationDialog.h"
+#include "home/shop/CreditOfferPurchaseDialog.h"
 #include "home/shop/InsufficientAntimatterDialog.h"
 #include "home/shop/InsufficientCreditsDialog.h"
+#include "home/shop/ShopOfferDialogScenes.h"
+#include "home/shop/ToolboxContentInfoDialog.h"
+#include "home/shop/ToolboxOfferPurchaseDialog.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
 #include "platform/math/Color.h"
@@ -14,6 +18,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -30,6 +35,31 @@ const vexa::platform::Color ButtonColor{0.95f, 0.6f, 0.1f, 1.0f};
 LabelledButton AddButton(GameObject& parent, std::string_view name, Vector2 position, Vector2 size)
 {
     return AddLabelledButton(parent, name, position, size, ButtonColor, 40.0f);
+}
+
+// The toolbox dialogs' content: a label and a figure per row, beside the box's picture.
+struct ContentRows
+{
+    vexa::platform::Image& Icon;
+    vexa::platform::Text& Name;
+    std::array<vexa::platform::Text*, 10> Texts;
+};
+
+ContentRows AddToolboxContent(GameObject& content)
+{
+    auto& icon = AddImage(content, "ImgIcon", {-250.0f, 120.0f}, {300.0f, 300.0f});
+    auto& name = AddText(content, "TxtName", {0.0f, 330.0f}, {900.0f, 80.0f}, 44.0f);
+    constexpr std::array<std::string_view, 10> Names{
+        "TxtCreditsLabel", "TxtCreditsAmount", "TxtCardsLabel", "TxtTotalAmount",    "TxtRareLabel",
+        "TxtRareAmount",   "TxtEpicLabel",     "TxtEpicAmount", "TxtLegendaryLabel", "TxtLegendaryAmount"};
+    std::array<vexa::platform::Text*, 10> texts{};
+    for (std::size_t row = 0; row < Names.size() / 2; ++row)
+    {
+        const float y = 240.0f - 70.0f * static_cast<float>(row);
+        texts[row * 2] = &AddText(content, Names[row * 2], {130.0f, y}, {300.0f, 60.0f}, 32.0f);
+        texts[row * 2 + 1] = &AddText(content, Names[row * 2 + 1], {360.0f, y}, {160.0f, 60.0f}, 32.0f);
+    }
+    return {icon, name, texts};
 }
 }  // namespace
 
@@ -72,6 +102,71 @@ void ShopScenes::BuildInsufficientCreditsDialog(vexa::platform::Scene& scene)
         .TxtInfo = info, .TxtCompensateCost = compensate.Label, .BtnCompensate = compensate.Button});
 }
 
+void ShopScenes::BuildCreditOfferPurchaseDialog(vexa::platform::Scene& scene)
+{
+    const Frame frame = modals::ModalScenes::BuildDialogFrame(scene, {1000.0f, 800.0f});
+    auto& icon = AddImage(frame.Content, "ImgIcon", {0.0f, 150.0f}, {300.0f, 300.0f});
+    auto& name = AddText(frame.Content, "TxtName", {0.0f, 330.0f}, {900.0f, 80.0f}, 44.0f);
+    auto& creditsLabel = AddText(frame.Content, "TxtCreditsLabel", {-120.0f, -60.0f}, {300.0f, 60.0f}, 36.0f);
+    auto& amount = AddText(frame.Content, "TxtAmount", {150.0f, -60.0f}, {240.0f, 60.0f}, 36.0f);
+    const LabelledButton purchase =
+        AddButton(frame.Content, "BtnPurchase", {0.0f, -280.0f}, {500.0f, 120.0f});
+    frame.Root.AddComponent<CreditOfferPurchaseDialog>(
+        CreditOfferPurchaseDialogParts{.ImgIcon = icon,
+                                       .TxtName = name,
+                                       .TxtAmount = amount,
+                                       .TxtPrice = purchase.Label,
+                                       .BtnPurchase = purchase.Button,
+                                       .TxtCreditsLabel = creditsLabel});
+}
+
+void ShopScenes::BuildToolboxOfferPurchaseDialog(vexa::platform::Scene& scene)
+{
+    const Frame frame = modals::ModalScenes::BuildDialogFrame(scene, {1000.0f, 900.0f});
+    const ContentRows rows = AddToolboxContent(frame.Content);
+    const LabelledButton purchase =
+        AddButton(frame.Content, "BtnPurchase", {0.0f, -330.0f}, {500.0f, 120.0f});
+    const auto& t = rows.Texts;
+    frame.Root.AddComponent<ToolboxOfferPurchaseDialog>(
+        ToolboxOfferPurchaseDialogParts{.ImgIcon = rows.Icon,
+                                        .TxtName = rows.Name,
+                                        .TxtCreditsLabel = *t[0],
+                                        .TxtCreditsAmount = *t[1],
+                                        .TxtCardsLabel = *t[2],
+                                        .TxtTotalAmount = *t[3],
+                                        .TxtRareLabel = *t[4],
+                                        .TxtRareAmount = *t[5],
+                                        .TxtEpicLabel = *t[6],
+                                        .TxtEpicAmount = *t[7],
+                                        .TxtLegendaryLabel = *t[8],
+                                        .TxtLegendaryAmount = *t[9],
+                                        .TxtPrice = purchase.Label,
+                                        .BtnPurchase = purchase.Button});
+}
+
+void ShopScenes::BuildToolboxContentInfoDialog(vexa::platform::Scene& scene)
+{
+    const Frame frame = modals::ModalScenes::BuildDialogFrame(scene, {1000.0f, 900.0f});
+    const ContentRows rows = AddToolboxContent(frame.Content);
+    const LabelledButton ok = AddButton(frame.Content, "BtnOk", {0.0f, -330.0f}, {400.0f, 120.0f});
+    const auto& t = rows.Texts;
+    frame.Root.AddComponent<ToolboxContentInfoDialog>(
+        ToolboxContentInfoDialogParts{.ImgIcon = rows.Icon,
+                                      .TxtName = rows.Name,
+                                      .TxtCreditsLabel = *t[0],
+                                      .TxtCreditsAmount = *t[1],
+                                      .TxtCardsLabel = *t[2],
+                                      .TxtTotalAmount = *t[3],
+                                      .TxtRareLabel = *t[4],
+                                      .TxtRareAmount = *t[5],
+                                      .TxtEpicLabel = *t[6],
+                                      .TxtEpicAmount = *t[7],
+                                      .TxtLegendaryLabel = *t[8],
+                                      .TxtLegendaryAmount = *t[9],
+                                      .TxtButtonLabel = ok.Label,
+                                      .BtnOk = ok.Button});
+}
+
 void ShopScenes::Register(vexa::platform::SceneManager& scenes)
 {
     const auto name = [](std::int32_t id) { return std::string(Scenes::NameOf(id)); };
@@ -82,6 +177,13 @@ void ShopScenes::Register(vexa::platform::SceneManager& scenes)
                          &ShopScenes::BuildInsufficientAntimatterDialog);
     scenes.RegisterScene(Scenes::InsufficientCreditsDialog, name(Scenes::InsufficientCreditsDialog),
                          &ShopScenes::BuildInsufficientCreditsDialog);
+    scenes.RegisterScene(Scenes::CreditOfferPurchaseDialog, name(Scenes::CreditOfferPurchaseDialog),
+                         &ShopScenes::BuildCreditOfferPurchaseDialog);
+    scenes.RegisterScene(Scenes::ToolboxContentInfoDialog, name(Scenes::ToolboxContentInfoDialog),
+                         &ShopScenes::BuildToolboxContentInfoDialog);
+    scenes.RegisterScene(Scenes::ToolboxOfferPurchaseDialog, name(Scenes::ToolboxOfferPurchaseDialog),
+                         &ShopScenes::BuildToolboxOfferPurchaseDialog);
+    ShopOfferDialogScenes::Register(scenes);
 }
 
 }  // namespace vexa::game::home::shop

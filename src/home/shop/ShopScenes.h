@@ -19,7 +19,13 @@ public:
     static void BuildInsufficientAntimatterDialog(vexa::platform::Scene& scene);
     // Scene 33.
     static void BuildInsufficientCreditsDialog(vexa::platform::Scene& scene);
-    // Registers scenes 21, 32 and 33 under their ids and names.
+    // Scene 29.
+    static void BuildCreditOfferPurchaseDialog(vexa::platform::Scene& scene);
+    // Scene 46.
+    static void BuildToolboxContentInfoDialog(vexa::platform::Scene& scene);
+    // Scene 47.
+    static void BuildToolboxOfferPurchaseDialog(vexa::platform::Scene& scene);
+    // Registers scenes 21, 29, 32, 33, 46 and 47 under their ids and names.
     static void Register(vexa::platform::SceneManager& scenes);
 };
 

@@ -32,6 +32,11 @@ void StoreBillingStandIn::Initialize(const std::vector<StoreProductDefinition>& 
     }
     if (onCompleted)
         _delivery.Deliver([onCompleted = std::move(onCompleted), result] { onCompleted(result); });
+    // As a store does once it is set up: the purchases paid but not yet handled are offered again.
+    if (!_open.empty())
+        _delivery.Deliver([this] {
+            if (_transactionHandler && !_open.empty()) _transactionHandler(OpenTransactions());
+        });
 }
 
 std::optional<StoreProduct> StoreBillingStandIn::FindProduct(std::string_view productId) const

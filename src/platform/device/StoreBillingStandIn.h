@@ -16,9 +16,9 @@ enum class PurchaseOutcome
 };
 
 // The platform store played by a test. Registration answers with the registered products that the catalog
-// holds. A purchase stays open until `ResolvePendingPurchase`, unless an automatic
-// outcome is set, and is then reported through the transaction handler: a success with a receipt, a
-// cancellation or failure as a failed transaction.
+// holds, and then reports the purchased transactions still open, in one report. A purchase stays open until
+// `ResolvePendingPurchase`, unless an automatic outcome is set, and is then reported through the transaction
+// handler: a success with a receipt, a cancellation or failure as a failed transaction.
 class StoreBillingStandIn final : public IStoreBilling
 {
 public:

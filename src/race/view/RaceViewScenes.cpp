@@ -3,6 +3,7 @@
 #include "framework/Scenes.h"
 #include "platform/audio/AudioListener.h"
 #include "framework/views/ColorConstants.h"
+#include "framework/views/TutorialOverlayScene.h"
 #include "framework/views/UiBuilder.h"
 #include "framework/widgets/ClickableImage.h"
 #include "platform/core/GameObject.h"
@@ -40,10 +41,11 @@
 #include "race/view/PowerUpsView.h"
 #include "race/view/RaceOverlayScenes.h"
 #include "race/view/RaceSetupView.h"
-#include "race/view/RaceTutorialStepOverlay.h"
+#include "race/view/RaceTutorialStepOverlays.h"
 #include "race/view/RaceView.h"
 #include "race/view/RaceViewBindings.h"
 #include "race/view/SectionHighlighterView.h"
+#include "race/view/debug/PowerUpsDashboard.h"
 
 #include <memory>
 #include <string>
@@ -161,7 +163,7 @@ vexa::platform::Button& AddButton(GameObject& parent, std::string_view name, Vec
 }
 
 // The slots keep their names "BtnPowerUpSlot0" to "BtnPowerUpSlot2": scripts tap them by name.
-void AddPowerUpSlot(GameObject& slots, std::int32_t index)
+PowerUpSlot& AddPowerUpSlot(GameObject& slots, std::int32_t index)
 {
     GameObject& slot = Child(slots, std::string(PowerUpSlotNamePrefix) + std::to_string(index));
     Rect(slot, {300.0f * static_cast<float>(index - 1), 0.0f}, {240.0f, 240.0f});
@@ -191,6 +193,7 @@ void AddPowerUpSlot(GameObject& slots, std::int32_t index)
                                        vexa::platform::Sprite{"img_powerup_slot_directed", {240.0f, 240.0f}},
                                        vexa::platform::Sprite{"img_powerup_slot_normal", {240.0f, 240.0f}});
     powerUpSlot.SetInteractable(false);
+    return powerUpSlot;
 }
 
 void BuildPowerUps(GameObject& hud)
@@ -463,22 +466,59 @@ void RaceViewScenes::BuildRaceView(vexa::platform::Scene& scene)
     root.AddComponent<RaceView>();
 }
 
-template <typename TOverlay>
-void RaceViewScenes::BuildTutorialStepOverlay(vexa::platform::Scene& scene)
+#if VEXA_DEVELOPER_BUILD
+void RaceViewScenes::BuildRaceDebugView(vexa::platform::Scene& scene)
 {
     GameObject& root = SceneRoot(scene);
     root.SetActive(false);
     Stretch(root);
     root.AddComponent<vexa::platform::Canvas>().SetSortingOrder(OverlayOrder);
-    root.AddComponent<vexa::platform::CanvasGroup>();
-    AddText(root, "TxtMessage", {0.0f, 200.0f}, {900.0f, 300.0f});
-    GameObject& button = Child(root, "BtnContinue");
-    Rect(button, {0.0f, -600.0f}, {600.0f, 140.0f});
-    button.AddComponent<vexa::platform::Image>();
-    button.AddComponent<vexa::platform::Button>();
-    AddText(button, "Text", {0.0f, 0.0f}, {600.0f, 140.0f});
-    root.AddComponent<TOverlay>();
+    GameObject& panel = Child(root, "PowerUpsDashboard");
+    Rect(panel, {0.0f, 300.0f}, {1000.0f, 900.0f});
+    const auto toggle = [&panel](std::string_view name, float x) -> vexa::platform::Toggle& {
+        GameObject& object = Child(panel, name);
+        Rect(object, {x, 400.0f}, {100.0f, 80.0f});
+        object.AddComponent<vexa::platform::Image>();
+        return object.AddComponent<vexa::platform::Toggle>();
+    };
+    auto& autoFire = toggle("AutoFireToggle", -400.0f);
+    auto& camStatic = toggle("CamStaticToggle", -250.0f);
+    auto& carSwitcher = toggle("CarSwitcher", -100.0f);
+    const auto button = [&panel](std::string_view name, float x, float y) -> vexa::platform::Button& {
+        return AddButton(panel, name, {x, y}, {150.0f, 80.0f});
+    };
+    auto& freezeBlue = button("BtnFreezeBlue", 50.0f, 400.0f);
+    auto& freezeRed = button("BtnFreezeRed", 210.0f, 400.0f);
+    auto& pitStopRed = button("BtnPitStopRed", 370.0f, 400.0f);
+    auto& place = button("BtnPlaceObstacles", 50.0f, 300.0f);
+    auto& destroy = button("BtnDestroyObstacles", 210.0f, 300.0f);
+    auto& camFocus = button("BtnSwitchCamFocus", 370.0f, 300.0f);
+    GameObject& scroll = Child(panel, "ScrollView");
+    Rect(scroll, {0.0f, -100.0f}, {1000.0f, 650.0f});
+    GameObject& content = Child(scroll, "Content");
+    vexa::platform::RectTransform& contentRect = Rect(content, {0.0f, 0.0f}, {1000.0f, 650.0f});
+    PowerUpSlot& powerUpTemplate = AddPowerUpSlot(content, 1);
+    powerUpTemplate.SetInteractable(true);
+    panel.AddComponent<PowerUpsDashboard>(PowerUpsDashboardParts{.AutoFireToggle = autoFire,
+                                                                 .CamStaticToggle = camStatic,
+                                                                 .CarSwitcher = carSwitcher,
+                                                                 .BtnFreezeBlue = freezeBlue,
+                                                                 .BtnFreezeRed = freezeRed,
+                                                                 .BtnPitStopRed = pitStopRed,
+                                                                 .BtnPlaceObstacles = place,
+                                                                 .BtnDestroyObstacles = destroy,
+                                                                 .BtnSwitchCamFocus = camFocus,
+                                                                 .PowerUpButtonTemplate = powerUpTemplate,
+                                                                 .Content = contentRect});
     root.SetActive(true);
+}
+#endif
+
+template <typename TOverlay>
+void RaceViewScenes::BuildTutorialStepOverlay(vexa::platform::Scene& scene)
+{
+    TutorialOverlayScene::Build<TOverlay>(scene, std::string(Scenes::NameOf(scene.BuildIndex())),
+                                          OverlayOrder);
 }
 
 namespace
@@ -509,6 +549,11 @@ void RaceViewScenes::Register(vexa::platform::SceneManager& scenes)
                                                             Scenes::TutorialRaceThreeStepThreeOverlay);
     RegisterTutorialStep<TutorialRaceThreeStepFourOverlay>(scenes, Scenes::TutorialRaceThreeStepFourOverlay);
     RegisterTutorialStep<TutorialRaceThreeStepFiveOverlay>(scenes, Scenes::TutorialRaceThreeStepFiveOverlay);
+#if VEXA_DEVELOPER_BUILD
+    // Loaded only by hand: no context of the game opens the developer's dashboard.
+    scenes.RegisterScene(Scenes::RaceDebugView, name(Scenes::RaceDebugView),
+                         &RaceViewScenes::BuildRaceDebugView);
+#endif
     for (std::int32_t track = 12; track <= 19; ++track)
         scenes.RegisterScene(track, name(track), &RaceViewScenes::BuildTrack);
 }

@@ -24,6 +24,10 @@ public:
     // Scenes 81 to 91.
     template <typename TOverlay>
     static void BuildTutorialStepOverlay(vexa::platform::Scene& scene);
+#if VEXA_DEVELOPER_BUILD
+    // Scene 105, the developer's power-up dashboard.
+    static void BuildRaceDebugView(vexa::platform::Scene& scene);
+#endif
     static void Register(vexa::platform::SceneManager& scenes);
 };
 

@@ -142,8 +142,11 @@ TEST_F(CardDialogTest, MissingCreditsArePricedAtTheRatioAndPaidOnlyOnTrue)
     dialogs->Closed = 0;
     bank->hard = 0;
     Click(*credits->CompensateButton());
-    EXPECT_NE(Request(Scenes::InsufficientAntimatterDialog), nullptr);
+    const ScriptedDialogManager::Shown* shortfall = Request(Scenes::InsufficientAntimatterDialog);
+    ASSERT_NE(shortfall, nullptr);
     EXPECT_EQ(dialogs->Closed, 0);
+    // The player backs out of the shortfall dialog, and the credits dialog takes taps again.
+    shortfall->OnClose(ModalResult{});
     bank->hard = 1;
     Click(*credits->CompensateButton());
     EXPECT_EQ(dialogs->Closed, 1);
@@ -301,12 +304,20 @@ TEST_F(CardDialogTest, TheAntimatterConfirmationClosesWithTrueOnlyWhenTheBalance
     ASSERT_NE(confirm, nullptr);
     bank->hard = 99;
     Click(*confirm->ConfirmButton());
-    EXPECT_NE(Request(Scenes::InsufficientAntimatterDialog), nullptr);
+    const ScriptedDialogManager::Shown* shortfall = Request(Scenes::InsufficientAntimatterDialog);
+    ASSERT_NE(shortfall, nullptr);
     EXPECT_EQ(dialogs->Closed, 0) << "it stays open";
+    shortfall->OnClose(ModalResult{});
     bank->hard = 100;
     Click(*confirm->ConfirmButton());
     EXPECT_EQ(dialogs->Closed, 1);
     EXPECT_TRUE(std::any_cast<bool>(dialogs->LastResult));
+
+    // Cancel closes a dialog that has not answered yet with false.
+    engine.Scenes().UnloadSceneAsync(Scenes::BuyWithAntimatterConfirmationDialog);
+    engine.StepFrames(3);
+    confirm = Load<shop::BuyWithAntimatterConfirmationDialog>(Scenes::BuyWithAntimatterConfirmationDialog);
+    ASSERT_NE(confirm, nullptr);
     Click(*confirm->CancelButton());
     EXPECT_EQ(dialogs->Closed, 2);
     EXPECT_FALSE(std::any_cast<bool>(dialogs->LastResult));

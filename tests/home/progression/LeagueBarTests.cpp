@@ -177,6 +177,23 @@ TEST_F(LeagueBarTest, AFallSlidesThePreviousLeagueInFromTheLeftWithoutAnnounceme
     EXPECT_EQ(LeagueEvents(), 1) << "only the rise";
 }
 
+TEST_F(LeagueBarTest, AFallToTrainingMakesNoThirdStepAndTheFirstStepReadsTraining)
+{
+    Change(1, 300);
+    Advance(12.0);
+    ASSERT_EQ(Leagues(), (std::vector<int>{1, 2}));
+    Change(0, 0);
+    EXPECT_EQ(bar->Steps().size(), 2u) << "no league 0 slides in";
+    Advance(12.0);
+    ASSERT_EQ(Leagues(), (std::vector<int>{0, 1}));
+    const auto& training = bar->Steps()[0]->Parts();
+    EXPECT_EQ(training.TxtLeagueLabel->GetText(), Translator::GetTranslation("label_training"))
+        << "not the league it showed before";
+    EXPECT_EQ(training.TxtTrophiesValue->GetText(), "0");
+    EXPECT_EQ(bar->Steps()[1]->Parts().TxtLeagueLabel->GetText(),
+              Translator::GetTranslation("label_league_1"));
+}
+
 TEST_F(LeagueBarTest, WithinALeagueTheArrowTurnsAndBlinksAndTheFillTurnsRedBelowTheThreshold)
 {
     Change(3, 700);
@@ -188,6 +205,40 @@ TEST_F(LeagueBarTest, WithinALeagueTheArrowTurnsAndBlinksAndTheFillTurnsRedBelow
     EXPECT_EQ(bar->Parts().ImgProgressBarValue->GetColor(), LeagueProgressionView::BelowThreshold);
     EXPECT_LT(Fill(), -0.25f + 1e-3f + 0.5f);
     EXPECT_EQ(Leagues(), (std::vector<int>{3, 4}));
+}
+
+TEST_F(LeagueBarTest, AnAnimationWithoutBothCountsOrWithoutTheLeagueLeavesTheBarAsItIs)
+{
+    auto count = [this](std::int32_t value) {
+        auto row = std::make_shared<TrophiesEntity>(*trophies);
+        row->trophies = value;
+        return row;
+    };
+    struct Case
+    {
+        std::string name;
+        UiAnimationTypes type;
+        EntityPtr actual;
+        EntityPtr retained;
+        bool dropLeague;
+    };
+    // The league row goes last: it stays away.
+    const std::vector<Case> cases{
+        {"no count before", UiAnimationTypes::Trophies, count(1250), nullptr, false},
+        {"no count now", UiAnimationTypes::Trophies, nullptr, trophies, false},
+        {"a progression pair", UiAnimationTypes::Progression, progression, progression, false},
+        {"no league row", UiAnimationTypes::Trophies, count(1250), trophies, true},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        if (c.dropLeague) account->Remove(*progression);
+        Root().Get<UiAnimationSignal>()->Dispatch(c.type, c.actual, c.retained);
+        Advance(6.0);
+        EXPECT_EQ(Count(), "1,150");
+        EXPECT_EQ(Leagues(), (std::vector<int>{3, 4}));
+        EXPECT_FALSE(bar->IsAnimating());
+    }
 }
 
 TEST_F(LeagueBarTest, ANewChangeSnapsTheRunningOneToItsEndFirst)

@@ -5,6 +5,7 @@
 
 #include "framework/Scenes.h"
 #include "framework/widgets/ClickableImage.h"
+#include "home/progression/LeagueProgressionPopup.h"
 #include "home/progression/LeagueRules.h"
 #include "home/progression/LeagueSummaryCardInfoPopupView.h"
 #include "home/progression/LeagueSummaryOverlay.h"
@@ -144,6 +145,39 @@ TEST_F(LeagueSummaryTest, OneLeagueOrNoneMakesNoRowsAndNoScroll)
         Tap(*overlay->Parts().BtnOk);
         engine.StepFrames(5);
     }
+}
+
+TEST_F(LeagueSummaryTest, TheRoadButtonOpensTheLeagueRoadInTheSummarysPlace)
+{
+    Player(4, 5, 1250);
+    LeagueSummaryOverlay* overlay = Open();
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_EQ(overlay->Parts().TxtBtnRoad->GetText(), Translator::GetTranslation("label_league_road"));
+    Tap(*overlay->Parts().BtnRoad);
+    Tap(*overlay->Parts().BtnRoad);
+    EXPECT_EQ(animations->AllBlocks, 0) << "given back once";
+    engine.StepFrames(5);
+    EXPECT_EQ(Find<LeagueSummaryOverlay>(), nullptr) << "a popup draws below every overlay";
+    EXPECT_EQ(All<progression::LeagueProgressionPopup>().size(), 1u);
+    ASSERT_NE(Find<progression::LeagueProgressionPopup>(), nullptr);
+    EXPECT_EQ(Find<progression::LeagueProgressionPopup>()->Entries().size(), 5u);
+}
+
+TEST_F(LeagueSummaryTest, AHundredLeaguesAreListedAtMost)
+{
+    general->trophy_reward_levels.clear();
+    for (int league = 0; league < 150; ++league) general->trophy_reward_levels.push_back(league * 100);
+    Player(120, 5, 12000);
+    LogLines log;
+    LeagueSummaryOverlay* overlay = Open();
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_EQ(overlay->Rows().size(), static_cast<std::size_t>(LeagueRules::MaxLeagueRows));
+    Tap(*overlay->Parts().BtnRoad);
+    engine.StepFrames(3);
+    auto* road = Find<progression::LeagueProgressionPopup>();
+    ASSERT_NE(road, nullptr);
+    EXPECT_EQ(road->Entries().size(), static_cast<std::size_t>(LeagueRules::MaxLeagueRows));
+    EXPECT_EQ(log.Count(vexa::platform::LogLevel::Warning, "of 149 leagues"), 2u);
 }
 
 }  // namespace

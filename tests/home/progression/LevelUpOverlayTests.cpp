@@ -195,5 +195,42 @@ TEST_F(LevelUpOverlayTest, AtTheLastLevelTheHealthShowsWithoutACount)
     EXPECT_TRUE(overlay->IsComplete());
 }
 
+TEST_F(LevelUpOverlayTest, EachOverlayClosesOnlyItselfOnOkAndGivesBackTheMusicAndItsBlock)
+{
+    Player(4, 5, 1250);
+    struct Case
+    {
+        std::int32_t scene;
+        std::int32_t queued;
+    };
+    for (const Case& c : {Case{Scenes::RewardLevelUpOverlay, Scenes::PlayerLevelUpOverlay},
+                          Case{Scenes::PlayerLevelUpOverlay, Scenes::RewardLevelUpOverlay}})
+    {
+        SCOPED_TRACE(c.scene);
+        ShowOverlay(c.scene);
+        Advance(3.0);
+        const auto ok = [this, &c]() -> vexa::platform::Button* {
+            if (c.scene == Scenes::RewardLevelUpOverlay)
+                return Find<progression::RewardLevelUpOverlay>()->Parts().BtnOk.Get();
+            return Find<progression::PlayerLevelUpOverlay>()->Parts().BtnOk.Get();
+        };
+        vexa::platform::Button* button = ok();
+        ASSERT_NE(button, nullptr);
+        ShowOverlay(c.queued);
+        Tap(*button);
+        Tap(*button);
+        engine.StepFrames(5);
+        const bool leagueShown = Find<progression::RewardLevelUpOverlay>() != nullptr;
+        const bool playerShown = Find<progression::PlayerLevelUpOverlay>() != nullptr;
+        EXPECT_EQ(leagueShown, c.queued == Scenes::RewardLevelUpOverlay) << "the queued one is up";
+        EXPECT_EQ(playerShown, c.queued == Scenes::PlayerLevelUpOverlay);
+        EXPECT_EQ(animations->AllBlocks, 1) << "the queued overlay's own only";
+        Root().Get<IOverlayManager>()->CloseAll();
+        engine.StepFrames(5);
+        EXPECT_EQ(animations->AllBlocks, 0);
+        EXPECT_FALSE(sound->MusicMuted());
+    }
+}
+
 }  // namespace
 }  // namespace vexa::game::home::testing

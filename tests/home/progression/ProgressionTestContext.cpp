@@ -81,6 +81,8 @@ void ProgressionFixture::Start()
         injector.Bind<UiAnimationSignal>().ToSingleton().CrossContext();
         injector.Bind<ShowFloatingInfoSignal>().ToSingleton().CrossContext();
         injector.Bind<TutorialNotificationSignal>().ToSingleton().CrossContext();
+        injector.Bind<QuestSlotNotificationSignal>().ToSingleton().CrossContext();
+        injector.Bind<ChallengeSlotNotificationSignal>().ToSingleton().CrossContext();
         // What the Home view's and the main screen's own mediators listen to.
         injector.Bind<UserConfigNotificationSignal>().ToSingleton().CrossContext();
         injector.Bind<SeasonParticipationNotificationSignal>().ToSingleton().CrossContext();

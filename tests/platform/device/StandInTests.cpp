@@ -129,6 +129,35 @@ TEST(StoreBillingStandInTest, PurchaseWaitsThenReportsAReceiptThatStaysOpenUntil
     EXPECT_TRUE(store.OpenTransactions().empty());
 }
 
+TEST(StoreBillingStandInTest, ASetUpOffersThePurchasesStillOpenAgainAfterItsAnswer)
+{
+    StoreBillingStandIn store;
+    store.SetCatalog({{"", "com.vexa.gems1", "€1,99", "1,99", "EUR", 1.99}});
+    std::vector<std::string> heard;
+    store.SetTransactionHandler([&](const std::vector<StoreTransaction>& transactions) {
+        std::string line = "report";
+        for (const auto& transaction : transactions) line += " " + transaction.TransactionId;
+        heard.push_back(line);
+    });
+    store.Initialize({{"gems_small", "com.vexa.gems1"}},
+                     [&](const StoreInitResult&) { heard.push_back("set up"); });
+    for (int purchase = 0; purchase < 2; ++purchase)
+    {
+        store.Purchase("gems_small");
+        ASSERT_TRUE(store.ResolvePendingPurchase(PurchaseOutcome::Succeeded));
+    }
+    heard.clear();
+    store.Initialize({{"gems_small", "com.vexa.gems1"}},
+                     [&](const StoreInitResult&) { heard.push_back("set up"); });
+    EXPECT_EQ(heard, (std::vector<std::string>{"set up", "report transaction-1 transaction-2"}));
+    store.MarkReceiptVerified("transaction-1");
+    store.MarkReceiptVerified("transaction-2");
+    heard.clear();
+    store.Initialize({{"gems_small", "com.vexa.gems1"}},
+                     [&](const StoreInitResult&) { heard.push_back("set up"); });
+    EXPECT_EQ(heard, std::vector<std::string>{"set up"}) << "nothing left open, nothing reported";
+}
+
 TEST(GameServiceSignInStandInTest, SignInReportsAuthenticatingThenTheResolvedStatus)
 {
     GameServiceSignInStandIn service;

@@ -51,6 +51,8 @@ public:
     // Builds the lanes from the segments (in track order) and the power-up catalogue; the first power-up
     // of an id wins.
     virtual void Init(const Segments& segments, const PowerUps& powerUps) = 0;
+    // The catalogue's rows as Init was given them, in order, repeats included.
+    virtual const PowerUps& PowerUpRows() const = 0;
     // None for an id the race's catalogue lacks.
     virtual std::shared_ptr<PowerUpEntity> GetUniquePowerUpByPowerUpId(std::uint32_t powerUpId) const = 0;
     // The runs of consecutive race-lane sections whose flag word has bit `flag`; a run across the line is

@@ -94,6 +94,7 @@ void RaceSetupModel::Init(const Segments& segments, const PowerUps& powerUps)
     AddPoints(*_splinePit, pitPoints);
 
     _powerUps.clear();
+    _powerUpRows = powerUps;
     for (const auto& powerUp : powerUps)
         if (powerUp != nullptr) _powerUps.try_emplace(powerUp->power_up_id, powerUp);
 }
@@ -156,6 +157,7 @@ void RaceSetupModel::Clear()
     _splineRace = nullptr;
     _splinePit = nullptr;
     _powerUps.clear();
+    _powerUpRows.clear();
     _segments.clear();
 }
 

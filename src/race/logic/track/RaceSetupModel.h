@@ -34,6 +34,7 @@ public:
     std::shared_ptr<const PathSpline> SplineRace() const override { return _splineRace; }
 
     void Init(const Segments& segments, const PowerUps& powerUps) override;
+    const PowerUps& PowerUpRows() const override { return _powerUpRows; }
     std::shared_ptr<PowerUpEntity> GetUniquePowerUpByPowerUpId(std::uint32_t powerUpId) const override;
     std::vector<SectionRun> GetSectionsForFlag(std::int32_t flag) const override;
 
@@ -51,6 +52,7 @@ private:
     std::shared_ptr<PathSpline> _splineRace;
     std::shared_ptr<PathSpline> _splinePit;
     std::unordered_map<std::uint32_t, std::shared_ptr<PowerUpEntity>> _powerUps;
+    PowerUps _powerUpRows;
     Segments _segments;
     std::int32_t _playerCarId = -1;
     std::int32_t _numOfCars = 0;

@@ -1,0 +1,12 @@
+#include "home/progression/quests/QuestListCollectMultipleRewardItemViewMediator.h"
+
+#include "platform/ioc/DeclarationRegistry.h"
+#include "platform/ioc/Declarations.h"
+
+VEXA_IOC_DECLARE("VEXA.Game.Home.View")
+{
+    using namespace vexa::game::home::progression;
+    declare.Mediates<QuestListCollectMultipleRewardItemViewMediator<QuestListCollectMultipleRewardItemView>,
+                     QuestListCollectMultipleRewardItemView>();
+    declare.Mediates<QuestListCollectLoginBonusItemViewMediator, QuestListCollectLoginBonusItemView>();
+}

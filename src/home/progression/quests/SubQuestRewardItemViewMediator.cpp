@@ -1,0 +1,11 @@
+#include "home/progression/quests/SubQuestRewardItemViewMediator.h"
+
+#include "platform/ioc/DeclarationRegistry.h"
+#include "platform/ioc/Declarations.h"
+
+VEXA_IOC_DECLARE("VEXA.Game.Home.View")
+{
+    using namespace vexa::game::home::progression;
+    declare.Mediates<QuestRewardDailyGiftsItemViewMediator, QuestRewardDailyGiftsItemView>();
+    declare.Mediates<QuestRewardLoginBonusItemViewMediator, QuestRewardLoginBonusItemView>();
+}
