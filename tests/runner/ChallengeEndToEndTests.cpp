@@ -5,6 +5,8 @@
 #include "runner/LoopbackClientTest.h"
 
 #include "data/ApplicationState.h"
+#include "data/rows/AccountRows.h"
+#include "data/stores/IEntityModel.h"
 #include "framework/Scenes.h"
 #include "framework/localisation/DateTime.h"
 #include "framework/views/ModalManagers.h"
@@ -77,6 +79,16 @@ protected:
     {
     }
     ~ChallengeEndToEndTest() override { SystemClock::SetOffsetForTests({}); }
+
+    // The player's antimatter as the client has stored it, or -1 before the bank row.
+    std::int64_t Antimatter()
+    {
+        const auto bank = vexa::platform::Context::Root()
+                              ->GetInjector()
+                              .Get<IEntityModel>(ModelTypes::Account)
+                              ->GetElement<BankEntity>();
+        return bank ? static_cast<std::int64_t>(bank->hard) : -1;
+    }
 
     void Enter()
     {
@@ -176,7 +188,7 @@ TEST_F(ChallengeEndToEndTest, AChallengeIsConfirmedStartedFollowedCollectedAndSt
 
     // With 500 the start goes out with the challenge's id only.
     server.QueueNotification({{"Bank", {{{"id", 42}, {"soft", 100}, {"hard", 500}}}}});
-    ASSERT_TRUE(RunFor(5.0));
+    ASSERT_TRUE(RunUntil([this] { return Antimatter() == 500; })) << "the heartbeat brings the bank";
     confirmation = Confirm(*dialog);
     ASSERT_NE(confirmation, nullptr);
     confirmationObject = HandleOf(*confirmation);
@@ -224,7 +236,7 @@ TEST_F(ChallengeEndToEndTest, AChallengeIsConfirmedStartedFollowedCollectedAndSt
 
     // A second run in the same opening is collected too.
     server.QueueNotification({{"Bank", {{{"id", 42}, {"soft", 100}, {"hard", 500}}}}});
-    ASSERT_TRUE(RunFor(5.0));
+    ASSERT_TRUE(RunUntil([this] { return Antimatter() == 500; })) << "the heartbeat brings the bank";
     confirmation = Confirm(*dialog);
     ASSERT_NE(confirmation, nullptr);
     ASSERT_TRUE(Tap(&Base(*confirmation).BtnPurchase->GetGameObject()));
