@@ -62,8 +62,11 @@ struct DeclarationRegistrar
 //     {
 //         declare.Fires<TickSignal, TickCommand>(CommandOptions::Pooled | CommandOptions::CrossContext);
 //     }
-#define VEXA_IOC_DECLARE(name)                                                                       \
-    static void VEXA_IOC_CONCAT(VexaIocBlock, __LINE__)(::vexa::platform::Declarations & declare);   \
-    static const ::vexa::platform::DeclarationRegistrar VEXA_IOC_CONCAT(vexaIocRegistrar, __LINE__){ \
-        name, __FILE__, __LINE__, &VEXA_IOC_CONCAT(VexaIocBlock, __LINE__)};                         \
-    static void VEXA_IOC_CONCAT(VexaIocBlock, __LINE__)(::vexa::platform::Declarations & declare)
+// The block's names take a number of their own, not the line: a unity build compiles several sources in one
+// unit, and two blocks may stand on the same line of different files.
+#define VEXA_IOC_DECLARE(name) VEXA_IOC_DECLARE_NUMBERED(name, __COUNTER__)
+#define VEXA_IOC_DECLARE_NUMBERED(name, number)                                                    \
+    static void VEXA_IOC_CONCAT(VexaIocBlock, number)(::vexa::platform::Declarations & declare);   \
+    static const ::vexa::platform::DeclarationRegistrar VEXA_IOC_CONCAT(vexaIocRegistrar, number){ \
+        name, __FILE__, __LINE__, &VEXA_IOC_CONCAT(VexaIocBlock, number)};                         \
+    static void VEXA_IOC_CONCAT(VexaIocBlock, number)(::vexa::platform::Declarations & declare)
