@@ -106,7 +106,7 @@ void RenderUI::Update()
 {
     const RectTransform* rect = GetRectTransform();
     if (rect == nullptr) return;
-    const Rect area = rect->GetRect();
+    const vexa::platform::Rect area = rect->GetRect();
     // Compared after the size rule: a rectangle wider than the largest texture keeps the one it has.
     const int width = GetValue(WholePixels(area.width));
     const int height = GetValue(WholePixels(area.height));

@@ -14,9 +14,9 @@ namespace vexa::game::home::garage
 {
 namespace
 {
-constexpr vexa::platform::Color BadStatColor{1.0f, 0.0f, 0.0f, 1.0f};
+constexpr vexa::platform::Color InfoBadStatColor{1.0f, 0.0f, 0.0f, 1.0f};
 
-void SetActive(vexa::platform::Component* part, bool active)
+void SetInfoPartActive(vexa::platform::Component* part, bool active)
 {
     if (part != nullptr) part->GetGameObject().SetActive(active);
 }
@@ -62,7 +62,7 @@ bool CollectionCardInfoDialog::CheckIfMaxLevel(const CollectionCardEntity& colle
 
 void CollectionCardInfoDialog::ToggleUpgradeCost(bool onOff)
 {
-    SetActive(Parts().TxtUpgradeCost.Get(), onOff);
+    SetInfoPartActive(Parts().TxtUpgradeCost.Get(), onOff);
 }
 
 void CollectionCardInfoDialog::CheckIfLocked(const CollectionCardEntity& collectionCard,
@@ -77,17 +77,17 @@ void CollectionCardInfoDialog::CheckIfLocked(const CollectionCardEntity& collect
         // A locked card keeps the lock and the unlock button as the scene has them.
         if (!collectionCard.IsLocked(rewardLevel))
         {
-            SetActive(parts.ImgLocked.Get(), false);
-            SetActive(parts.BtnUnlock.Get(), !found);
+            SetInfoPartActive(parts.ImgLocked.Get(), false);
+            SetInfoPartActive(parts.BtnUnlock.Get(), !found);
         }
-        SetActive(parts.BtnUpgrade.Get(), found);
-        SetActive(parts.BtnEquip.Get(), found);
+        SetInfoPartActive(parts.BtnUpgrade.Get(), found);
+        SetInfoPartActive(parts.BtnEquip.Get(), found);
         return;
     }
-    SetActive(parts.ImgLocked.Get(), !found);
-    SetActive(parts.BtnEquip.Get(), found);
-    SetActive(parts.BtnUpgrade.Get(), found);
-    SetActive(parts.BtnUnlock.Get(), false);
+    SetInfoPartActive(parts.ImgLocked.Get(), !found);
+    SetInfoPartActive(parts.BtnEquip.Get(), found);
+    SetInfoPartActive(parts.BtnUpgrade.Get(), found);
+    SetInfoPartActive(parts.BtnUnlock.Get(), false);
 }
 
 void CollectionCardInfoDialog::SetData(const std::shared_ptr<CollectionCardEntity>& collectionCard,
@@ -162,7 +162,7 @@ void CollectionCardInfoDialog::SetData(const std::shared_ptr<CollectionCardEntit
         row.Value->SetEnabled(true);
         row.Value->SetText(CardStatText::Value(i < prefixes.size() ? prefixes[i] : std::string(), values[i],
                                                i < units.size() ? units[i] : std::string()));
-        if (isBad) row.Value->SetColor(BadStatColor);
+        if (isBad) row.Value->SetColor(InfoBadStatColor);
         row.Upgrade->SetEnabled(false);
         if (!showsChanges) continue;
         const std::optional<std::string> change =
@@ -170,7 +170,7 @@ void CollectionCardInfoDialog::SetData(const std::shared_ptr<CollectionCardEntit
         if (!change) continue;
         row.Upgrade->SetEnabled(true);
         row.Upgrade->SetText(*change);
-        if (isBad) row.Upgrade->SetColor(BadStatColor);
+        if (isBad) row.Upgrade->SetColor(InfoBadStatColor);
     }
 }
 

@@ -18,7 +18,7 @@ namespace
 {
 using vexa::platform::Tweens;
 
-void SetActive(vexa::platform::Component* part, bool active)
+void SetItemPartActive(vexa::platform::Component* part, bool active)
 {
     if (part != nullptr) part->GetGameObject().SetActive(active);
 }
@@ -65,7 +65,7 @@ void CollectionCardItem::SetData(std::shared_ptr<CollectionCardEntity> collectio
         widgets.ImgRarity->SetColor(ColorConstants::GetBackgroundColorForRarity(
             EnumUtils::ToCardRarity(collectionCard->v_card->rarity), collectionCard->v_card->type));
     }
-    SetActive(widgets.BtnEquip, !isInDeck);
+    SetItemPartActive(widgets.BtnEquip, !isInDeck);
     // A new height re-lays the whole menu; a tile back in the list it came from keeps its own.
     if (const float height = isInDeck ? ContextMenuSmallHeight : ContextMenuFullHeight;
         widgets.PnlActions != nullptr && std::abs(widgets.PnlActions->Height() - height) > 0.001f)
@@ -83,7 +83,7 @@ void CollectionCardItem::UpdateData(std::shared_ptr<CollectionCardEntity> collec
     if (widgets.ImgFrame)
         widgets.ImgFrame->SetColor(upgradable ? ColorConstants::CardGreen : ColorConstants::CardBlue);
     if (widgets.ImgFooter) widgets.ImgFooter->SetEnabled(upgradable);
-    SetActive(widgets.UpgradeArrow, upgradable);
+    SetItemPartActive(widgets.UpgradeArrow, upgradable);
     if (widgets.ImgProgress)
     {
         vexa::platform::Transform& bar = widgets.ImgProgress->GetGameObject().GetTransform();
@@ -101,8 +101,8 @@ void CollectionCardItem::UpdateData(std::shared_ptr<CollectionCardEntity> collec
             card.v_card_upgrade_amount <= 0
                 ? Translator::Format("{0:n0}", card.amount)
                 : Translator::Format("{0}/{1}", card.amount, card.v_card_upgrade_amount));
-    SetActive(widgets.BtnInfo, !upgradable);
-    SetActive(widgets.BtnUpgrade, upgradable);
+    SetItemPartActive(widgets.BtnInfo, !upgradable);
+    SetItemPartActive(widgets.BtnUpgrade, upgradable);
     if (upgradable && widgets.TxtUpgradeCost)
         widgets.TxtUpgradeCost->SetText(std::to_string(card.v_card_upgrade_cost));
     if (upgradable)

@@ -27,11 +27,11 @@ using vexa::platform::Vector2;
 
 constexpr float W = GarageTemplates::TileWidth;
 constexpr float H = GarageTemplates::TileHeight;
-const vexa::platform::Color ButtonColor{0.95f, 0.6f, 0.1f, 1.0f};
+const vexa::platform::Color TemplateButtonColor{0.95f, 0.6f, 0.1f, 1.0f};
 
-LabelledButton AddButton(GameObject& parent, std::string_view name, Vector2 position, Vector2 size)
+LabelledButton AddTemplateButton(GameObject& parent, std::string_view name, Vector2 position, Vector2 size)
 {
-    return AddLabelledButton(parent, name, position, size, ButtonColor, 28.0f);
+    return AddLabelledButton(parent, name, position, size, TemplateButtonColor, 28.0f);
 }
 
 // The tile's root: its own rectangle and the image that takes the touches.
@@ -93,9 +93,10 @@ OwnedExtras AddOwnedExtras(GameObject& root)
     GameObject& actions = Child(selection, "PnlActions");
     auto& actionsRect = Rect(actions, {0.0f, -H / 2.0f - 126.0f}, {W, 252.0f});
     actions.AddComponent<vexa::platform::Image>().SetColor({0.2f, 0.24f, 0.3f, 1.0f});
-    const LabelledButton equip = AddButton(actions, "BtnEquip", {0.0f, 70.0f}, {W - 20.0f, 70.0f});
-    const LabelledButton info = AddButton(actions, "BtnInfo", {0.0f, -20.0f}, {W - 20.0f, 70.0f});
-    const LabelledButton upgrade = AddButton(actions, "BtnUpgrade", {0.0f, -20.0f}, {W - 20.0f, 70.0f});
+    const LabelledButton equip = AddTemplateButton(actions, "BtnEquip", {0.0f, 70.0f}, {W - 20.0f, 70.0f});
+    const LabelledButton info = AddTemplateButton(actions, "BtnInfo", {0.0f, -20.0f}, {W - 20.0f, 70.0f});
+    const LabelledButton upgrade =
+        AddTemplateButton(actions, "BtnUpgrade", {0.0f, -20.0f}, {W - 20.0f, 70.0f});
     auto& hint = AddImage(root, "Hint", {0.0f, H / 2.0f + 20.0f}, {60.0f, 60.0f});
     hint.GetGameObject().SetActive(false);
     return {*arrow.GetGameObject().GetComponent<vexa::platform::RectTransform>(),
@@ -163,7 +164,7 @@ void GarageTemplates::BuildPerkCollectionCardItem(GameObject& root)
     auto& perkLockedGroup = perkLocked.AddComponent<vexa::platform::CanvasGroup>();
     auto& lockedInfo = AddText(perkLocked, "TxtLockedInfo", {0.0f, 0.0f}, {W - 20.0f, 120.0f}, 24.0f);
     const OwnedExtras extras = AddOwnedExtras(root);
-    const LabelledButton buy = AddButton(extras.Actions, "BtnBuy", {0.0f, 70.0f}, {W - 20.0f, 70.0f});
+    const LabelledButton buy = AddTemplateButton(extras.Actions, "BtnBuy", {0.0f, 70.0f}, {W - 20.0f, 70.0f});
     root.AddComponent<PerkCollectionCardItem>(
         PerkCollectionCardItemParts{.Icon = face.Icon,
                                     .TxtTitle = face.TxtTitle,

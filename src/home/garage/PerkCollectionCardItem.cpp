@@ -8,7 +8,7 @@ namespace vexa::game::home::garage
 {
 namespace
 {
-void SetActive(vexa::platform::Component* part, bool active)
+void SetPerkPartActive(vexa::platform::Component* part, bool active)
 {
     if (part != nullptr) part->GetGameObject().SetActive(active);
 }
@@ -79,7 +79,7 @@ void PerkCollectionCardItem::SetData(std::shared_ptr<CollectionCardEntity> colle
     for (std::size_t index = 0; index < stars.size(); ++index)
         stars[index]->SetEnabled(static_cast<int>(index) == lit);
     const OwnedCardWidgets widgets = Widgets();
-    SetActive(widgets.BtnEquip, !isInDeck);
+    SetPerkPartActive(widgets.BtnEquip, !isInDeck);
     if (widgets.PnlActions != nullptr)
         widgets.PnlActions->SetSizeWithCurrentAnchors(
             vexa::platform::RectTransform::Axis::Vertical,
@@ -108,10 +108,10 @@ void PerkCollectionCardItem::CheckState()
 {
     const PerkCollectionCardItemParts& parts = Parts();
     const OwnedCardWidgets widgets = Widgets();
-    SetActive(widgets.BtnInfo, false);
-    SetActive(widgets.BtnUpgrade, false);
-    SetActive(widgets.BtnEquip, false);
-    SetActive(parts.BtnBuy.Get(), false);
+    SetPerkPartActive(widgets.BtnInfo, false);
+    SetPerkPartActive(widgets.BtnUpgrade, false);
+    SetPerkPartActive(widgets.BtnEquip, false);
+    SetPerkPartActive(parts.BtnBuy.Get(), false);
     ShowGroup(parts.PerkCard.Get(), false);
     ShowGroup(parts.PerkLocked.Get(), false);
     ShowGroup(widgets.PnlSelection, false);
@@ -125,7 +125,7 @@ void PerkCollectionCardItem::CheckState()
     }
     else
     {
-        SetActive(parts.BtnBuy.Get(), true);
+        SetPerkPartActive(parts.BtnBuy.Get(), true);
         parts.BtnBuy->SetInteractable(_canUnlocked);
         ShowGroup(parts.PerkLocked.Get(), true);
         if (_canUnlocked) ShowPnlActions();

@@ -11,7 +11,7 @@ namespace vexa::game::home::garage
 {
 namespace
 {
-int Rarity(const CollectionCardEntity& card)
+int PowerUpRarity(const CollectionCardEntity& card)
 {
     return static_cast<int>(EnumUtils::ToCardRarity(card.v_card->rarity));
 }
@@ -23,7 +23,9 @@ std::vector<PowerUpCollectionPageMediator::Comparison> PowerUpCollectionPageMedi
         [](const CollectionCardEntity& a, const CollectionCardEntity& b) {
             return a.v_power_up->cost < b.v_power_up->cost;
         },
-        [](const CollectionCardEntity& a, const CollectionCardEntity& b) { return Rarity(a) > Rarity(b); },
+        [](const CollectionCardEntity& a, const CollectionCardEntity& b) {
+            return PowerUpRarity(a) > PowerUpRarity(b);
+        },
         [](const CollectionCardEntity& a, const CollectionCardEntity& b) { return a.level > b.level; },
     };
 }

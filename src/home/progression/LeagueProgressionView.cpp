@@ -13,12 +13,12 @@ namespace vexa::game::home::progression
 namespace
 {
 using vexa::platform::Color;
-using Rect = vexa::platform::RectTransform;
+using UiRect = vexa::platform::RectTransform;
 using vexa::platform::Tweens;
 
 std::string Count(float value) { return Translator::Format("{0:n0}", static_cast<int>(std::lround(value))); }
 
-void ScaleX(Rect& rect, float x) { rect.GetTransform().SetLocalScale({x, 1.0f, 1.0f}); }
+void ScaleX(UiRect& rect, float x) { rect.GetTransform().SetLocalScale({x, 1.0f, 1.0f}); }
 }  // namespace
 
 const std::vector<std::int32_t>& LeagueProgressionView::Thresholds() const
@@ -55,15 +55,15 @@ void LeagueProgressionView::UpdateProgressbarColor(int rewardLevel, int trophies
 
 LeagueProgressionItemView* LeagueProgressionView::CreateLeagueItem(float x, float width)
 {
-    Rect& container = *Parts().RectItemContainer;
+    UiRect& container = *Parts().RectItemContainer;
     vexa::platform::GameObject* copy = vexa::platform::GameObject::Instantiate(
         Parts().StepTemplate->GetGameObject(), &container.GetGameObject());
     auto* step = copy->GetComponent<LeagueProgressionItemView>();
     if (step == nullptr) return nullptr;
     copy->SetActive(true);
-    if (auto* rect = copy->GetComponent<Rect>())
+    if (auto* rect = copy->GetComponent<UiRect>())
     {
-        rect->SetSizeWithCurrentAnchors(Rect::Axis::Horizontal, width);
+        rect->SetSizeWithCurrentAnchors(UiRect::Axis::Horizontal, width);
         rect->SetAnchoredPosition({x, 0.0f});
     }
     _progressionItems.push_back(step);
@@ -79,9 +79,9 @@ void LeagueProgressionView::SetData(int rewardLevel, int oldRewardLevel, int tro
     const float width = Parts().RectItemContainer->Width();
     CreateLeagueItem(0.0f, width / 2.0f);
     CreateLeagueItem(width / 2.0f, width / 2.0f);
-    Parts().RectProgressBar->SetSizeWithCurrentAnchors(Rect::Axis::Horizontal, width);
-    Parts().RectProgressBarLeft->SetSizeWithCurrentAnchors(Rect::Axis::Horizontal, width * 0.25f);
-    Parts().RectProgressBarRight->SetSizeWithCurrentAnchors(Rect::Axis::Horizontal, width * 0.25f);
+    Parts().RectProgressBar->SetSizeWithCurrentAnchors(UiRect::Axis::Horizontal, width);
+    Parts().RectProgressBarLeft->SetSizeWithCurrentAnchors(UiRect::Axis::Horizontal, width * 0.25f);
+    Parts().RectProgressBarRight->SetSizeWithCurrentAnchors(UiRect::Axis::Horizontal, width * 0.25f);
     UpdateView(rewardLevel, oldRewardLevel, trophies, oldTrophies);
 }
 
@@ -182,7 +182,7 @@ void LeagueProgressionView::Animate(int rewardLevel, int oldRewardLevel, int tro
                                          indicator.SetColor({0.0f, 0.0f, 0.0f, 0.0f});
                                      }));
     }
-    Rect& fill = *parts.RectProgressValue;
+    UiRect& fill = *parts.RectProgressValue;
     const auto fillTween = Tweens::Value(
         &GetGameObject(), [&fill] { return fill.GetTransform().LocalScale().x; },
         [&fill](float x) { ScaleX(fill, x); }, progressScale, duration);

@@ -44,11 +44,11 @@ constexpr float TabWidth = ScreenWidth / 5.0f;
 constexpr float TabHeight = 200.0f;
 const Color TabColor{0.16f, 0.2f, 0.3f, 1.0f};
 const Color CurrentTabColor{0.95f, 0.6f, 0.1f, 1.0f};
-const Color Backdrop{0.05f, 0.07f, 0.12f, 0.95f};
+const Color SceneBackdrop{0.05f, 0.07f, 0.12f, 0.95f};
 // Above the home view, below the loading overlay and the shared dialogs.
-constexpr int OverlayOrder = 500;
+constexpr int SceneOverlayOrder = 500;
 
-LabelledButton AddButton(GameObject& parent, std::string_view name, Vector2 position, Vector2 size)
+LabelledButton AddSceneButton(GameObject& parent, std::string_view name, Vector2 position, Vector2 size)
 {
     return AddLabelledButton(parent, name, position, size, CurrentTabColor);
 }
@@ -171,8 +171,8 @@ void HomeScenes::BuildMainScreen(vexa::platform::Scene& scene)
     Stretch(root);
     auto& userName = AddText(root, "TxtUserName", {0.0f, 700.0f}, {800.0f, 80.0f});
     auto& teamName = AddText(root, "TxtTeamName", {0.0f, 620.0f}, {800.0f, 60.0f});
-    const LabelledButton user = AddButton(root, "BtnUser", {-400.0f, 700.0f}, {160.0f, 160.0f});
-    const LabelledButton battle = AddButton(root, "BtnBattle", {0.0f, -300.0f}, {600.0f, 240.0f});
+    const LabelledButton user = AddSceneButton(root, "BtnUser", {-400.0f, 700.0f}, {160.0f, 160.0f});
+    const LabelledButton battle = AddSceneButton(root, "BtnBattle", {0.0f, -300.0f}, {600.0f, 240.0f});
     GameObject& ring = Child(battle.Button.GetGameObject(), "BtnBattleRing");
     RectTransform& ringRect = Rect(ring, {0.0f, 0.0f}, {600.0f, 0.0f});
     ring.AddComponent<vexa::platform::Image>().SetRaycastTarget(false);
@@ -193,10 +193,11 @@ void HomeScenes::BuildMainScreen(vexa::platform::Scene& scene)
     GameObject& secondary = Child(root, "SecondaryUi");
     Stretch(secondary);
     auto& secondaryGroup = secondary.AddComponent<vexa::platform::CanvasGroup>();
-    const LabelledButton news = AddButton(secondary, "BtnNews", {-400.0f, 300.0f}, {160.0f, 160.0f});
-    const LabelledButton challenge = AddButton(secondary, "BtnChallenge", {400.0f, 300.0f}, {160.0f, 160.0f});
+    const LabelledButton news = AddSceneButton(secondary, "BtnNews", {-400.0f, 300.0f}, {160.0f, 160.0f});
+    const LabelledButton challenge =
+        AddSceneButton(secondary, "BtnChallenge", {400.0f, 300.0f}, {160.0f, 160.0f});
     const LabelledButton leaderBoard =
-        AddButton(secondary, "BtnLeaderBoard", {400.0f, 100.0f}, {160.0f, 160.0f});
+        AddSceneButton(secondary, "BtnLeaderBoard", {400.0f, 100.0f}, {160.0f, 160.0f});
     GameObject& badge = Child(root, "NotificationBadge");
     Rect(badge, {-330.0f, 780.0f}, {60.0f, 60.0f});
     auto& badgeGroup = badge.AddComponent<vexa::platform::CanvasGroup>();
@@ -236,18 +237,18 @@ void HomeScenes::BuildMatchmakingOverlay(vexa::platform::Scene& scene)
 {
     GameObject& root = *GameObject::CreateInScene(std::string(Scenes::NameOf(scene.BuildIndex())), scene);
     Stretch(root);
-    root.AddComponent<vexa::platform::Canvas>().SetSortingOrder(OverlayOrder);
+    root.AddComponent<vexa::platform::Canvas>().SetSortingOrder(SceneOverlayOrder);
     root.AddComponent<vexa::platform::CanvasGroup>();
-    root.AddComponent<vexa::platform::Image>().SetColor(Backdrop);
+    root.AddComponent<vexa::platform::Image>().SetColor(SceneBackdrop);
     GameObject& loading = Child(root, "ImgLoading");
     Rect(loading, {0.0f, 300.0f}, {300.0f, 300.0f});
     auto& loadingImage = loading.AddComponent<vexa::platform::Image>();
     loadingImage.SetRaycastTarget(false);
     auto& info = AddText(root, "TxtInfo", {0.0f, 0.0f}, {900.0f, 80.0f});
     auto& tips = AddText(root, "TxtTips", {0.0f, -150.0f}, {900.0f, 200.0f});
-    const LabelledButton pve = AddButton(root, "BtnPve", {0.0f, -450.0f}, {600.0f, 140.0f});
+    const LabelledButton pve = AddSceneButton(root, "BtnPve", {0.0f, -450.0f}, {600.0f, 140.0f});
     auto& trophies = AddText(pve.Button.GetGameObject(), "TxtPveTrophies", {0.0f, -100.0f}, {600.0f, 60.0f});
-    const LabelledButton cancel = AddButton(root, "BtnCancel", {0.0f, -700.0f}, {600.0f, 140.0f});
+    const LabelledButton cancel = AddSceneButton(root, "BtnCancel", {0.0f, -700.0f}, {600.0f, 140.0f});
     root.AddComponent<MatchmakingOverlay>(MatchmakingOverlayParts{.ImgLoading = loadingImage,
                                                                   .TxtInfo = info,
                                                                   .TxtTips = tips,

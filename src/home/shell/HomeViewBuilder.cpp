@@ -23,17 +23,18 @@ namespace
 using vexa::platform::GameObject;
 using vexa::platform::Vector2;
 
-constexpr float ScreenWidth = 1080.0f;
-constexpr float ScreenHeight = 1920.0f;
-constexpr float TabHeight = 200.0f;
-const vexa::platform::Color ButtonColor{0.16f, 0.2f, 0.3f, 1.0f};
+constexpr float ViewWidth = 1080.0f;
+constexpr float ViewHeight = 1920.0f;
+constexpr float ViewTabHeight = 200.0f;
+const vexa::platform::Color ViewButtonColor{0.16f, 0.2f, 0.3f, 1.0f};
 const vexa::platform::Color CurrentColor{0.95f, 0.6f, 0.1f, 1.0f};
 
-vexa::platform::Button& AddButton(GameObject& parent, std::string_view name, Vector2 position, Vector2 size)
+vexa::platform::Button& AddViewButton(GameObject& parent, std::string_view name, Vector2 position,
+                                      Vector2 size)
 {
     GameObject& object = Child(parent, name);
     Rect(object, position, size);
-    object.AddComponent<vexa::platform::Image>().SetColor(ButtonColor);
+    object.AddComponent<vexa::platform::Image>().SetColor(ViewButtonColor);
     return object.AddComponent<vexa::platform::Button>();
 }
 
@@ -54,7 +55,7 @@ SelectableButton& AddTab(GameObject& parent, std::string_view name, Vector2 posi
     auto& label = AddText(tab, "Label", {0.0f, 0.0f}, {300.0f, 110.0f});
     auto& button = tab.AddComponent<SelectableButton>();
     button.SetParts(&background, nullptr, &label, nullptr);
-    button.SetColors(ButtonColor, CurrentColor);
+    button.SetColors(ViewButtonColor, CurrentColor);
     return button;
 }
 }  // namespace
@@ -62,11 +63,11 @@ SelectableButton& AddTab(GameObject& parent, std::string_view name, Vector2 posi
 void HomeViewBuilder::BuildHeader(GameObject& homeView)
 {
     GameObject& header = Child(homeView, "HomeHeader");
-    Rect(header, {0.0f, (ScreenHeight - HomeConstants::HeaderHeight) / 2.0f},
-         {ScreenWidth, HomeConstants::HeaderHeight});
+    Rect(header, {0.0f, (ViewHeight - HomeConstants::HeaderHeight) / 2.0f},
+         {ViewWidth, HomeConstants::HeaderHeight});
     header.AddComponent<vexa::platform::CanvasGroup>();
 
-    auto& experience = AddButton(header, "BtnExperience", {-360.0f, 0.0f}, {320.0f, 110.0f});
+    auto& experience = AddViewButton(header, "BtnExperience", {-360.0f, 0.0f}, {320.0f, 110.0f});
     GameObject& experienceObject = experience.GetGameObject();
     auto& experienceIcon =
         AddImage(experienceObject, "IconExperiencePoints", {-130.0f, 0.0f}, {90.0f, 90.0f});
@@ -76,7 +77,7 @@ void HomeViewBuilder::BuildHeader(GameObject& homeView)
     auto& experiencePoints =
         AddText(experienceObject, "TxtExperiencePoints", {40.0f, 15.0f}, {220.0f, 50.0f});
 
-    auto& credits = AddButton(header, "BtnCredits", {-10.0f, 0.0f}, {300.0f, 110.0f});
+    auto& credits = AddViewButton(header, "BtnCredits", {-10.0f, 0.0f}, {300.0f, 110.0f});
     auto& creditsIcon =
         AddImage(credits.GetGameObject(), "IconSoftCurrency", {-110.0f, 0.0f}, {80.0f, 80.0f});
     auto& creditsSymbol =
@@ -84,7 +85,7 @@ void HomeViewBuilder::BuildHeader(GameObject& homeView)
     auto& creditsAmount =
         AddText(credits.GetGameObject(), "TxtAmountSoftCurrency", {40.0f, 0.0f}, {200.0f, 60.0f});
 
-    auto& antimatter = AddButton(header, "BtnAntimatter", {310.0f, 0.0f}, {260.0f, 110.0f});
+    auto& antimatter = AddViewButton(header, "BtnAntimatter", {310.0f, 0.0f}, {260.0f, 110.0f});
     auto& antimatterIcon =
         AddImage(antimatter.GetGameObject(), "IconHardCurrency", {-90.0f, 0.0f}, {80.0f, 80.0f});
     auto& antimatterSymbol =
@@ -92,11 +93,11 @@ void HomeViewBuilder::BuildHeader(GameObject& homeView)
     auto& antimatterAmount =
         AddText(antimatter.GetGameObject(), "TxtAmountHardCurrency", {40.0f, 0.0f}, {160.0f, 60.0f});
 
-    auto& settings = AddButton(header, "BtnSettings", {485.0f, 0.0f}, {100.0f, 100.0f});
+    auto& settings = AddViewButton(header, "BtnSettings", {485.0f, 0.0f}, {100.0f, 100.0f});
 
     // The tokens come from the middle of the screen.
     GameObject& spawn = Child(header, "CurrencySpawn");
-    Rect(spawn, {0.0f, -(ScreenHeight / 2.0f)}, {10.0f, 10.0f});
+    Rect(spawn, {0.0f, -(ViewHeight / 2.0f)}, {10.0f, 10.0f});
     GameObject& templates = Child(header, "Tokens");
     Rect(templates, {0.0f, 0.0f}, {10.0f, 10.0f});
     GameObject& softToken = AddTokenTemplate(templates, "SoftCurrency");
@@ -130,11 +131,12 @@ void HomeViewBuilder::BuildHeader(GameObject& homeView)
 void HomeViewBuilder::BuildRematchControls(GameObject& homeView)
 {
     GameObject& controls = Child(homeView, "RematchControls");
-    Rect(controls, {0.0f, -(ScreenHeight - TabHeight) / 2.0f + TabHeight + 180.0f}, {ScreenWidth, 360.0f});
+    Rect(controls, {0.0f, -(ViewHeight - ViewTabHeight) / 2.0f + ViewTabHeight + 180.0f},
+         {ViewWidth, 360.0f});
     auto& caption = AddText(controls, "TxtRemainingTimeLabel", {-200.0f, 120.0f}, {500.0f, 60.0f});
     auto& remaining = AddText(controls, "TxtRemainingTime", {200.0f, 120.0f}, {300.0f, 60.0f});
     auto& status = AddText(controls, "TxtGetReadyLabel", {0.0f, 50.0f}, {900.0f, 60.0f});
-    auto& ready = AddButton(controls, "BtnReady", {0.0f, -40.0f}, {500.0f, 110.0f});
+    auto& ready = AddViewButton(controls, "BtnReady", {0.0f, -40.0f}, {500.0f, 110.0f});
     auto& readyLabel = AddText(ready.GetGameObject(), "TxtButtonLabel", {0.0f, 0.0f}, {500.0f, 110.0f});
     auto& collection = AddTab(controls, "BtnCollectionScreen", {-160.0f, -150.0f});
     auto& garage = AddTab(controls, "BtnGarageScreen", {160.0f, -150.0f});

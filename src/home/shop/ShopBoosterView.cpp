@@ -10,7 +10,7 @@ namespace vexa::game::home::shop
 {
 namespace
 {
-void SetHeight(vexa::platform::RectTransform& rect, float height)
+void SetBoosterHeight(vexa::platform::RectTransform& rect, float height)
 {
     rect.SetSizeWithCurrentAnchors(vexa::platform::RectTransform::Axis::Vertical, height);
 }
@@ -34,8 +34,9 @@ void ShopBoosterView::SetData(const std::vector<std::shared_ptr<BoostEntity>>& b
 void ShopBoosterView::CleanUp()
 {
     const ShopBoosterViewParts& parts = Parts();
-    SetHeight(*parts.RectOfferContainer, parts.RectOfferContainer->Height() - parts.RectContent->Height());
-    SetHeight(*parts.RectContent, 0.0f);
+    SetBoosterHeight(*parts.RectOfferContainer,
+                     parts.RectOfferContainer->Height() - parts.RectContent->Height());
+    SetBoosterHeight(*parts.RectContent, 0.0f);
     for (const auto& tile : _boosterOffers)
         if (vexa::platform::GameObject* object = tile.Get()) vexa::platform::GameObject::Destroy(object);
     _boosterOffers.clear();
@@ -61,8 +62,8 @@ void ShopBoosterView::BuildBoosterItems(const std::vector<std::shared_ptr<BoostE
             rect->SetAnchoredPosition(grid.Positions[index]);
         if (auto* view = made->GetComponent<BoosterOfferItemView>()) view->Init(boosterOffers[index]);
     }
-    SetHeight(*parts.RectContent, grid.Height);
-    SetHeight(*parts.RectOfferContainer, parts.RectOfferContainer->Height() + grid.Height);
+    SetBoosterHeight(*parts.RectContent, grid.Height);
+    SetBoosterHeight(*parts.RectOfferContainer, parts.RectOfferContainer->Height() + grid.Height);
 }
 
 }  // namespace vexa::game::home::shop

@@ -32,7 +32,7 @@ using Builder = TeamSceneBuilder;
 
 constexpr float ContentWidth = 960.0f;
 
-vexa::platform::Text& Label(GameObject& parent, std::string_view name, Vector2 position, Vector2 size)
+vexa::platform::Text& ProfileLabel(GameObject& parent, std::string_view name, Vector2 position, Vector2 size)
 {
     return AddText(parent, name, position, size, 30.0f);
 }
@@ -43,12 +43,12 @@ TeamMemberItem& BuildMemberRow(GameObject& parent)
     Builder::TopRect(row, {0.0f, 0.0f}, {920.0f, 80.0f});
     auto& background = row.AddComponent<vexa::platform::Image>();
     background.SetColor(ColorConstants::DarkBlueTransparent);
-    auto& position = Label(row, "TxtPosition", {-420.0f, 0.0f}, {60.0f, 60.0f});
-    auto& name = Label(row, "TxtName", {-200.0f, 15.0f}, {360.0f, 45.0f});
+    auto& position = ProfileLabel(row, "TxtPosition", {-420.0f, 0.0f}, {60.0f, 60.0f});
+    auto& name = ProfileLabel(row, "TxtName", {-200.0f, 15.0f}, {360.0f, 45.0f});
     name.SetRichText(false);
-    auto& role = Label(row, "TxtRole", {-200.0f, -25.0f}, {360.0f, 40.0f});
-    auto& donations = Label(row, "TxtDonations", {160.0f, 0.0f}, {200.0f, 60.0f});
-    auto& trophies = Label(row, "TxtTrophies", {360.0f, 0.0f}, {200.0f, 60.0f});
+    auto& role = ProfileLabel(row, "TxtRole", {-200.0f, -25.0f}, {360.0f, 40.0f});
+    auto& donations = ProfileLabel(row, "TxtDonations", {160.0f, 0.0f}, {200.0f, 60.0f});
+    auto& trophies = ProfileLabel(row, "TxtTrophies", {360.0f, 0.0f}, {200.0f, 60.0f});
     return row.AddComponent<TeamMemberItem>(TeamMemberItemParts{.TxtName = name,
                                                                 .TxtPosition = position,
                                                                 .TxtRole = role,
@@ -62,13 +62,13 @@ DetailedTeamMemberItem& BuildDetailedMemberRow(GameObject& parent)
     GameObject& row = Child(parent, "DetailedTeamMemberItem");
     Builder::TopRect(row, {0.0f, 0.0f}, {920.0f, 260.0f});
     row.AddComponent<vexa::platform::Image>().SetColor(ColorConstants::DarkBlueTransparent);
-    auto& name = Label(row, "TxtName", {-250.0f, 100.0f}, {400.0f, 45.0f});
+    auto& name = ProfileLabel(row, "TxtName", {-250.0f, 100.0f}, {400.0f, 45.0f});
     name.SetRichText(false);
-    auto& role = Label(row, "TxtRole", {200.0f, 100.0f}, {300.0f, 45.0f});
-    auto& lastChange = Label(row, "TxtLastChange", {-250.0f, 55.0f}, {400.0f, 40.0f});
-    auto& joined = Label(row, "TxtJoined", {200.0f, 55.0f}, {300.0f, 40.0f});
-    auto& lastOnline = Label(row, "TxtLastOnline", {-250.0f, 10.0f}, {400.0f, 40.0f});
-    auto& trophies = Label(row, "TxtTrophies", {200.0f, 10.0f}, {300.0f, 40.0f});
+    auto& role = ProfileLabel(row, "TxtRole", {200.0f, 100.0f}, {300.0f, 45.0f});
+    auto& lastChange = ProfileLabel(row, "TxtLastChange", {-250.0f, 55.0f}, {400.0f, 40.0f});
+    auto& joined = ProfileLabel(row, "TxtJoined", {200.0f, 55.0f}, {300.0f, 40.0f});
+    auto& lastOnline = ProfileLabel(row, "TxtLastOnline", {-250.0f, 10.0f}, {400.0f, 40.0f});
+    auto& trophies = ProfileLabel(row, "TxtTrophies", {200.0f, 10.0f}, {300.0f, 40.0f});
     std::array<vexa::platform::Image*, 8> cells{};
     std::array<vexa::platform::Text*, 8> values{};
     for (std::size_t i = 0; i < cells.size(); ++i)
@@ -77,8 +77,8 @@ DetailedTeamMemberItem& BuildDetailedMemberRow(GameObject& parent)
         const std::string index = std::to_string(i % 4);
         const Vector2 position{-300.0f + 120.0f * static_cast<float>(i % 4), token ? -100.0f : -45.0f};
         cells[i] = &AddImage(row, (token ? "TokenBg" : "DonationsBg") + index, position, {110.0f, 45.0f});
-        values[i] = &Label(cells[i]->GetGameObject(), token ? "TokenValue" : "DonationsValue", {0.0f, 0.0f},
-                           {110.0f, 45.0f});
+        values[i] = &ProfileLabel(cells[i]->GetGameObject(), token ? "TokenValue" : "DonationsValue",
+                                  {0.0f, 0.0f}, {110.0f, 45.0f});
     }
     const Builder::LabelledButton promote =
         Builder::AddButton(row, "BtnPromote", {330.0f, -45.0f}, {160.0f, 50.0f});
@@ -115,11 +115,11 @@ TeamBoxMemberItem& BuildBoxMemberRow(GameObject& parent)
     Builder::TopRect(row, {0.0f, 0.0f}, {920.0f, 80.0f});
     auto& background = row.AddComponent<vexa::platform::Image>();
     background.SetColor(ColorConstants::DarkBlueTransparent);
-    auto& position = Label(row, "TxtPosition", {-420.0f, 0.0f}, {60.0f, 60.0f});
-    auto& name = Label(row, "TxtName", {-180.0f, 15.0f}, {400.0f, 45.0f});
+    auto& position = ProfileLabel(row, "TxtPosition", {-420.0f, 0.0f}, {60.0f, 60.0f});
+    auto& name = ProfileLabel(row, "TxtName", {-180.0f, 15.0f}, {400.0f, 45.0f});
     name.SetRichText(false);
-    auto& role = Label(row, "TxtRole", {-180.0f, -25.0f}, {400.0f, 40.0f});
-    auto& tokens = Label(row, "TxtTokens", {330.0f, 0.0f}, {200.0f, 60.0f});
+    auto& role = ProfileLabel(row, "TxtRole", {-180.0f, -25.0f}, {400.0f, 40.0f});
+    auto& tokens = ProfileLabel(row, "TxtTokens", {330.0f, 0.0f}, {200.0f, 60.0f});
     return row.AddComponent<TeamBoxMemberItem>(TeamBoxMemberItemParts{
         .TxtName = name, .TxtPosition = position, .TxtRole = role, .TxtTokens = tokens, .ImgBg = background});
 }
@@ -129,15 +129,15 @@ TeamBoxView& TeamProfileScenes::BuildTeamBox(GameObject& parent)
 {
     GameObject& panel = Child(parent, "TeamBoxView");
     Stretch(panel);
-    auto& level = Label(panel, "TxtLevel", {-300.0f, 560.0f}, {300.0f, 50.0f});
-    auto& timer = Label(panel, "TxtTimer", {300.0f, 560.0f}, {300.0f, 50.0f});
+    auto& level = ProfileLabel(panel, "TxtLevel", {-300.0f, 560.0f}, {300.0f, 50.0f});
+    auto& timer = ProfileLabel(panel, "TxtTimer", {300.0f, 560.0f}, {300.0f, 50.0f});
     auto& toolbox = AddImage(panel, "ImgToolbox", {0.0f, 400.0f}, {240.0f, 240.0f});
     GameObject& bar = Child(panel, "ContLevelProgress");
     Rect(bar, {0.0f, 240.0f}, {800.0f, 40.0f});
     bar.AddComponent<vexa::platform::Image>().SetColor(ColorConstants::DarkBlueTransparent);
     auto& progress = AddImage(bar, "ImgLevelProgress", {0.0f, 0.0f}, {800.0f, 40.0f});
-    auto& levelTokens = Label(bar, "TxtLevelTokens", {0.0f, 0.0f}, {800.0f, 40.0f});
-    auto& total = Label(panel, "TxtTotalTokens", {0.0f, 180.0f}, {800.0f, 50.0f});
+    auto& levelTokens = ProfileLabel(bar, "TxtLevelTokens", {0.0f, 0.0f}, {800.0f, 40.0f});
+    auto& total = ProfileLabel(panel, "TxtTotalTokens", {0.0f, 180.0f}, {800.0f, 50.0f});
     const Builder::LabelledButton collect =
         Builder::AddButton(panel, "BtnCollect", {-200.0f, 90.0f}, {300.0f, 90.0f});
     const Builder::LabelledButton info =
@@ -161,8 +161,8 @@ void TeamProfileScenes::BuildTeamToolboxInfoDialog(vexa::platform::Scene& scene)
 {
     const Builder::DialogFrame frame = Builder::BuildDialogFrame(scene, {900.0f, 1000.0f});
     GameObject& content = frame.Content;
-    auto& rules = Label(content, "TxtRulesLabel", {0.0f, 330.0f}, {800.0f, 50.0f});
-    auto& description = Label(content, "TxtDescr", {0.0f, 40.0f}, {800.0f, 500.0f});
+    auto& rules = ProfileLabel(content, "TxtRulesLabel", {0.0f, 330.0f}, {800.0f, 50.0f});
+    auto& description = ProfileLabel(content, "TxtDescr", {0.0f, 40.0f}, {800.0f, 500.0f});
     const Builder::LabelledButton gotIt =
         Builder::AddButton(content, "BtnGotIt", {0.0f, -380.0f}, {340.0f, 90.0f});
     frame.Root.AddComponent<TeamToolboxInfoDialog>(TeamToolboxInfoParts{
@@ -263,7 +263,7 @@ void TeamProfileScenes::BuildTeamDetailedMemberListDialog(vexa::platform::Scene&
 {
     const Builder::DialogFrame frame = Builder::BuildDialogFrame(scene, {1000.0f, 1700.0f});
     GameObject& content = frame.Content;
-    auto& weeks = Label(content, "TxtWeekLabel", {0.0f, 680.0f}, {900.0f, 50.0f});
+    auto& weeks = ProfileLabel(content, "TxtWeekLabel", {0.0f, 680.0f}, {900.0f, 50.0f});
     vexa::platform::ScrollRect& scroll =
         Builder::AddScrollList(content, "MemberList", {0.0f, -60.0f}, {ContentWidth, 1400.0f});
     vexa::platform::RectTransform& container = *scroll.Content();

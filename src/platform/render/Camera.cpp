@@ -21,7 +21,7 @@ struct EngineCameras
     std::vector<Camera*> cameras;
 };
 
-std::vector<EngineCameras>& Registry()
+std::vector<EngineCameras>& CameraRegistry()
 {
     static std::vector<EngineCameras> registry;
     return registry;
@@ -29,7 +29,7 @@ std::vector<EngineCameras>& Registry()
 
 EngineCameras* Find(const Engine* engine)
 {
-    for (EngineCameras& entry : Registry())
+    for (EngineCameras& entry : CameraRegistry())
         if (entry.engine == engine) return &entry;
     return nullptr;
 }
@@ -165,8 +165,8 @@ void Camera::OnEnable()
     EngineCameras* entry = Find(&engine);
     if (entry == nullptr)
     {
-        Registry().push_back({&engine, 0, {}});
-        entry = &Registry().back();
+        CameraRegistry().push_back({&engine, 0, {}});
+        entry = &CameraRegistry().back();
         entry->hook = engine.AddFrameHook(FramePhase::Render, [&engine] { RenderAll(engine); });
     }
     entry->cameras.push_back(this);
@@ -179,7 +179,7 @@ void Camera::OnDisable() { Unregister(); }
 void Camera::Unregister()
 {
     if (_registeredWith == nullptr) return;
-    auto& registry = Registry();
+    auto& registry = CameraRegistry();
     for (auto entry = registry.begin(); entry != registry.end(); ++entry)
     {
         if (entry->engine != _registeredWith) continue;

@@ -8,7 +8,7 @@ namespace vexa::platform
 {
 namespace
 {
-std::map<std::string, std::shared_ptr<Shader>, std::less<>>& Registry()
+std::map<std::string, std::shared_ptr<Shader>, std::less<>>& ShaderRegistry()
 {
     static std::map<std::string, std::shared_ptr<Shader>, std::less<>> shaders;
     return shaders;
@@ -23,7 +23,7 @@ Shader::Shader(std::string name, int renderQueue)
 
 std::shared_ptr<Shader> Shader::Register(std::string name, int renderQueue)
 {
-    auto& shaders = Registry();
+    auto& shaders = ShaderRegistry();
     if (auto found = shaders.find(name); found != shaders.end()) return found->second;
     auto shader = std::make_shared<Shader>(name, renderQueue);
     shaders.emplace(std::move(name), shader);
@@ -32,7 +32,7 @@ std::shared_ptr<Shader> Shader::Register(std::string name, int renderQueue)
 
 std::shared_ptr<Shader> Shader::Find(std::string_view name)
 {
-    auto& shaders = Registry();
+    auto& shaders = ShaderRegistry();
     if (auto found = shaders.find(name); found != shaders.end()) return found->second;
     Log::Warning("shader \"{}\" not found", name);
     return nullptr;
@@ -40,10 +40,10 @@ std::shared_ptr<Shader> Shader::Find(std::string_view name)
 
 void Shader::Unregister(std::string_view name)
 {
-    auto& shaders = Registry();
+    auto& shaders = ShaderRegistry();
     if (auto found = shaders.find(name); found != shaders.end()) shaders.erase(found);
 }
 
-void Shader::UnregisterAll() { Registry().clear(); }
+void Shader::UnregisterAll() { ShaderRegistry().clear(); }
 
 }  // namespace vexa::platform

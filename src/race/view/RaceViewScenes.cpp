@@ -59,7 +59,7 @@ using vexa::platform::GameObject;
 using vexa::platform::Vector2;
 
 // Above the Home views, below the loading overlay and the shared dialogs.
-constexpr int OverlayOrder = 500;
+constexpr int ViewOverlayOrder = 500;
 constexpr const char* PowerUpSlotNamePrefix = "BtnPowerUpSlot";
 constexpr std::int32_t PowerUpSlotCount = 3;
 constexpr vexa::platform::Color TrackBackground{0.08f, 0.1f, 0.14f, 1.0f};
@@ -154,7 +154,8 @@ void BuildHeader(GameObject& hud)
                                     std::move(digits));
 }
 
-vexa::platform::Button& AddButton(GameObject& parent, std::string_view name, Vector2 position, Vector2 size)
+vexa::platform::Button& AddViewButton(GameObject& parent, std::string_view name, Vector2 position,
+                                      Vector2 size)
 {
     GameObject& object = Child(parent, name);
     Rect(object, position, size);
@@ -227,11 +228,12 @@ void BuildPowerUps(GameObject& hud)
     nextImage.SetRaycastTarget(false);
     nextImage.SetColor({1.0f, 1.0f, 1.0f, 0.0f});
 
-    vexa::platform::Button& horn = AddButton(powerUps, "BtnSignalHorn", {800.0f, -400.0f}, {160.0f, 160.0f});
+    vexa::platform::Button& horn =
+        AddViewButton(powerUps, "BtnSignalHorn", {800.0f, -400.0f}, {160.0f, 160.0f});
     vexa::platform::CanvasGroup& training =
         AddGroup(powerUps, "ContTraining", {780.0f, 460.0f}, {300.0f, 110.0f}, 1.0f);
     vexa::platform::Button& quit =
-        AddButton(training.GetGameObject(), "BtnQuitTraining", {0.0f, 0.0f}, {300.0f, 110.0f});
+        AddViewButton(training.GetGameObject(), "BtnQuitTraining", {0.0f, 0.0f}, {300.0f, 110.0f});
     vexa::platform::Text& quitText =
         AddText(quit.GetGameObject(), "TxtQuitTraining", {0.0f, 0.0f}, {300.0f, 110.0f}, 36.0f);
 
@@ -472,7 +474,7 @@ void RaceViewScenes::BuildRaceDebugView(vexa::platform::Scene& scene)
     GameObject& root = SceneRoot(scene);
     root.SetActive(false);
     Stretch(root);
-    root.AddComponent<vexa::platform::Canvas>().SetSortingOrder(OverlayOrder);
+    root.AddComponent<vexa::platform::Canvas>().SetSortingOrder(ViewOverlayOrder);
     GameObject& panel = Child(root, "PowerUpsDashboard");
     Rect(panel, {0.0f, 300.0f}, {1000.0f, 900.0f});
     const auto toggle = [&panel](std::string_view name, float x) -> vexa::platform::Toggle& {
@@ -485,7 +487,7 @@ void RaceViewScenes::BuildRaceDebugView(vexa::platform::Scene& scene)
     auto& camStatic = toggle("CamStaticToggle", -250.0f);
     auto& carSwitcher = toggle("CarSwitcher", -100.0f);
     const auto button = [&panel](std::string_view name, float x, float y) -> vexa::platform::Button& {
-        return AddButton(panel, name, {x, y}, {150.0f, 80.0f});
+        return AddViewButton(panel, name, {x, y}, {150.0f, 80.0f});
     };
     auto& freezeBlue = button("BtnFreezeBlue", 50.0f, 400.0f);
     auto& freezeRed = button("BtnFreezeRed", 210.0f, 400.0f);
@@ -518,7 +520,7 @@ template <typename TOverlay>
 void RaceViewScenes::BuildTutorialStepOverlay(vexa::platform::Scene& scene)
 {
     TutorialOverlayScene::Build<TOverlay>(scene, std::string(Scenes::NameOf(scene.BuildIndex())),
-                                          OverlayOrder);
+                                          ViewOverlayOrder);
 }
 
 namespace

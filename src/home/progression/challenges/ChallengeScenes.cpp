@@ -38,7 +38,7 @@ using vexa::platform::RectTransform;
 using vexa::platform::Vector2;
 
 // Above the dialogs, whose elements open it.
-constexpr int PopupOrder = 1100;
+constexpr int ChallengePopupOrder = 1100;
 
 ClickableImage& AddClickLayer(GameObject& parent)
 {
@@ -226,7 +226,7 @@ void ChallengeScenes::BuildConfirmationDialog(vexa::platform::Scene& scene)
 
 void ChallengeScenes::BuildSubrewardPopup(vexa::platform::Scene& scene)
 {
-    GameObject& root = CanvasRoot(scene, PopupOrder);
+    GameObject& root = CanvasRoot(scene, ChallengePopupOrder);
     AddModalBackground(root, SceneColors::Invisible);
     GameObject& container = Child(root, "CntContainer");
     Rect(container, {0.0f, 0.0f}, {220.0f, 220.0f});

@@ -12,7 +12,7 @@ namespace vexa::game::home::team
 {
 namespace
 {
-using Rect = vexa::platform::RectTransform;
+using UiRect = vexa::platform::RectTransform;
 }
 
 void TeamBoxView::Awake()
@@ -73,7 +73,7 @@ void TeamBoxView::SetMembers(std::uint32_t ownUserId,
     std::stable_sort(members.begin(), members.end(),
                      [](const auto& a, const auto& b) { return a->team_tokens > b->team_tokens; });
     const TeamBoxParts& parts = Parts();
-    Rect* content = parts.MemberList->Content();
+    UiRect* content = parts.MemberList->Content();
     float y = 0.0f;
     for (std::size_t i = 0; i < members.size(); ++i)
     {
@@ -86,7 +86,7 @@ void TeamBoxView::SetMembers(std::uint32_t ownUserId,
                 content != nullptr ? &content->GetGameObject() : nullptr);
             made->SetActive(true);
             row = made->GetComponent<TeamBoxMemberItem>();
-            if (Rect* rect = row->RectTransform()) rect->SetAnchoredPosition({0.0f, y});
+            if (UiRect* rect = row->RectTransform()) rect->SetAnchoredPosition({0.0f, y});
             if (i < _memberItems.size())
                 _memberItems[i] = vexa::platform::Handle<TeamBoxMemberItem>(row);
             else
@@ -100,12 +100,12 @@ void TeamBoxView::SetMembers(std::uint32_t ownUserId,
             static_cast<int>(i) + 1, member.user != nullptr ? member.user->name : std::string{}, member.role,
             member.team_tokens,
             userId == ownUserId ? ColorConstants::BlueOwnEntry : ColorConstants::DarkBlueTransparent);
-        const Rect* rect = row->RectTransform();
+        const UiRect* rect = row->RectTransform();
         y -= (rect != nullptr ? rect->Height() : 0.0f) + GapY;
     }
     for (std::size_t i = members.size(); i < _memberItems.size(); ++i)
         if (TeamBoxMemberItem* row = _memberItems[i].Get()) row->Hide();
-    if (content != nullptr) content->SetSizeWithCurrentAnchors(Rect::Axis::Vertical, -y);
+    if (content != nullptr) content->SetSizeWithCurrentAnchors(UiRect::Axis::Vertical, -y);
 }
 
 }  // namespace vexa::game::home::team

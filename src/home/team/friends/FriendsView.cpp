@@ -12,7 +12,7 @@ namespace vexa::game::home::team
 {
 namespace
 {
-void SetGroup(vexa::platform::CanvasGroup& group, bool shown)
+void ShowFriendsGroup(vexa::platform::CanvasGroup& group, bool shown)
 {
     group.SetAlpha(shown ? 1.0f : 0.0f);
     group.SetBlocksRaycasts(shown);
@@ -151,12 +151,12 @@ void FriendsView::SetChallengedState(std::shared_ptr<UserConfigEntity> userConfi
                       _userConfig->challenged_user->id != 0;
     if (!received && !sent)
     {
-        SetGroup(*parts.ContChallengeInfo, false);
+        ShowFriendsGroup(*parts.ContChallengeInfo, false);
         return;
     }
     parts.BtnAccept->GetGameObject().SetActive(received);
     MoveX(*parts.BtnCancel, received ? CancelBesideAcceptX : 0.0f);
-    SetGroup(*parts.ContChallengeInfo, true);
+    ShowFriendsGroup(*parts.ContChallengeInfo, true);
     UpdateLocalization();
 }
 

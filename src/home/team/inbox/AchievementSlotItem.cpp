@@ -10,7 +10,7 @@ namespace vexa::game::home::team
 {
 namespace
 {
-void SetGroup(vexa::platform::CanvasGroup& group, bool shown)
+void ShowSlotGroup(vexa::platform::CanvasGroup& group, bool shown)
 {
     group.SetAlpha(shown ? 1.0f : 0.0f);
     group.SetInteractable(shown);
@@ -76,8 +76,8 @@ void AchievementSlotItem::SetData(std::shared_ptr<AchievementSlotEntity> slot)
     if (entry.completed)
     {
         parts.TxtDescription->SetText(Translator::Format(description, achievement.amount_3));
-        SetGroup(*parts.Finished, true);
-        SetGroup(*parts.NotFinished, false);
+        ShowSlotGroup(*parts.Finished, true);
+        ShowSlotGroup(*parts.NotFinished, false);
         showDone(levels.size());
         return;
     }
@@ -93,8 +93,8 @@ void AchievementSlotItem::SetData(std::shared_ptr<AchievementSlotEntity> slot)
     parts.TxtMaximum->SetText("/ " + std::to_string(figures->Amount));
     parts.TxtDescription->SetText(Translator::Format(description, figures->Amount));
     showDone(static_cast<std::size_t>(entry.level));
-    SetGroup(*parts.CollectGroup, entry.fulfilled);
-    SetGroup(*parts.SliderGroup, !entry.fulfilled);
+    ShowSlotGroup(*parts.CollectGroup, entry.fulfilled);
+    ShowSlotGroup(*parts.SliderGroup, !entry.fulfilled);
     parts.SliderProgress->SetFillAmount(ProgressOf(entry));
 }
 

@@ -12,11 +12,11 @@ namespace vexa::game::home::team
 {
 namespace
 {
-using Rect = vexa::platform::RectTransform;
+using UiRect = vexa::platform::RectTransform;
 
 float HeightOf(DetailedTeamMemberItem& item)
 {
-    const Rect* rect = item.GetComponent<Rect>();
+    const UiRect* rect = item.GetComponent<UiRect>();
     return rect != nullptr ? rect->Height() : 0.0f;
 }
 }  // namespace
@@ -93,11 +93,11 @@ void TeamDetailedMemberListDialog::Layout()
         DetailedTeamMemberItem* item = _memberItems[i].Item.Get();
         if (item == nullptr) continue;
         const float step = HeightOf(*item) + GapY;
-        if (Rect* rect = item->GetComponent<Rect>())
+        if (UiRect* rect = item->GetComponent<UiRect>())
             rect->SetAnchoredPosition({rect->AnchoredPosition().x, -step * static_cast<float>(i)});
         height += step;
     }
-    Rect& container = *Parts().MemberListContainer;
+    UiRect& container = *Parts().MemberListContainer;
     container.SetSizeDelta({0.0f, height});
 }
 

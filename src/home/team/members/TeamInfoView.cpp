@@ -13,11 +13,11 @@ namespace vexa::game::home::team
 {
 namespace
 {
-using Rect = vexa::platform::RectTransform;
+using UiRect = vexa::platform::RectTransform;
 
 float HeightOf(const vexa::platform::Component& part)
 {
-    const Rect* rect = part.GetComponent<Rect>();
+    const UiRect* rect = part.GetComponent<UiRect>();
     return rect != nullptr ? rect->Height() : 0.0f;
 }
 }  // namespace
@@ -54,7 +54,7 @@ void TeamInfoView::SetData(const TeamEntity& team, std::int32_t weeklyDonations,
     parts.TxtTeamTag->SetText(team.tag);
     parts.TxtDescription->SetText(team.description);
     // The details follow the description, however long it is.
-    if (const Rect* description = parts.TxtDescription->GetRectTransform())
+    if (const UiRect* description = parts.TxtDescription->GetRectTransform())
         parts.ContDetails->SetAnchoredPosition(
             {0.0f, description->AnchoredPosition().y - parts.TxtDescription->PreferredHeight()});
     parts.TxtTeamScore->SetText(std::to_string(team.trophies));
@@ -62,7 +62,7 @@ void TeamInfoView::SetData(const TeamEntity& team, std::int32_t weeklyDonations,
     parts.TxtTeamRequirement->SetText(std::to_string(team.min_trophy_requirement));
     parts.TxtTeamLocation->SetText(TeamTextRules::NamedText("label_team_location_", team.location));
     parts.TxtTeamDonations->SetText(std::to_string(weeklyDonations));
-    if (Rect* count = parts.TxtMembers->GetRectTransform())
+    if (UiRect* count = parts.TxtMembers->GetRectTransform())
         count->SetAnchoredPosition(
             {parts.TxtTeamMembersLabel->PreferredWidth() + PaddingMemberLabelToMemberCount, 0.0f});
     parts.TxtMembers->SetText(Translator::Format("({0}/{1})", team.member_count, maxMembers));
@@ -77,7 +77,7 @@ void TeamInfoView::SetData(const TeamEntity& team, std::int32_t weeklyDonations,
     const float height = state == ProfileEditState::None
                              ? _contDetailsDefaultHeight - ActionButtonHeight - PaddingActionButtonToDetails
                              : _contDetailsDefaultHeight;
-    parts.ContDetails->SetSizeWithCurrentAnchors(Rect::Axis::Vertical, height);
+    parts.ContDetails->SetSizeWithCurrentAnchors(UiRect::Axis::Vertical, height);
 }
 
 void TeamInfoView::SetMembers(std::uint32_t ownUserId,
@@ -96,7 +96,7 @@ void TeamInfoView::SetMembers(std::uint32_t ownUserId,
                 parts.MemberTemplate->GetGameObject(), &parts.ContMemberList->GetGameObject());
             made->SetActive(true);
             row = made->GetComponent<TeamMemberItem>();
-            if (Rect* rect = row->RectTransform())
+            if (UiRect* rect = row->RectTransform())
                 rect->SetAnchoredPosition({rect->AnchoredPosition().x, offset});
             _memberItems.emplace_back(row);
             _memberClicks.Add(row->OnClick.Connect([this](std::uint32_t id) { OnMemberClick.Invoke(id); }));
@@ -113,14 +113,14 @@ void TeamInfoView::SetMembers(std::uint32_t ownUserId,
     }
     for (std::size_t i = members.size(); i < _memberItems.size(); ++i)
         if (TeamMemberItem* row = _memberItems[i].Get()) row->Hide();
-    parts.ContMemberList->SetSizeWithCurrentAnchors(Rect::Axis::Vertical, listHeight);
-    if (Rect* content = parts.ScrollRect->Content())
+    parts.ContMemberList->SetSizeWithCurrentAnchors(UiRect::Axis::Vertical, listHeight);
+    if (UiRect* content = parts.ScrollRect->Content())
     {
-        const Rect* description = parts.TxtDescription->GetRectTransform();
+        const UiRect* description = parts.TxtDescription->GetRectTransform();
         const float descriptionY = description != nullptr ? description->AnchoredPosition().y : 0.0f;
-        content->SetSizeWithCurrentAnchors(Rect::Axis::Vertical, parts.TxtDescription->PreferredHeight() -
-                                                                     descriptionY + DetailsHeight() +
-                                                                     listHeight + ScrollPadding);
+        content->SetSizeWithCurrentAnchors(UiRect::Axis::Vertical, parts.TxtDescription->PreferredHeight() -
+                                                                       descriptionY + DetailsHeight() +
+                                                                       listHeight + ScrollPadding);
     }
 }
 

@@ -7,7 +7,7 @@ namespace vexa::game::home::team
 {
 namespace
 {
-void SetGroup(vexa::platform::CanvasGroup& group, bool shown)
+void ShowProfilePage(vexa::platform::CanvasGroup& group, bool shown)
 {
     group.SetAlpha(shown ? 1.0f : 0.0f);
     group.SetInteractable(shown);
@@ -41,8 +41,8 @@ void TeamProfileDialog::SelectTab(std::int32_t tab)
     parts.TxtInfoTab->SetColor(info ? ColorConstants::White : ColorConstants::TextCyanBright);
     parts.BtnTeamboxTab->SetInteractable(info);
     parts.TxtTeamboxTab->SetColor(info ? ColorConstants::TextCyanBright : ColorConstants::White);
-    SetGroup(parts.InfoView->CanvasGroup(), info);
-    SetGroup(*parts.TeamBoxGroup, !info);
+    ShowProfilePage(parts.InfoView->CanvasGroup(), info);
+    ShowProfilePage(*parts.TeamBoxGroup, !info);
 }
 
 }  // namespace vexa::game::home::team

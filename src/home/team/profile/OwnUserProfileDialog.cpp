@@ -12,7 +12,7 @@ namespace vexa::game::home::team
 {
 namespace
 {
-void SetGroup(vexa::platform::CanvasGroup& group, bool shown)
+void ShowOwnProfileGroup(vexa::platform::CanvasGroup& group, bool shown)
 {
     group.SetAlpha(shown ? 1.0f : 0.0f);
     group.SetInteractable(shown);
@@ -22,7 +22,7 @@ void SetGroup(vexa::platform::CanvasGroup& group, bool shown)
 void ShowBadge(shell::NotificationBadge& badge, std::int64_t count)
 {
     if (count > 0) badge.SetLabel(std::to_string(count));
-    SetGroup(badge.CanvasGroup(), count > 0);
+    ShowOwnProfileGroup(badge.CanvasGroup(), count > 0);
 }
 }  // namespace
 
@@ -59,7 +59,7 @@ void OwnUserProfileDialog::SelectTab(std::int32_t tab)
         tabs[index].first->SetInteractable(!selected);
         tabs[index].second->SetColor(selected ? ColorConstants::White : ColorConstants::TextCyanBright);
     }
-    SetGroup(*parts.ProfileStatsGroup, tab == 0);
+    ShowOwnProfileGroup(*parts.ProfileStatsGroup, tab == 0);
     if (tab == 1)
         parts.ProfileInbox->Show();
     else

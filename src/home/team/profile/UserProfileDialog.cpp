@@ -6,7 +6,7 @@ namespace vexa::game::home::team
 {
 namespace
 {
-void SetGroup(vexa::platform::CanvasGroup& group, bool shown)
+void ShowUserProfileGroup(vexa::platform::CanvasGroup& group, bool shown)
 {
     group.SetAlpha(shown ? 1.0f : 0.0f);
     group.SetInteractable(shown);
@@ -26,7 +26,7 @@ void UserProfileDialog::Awake()
     {
         const UserProfileParts& parts = Parts();
         const LanguageAsset& texts = Translator::GetTranslation();
-        SetGroup(*parts.ContActions, false);
+        ShowUserProfileGroup(*parts.ContActions, false);
         MoveTopEdge(*parts.ProfileStatsRect, ActionPanelHeight);
         parts.TxtInvite->SetText(texts.label_invite);
         parts.TxtPromote->SetText(texts.label_promote);
@@ -59,7 +59,7 @@ void UserProfileDialog::ShowActions()
 {
     if (_actionsShown) return;
     _actionsShown = true;
-    SetGroup(*Parts().ContActions, true);
+    ShowUserProfileGroup(*Parts().ContActions, true);
     MoveTopEdge(*Parts().ProfileStatsRect, -ActionPanelHeight);
 }
 

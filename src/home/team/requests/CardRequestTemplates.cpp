@@ -21,7 +21,7 @@ namespace
 using vexa::platform::GameObject;
 using Builder = TeamSceneBuilder;
 
-const vexa::platform::Color Bubble{0.17f, 0.32f, 0.42f, 0.8f};
+const vexa::platform::Color RequestBubble{0.17f, 0.32f, 0.42f, 0.8f};
 
 template <typename TTile>
 void BuildTile(GameObject& root, bool withCost)
@@ -46,7 +46,7 @@ void BuildTile(GameObject& root, bool withCost)
     GameObject& actions = Child(selection.GetGameObject(), "PnlActions");
     auto& actionsRect =
         Builder::TopRect(actions, {0.0f, -380.0f}, {300.0f, DonationCardItem::ContextMenuFullHeight});
-    actions.AddComponent<vexa::platform::Image>().SetColor(Bubble);
+    actions.AddComponent<vexa::platform::Image>().SetColor(RequestBubble);
     const Builder::LabelledButton info =
         Builder::AddButton(actions, "BtnInfo", {0.0f, 60.0f}, {260.0f, 90.0f});
     const Builder::LabelledButton select =
@@ -88,7 +88,7 @@ void CardRequestTemplates::BuildCardRequestItem(GameObject& root)
 {
     constexpr float Width = TeamStreamTemplates::ItemWidth;
     Builder::TopRect(root, {0.0f, 0.0f}, {Width, 300.0f});
-    root.AddComponent<vexa::platform::Image>().SetColor(Bubble);
+    root.AddComponent<vexa::platform::Image>().SetColor(RequestBubble);
     auto& title = AddText(root, "TxtTitle", {60.0f, 110.0f}, {800.0f, 50.0f}, 32.0f);
     BuildLoadoutCardItem(root);
     LoadoutCardItem* card = root.FindChild("LoadoutCardItem")->GetComponent<LoadoutCardItem>();

@@ -13,11 +13,11 @@ namespace vexa::game::home::team
 {
 namespace
 {
-using Rect = vexa::platform::RectTransform;
+using UiRect = vexa::platform::RectTransform;
 
 float HeightOf(DonationCardItem& tile)
 {
-    const Rect* rect = tile.RectTransform();
+    const UiRect* rect = tile.RectTransform();
     return rect != nullptr ? rect->Height() : 0.0f;
 }
 }  // namespace
@@ -34,7 +34,7 @@ void CollectionCardRequestPage::SetData(
     vexa::platform::IPool<vexa::platform::GameObject>* donationCardItem, const IAssetManager* assets)
 {
     SetInfoText(rewardLevel, commonAmount, rareAmount);
-    Rect* content = Parts().CardList->Content();
+    UiRect* content = Parts().CardList->Content();
     if (collectionCards.empty() || donationCardItem == nullptr || content == nullptr) return;
     float y = 0.0f;
     DonationCardItem* last = nullptr;
@@ -52,14 +52,14 @@ void CollectionCardRequestPage::SetData(
         }));
         _cardItems.emplace_back(tile);
         if (i > 0 && i % ItemsPerRow == 0) y -= HeightOf(*tile) + GapY;
-        if (Rect* rect = tile->RectTransform())
+        if (UiRect* rect = tile->RectTransform())
             rect->SetAnchoredPosition({shell::HomeConstants::CardRequestColumnPositions[i % ItemsPerRow], y});
         last = tile;
     }
     if (last != nullptr)
-        if (const Rect* rect = last->RectTransform())
+        if (const UiRect* rect = last->RectTransform())
             content->SetSizeWithCurrentAnchors(
-                Rect::Axis::Vertical, rect->Height() - rect->AnchoredPosition().y + GapY + BottomPadding);
+                UiRect::Axis::Vertical, rect->Height() - rect->AnchoredPosition().y + GapY + BottomPadding);
 }
 
 void CollectionCardRequestPage::OnTileTapped(DonationCardItem* tile)
@@ -70,7 +70,7 @@ void CollectionCardRequestPage::OnTileTapped(DonationCardItem* tile)
     tile->Select(!tile->IsSelected());
     const std::optional<float> target = ScrollTargetFor(*tile);
     if (!target) return;
-    Rect& content = *Parts().CardList->Content();
+    UiRect& content = *Parts().CardList->Content();
     vexa::platform::Tweens::Cancel(content.GetGameObject());
     _tweenId = vexa::platform::Tweens::MoveAnchoredY(content, *target, ScrollSeconds)
                    .SetEase(vexa::platform::Ease::OutCubic)
@@ -79,9 +79,9 @@ void CollectionCardRequestPage::OnTileTapped(DonationCardItem* tile)
 
 std::optional<float> CollectionCardRequestPage::ScrollTargetFor(const DonationCardItem& tile) const
 {
-    const Rect* content = Parts().CardList->Content();
-    const Rect* rect = tile.GetComponent<Rect>();
-    const Rect* list = Parts().CardList->GetComponent<Rect>();
+    const UiRect* content = Parts().CardList->Content();
+    const UiRect* rect = tile.GetComponent<UiRect>();
+    const UiRect* list = Parts().CardList->GetComponent<UiRect>();
     if (content == nullptr || rect == nullptr || list == nullptr) return std::nullopt;
     const float a = rect->AnchoredPosition().y;
     const float top = -a;
@@ -103,7 +103,7 @@ void CollectionCardRequestPage::OnDestroy()
         }
     _cardItems.clear();
     if (HasParts())
-        if (Rect* content = Parts().CardList->Content())
+        if (UiRect* content = Parts().CardList->Content())
             vexa::platform::Tweens::Cancel(content->GetGameObject());
     ViewWithParts::OnDestroy();
 }

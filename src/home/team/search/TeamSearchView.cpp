@@ -14,9 +14,9 @@ namespace vexa::game::home::team
 {
 namespace
 {
-using Rect = vexa::platform::RectTransform;
+using UiRect = vexa::platform::RectTransform;
 
-void SetGroup(vexa::platform::CanvasGroup& group, bool shown)
+void ShowSearchGroup(vexa::platform::CanvasGroup& group, bool shown)
 {
     group.SetAlpha(shown ? 1.0f : 0.0f);
     group.SetInteractable(shown);
@@ -84,8 +84,8 @@ void TeamSearchView::SetAdvancedOptionsVisibility(bool visible)
     _showingAdvancedOptions = visible;
     parts.ImgDownArrow->GetGameObject().GetTransform().SetLocalRotation(
         vexa::platform::Quaternion::AngleAxis(visible ? 180.0f : 0.0f, {0.0f, 0.0f, 1.0f}));
-    SetGroup(*parts.ContAdvancedOptions, visible);
-    SetGroup(*parts.SearchResultListGroup, !visible);
+    ShowSearchGroup(*parts.ContAdvancedOptions, visible);
+    ShowSearchGroup(*parts.SearchResultListGroup, !visible);
 }
 
 void TeamSearchView::ClearList()
@@ -105,7 +105,7 @@ void TeamSearchView::ShowTeams(const std::vector<std::shared_ptr<TeamEntity>>& t
     parts.ContResultsTitle->SetAlpha(count > 0 ? 1.0f : 0.0f);
     _showingSuggested = suggested;
     UpdateLocalization();
-    Rect* content = parts.SearchResultList->Content();
+    UiRect* content = parts.SearchResultList->Content();
     if (content == nullptr) return;
     float y = -GapY;
     float height = GapY;
@@ -129,7 +129,7 @@ void TeamSearchView::ShowTeams(const std::vector<std::shared_ptr<TeamEntity>>& t
                     if (_searchResultItems[at].Get() == clicked) OnItemClick.Invoke(at);
             }));
         }
-        Rect* rect = item->RectTransform();
+        UiRect* rect = item->RectTransform();
         const float rowHeight = rect != nullptr ? rect->Height() : 0.0f;
         if (rect != nullptr) rect->SetAnchoredPosition({rect->AnchoredPosition().x, y});
         item->SetData(assets != nullptr ? assets->GetTeamLogoL1(team.LogoIndex) : std::nullopt,
@@ -145,7 +145,7 @@ void TeamSearchView::ShowTeams(const std::vector<std::shared_ptr<TeamEntity>>& t
             vexa::platform::GameObject::Destroy(&item->GetGameObject());
         _searchResultItems.pop_back();
     }
-    content->SetSizeWithCurrentAnchors(Rect::Axis::Vertical, height);
+    content->SetSizeWithCurrentAnchors(UiRect::Axis::Vertical, height);
 }
 
 void TeamSearchView::UpdateLocalization()

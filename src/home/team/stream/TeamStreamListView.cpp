@@ -6,30 +6,31 @@
 
 namespace vexa::game::home::team
 {
-using Rect = vexa::platform::RectTransform;
+using UiRect = vexa::platform::RectTransform;
 
 float TeamStreamListView::ContentHeight() const { return Parts().ContentRect->Height(); }
 
 void TeamStreamListView::SetContentHeight(float height)
 {
-    Parts().ContentRect->SetSizeWithCurrentAnchors(Rect::Axis::Vertical, std::max(height, 0.0f));
+    Parts().ContentRect->SetSizeWithCurrentAnchors(UiRect::Axis::Vertical, std::max(height, 0.0f));
 }
 
 float TeamStreamListView::HeightOf(TeamStreamItemView& item)
 {
-    const Rect* rect = item.RectTransform();
+    const UiRect* rect = item.RectTransform();
     return rect != nullptr ? rect->Height() : 0.0f;
 }
 
 void TeamStreamListView::MoveBy(TeamStreamItemView& item, float dy)
 {
-    if (Rect* rect = item.RectTransform()) rect->SetAnchoredPosition({0.0f, rect->AnchoredPosition().y + dy});
+    if (UiRect* rect = item.RectTransform())
+        rect->SetAnchoredPosition({0.0f, rect->AnchoredPosition().y + dy});
 }
 
 void TeamStreamListView::ScrollToBottom()
 {
-    Rect& content = *Parts().ContentRect;
-    const Rect* viewport = Parts().ScrollRect->Viewport();
+    UiRect& content = *Parts().ContentRect;
+    const UiRect* viewport = Parts().ScrollRect->Viewport();
     const float viewportHeight = viewport != nullptr ? viewport->Height() : 0.0f;
     if (content.Height() > viewportHeight) content.SetAnchoredPositionY(content.Height() - viewportHeight);
 }
@@ -55,7 +56,7 @@ void TeamStreamListView::AddTeamStreamItem(std::shared_ptr<TeamStreamEntity> row
     TeamStreamItemView* item = MakeItem(std::move(row), itemTemplate);
     if (item == nullptr) return;
     const float height = HeightOf(*item);
-    if (Rect* rect = item->RectTransform()) rect->SetAnchoredPositionY(-(MessageGap + ContentHeight()));
+    if (UiRect* rect = item->RectTransform()) rect->SetAnchoredPositionY(-(MessageGap + ContentHeight()));
     SetContentHeight(ContentHeight() + height + MessageGap);
     ScrollToBottom();
     _streamItems.emplace_back(item);
@@ -72,9 +73,9 @@ void TeamStreamListView::InsertTeamStreamItem(std::size_t index, std::shared_ptr
     }
     TeamStreamItemView* item = MakeItem(std::move(row), itemTemplate);
     if (item == nullptr) return;
-    const Rect* below = _streamItems[index] ? _streamItems[index]->RectTransform() : nullptr;
+    const UiRect* below = _streamItems[index] ? _streamItems[index]->RectTransform() : nullptr;
     const float y = below != nullptr ? below->AnchoredPosition().y : -(MessageGap + ContentHeight());
-    if (Rect* rect = item->RectTransform()) rect->SetAnchoredPosition({0.0f, y});
+    if (UiRect* rect = item->RectTransform()) rect->SetAnchoredPosition({0.0f, y});
     const float shift = HeightOf(*item) + MessageGap;
     for (std::size_t later = index; later < _streamItems.size(); ++later)
         if (TeamStreamItemView* moved = _streamItems[later].Get()) MoveBy(*moved, -shift);
