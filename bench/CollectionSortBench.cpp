@@ -23,7 +23,7 @@
 namespace
 {
 using namespace vexa::game;
-using json = nlohmann::ordered_json;
+using nlohmann::ordered_json;
 
 constexpr std::size_t PageCards = 150;
 constexpr double AimSeconds = 0.1 * (1.0 / 60.0);
@@ -41,15 +41,15 @@ double ThreadCpuSeconds()
 std::string ScenarioOfManyCards()
 {
     std::ifstream file(vexa::bench::SourceFolder() / "testserver/scenarios/home_collection.json");
-    json scenario = json::parse(file);
-    json& cards = scenario["replies"]["/account/init"]["notification"]["CollectionCard"];
-    json powerUps = json::array();
-    for (const json& card : cards)
+    ordered_json scenario = ordered_json::parse(file);
+    ordered_json& cards = scenario["replies"]["/account/init"]["notification"]["CollectionCard"];
+    ordered_json powerUps = ordered_json::array();
+    for (const ordered_json& card : cards)
         if (card["type"] == "power_up") powerUps.push_back(card);
     std::size_t count = powerUps.size();
     for (std::uint32_t id = 5000; count < PageCards && !powerUps.empty(); ++id, ++count)
     {
-        json copy = powerUps[count % powerUps.size()];
+        ordered_json copy = powerUps[count % powerUps.size()];
         copy["id"] = id;
         copy["level"] = 1 + static_cast<int>(id % 9);
         cards.push_back(std::move(copy));

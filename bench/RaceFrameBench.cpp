@@ -6,6 +6,8 @@
 //
 // The allocations are counted by this binary's operator new, per thread.
 
+#include "ScratchFolder.h"
+
 #include "data/rows/AccountRows.h"
 #include "data/rows/CardRows.h"
 #include "data/stores/IEntityModel.h"
@@ -51,8 +53,8 @@
 #include <nlohmann/json.hpp>
 
 #include <chrono>
-#include <cstdint>
 #include <cstdlib>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -114,17 +116,11 @@ using json = nlohmann::json;
 
 constexpr double AimTimesBareUnpack = 1.5;
 
-std::filesystem::path SourceFolder()
-{
-    const char* folder = std::getenv("VEXA_SOURCE_DIR");
-    return folder != nullptr ? std::filesystem::path(folder) : std::filesystem::path(VEXA_SOURCE_FOLDER);
-}
-
 // The socket frames of the test server's race scenario, in the order and the encoding the server sends
 // them: the scenario's own frame (the socket state), then its race as RaceStream expands it.
 std::vector<Bytes> StreamFrames()
 {
-    std::ifstream file(SourceFolder() / "testserver/scenarios/race.json");
+    std::ifstream file(vexa::bench::SourceFolder() / "testserver/scenarios/race.json");
     const auto scenario = vexa::testserver::Scenario::FromJson(nlohmann::ordered_json::parse(file));
     std::vector<Bytes> frames;
     for (const vexa::testserver::ScenarioFrame& frame : scenario.SocketFrames())

@@ -79,7 +79,7 @@ long MinorPageFaults()
     return usage.ru_minflt;
 }
 
-double ThreadCpuSeconds()
+double ReplyThreadCpuSeconds()
 {
     struct timespec now
     {
@@ -170,7 +170,7 @@ struct BenchBootstrap final : vexa::platform::ContextView
 };
 
 template <typename... Signals>
-void BindSignals(vexa::platform::Injector& injector)
+void BindReplySignals(vexa::platform::Injector& injector)
 {
     (injector.Bind<Signals>().ToSingleton(), ...);
 }
@@ -199,20 +199,20 @@ public:
         injector.Bind<vexa::platform::IPreferences>().ToValue(
             std::make_shared<vexa::platform::MemoryPreferences>());
         injector.Bind<ApiResponse>();
-        BindSignals<AccountingNotificationSignal, AchievementNotificationSignal,
-                    ActiveBoosterNotificationSignal, AdSalesNotificationSignal, AskForNotificationsSignal,
-                    AskForReviewSignal, BankNotificationSignal, CardOfferSlotNotificationSignal,
-                    ChallengeSlotNotificationSignal, CollectionCardNotificationSignal,
-                    DisconnectFromFacebookSignal, FoundCollectionCardsNotificationSignal,
-                    HandleNotificationSignal, InboxNotificationSignal, JoinedTeamNotificationSignal,
-                    LeftTeamNotificationSignal, OfferSlotNotificationSignal, OpponentRematchRequestSignal,
-                    OutdatedClientSignal, ProgressionNotificationSignal, QuestSlotNotificationSignal,
-                    RestartAppSignal, RoleChangedSignal, SeasonParticipationNotificationSignal,
-                    ServerStatusNotificationSignal, ShowFloatingInfoSignal,
-                    SpecialShopOfferSlotNotificationSignal, StartRaceSignal, TeamMemberNotificationSignal,
-                    TeamNotificationSignal, TeamTokensToolboxNotificationSignal,
-                    ToolboxSlotNotificationSignal, TriggerMaintenanceSignal, TrophiesNotificationSignal,
-                    TutorialNotificationSignal, UiAnimationSignal, UserConfigNotificationSignal>(injector);
+        BindReplySignals<
+            AccountingNotificationSignal, AchievementNotificationSignal, ActiveBoosterNotificationSignal,
+            AdSalesNotificationSignal, AskForNotificationsSignal, AskForReviewSignal, BankNotificationSignal,
+            CardOfferSlotNotificationSignal, ChallengeSlotNotificationSignal,
+            CollectionCardNotificationSignal, DisconnectFromFacebookSignal,
+            FoundCollectionCardsNotificationSignal, HandleNotificationSignal, InboxNotificationSignal,
+            JoinedTeamNotificationSignal, LeftTeamNotificationSignal, OfferSlotNotificationSignal,
+            OpponentRematchRequestSignal, OutdatedClientSignal, ProgressionNotificationSignal,
+            QuestSlotNotificationSignal, RestartAppSignal, RoleChangedSignal,
+            SeasonParticipationNotificationSignal, ServerStatusNotificationSignal, ShowFloatingInfoSignal,
+            SpecialShopOfferSlotNotificationSignal, StartRaceSignal, TeamMemberNotificationSignal,
+            TeamNotificationSignal, TeamTokensToolboxNotificationSignal, ToolboxSlotNotificationSignal,
+            TriggerMaintenanceSignal, TrophiesNotificationSignal, TutorialNotificationSignal,
+            UiAnimationSignal, UserConfigNotificationSignal>(injector);
         context->Commands().Bind<HandleNotificationSignal, HandleNotificationCommand>(
             vexa::platform::CommandOptions::Pooled);
         // A mediator's worth of listeners on the busiest signal.
@@ -467,9 +467,9 @@ public:
     // work of a loaded machine does not count.
     double TimedReply()
     {
-        const double before = ThreadCpuSeconds();
+        const double before = ReplyThreadCpuSeconds();
         const bool completed = HandleReply(*vexa::platform::Context::Root());
-        return completed ? ThreadCpuSeconds() - before : -1.0;
+        return completed ? ReplyThreadCpuSeconds() - before : -1.0;
     }
 
     std::size_t CardListeners() const

@@ -44,7 +44,7 @@ using home::progression::LeagueSummaryOverlay;
 using home::progression::PlayerLevelUpOverlay;
 using home::progression::RewardLevelUpOverlay;
 using home::progression::SeasonRewardDialog;
-using json = nlohmann::ordered_json;
+using nlohmann::ordered_json;
 
 class LeagueEndToEndTest : public testing::LoopbackClientTest
 {
@@ -59,9 +59,9 @@ protected:
     void Enter()
     {
         std::ifstream file(testing::SourceFolder() / "testserver/scenarios/home_leagues.json");
-        json scenario = json::parse(file);
+        ordered_json scenario = ordered_json::parse(file);
         ticks = scenario["replies"]["/general/tick"];
-        scenario["replies"]["/general/tick"] = json::object();
+        scenario["replies"]["/general/tick"] = ordered_json::object();
         server.LoadScenarioText(scenario.dump());
         StartClient();
         ASSERT_TRUE(RunUntil([this] {
@@ -123,12 +123,12 @@ protected:
                                      main->GetContext()->GetInjector().Get<IUiAnimationController>().get())
                                : nullptr;
     }
-    static json Params(const vexa::testserver::RecordedRequest& request)
+    static ordered_json Params(const vexa::testserver::RecordedRequest& request)
     {
-        return json::parse(request.body)["body"].value("params", json::object());
+        return ordered_json::parse(request.body)["body"].value("params", ordered_json::object());
     }
 
-    json ticks;
+    ordered_json ticks;
     LeagueProgressionView* bar = nullptr;
 };
 

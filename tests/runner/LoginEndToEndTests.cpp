@@ -48,7 +48,7 @@ namespace vexa::game
 namespace
 {
 // One frame of the engine's manual clock, and a little for rounding.
-constexpr double FrameTolerance = 1.0 / 60.0 + 1e-3;
+constexpr double LoginFrameTolerance = 1.0 / 60.0 + 1e-3;
 
 // The client as a player starts it, twice on one device: real HTTPS against the local game server on
 // loopback, real preferences and protected storage in a data folder; only the outside services are
@@ -176,8 +176,8 @@ TEST_F(LoginEndToEndTest, FirstAndLaterStartLogInReachHomeAndKeepTheHeartbeat)
 
     // The heartbeat: every 4 s on the engine's clock, whatever the replies take.
     ASSERT_TRUE(RunUntil([this] { return tickTimes.size() >= 3; }));
-    EXPECT_NEAR(tickTimes[1] - tickTimes[0], 4.0, FrameTolerance);
-    EXPECT_NEAR(tickTimes[2] - tickTimes[1], 4.0, FrameTolerance);
+    EXPECT_NEAR(tickTimes[1] - tickTimes[0], 4.0, LoginFrameTolerance);
+    EXPECT_NEAR(tickTimes[2] - tickTimes[1], 4.0, LoginFrameTolerance);
     ASSERT_TRUE(RunUntil([this] { return RequestsTo("/general/tick/").size() >= 3; }));
 
     // The server asks for one tick a second for 2.5 s, then every 4 s again.
@@ -191,12 +191,12 @@ TEST_F(LoginEndToEndTest, FirstAndLaterStartLogInReachHomeAndKeepTheHeartbeat)
     const std::vector<double> fast(tickTimes.begin() + static_cast<std::ptrdiff_t>(ticksBefore),
                                    tickTimes.end());
     ASSERT_EQ(fast.size(), 2u) << "one tick a second until the return";
-    EXPECT_NEAR(fast[0] - configured, 1.0, 2 * FrameTolerance);
-    EXPECT_NEAR(fast[1] - fast[0], 1.0, FrameTolerance);
+    EXPECT_NEAR(fast[0] - configured, 1.0, 2 * LoginFrameTolerance);
+    EXPECT_NEAR(fast[1] - fast[0], 1.0, LoginFrameTolerance);
     const std::size_t ticksAtReturn = tickTimes.size();
     ASSERT_TRUE(RunUntil([&] { return tickTimes.size() >= ticksAtReturn + 2; }));
-    EXPECT_NEAR(tickTimes[ticksAtReturn] - configured, 2.5 + 4.0, 2 * FrameTolerance);
-    EXPECT_NEAR(tickTimes[ticksAtReturn + 1] - tickTimes[ticksAtReturn], 4.0, FrameTolerance);
+    EXPECT_NEAR(tickTimes[ticksAtReturn] - configured, 2.5 + 4.0, 2 * LoginFrameTolerance);
+    EXPECT_NEAR(tickTimes[ticksAtReturn + 1] - tickTimes[ticksAtReturn], 4.0, LoginFrameTolerance);
 
     // A row of a tick reply reaches its store and its listeners.
     std::shared_ptr<BankEntity> heard;

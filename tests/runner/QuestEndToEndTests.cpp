@@ -31,10 +31,10 @@ namespace
 {
 using namespace home::progression;
 
-const std::string CollectPath = "/misc/collectQuestReward/";
+const std::string QuestCollectPath = "/misc/collectQuestReward/";
 const std::string SubQuestPath = "/misc/collectSubQuestReward/";
 const std::string ReplacePath = "/misc/replaceQuest/";
-const std::string OpenPath = "/toolbox/openToolbox/";
+const std::string QuestOpenPath = "/toolbox/openToolbox/";
 
 class QuestEndToEndTest : public testing::LoopbackClientTest
 {
@@ -118,8 +118,8 @@ TEST_F(QuestEndToEndTest, TheQuestButtonCountsWhatCanBeCollectedAndAFullQuestBox
     ASSERT_TRUE(RunUntil([&] { return box->Parts().TxtProgressBar->GetText() == "10/10"; }));
     ASSERT_TRUE(box->Parts().BtnCollect->IsInteractable());
     ASSERT_TRUE(Tap(&box->Parts().BtnCollect->GetGameObject()));
-    ASSERT_TRUE(RunUntil([this] { return CountOf(OpenPath) == 1; }));
-    EXPECT_EQ(Sent(OpenPath)[0]["toolbox_slot_id"], 30);
+    ASSERT_TRUE(RunUntil([this] { return CountOf(QuestOpenPath) == 1; }));
+    EXPECT_EQ(Sent(QuestOpenPath)[0]["toolbox_slot_id"], 30);
 }
 
 TEST_F(QuestEndToEndTest, QuestsAreReplacedAndCollectedAndTheirPointsFlyOnceTheWonCardIsClosed)
@@ -155,8 +155,8 @@ TEST_F(QuestEndToEndTest, QuestsAreReplacedAndCollectedAndTheirPointsFlyOnceTheW
     auto* collect = onboarding->CurrentItem()->GetComponent<QuestListCollectSingleRewardItemView>();
     ASSERT_NE(collect, nullptr);
     ASSERT_TRUE(Tap(&collect->Parts().BtnCollect->GetGameObject()));
-    ASSERT_TRUE(RunUntil([this] { return CountOf(CollectPath) == 1; }));
-    EXPECT_EQ(Sent(CollectPath)[0], (nlohmann::json{{"quest_slot_id", 2}}));
+    ASSERT_TRUE(RunUntil([this] { return CountOf(QuestCollectPath) == 1; }));
+    EXPECT_EQ(Sent(QuestCollectPath)[0], (nlohmann::json{{"quest_slot_id", 2}}));
     RewardCardOverlay* overlay = nullptr;
     ASSERT_TRUE(
         RunUntil([&] { return (overlay = engine->FindObjectOfType<RewardCardOverlay>()) != nullptr; }));

@@ -22,7 +22,6 @@ namespace vexa::game
 {
 namespace
 {
-using nlohmann::json;
 using nlohmann::ordered_json;
 
 class RaceTutorialEndToEndTest : public testing::LoopbackClientTest
@@ -52,9 +51,9 @@ protected:
         server.LoadScenarioText(scenario.dump());
     }
 
-    std::vector<json> PlayerMessages() const
+    std::vector<nlohmann::json> PlayerMessages() const
     {
-        std::vector<json> messages;
+        std::vector<nlohmann::json> messages;
         for (const auto& frame : server.Frames())
             if (frame.decoded.is_array() && !frame.decoded.empty() && frame.decoded[0] != 61)
             {
@@ -96,41 +95,41 @@ TEST_F(RaceTutorialEndToEndTest, TheStepsOfATutorialRaceWaitForTheirOkOrTheAwait
     StartClient();
     // Step 11 once the race is on screen.
     ASSERT_TRUE(RunUntil([this] { return LogLinesContaining("scene    unloaded VersusOverlay (66)") == 1; }));
-    server.SendFrame(json::array({39, 1, 1}));
+    server.SendFrame(nlohmann::json::array({39, 1, 1}));
     ASSERT_TRUE(WaitForOverlay("TutorialRaceOneStepOneOverlay")) << ::testing::PrintToString(Warnings());
     ASSERT_TRUE(RunFor(0.5));
     EXPECT_FALSE(HudShown()) << "a tutorial race holds its HUD back";
     ASSERT_TRUE(TapOk("TutorialRaceOneStepOneOverlay"));
     ASSERT_TRUE(WaitForMessages(1));
-    EXPECT_EQ(PlayerMessages()[0], json::array({3}));
+    EXPECT_EQ(PlayerMessages()[0], nlohmann::json::array({3}));
     ASSERT_TRUE(RunUntil([this] { return HudShown(); }));
     ASSERT_TRUE(WaitForOverlayGone("TutorialRaceOneStepOneOverlay"));
 
     // Race three's pit-stop step closes only when the player's pit-stop flag turns on.
-    server.SendFrame(json::array({39, 3, 2}));
+    server.SendFrame(nlohmann::json::array({39, 3, 2}));
     ASSERT_TRUE(WaitForOverlay("TutorialRaceThreeStepTwoOverlay"));
     ASSERT_TRUE(TapOk("TutorialRaceThreeStepTwoOverlay"));
-    server.SendFrame(json::array({10, 0, false}));
+    server.SendFrame(nlohmann::json::array({10, 0, false}));
     ASSERT_TRUE(RunFor(0.5));
     EXPECT_NE(vexa::platform::GameObject::Find("TutorialRaceThreeStepTwoOverlay"), nullptr);
-    server.SendFrame(json::array({10, 0, true}));
+    server.SendFrame(nlohmann::json::array({10, 0, true}));
     ASSERT_TRUE(WaitForOverlayGone("TutorialRaceThreeStepTwoOverlay"));
     EXPECT_EQ(PlayerMessages().size(), 1u) << "an action step sends no continue message";
 
     // The last step continues and shows the loading overlay.
     const std::size_t shown = LogLinesContaining("loading  overlay shown");
-    server.SendFrame(json::array({39, 3, 5}));
+    server.SendFrame(nlohmann::json::array({39, 3, 5}));
     ASSERT_TRUE(WaitForOverlay("TutorialRaceThreeStepFiveOverlay"));
     ASSERT_TRUE(TapOk("TutorialRaceThreeStepFiveOverlay"));
     ASSERT_TRUE(WaitForMessages(2));
-    EXPECT_EQ(PlayerMessages()[1], json::array({3}));
+    EXPECT_EQ(PlayerMessages()[1], nlohmann::json::array({3}));
     ASSERT_TRUE(RunUntil([&] { return LogLinesContaining("loading  overlay shown") > shown; }));
     ASSERT_TRUE(WaitForOverlayGone("TutorialRaceThreeStepFiveOverlay"));
     // The loading overlay covers the race until Home: it goes for the rest of this test.
     vexa::platform::Context::Root()->GetInjector().Get<ShowLoadingOverlaySignal>()->Dispatch(false);
 
     // Step 12 waits for the tune-up: a trigger of another power-up leaves it open.
-    server.SendFrame(json::array({39, 1, 2}));
+    server.SendFrame(nlohmann::json::array({39, 1, 2}));
     ASSERT_TRUE(WaitForOverlay("TutorialRaceOneStepTwoOverlay"));
     ASSERT_TRUE(TapOk("TutorialRaceOneStepTwoOverlay"));
     ASSERT_TRUE(RunUntil([] { return race::logic::RaceTime::RunningTime > 5.0; }));

@@ -35,7 +35,7 @@ namespace
 {
 using testing::TemporaryFolder;
 
-constexpr std::chrono::seconds WallClockLimit{20};
+constexpr std::chrono::seconds ServicesWallClockLimit{20};
 // The id the social-network stand-in logs in with, and its hash under the configuration bundle's asset.
 constexpr const char* SocialUserId = "100000000000001";
 constexpr const char* SocialUserHash = "4A6E1+xVfDbjcd0KBkiXD/B0M1U=";
@@ -123,7 +123,7 @@ protected:
 
     bool RunUntil(const std::function<bool()>& condition)
     {
-        return client->RunUntil(condition, WallClockLimit);
+        return client->RunUntil(condition, ServicesWallClockLimit);
     }
 
     std::vector<nlohmann::json> ParametersSentTo(const std::string& path) const

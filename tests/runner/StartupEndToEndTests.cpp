@@ -39,7 +39,7 @@ using ::testing::ElementsAre;
 using testing::ProgressProbeView;
 using testing::TemporaryFolder;
 
-constexpr std::chrono::seconds WallClockLimit{20};
+constexpr std::chrono::seconds StartupWallClockLimit{20};
 
 // The client as a player starts it, with the real HTTPS transport, against the local game server on
 // loopback; only the outside services are stand-ins.
@@ -98,7 +98,7 @@ protected:
     bool RunUntilLogin()
     {
         return client->RunUntil([] { return ApplicationState::ActiveContext == ContextType::Login; },
-                                WallClockLimit);
+                                StartupWallClockLimit);
     }
 
     std::vector<vexa::testserver::RecordedRequest> RequestsTo(const std::string& path) const
@@ -122,7 +122,7 @@ protected:
     {
         if (asksThePlayer)
         {
-            ASSERT_TRUE(client->RunUntil([] { return RetryButton() != nullptr; }, WallClockLimit))
+            ASSERT_TRUE(client->RunUntil([] { return RetryButton() != nullptr; }, StartupWallClockLimit))
                 << "the connection-lost dialog did not open";
             client->Step(120);
             ASSERT_NE(RetryButton(), nullptr) << "the dialog went before the player answered it";
@@ -155,7 +155,8 @@ TEST_F(StartupEndToEndTest, StartsUpThroughTheGatewayOverVerifiedTlsAndEntersLog
     StartClient("startup_gateway.json");
     ASSERT_TRUE(RunUntilLogin()) << client->StartupError();
     // The login that follows posts to the gateway's host.
-    ASSERT_TRUE(client->RunUntil([this] { return !RequestsTo("/account/init/").empty(); }, WallClockLimit));
+    ASSERT_TRUE(
+        client->RunUntil([this] { return !RequestsTo("/account/init/").empty(); }, StartupWallClockLimit));
 
     std::vector<float> expected{0.3f};
     float value = 0.3f;
@@ -192,7 +193,7 @@ TEST_F(StartupEndToEndTest, MaintenanceAnswerEndsInTheMaintenanceScene)
 {
     StartClient("startup_maintenance.json");
     ASSERT_TRUE(client->RunUntil([] { return ApplicationState::ActiveContext == ContextType::Maintenance; },
-                                 WallClockLimit));
+                                 StartupWallClockLimit));
     client->Step(60);
     EXPECT_THAT(switches, ElementsAre(Scenes::Maintenance));
     EXPECT_EQ(root->GetInjector().Get<IRemoteService>()->Host(), AddressHost());
@@ -220,7 +221,7 @@ TEST_F(StartupEndToEndTest, RetryOnTheConnectionLostDialogLogsInAgain)
     StartClient("startup_init_timeout.json", std::chrono::milliseconds(300));
     ASSERT_TRUE(RunUntilLogin()) << client->StartupError();
     ASSERT_TRUE(client->RunUntil([] { return vexa::platform::GameObject::Find("BtnConfirm") != nullptr; },
-                                 WallClockLimit))
+                                 StartupWallClockLimit))
         << "the connection-lost dialog did not open";
     EXPECT_EQ(ApplicationState::CurrentLoginState, LoginState::LoginFailed);
     EXPECT_EQ(RequestsTo("/account/init/").size(), 1u);
@@ -230,9 +231,9 @@ TEST_F(StartupEndToEndTest, RetryOnTheConnectionLostDialogLogsInAgain)
         root->GetInjector().Get<RestartAppSignal>()->AddListener([&restarts] { ++restarts; });
     vexa::platform::UiDriver driver(engine);
     ASSERT_TRUE(driver.Tap(vexa::platform::GameObject::Find("BtnConfirm")->Path()));
-    ASSERT_TRUE(client->RunUntil([&restarts] { return restarts > 0; }, WallClockLimit))
+    ASSERT_TRUE(client->RunUntil([&restarts] { return restarts > 0; }, StartupWallClockLimit))
         << "the tap did not restart";
-    ASSERT_TRUE(client->RunUntil([this] { return server.Requests().size() >= 3; }, WallClockLimit))
+    ASSERT_TRUE(client->RunUntil([this] { return server.Requests().size() >= 3; }, StartupWallClockLimit))
         << "no second login after the retry";
     EXPECT_EQ(RequestsTo("/account/init/").size(), 2u);
     EXPECT_THAT(switches, ElementsAre(Scenes::Login, Scenes::Login));

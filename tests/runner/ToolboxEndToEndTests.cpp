@@ -55,7 +55,7 @@ using home::progression::UnlockToolboxPopup;
 using nlohmann::ordered_json;
 
 const std::string UnlockPath = "/toolbox/unlockToolbox/";
-const std::string OpenPath = "/toolbox/openToolbox/";
+const std::string ToolboxOpenPath = "/toolbox/openToolbox/";
 const std::string RewardPath = "/misc/rewardAdSaleVideo/";
 
 class ToolboxEndToEndTest : public testing::LoopbackClientTest
@@ -214,7 +214,7 @@ TEST_F(ToolboxEndToEndTest, ALockedBoxIsUnlockedThenOpenedNowForAntimatterAndIts
     ASSERT_TRUE(Tap(&openNow->Content().OpenButton().GetGameObject()));
     ASSERT_TRUE(RunUntil([this] { return LogLinesContaining("InsufficientAntimatterDialog (32)") > 0; }))
         << "short of antimatter: the shop's dialog is asked for";
-    EXPECT_EQ(CountOf(OpenPath), 0u);
+    EXPECT_EQ(CountOf(ToolboxOpenPath), 0u);
     // The shop's dialog is closed before the player tries again.
     auto* shortfall = WaitFor<home::shop::InsufficientAntimatterDialog>();
     ASSERT_NE(shortfall, nullptr);
@@ -228,8 +228,8 @@ TEST_F(ToolboxEndToEndTest, ALockedBoxIsUnlockedThenOpenedNowForAntimatterAndIts
     openNow = WaitFor<OpenToolboxPopup>();
     ASSERT_NE(openNow, nullptr);
     ASSERT_TRUE(Tap(&openNow->Content().OpenButton().GetGameObject()));
-    ASSERT_TRUE(RunUntil([this] { return CountOf(OpenPath) == 1; }));
-    EXPECT_EQ(Sent(OpenPath)[0], (nlohmann::json{{"toolbox_slot_id", 3}, {"skip", true}}));
+    ASSERT_TRUE(RunUntil([this] { return CountOf(ToolboxOpenPath) == 1; }));
+    EXPECT_EQ(Sent(ToolboxOpenPath)[0], (nlohmann::json{{"toolbox_slot_id", 3}, {"skip", true}}));
 
     ToolboxRewardsOverlay* overlay = WaitForPresentation(true);
     ASSERT_NE(overlay, nullptr);
@@ -265,7 +265,7 @@ TEST_F(ToolboxEndToEndTest, OpeningsRefusedOrAnsweredWithoutContentsCloseTheOver
         auto* overlay = WaitFor<ToolboxRewardsOverlay>();
         ASSERT_NE(overlay, nullptr);
         ASSERT_TRUE(Tap(&overlay->GetGameObject()));
-        ASSERT_TRUE(RunUntil([&] { return CountOf(OpenPath) == request; }));
+        ASSERT_TRUE(RunUntil([&] { return CountOf(ToolboxOpenPath) == request; }));
         ASSERT_TRUE(OverlayGone()) << "the overlay does not stay for ever";
         EXPECT_EQ(vexa::platform::EngineTime::TimeScale(), 1.0f);
         ASSERT_TRUE(RunFor(0.5));
@@ -282,13 +282,13 @@ TEST_F(ToolboxEndToEndTest, TwoTapsWhileAnOpeningWaitsSendOneRequestAndShowOneOv
     vexa::platform::PointerEventData tap;
     slots[3]->Button().OnPointerClick(tap);
     slots[3]->Button().OnPointerClick(tap);
-    ASSERT_TRUE(RunUntil([this] { return CountOf(OpenPath) == 1; }));
+    ASSERT_TRUE(RunUntil([this] { return CountOf(ToolboxOpenPath) == 1; }));
     EXPECT_EQ(engine->FindObjectsOfType<ToolboxRewardsOverlay>().size(), 1u);
     ToolboxRewardsOverlay* overlay = WaitForPresentation(false);
     ASSERT_NE(overlay, nullptr);
     ASSERT_TRUE(CloseOverlay(overlay));
     ASSERT_TRUE(RunFor(2.0));
-    EXPECT_EQ(CountOf(OpenPath), 1u);
+    EXPECT_EQ(CountOf(ToolboxOpenPath), 1u);
     EXPECT_EQ(engine->FindObjectOfType<ToolboxRewardsOverlay>(), nullptr) << "no second overlay queued";
 }
 
@@ -300,11 +300,11 @@ TEST_F(ToolboxEndToEndTest, AFreeBoxRefusedOnItsAutomaticOpeningIsAskedForOnce)
         scenario["replies"]["/toolbox/openToolbox"] = ordered_json::parse(R"({"success": false})");
     });
     Enter();
-    ASSERT_TRUE(RunUntil([this] { return CountOf(OpenPath) == 1; }));
-    EXPECT_EQ(Sent(OpenPath)[0], (nlohmann::json{{"toolbox_slot_id", 20}, {"skip", false}}));
+    ASSERT_TRUE(RunUntil([this] { return CountOf(ToolboxOpenPath) == 1; }));
+    EXPECT_EQ(Sent(ToolboxOpenPath)[0], (nlohmann::json{{"toolbox_slot_id", 20}, {"skip", false}}));
     ASSERT_TRUE(OverlayGone());
     ASSERT_TRUE(RunFor(3.0));
-    EXPECT_EQ(CountOf(OpenPath), 1u) << "the row sent again after the refusal opens nothing";
+    EXPECT_EQ(CountOf(ToolboxOpenPath), 1u) << "the row sent again after the refusal opens nothing";
 }
 
 TEST_F(ToolboxEndToEndTest, TheFreePowerUpIsExplainedOnceAndAWatchedVideoIsRewardedInTheOverlay)
@@ -397,8 +397,9 @@ TEST_F(ToolboxEndToEndTest, TheFreeAndTheFullLapTokenBoxesOpen)
         server.QueueNotification(nlohmann::ordered_json::parse(c.row), "*");
         ASSERT_TRUE(RunUntil(c.openable));
         ASSERT_TRUE(Tap(c.button()));
-        ASSERT_TRUE(RunUntil([&] { return CountOf(OpenPath) == index + 1; }));
-        EXPECT_EQ(Sent(OpenPath)[index], (nlohmann::json{{"toolbox_slot_id", c.slot}, {"skip", false}}));
+        ASSERT_TRUE(RunUntil([&] { return CountOf(ToolboxOpenPath) == index + 1; }));
+        EXPECT_EQ(Sent(ToolboxOpenPath)[index],
+                  (nlohmann::json{{"toolbox_slot_id", c.slot}, {"skip", false}}));
         ToolboxRewardsOverlay* overlay = WaitForPresentation(false);
         ASSERT_NE(overlay, nullptr);
         ASSERT_TRUE(CloseOverlay(overlay));

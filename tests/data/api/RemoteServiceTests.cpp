@@ -22,7 +22,7 @@ std::vector<std::string> BlockingDialog(const std::string& title, const std::str
     return {"stop ticking", "close popup", "close overlays", "close dialogs",
             "dialog 26 " + title + " | " + message + " | " + button + " | "};
 }
-std::vector<std::string> ConnectionLost()
+std::vector<std::string> ConnectionLostLines()
 {
     return BlockingDialog("Connection Lost", "The connection was lost.", "RETRY");
 }
@@ -127,12 +127,13 @@ TEST_F(RemoteServiceTest, EveryFailedRequestEndsInOneFailureCallbackAndThenItsGl
          Then({"failed 0"}, BlockingDialog("Admin Login", "admin session", "RETRY"))},
         {"410", 410, HttpError::None, "",
          Then({"failed 0"}, BlockingDialog("Already Logged In", "Logged in elsewhere.", "GOT IT"))},
-        {"500", 500, HttpError::None, "", Then({"failed 0"}, ConnectionLost())},
-        {"404", 404, HttpError::None, "", Then({"failed 0"}, ConnectionLost())},
-        {"time-out", 0, HttpError::Timeout, "", Then({"failed 0"}, ConnectionLost())},
-        {"no connection", 0, HttpError::ConnectionFailed, "", Then({"failed 0"}, ConnectionLost())},
-        {"untrusted peer", 0, HttpError::TlsFailed, "", Then({"failed 0"}, ConnectionLost())},
-        {"reply over the size limit", 0, HttpError::ReplyTooLarge, "", Then({"failed 0"}, ConnectionLost())},
+        {"500", 500, HttpError::None, "", Then({"failed 0"}, ConnectionLostLines())},
+        {"404", 404, HttpError::None, "", Then({"failed 0"}, ConnectionLostLines())},
+        {"time-out", 0, HttpError::Timeout, "", Then({"failed 0"}, ConnectionLostLines())},
+        {"no connection", 0, HttpError::ConnectionFailed, "", Then({"failed 0"}, ConnectionLostLines())},
+        {"untrusted peer", 0, HttpError::TlsFailed, "", Then({"failed 0"}, ConnectionLostLines())},
+        {"reply over the size limit", 0, HttpError::ReplyTooLarge, "",
+         Then({"failed 0"}, ConnectionLostLines())},
     };
     const vexa::platform::SignalConnection onRestart =
         Injector().Get<RestartAppSignal>()->AddListener([this] { Service()->AbortAll(); });

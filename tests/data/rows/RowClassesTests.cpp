@@ -665,7 +665,7 @@ TEST_F(RowClassesTest, SegmentSectionFlags)
     };
     for (const Case& c : cases)
     {
-        SCOPED_TRACE(testing::Message() << c.words << " flag " << c.flag);
+        SCOPED_TRACE(::testing::Message() << c.words << " flag " << c.flag);
         const std::string row = std::string(R"({"id": 1)") + (*c.words ? ", " : "") + c.words + "}";
         EXPECT_EQ(Read<RacetrackSegmentEntity>(row)->HasFlag(c.flag), c.has);
     }

@@ -29,7 +29,7 @@ namespace
 {
 using namespace vexa::platform;
 
-struct Journal
+struct ViewJournal
 {
     static inline std::vector<std::string> Lines;
 };
@@ -41,7 +41,7 @@ class PlainView : public GameView
 class PlainMediator : public Mediator<PlainView>
 {
 public:
-    void OnRemove() override { Journal::Lines.push_back("mediator removed"); }
+    void OnRemove() override { ViewJournal::Lines.push_back("mediator removed"); }
 };
 
 VEXA_IOC_DECLARE("VEXA.Test.ViewBases") { declare.Mediates<PlainMediator, PlainView>(); }
@@ -61,7 +61,7 @@ class ViewBasesTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        Journal::Lines.clear();
+        ViewJournal::Lines.clear();
         // No language bundle: only the change event matters here, and sources left by other tests may
         // point at objects that are gone.
         Translator::Configure({});
@@ -165,7 +165,7 @@ TEST_F(ViewBasesTest, ADestroyedCanvasGroupIsReplacedOnTheNextShow)
     EXPECT_FLOAT_EQ(view.CanvasGroup().Alpha(), 0.0f);
 }
 
-Routine CountFrames(int* frames)
+Routine CountViewFrames(int* frames)
 {
     for (;;)
     {
@@ -178,7 +178,7 @@ TEST_F(ViewBasesTest, DestroyingAViewStopsItsRoutinesAndRemovesItsMediator)
 {
     auto& view = Make<PlainView>("screen");
     int frames = 0;
-    view.StartRoutine(CountFrames(&frames));
+    view.StartRoutine(CountViewFrames(&frames));
     engine.StepFrames(2);
     ASSERT_EQ(frames, 3);
 
@@ -186,7 +186,7 @@ TEST_F(ViewBasesTest, DestroyingAViewStopsItsRoutinesAndRemovesItsMediator)
     engine.StepFrames(3);
 
     EXPECT_EQ(frames, 3);
-    EXPECT_EQ(Journal::Lines, std::vector<std::string>{"mediator removed"});
+    EXPECT_EQ(ViewJournal::Lines, std::vector<std::string>{"mediator removed"});
 }
 
 TEST_F(ViewBasesTest, UiBehaviourHidesByAlphaAndRaycastsOnlyLeavingInteractivity)

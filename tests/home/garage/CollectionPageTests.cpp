@@ -27,7 +27,7 @@ namespace vexa::game::home::testing
 namespace
 {
 using garage::PowerUpCollectionPage;
-using Ids = std::vector<std::uint32_t>;
+using PageIds = std::vector<std::uint32_t>;
 
 class CollectionPageTest : public GarageFixture
 {
@@ -59,30 +59,30 @@ protected:
         perks = engine.FindObjectOfType<garage::PerkCollectionPage>();
         ASSERT_TRUE(page != nullptr && perks != nullptr);
     }
-    Ids DeckShown(garage::CollectionPage& shown) const
+    PageIds DeckShown(garage::CollectionPage& shown) const
     {
-        Ids ids;
+        PageIds ids;
         for (auto* tile : shown.DeckItems())
             if (tile->GetGameObject().ActiveSelf() && tile->CollectionCard)
                 ids.push_back(tile->CollectionCard->id);
         return ids;
     }
-    Ids Listed(garage::CollectionPage& shown) const
+    PageIds Listed(garage::CollectionPage& shown) const
     {
-        Ids ids;
+        PageIds ids;
         for (auto* tile : shown.CollectionItems()) ids.push_back(tile->CollectionCard->id);
         return ids;
     }
     bool IsListed(garage::CollectionPage& shown, std::uint32_t id) const
     {
-        const Ids ids = Listed(shown);
+        const PageIds ids = Listed(shown);
         return std::find(ids.begin(), ids.end(), id) != ids.end();
     }
     // The available cards' costs in list order, and the cards of the other groups.
-    std::pair<std::vector<int>, Ids> ByCost(garage::CollectionPage& shown) const
+    std::pair<std::vector<int>, PageIds> ByCost(garage::CollectionPage& shown) const
     {
         std::vector<int> costs;
-        Ids others;
+        PageIds others;
         for (auto* tile : shown.CollectionItems())
             if (dynamic_cast<garage::LockedCollectionCardItem*>(tile) != nullptr)
                 others.push_back(tile->CollectionCard->id);
@@ -127,9 +127,9 @@ protected:
 TEST_F(CollectionPageTest, TheActivePresetIsShownAndTheSortButtonCyclesTheOrdersWithoutRedrawingTheDeck)
 {
     ASSERT_NO_FATAL_FAILURE(Open());
-    EXPECT_EQ(DeckShown(*page), (Ids{1, 2, 3, 4}));
+    EXPECT_EQ(DeckShown(*page), (PageIds{1, 2, 3, 4}));
     EXPECT_EQ(page->AverageCostText(), "2.5");
-    const auto byCost = std::make_pair(std::vector<int>{0, 0, 1, 1, 2, 2, 3, 4}, Ids{20, 21});
+    const auto byCost = std::make_pair(std::vector<int>{0, 0, 1, 1, 2, 2, 3, 4}, PageIds{20, 21});
     EXPECT_EQ(ByCost(*page), byCost) << "by cost, then the groups to be found and unlocked";
     const LanguageAsset& texts = Translator::GetTranslation();
     const std::vector<std::string> labels{texts.label_sort_by_rarity, texts.label_sort_by_level,
@@ -145,7 +145,7 @@ TEST_F(CollectionPageTest, TheActivePresetIsShownAndTheSortButtonCyclesTheOrders
     }
     EXPECT_EQ(ByCost(*page), byCost) << "three taps return to the cost order";
     page->SortButton()->OnPointerClick(tap);
-    const Ids byRarity = Listed(*page);
+    const PageIds byRarity = Listed(*page);
     for (std::size_t index = 0; index < 4; ++index)
         EXPECT_EQ(byRarity[index] % 2, 0u) << "the rare cards first";
     EXPECT_TRUE(remote->Calls.empty());
@@ -159,8 +159,8 @@ TEST_F(CollectionPageTest, ACardSwitchSavesTheWholeListWithOnlyItsSlotReplaced)
     ASSERT_EQ(CallsTo("/cardDeck/saveCardDeck").size(), 1u);
     EXPECT_EQ(CallsTo("/cardDeck/saveCardDeck")[0]->Parameters,
               (CallParameters{{"preset", 1}, {"collection_card_ids", "1,2,9,4"}}));
-    EXPECT_EQ(cardDeck->collection_card_ids, (Ids{1, 2, 9, 4})) << "the model holds the new deck";
-    EXPECT_EQ(DeckShown(*page), (Ids{1, 2, 9, 4}));
+    EXPECT_EQ(cardDeck->collection_card_ids, (PageIds{1, 2, 9, 4})) << "the model holds the new deck";
+    EXPECT_EQ(DeckShown(*page), (PageIds{1, 2, 9, 4}));
 }
 
 TEST_F(CollectionPageTest, ARefusedSavePutsBackTheDeckTheServerHolds)
@@ -169,10 +169,11 @@ TEST_F(CollectionPageTest, ARefusedSavePutsBackTheDeckTheServerHolds)
     ASSERT_NO_FATAL_FAILURE(Switch(*page, 9, 2));
     remote->Complete(IndexOfLast("/cardDeck/saveCardDeck"));
     ASSERT_NO_FATAL_FAILURE(Switch(*page, 10, 0));
-    EXPECT_EQ(DeckShown(*page), (Ids{10, 2, 9, 4}));
+    EXPECT_EQ(DeckShown(*page), (PageIds{10, 2, 9, 4}));
     remote->Fail(IndexOfLast("/cardDeck/saveCardDeck"));
-    EXPECT_EQ(cardDeck->collection_card_ids, (Ids{1, 2, 9, 4})) << "the accepted deck, not the refused one";
-    EXPECT_EQ(DeckShown(*page), (Ids{1, 2, 9, 4}));
+    EXPECT_EQ(cardDeck->collection_card_ids, (PageIds{1, 2, 9, 4}))
+        << "the accepted deck, not the refused one";
+    EXPECT_EQ(DeckShown(*page), (PageIds{1, 2, 9, 4}));
     EXPECT_TRUE(IsListed(*page, 10));
 }
 
@@ -184,11 +185,11 @@ TEST_F(CollectionPageTest, SwitchesWhileASaveWaitsGoOutAsOneSaveOfTheLastDeckWhe
     ASSERT_NO_FATAL_FAILURE(Switch(*page, 11, 3));
     ASSERT_EQ(CallsTo("/cardDeck/saveCardDeck").size(), 1u) << "held while the first waits";
     remote->Fail(IndexOfLast("/cardDeck/saveCardDeck"));
-    EXPECT_EQ(DeckShown(*page), (Ids{10, 2, 9, 11})) << "a newer save of the preset is on its way";
+    EXPECT_EQ(DeckShown(*page), (PageIds{10, 2, 9, 11})) << "a newer save of the preset is on its way";
     ASSERT_EQ(CallsTo("/cardDeck/saveCardDeck").size(), 2u);
     EXPECT_EQ(CallsTo("/cardDeck/saveCardDeck")[1]->Parameters["collection_card_ids"], "10,2,9,11");
     remote->Fail(IndexOfLast("/cardDeck/saveCardDeck"));
-    EXPECT_EQ(DeckShown(*page), (Ids{1, 2, 3, 4})) << "both refused: the deck before either";
+    EXPECT_EQ(DeckShown(*page), (PageIds{1, 2, 3, 4})) << "both refused: the deck before either";
 }
 
 TEST_F(CollectionPageTest, ActivationsWhileOneWaitsSendOnlyTheLatest)
@@ -198,7 +199,7 @@ TEST_F(CollectionPageTest, ActivationsWhileOneWaitsSendOnlyTheLatest)
     ASSERT_EQ(buttons.size(), 3u);
     vexa::platform::PointerEventData tap;
     buttons[2]->OnPointerClick(tap);
-    EXPECT_EQ(DeckShown(*page), (Ids{9, 10, 11, 12})) << "button 2 shows preset 3";
+    EXPECT_EQ(DeckShown(*page), (PageIds{9, 10, 11, 12})) << "button 2 shows preset 3";
     EXPECT_FALSE(buttons[2]->Interactable());
     buttons[1]->OnPointerClick(tap);
     buttons[0]->OnPointerClick(tap);
@@ -207,7 +208,7 @@ TEST_F(CollectionPageTest, ActivationsWhileOneWaitsSendOnlyTheLatest)
     remote->Complete(IndexOfLast("/cardDeck/setActiveCardDeck"));
     ASSERT_EQ(CallsTo("/cardDeck/setActiveCardDeck").size(), 2u);
     EXPECT_EQ(CallsTo("/cardDeck/setActiveCardDeck")[1]->Parameters, (CallParameters{{"card_deck_id", 31}}));
-    EXPECT_EQ(DeckShown(*page), (Ids{1, 2, 3, 4}));
+    EXPECT_EQ(DeckShown(*page), (PageIds{1, 2, 3, 4}));
 }
 
 TEST_F(CollectionPageTest, InSwitchingModeATapOnAListTileOrTheBackgroundCancelsAndSavesNothing)
@@ -241,7 +242,7 @@ TEST_F(CollectionPageTest, WithoutADeckRowThePageDrawsAnEmptyDeckAndASwitchSends
     const auto buttons = page->DeckSelectorButtons();
     vexa::platform::PointerEventData tap;
     buttons[1]->OnPointerClick(tap);
-    EXPECT_EQ(DeckShown(*page), (Ids{5, 6, 7, 8}));
+    EXPECT_EQ(DeckShown(*page), (PageIds{5, 6, 7, 8}));
     ASSERT_EQ(CallsTo("/cardDeck/setActiveCardDeck").size(), 1u);
     buttons[0]->OnPointerClick(tap);
     EXPECT_TRUE(DeckShown(*page).empty()) << "preset 1 has no row";
@@ -254,7 +255,7 @@ TEST_F(CollectionPageTest, ASlotPastTheDecksListIsRefused)
     page->OnCardSwitch.Invoke(6, 9u);
     page->OnCardSwitch.Invoke(-1, 9u);
     EXPECT_TRUE(remote->Calls.empty());
-    EXPECT_EQ(cardDeck->collection_card_ids, (Ids{1, 2, 3, 4}));
+    EXPECT_EQ(cardDeck->collection_card_ids, (PageIds{1, 2, 3, 4}));
 }
 
 TEST_F(CollectionPageTest, APageWithoutCardsOfItsTypeShowsEmptyGroups)
@@ -299,7 +300,7 @@ TEST_F(CollectionPageTest, PerkSlotsOpenByTheDeckRowAndAnEmptyOpenSlotTakesTheCh
         [](std::int32_t preset) { Journal::Add("perk reset " + std::to_string(preset)); }));
     remote->Fail(IndexOfLast("/cardDeck/savePerkDeck"));
     EXPECT_EQ(Journal::Lines, (std::vector<std::string>{"perk reset 1"}));
-    EXPECT_EQ(perkDeck->collection_card_ids, (Ids{101}));
+    EXPECT_EQ(perkDeck->collection_card_ids, (PageIds{101}));
 }
 
 TEST_F(CollectionPageTest, ABoughtPerkSlotRedrawsTheDeckOnceTheIndicatorIsReleased)

@@ -39,7 +39,7 @@ protected:
     ~CollectionRulesTest() override { Translator::ResetForTests(); }
 };
 
-std::vector<std::uint32_t> Ids(const garage::CollectionGroups::Cards& cards)
+std::vector<std::uint32_t> CardIds(const garage::CollectionGroups::Cards& cards)
 {
     std::vector<std::uint32_t> ids;
     for (const auto& card : cards) ids.push_back(card->id);
@@ -61,10 +61,10 @@ TEST_F(CollectionRulesTest, TheCardsSplitIntoFourGroupsInTheirSortedOrder)
         MakeCard({.Id = 9, .Level = 0, .RewardLevel = 2}),  // to be found at the reward level itself
     };
     const auto groups = garage::CollectionGroups::Split(cards, {1, 5, 7}, 2);
-    EXPECT_EQ(Ids(groups.Available), (std::vector<std::uint32_t>{2, 8}));
-    EXPECT_EQ(Ids(groups.ToBeFound), (std::vector<std::uint32_t>{3, 9}));
-    EXPECT_EQ(Ids(groups.ToBeUnlocked), (std::vector<std::uint32_t>{4, 5}));
-    EXPECT_EQ(Ids(groups.ToBePublished), (std::vector<std::uint32_t>{6, 7}));
+    EXPECT_EQ(CardIds(groups.Available), (std::vector<std::uint32_t>{2, 8}));
+    EXPECT_EQ(CardIds(groups.ToBeFound), (std::vector<std::uint32_t>{3, 9}));
+    EXPECT_EQ(CardIds(groups.ToBeUnlocked), (std::vector<std::uint32_t>{4, 5}));
+    EXPECT_EQ(CardIds(groups.ToBePublished), (std::vector<std::uint32_t>{6, 7}));
     const auto none = garage::CollectionGroups::Split({}, {1}, 2);
     EXPECT_TRUE(none.Available.empty() && none.ToBeFound.empty() && none.ToBeUnlocked.empty() &&
                 none.ToBePublished.empty())

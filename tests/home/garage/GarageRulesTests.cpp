@@ -19,7 +19,7 @@ namespace vexa::game::home::garage
 {
 namespace
 {
-using Ids = std::array<std::uint32_t, GarageRules::SlotCount>;
+using SlotIds = std::array<std::uint32_t, GarageRules::SlotCount>;
 
 std::shared_ptr<CustomizationEntity> Item(std::uint32_t id, std::string type, std::int32_t price,
                                           std::vector<std::string> data = {}, std::int32_t carId = 0)
@@ -34,7 +34,7 @@ std::shared_ptr<CustomizationEntity> Item(std::uint32_t id, std::string type, st
     return item;
 }
 
-std::shared_ptr<VehicleEntity> Car(std::uint32_t id, Ids ids, bool active = false)
+std::shared_ptr<VehicleEntity> Car(std::uint32_t id, SlotIds ids, bool active = false)
 {
     auto car = std::make_shared<VehicleEntity>();
     car->id = id;
@@ -76,7 +76,7 @@ TEST(GarageRulesTest, TheTotalCountsEachUnownedAppliedItemOnceAndBuyAllBuysThem)
     struct Case
     {
         const char* Name;
-        Ids Applied;
+        SlotIds Applied;
         std::vector<std::uint32_t> Owned;
         std::int32_t Total;
         std::vector<std::uint32_t> Bought;
@@ -108,9 +108,9 @@ TEST(GarageRulesTest, TheSavedCopyHoldsTheCarsIdAndOnlyOwnedItems)
     struct Case
     {
         const char* Name;
-        Ids Applied;
+        SlotIds Applied;
         std::vector<std::uint32_t> Owned;
-        Ids Saved;
+        SlotIds Saved;
     };
     const std::vector<Case> cases{
         {"all owned", {11, 12, 13, 21, 31, 41}, {11, 12, 13, 21, 31, 41}, {11, 12, 13, 21, 31, 41}},
@@ -125,7 +125,7 @@ TEST(GarageRulesTest, TheSavedCopyHoldsTheCarsIdAndOnlyOwnedItems)
         const auto copy = GarageRules::SavedCopy(*car, Owned(c.Owned));
         EXPECT_EQ(copy->id, 7u);
         EXPECT_EQ(copy->car_collection_card_id, 0u) << "the copy holds only the id and the customizations";
-        Ids saved{};
+        SlotIds saved{};
         for (int slot = 0; slot < GarageRules::SlotCount; ++slot)
             saved[static_cast<std::size_t>(slot)] = GarageRules::IdOf(*copy, slot);
         EXPECT_EQ(saved, c.Saved);

@@ -16,7 +16,7 @@ namespace vexa::game::home::progression
 {
 namespace
 {
-const DateTime Now = DateTime::FromUnixMilliseconds(1714564800000);
+const DateTime SlotNow = DateTime::FromUnixMilliseconds(1714564800000);
 
 std::shared_ptr<ToolboxSlotEntity> Row(std::uint32_t id, std::string state, DateTime unlocked = {},
                                        std::string type = "normal")
@@ -29,9 +29,9 @@ std::shared_ptr<ToolboxSlotEntity> Row(std::uint32_t id, std::string state, Date
     return slot;
 }
 
-DateTime At(double seconds)
+DateTime SlotAt(double seconds)
 {
-    return Now + TimeSpan{static_cast<std::int64_t>(seconds * TimeSpan::TicksPerSecond)};
+    return SlotNow + TimeSpan{static_cast<std::int64_t>(seconds * TimeSpan::TicksPerSecond)};
 }
 
 TEST(ToolboxSlotRulesTest, WidgetsTakeTheNormalSlotsByIdWhateverTheirOrderOfArrival)
@@ -93,9 +93,10 @@ TEST(ToolboxSlotRulesTest, TheLockedDurationIsTheBaseTimeBoostedLessTheReduction
         ActiveBoostEntity booster;
         booster.v_boost->type = "toolbox_unlocking";
         booster.v_boost->value = 0.5f;
-        if (c.boosterExpiresIn) booster.ExpiresDateTime = At(*c.boosterExpiresIn);
-        const auto shown = ToolboxSlotRules::LockedDuration(
-            slot, c.hasToolbox ? &toolbox : nullptr, c.boosterExpiresIn ? &booster : nullptr, &adSale, Now);
+        if (c.boosterExpiresIn) booster.ExpiresDateTime = SlotAt(*c.boosterExpiresIn);
+        const auto shown =
+            ToolboxSlotRules::LockedDuration(slot, c.hasToolbox ? &toolbox : nullptr,
+                                             c.boosterExpiresIn ? &booster : nullptr, &adSale, SlotNow);
         EXPECT_EQ(shown, c.shown);
     }
 }
@@ -104,16 +105,16 @@ TEST(ToolboxSlotRulesTest, ATapOnALockedBoxAsksToUnlockOnADueOneOpensAndOnACount
 {
     const std::vector<std::pair<std::shared_ptr<ToolboxSlotEntity>, ToolboxSlotRules::Click>> cases{
         {Row(1, "locked"), ToolboxSlotRules::Click::UnlockPopup},
-        {Row(1, "locked", At(-60)), ToolboxSlotRules::Click::UnlockPopup},
-        {Row(1, "unlocked", At(600)), ToolboxSlotRules::Click::Open},
-        {Row(1, "unlocking", At(-1)), ToolboxSlotRules::Click::Open},
-        {Row(1, "unlocking", Now), ToolboxSlotRules::Click::Open},
-        {Row(1, "unlocking", At(1)), ToolboxSlotRules::Click::OpenNowPopup},
+        {Row(1, "locked", SlotAt(-60)), ToolboxSlotRules::Click::UnlockPopup},
+        {Row(1, "unlocked", SlotAt(600)), ToolboxSlotRules::Click::Open},
+        {Row(1, "unlocking", SlotAt(-1)), ToolboxSlotRules::Click::Open},
+        {Row(1, "unlocking", SlotNow), ToolboxSlotRules::Click::Open},
+        {Row(1, "unlocking", SlotAt(1)), ToolboxSlotRules::Click::OpenNowPopup},
     };
     for (const auto& [row, click] : cases)
     {
         SCOPED_TRACE(row->state + " " + row->UnlockedDateTime.ToIso8601());
-        EXPECT_EQ(ToolboxSlotRules::ClickFor(*row, Now), click);
+        EXPECT_EQ(ToolboxSlotRules::ClickFor(*row, SlotNow), click);
     }
 }
 
@@ -122,8 +123,8 @@ TEST(ToolboxSlotRulesTest, NoArrowBouncesWhileABoxCountsDownElseEveryLockedAndOp
     const auto locked = Row(1, "locked");
     const auto openable = Row(2, "unlocked");
     const auto empty = Row(3, "empty");
-    const auto counting = Row(4, "unlocking", At(60));
-    const auto due = Row(4, "unlocking", At(-60));
+    const auto counting = Row(4, "unlocking", SlotAt(60));
+    const auto due = Row(4, "unlocking", SlotAt(-60));
     struct Case
     {
         const char* name;
@@ -139,7 +140,8 @@ TEST(ToolboxSlotRulesTest, NoArrowBouncesWhileABoxCountsDownElseEveryLockedAndOp
     {
         SCOPED_TRACE(c.name);
         for (std::size_t index = 0; index < c.slots.size(); ++index)
-            EXPECT_EQ(ToolboxSlotRules::ShowsHint(*c.slots[index], c.slots, Now), c.hints[index]) << index;
+            EXPECT_EQ(ToolboxSlotRules::ShowsHint(*c.slots[index], c.slots, SlotNow), c.hints[index])
+                << index;
     }
 
     struct TutorialCase
@@ -152,9 +154,9 @@ TEST(ToolboxSlotRulesTest, NoArrowBouncesWhileABoxCountsDownElseEveryLockedAndOp
              {2, true, false}, {16, true, false}, {4, false, true}, {32, false, true}, {1, false, false}})
     {
         SCOPED_TRACE(c.progress);
-        EXPECT_EQ(ToolboxSlotRules::TutorialPointsAt(*locked, c.progress, Now), c.lockedPointed);
-        EXPECT_EQ(ToolboxSlotRules::TutorialPointsAt(*openable, c.progress, Now), c.openablePointed);
-        EXPECT_FALSE(ToolboxSlotRules::TutorialPointsAt(*empty, c.progress, Now));
+        EXPECT_EQ(ToolboxSlotRules::TutorialPointsAt(*locked, c.progress, SlotNow), c.lockedPointed);
+        EXPECT_EQ(ToolboxSlotRules::TutorialPointsAt(*openable, c.progress, SlotNow), c.openablePointed);
+        EXPECT_FALSE(ToolboxSlotRules::TutorialPointsAt(*empty, c.progress, SlotNow));
     }
 }
 

@@ -49,7 +49,7 @@ public:
     EntityPtr Progression;
 };
 
-class RecordingPopups final : public IPopupManager
+class InfoRecordingPopups final : public IPopupManager
 {
 public:
     void Show(std::int32_t, GameObject*, GameObject*, std::any, ModalCloseCallback) override {}
@@ -182,7 +182,7 @@ protected:
     std::shared_ptr<GameDataModel> gameData = std::make_shared<GameDataModel>();
     std::shared_ptr<GeneralConfigEntity> config = std::make_shared<GeneralConfigEntity>();
     std::shared_ptr<HeldProgression> animations = std::make_shared<HeldProgression>();
-    std::shared_ptr<RecordingPopups> popups = std::make_shared<RecordingPopups>();
+    std::shared_ptr<InfoRecordingPopups> popups = std::make_shared<InfoRecordingPopups>();
     std::shared_ptr<vexa::platform::UrlOpenerStandIn> opener =
         std::make_shared<vexa::platform::UrlOpenerStandIn>();
     std::shared_ptr<SettingsVo> settings = std::make_shared<SettingsVo>();

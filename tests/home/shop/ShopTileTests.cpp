@@ -29,7 +29,7 @@ namespace vexa::game::home::testing
 {
 namespace
 {
-void Click(vexa::platform::Button& button)
+void ClickTile(vexa::platform::Button& button)
 {
     vexa::platform::PointerEventData tap;
     button.OnPointerClick(tap);
@@ -183,13 +183,13 @@ TEST_F(ShopTileTest, TheBannerShowsTheStoresPriceAndTheDiscountAsPlainTextAndBuy
     EXPECT_EQ(banner.TitleText(), Translator::GetTranslation("label_special_offer_league_2"));
     EXPECT_EQ(banner.ValueText(), "<b>50</b>% Off");
     EXPECT_EQ(banner.PriceText(), "");
-    Click(*banner.PurchaseButton());
+    ClickTile(*banner.PurchaseButton());
     EXPECT_TRUE(Journal::Lines.empty()) << "no store product, nothing to buy";
 
     offer->BillingProduct = MakeProduct("league_2", "com.game.league_2");
     banner.SetData(offer, assets.get());
     EXPECT_EQ(banner.PriceText(), "0,99 €");
-    Click(*banner.PurchaseButton());
+    ClickTile(*banner.PurchaseButton());
     EXPECT_EQ(Journal::Lines, std::vector<std::string>{"store purchase league_2"});
 }
 
@@ -246,7 +246,7 @@ TEST_F(ShopTileTest, AToolboxOfferShowsThePriceOfTheLeagueAndOpensItsPurchase)
         EXPECT_EQ(tile.PriceShown(), c.price);
         EXPECT_EQ(tile.LeagueText(), "League " + std::to_string(c.rewardLevel));
     }
-    Click(*tile.TileButton());
+    ClickTile(*tile.TileButton());
     ASSERT_EQ(RequestsOf(Scenes::ToolboxOfferPurchaseDialog), 1u);
     auto popup = Home().Get<LoadModalVo>(shell::HomeConstants::OfferPopupVo);
     EXPECT_EQ(popup->SceneId, Scenes::ToolboxOfferPurchaseDialog);
@@ -263,7 +263,7 @@ TEST_F(ShopTileTest, PacksShowGroupedAmountsAndTheirPricesAndOpenTheirPurchase)
     EXPECT_EQ(credits.AmountText(), "10,000");
     EXPECT_EQ(credits.PriceText(), "1,000");
     EXPECT_EQ(credits.NameText(), Upper("label_credits_m"));
-    Click(*credits.TileButton());
+    ClickTile(*credits.TileButton());
     EXPECT_EQ(RequestsOf(Scenes::CreditOfferPurchaseDialog), 1u);
     EXPECT_EQ(Home().Get<LoadModalVo>(shell::HomeConstants::OfferPopupVo)->SceneId,
               Scenes::CreditOfferPurchaseDialog);
@@ -274,12 +274,12 @@ TEST_F(ShopTileTest, PacksShowGroupedAmountsAndTheirPricesAndOpenTheirPurchase)
     pack.SetData(packOffer);
     EXPECT_EQ(pack.AmountText(), "1,200");
     EXPECT_EQ(pack.PriceText(), "");
-    Click(*pack.TileButton());
+    ClickTile(*pack.TileButton());
     EXPECT_TRUE(Journal::Lines.empty());
     packOffer->BillingProduct = MakeProduct("antimatter_xs", "com.game.antimatter_xs");
     pack.SetData(packOffer);
     EXPECT_EQ(pack.PriceText(), "0,99 €");
-    Click(*pack.TileButton());
+    ClickTile(*pack.TileButton());
     EXPECT_EQ(Journal::Lines, std::vector<std::string>{"store purchase antimatter_xs"});
 }
 

@@ -19,7 +19,7 @@ namespace
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-struct Journal
+struct ContextJournal
 {
     static inline std::vector<std::string> Lines;
     static void Add(std::string line) { Lines.push_back(std::move(line)); }
@@ -54,7 +54,7 @@ struct ContextWatcher : Injectable
     }
     void OnContextEvent(ContextEvent, Context& context)
     {
-        Journal::Add(context.IsRoot() ? "cross start main" : "cross start home");
+        ContextJournal::Add(context.IsRoot() ? "cross start main" : "cross start home");
         Enter->Dispatch();
     }
 
@@ -64,12 +64,12 @@ private:
 
 struct EnterHomeCommand : Command
 {
-    void Execute() override { Journal::Add("home enter command"); }
+    void Execute() override { ContextJournal::Add("home enter command"); }
 };
 struct HomeSharedCommand : Command
 {
     Payload<int> Value{this};
-    void Execute() override { Journal::Add("home command " + std::to_string(*Value)); }
+    void Execute() override { ContextJournal::Add("home command " + std::to_string(*Value)); }
 };
 
 class AnswerLaterSignal : public Signal<>
@@ -90,7 +90,7 @@ struct AnswerLaterCommand : Command
         Answers.push_back([self = SharedFromThis<AnswerLaterCommand>()] {
             const bool sees = self->OwnContext && !self->OwnContext->HasEnded() && self->OwnInjector &&
                               self->OwnInjector->HasBinding<AnswerLaterSignal>();
-            Journal::Add(sees ? "answer in a live context" : "answer after the context");
+            ContextJournal::Add(sees ? "answer in a live context" : "answer after the context");
             NullAtAnswer = {self->OwnContext.Get() == nullptr, self->OwnInjector.Get() == nullptr};
             self->Release();
         });
@@ -102,19 +102,19 @@ struct HudView : View
 };
 struct HudMediator : Mediator<HudView>
 {
-    void PreRegister() override { Journal::Add("hud pre-register"); }
-    void OnRegister() override { Journal::Add(View ? "hud register" : "hud register without view"); }
-    void OnEnabled() override { Journal::Add("hud enabled"); }
-    void OnDisabled() override { Journal::Add("hud disabled"); }
-    void OnRemove() override { Journal::Add("hud remove"); }
-    void OnShared(int value) { Journal::Add("hud heard " + std::to_string(value)); }
+    void PreRegister() override { ContextJournal::Add("hud pre-register"); }
+    void OnRegister() override { ContextJournal::Add(View ? "hud register" : "hud register without view"); }
+    void OnEnabled() override { ContextJournal::Add("hud enabled"); }
+    void OnDisabled() override { ContextJournal::Add("hud disabled"); }
+    void OnRemove() override { ContextJournal::Add("hud remove"); }
+    void OnShared(int value) { ContextJournal::Add("hud heard " + std::to_string(value)); }
 };
 struct WideHudView : HudView
 {
 };
 struct WideHudMediator : Mediator<WideHudView>
 {
-    void OnRegister() override { Journal::Add("wide hud register"); }
+    void OnRegister() override { ContextJournal::Add("wide hud register"); }
 };
 struct DialogView : View
 {
@@ -124,9 +124,9 @@ struct DialogMediator : Mediator<DialogView>
     Inject<MainOnlyService> Service{this};
     void OnRegister() override
     {
-        Journal::Add(Service ? "dialog register in main" : "dialog register elsewhere");
+        ContextJournal::Add(Service ? "dialog register in main" : "dialog register elsewhere");
     }
-    void OnRemove() override { Journal::Add("dialog remove"); }
+    void OnRemove() override { ContextJournal::Add("dialog remove"); }
 };
 // A view whose mediator takes it away at once, as a screen does that finds it has nothing to show.
 struct DoomedView : View
@@ -136,10 +136,10 @@ struct DoomedMediator : Mediator<DoomedView>
 {
     void OnRegister() override
     {
-        Journal::Add("doomed register");
+        ContextJournal::Add("doomed register");
         GameObject::DestroyImmediate(ViewComponent());
     }
-    void OnRemove() override { Journal::Add("doomed remove"); }
+    void OnRemove() override { ContextJournal::Add("doomed remove"); }
 };
 struct HomeView : View
 {
@@ -149,12 +149,12 @@ struct HomeMediator : Mediator<HomeView>
     Inject<SharedSignal> Shared{this};
     void OnRegister() override
     {
-        Journal::Add("home mediator register");
+        ContextJournal::Add("home mediator register");
         // Added by hand and never disconnected: it goes with the mediator.
-        _byHand =
-            Shared->AddListener([](int value) { Journal::Add("home by hand " + std::to_string(value)); });
+        _byHand = Shared->AddListener(
+            [](int value) { ContextJournal::Add("home by hand " + std::to_string(value)); });
     }
-    void OnShared(int value) { Journal::Add("home heard " + std::to_string(value)); }
+    void OnShared(int value) { ContextJournal::Add("home heard " + std::to_string(value)); }
 
 private:
     SignalConnection _byHand;
@@ -183,7 +183,7 @@ public:
 protected:
     void MapBindings() override
     {
-        Journal::Add("main map");
+        ContextJournal::Add("main map");
         Scan("VEXA.Test.Context.Main");
         GetInjector().Bind<SharedSignal>().ToSingleton().CrossContext();
         GetInjector().Bind<EnterSignal>().ToSingleton().CrossContext();
@@ -193,12 +193,12 @@ protected:
     }
     void PostBindings() override
     {
-        Journal::Add("main post");
+        ContextJournal::Add("main post");
         GetInjector().Get<ContextWatcher>();
         Context::PostBindings();
     }
     // The root announces no start.
-    void Launch() override { Journal::Add("main launch"); }
+    void Launch() override { ContextJournal::Add("main launch"); }
 };
 
 class HomeContext : public Context
@@ -209,23 +209,24 @@ public:
 protected:
     void MapBindings() override
     {
-        Journal::Add("home map");
+        ContextJournal::Add("home map");
         Scan("VEXA.Test.Context.Home");
         Commands().Bind<EnterSignal, EnterHomeCommand>();
         Commands().Bind<SharedSignal, HomeSharedCommand>();
         Commands().Bind<AnswerLaterSignal, AnswerLaterCommand>();
-        _ownStart = Dispatcher().AddListener([](ContextEvent, Context&) { Journal::Add("home own start"); });
+        _ownStart =
+            Dispatcher().AddListener([](ContextEvent, Context&) { ContextJournal::Add("home own start"); });
     }
     void PostBindings() override
     {
-        Journal::Add("home post");
+        ContextJournal::Add("home post");
         Context::PostBindings();
     }
     void Launch() override
     {
-        Journal::Add("home launch begins");
+        ContextJournal::Add("home launch begins");
         Context::Launch();
-        Journal::Add("home launch ends");
+        ContextJournal::Add("home launch ends");
     }
 
 private:
@@ -248,7 +249,7 @@ class ContextTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        Journal::Lines.clear();
+        ContextJournal::Lines.clear();
         engine.Scenes().RegisterScene(0, "Main", [](Scene& scene) {
             GameObject* root = GameObject::CreateInScene("Main", scene);
             root->AddComponent<MainBootstrap>();
@@ -284,13 +285,13 @@ protected:
 
 TEST_F(ContextTest, ContextsStartInOrderAndTheStartEventIsDeliveredAtOnce)
 {
-    EXPECT_THAT(Journal::Lines, ElementsAre("main map", "main post", "hud pre-register", "hud register",
-                                            "hud enabled", "main launch"))
+    EXPECT_THAT(ContextJournal::Lines, ElementsAre("main map", "main post", "hud pre-register",
+                                                   "hud register", "hud enabled", "main launch"))
         << "a view that awoke before its context was ready is mediated by the framework's post-binding step";
 
-    Journal::Lines.clear();
+    ContextJournal::Lines.clear();
     EnterHome();
-    EXPECT_THAT(Journal::Lines,
+    EXPECT_THAT(ContextJournal::Lines,
                 ElementsAre("home map", "home post", "home mediator register", "home launch begins",
                             "home own start", "cross start home", "home enter command", "home launch ends"));
 }
@@ -325,15 +326,15 @@ TEST_F(ContextTest, AnEndedContextLeavesNothingBehindAndReentryCallsOnlyTheNewOn
     EXPECT_EQ(shared->ListenerCount(), listenersBefore);
     EXPECT_EQ(enter->ListenerCount(), 0u);
 
-    Journal::Lines.clear();
+    ContextJournal::Lines.clear();
     shared->Dispatch(1);
     enter->Dispatch();
-    EXPECT_THAT(Journal::Lines, ElementsAre("hud heard 1"));
+    EXPECT_THAT(ContextJournal::Lines, ElementsAre("hud heard 1"));
 
     EnterHome();
-    Journal::Lines.clear();
+    ContextJournal::Lines.clear();
     shared->Dispatch(2);
-    EXPECT_THAT(Journal::Lines,
+    EXPECT_THAT(ContextJournal::Lines,
                 ElementsAre("hud heard 2", "home command 2", "home heard 2", "home by hand 2"));
 }
 
@@ -343,13 +344,14 @@ TEST_F(ContextTest, ARetainedCommandKeepsNothingOfAContextThatEnded)
     {
         SCOPED_TRACE(exitFirst ? "answered after the exit" : "answered in the context");
         AnswerLaterCommand::Answers.clear();
-        Journal::Lines.clear();
+        ContextJournal::Lines.clear();
         EnterHome();
         ContextOf("Home")->GetInjector().Get<AnswerLaterSignal>()->Dispatch();
         if (exitFirst) ExitHome();
         ASSERT_EQ(AnswerLaterCommand::Answers.size(), 1u);
         AnswerLaterCommand::Answers.front()();
-        EXPECT_EQ(Journal::Lines.back(), exitFirst ? "answer after the context" : "answer in a live context");
+        EXPECT_EQ(ContextJournal::Lines.back(),
+                  exitFirst ? "answer after the context" : "answer in a live context");
         // Not merely ended: the command held the context weakly, so nothing of it is kept alive.
         EXPECT_EQ(AnswerLaterCommand::NullAtAnswer, std::vector<bool>(2, exitFirst));
         AnswerLaterCommand::Answers.clear();
@@ -360,21 +362,22 @@ TEST_F(ContextTest, ARetainedCommandKeepsNothingOfAContextThatEnded)
 TEST_F(ContextTest, AMediatorFollowsItsViewsLife)
 {
     GameObject* root = GameObject::Find("Main");
-    Journal::Lines.clear();
+    ContextJournal::Lines.clear();
     GameObject* panel = GameObject::Create("Panel", root);
     panel->AddComponent<HudView>();
-    EXPECT_THAT(Journal::Lines, ElementsAre("hud pre-register", "hud register", "hud enabled"));
+    EXPECT_THAT(ContextJournal::Lines, ElementsAre("hud pre-register", "hud register", "hud enabled"));
 
-    Journal::Lines.clear();
+    ContextJournal::Lines.clear();
     panel->SetActive(false);
     panel->SetActive(true);
     ContextOf("Main")->GetInjector().Get<SharedSignal>()->Dispatch(5);
-    EXPECT_THAT(Journal::Lines, ElementsAre("hud disabled", "hud enabled", "hud heard 5", "hud heard 5"));
+    EXPECT_THAT(ContextJournal::Lines,
+                ElementsAre("hud disabled", "hud enabled", "hud heard 5", "hud heard 5"));
 
-    Journal::Lines.clear();
+    ContextJournal::Lines.clear();
     GameObject::DestroyImmediate(panel);
     ContextOf("Main")->GetInjector().Get<SharedSignal>()->Dispatch(6);
-    EXPECT_THAT(Journal::Lines, ElementsAre("hud disabled", "hud remove", "hud heard 6"));
+    EXPECT_THAT(ContextJournal::Lines, ElementsAre("hud disabled", "hud remove", "hud heard 6"));
 }
 
 TEST_F(ContextTest, AMediatorThatDestroysItsViewWhileRegisteringIsRemoved)
@@ -408,10 +411,10 @@ TEST_F(ContextTest, AMediatorThatDestroysItsViewWhileRegisteringIsRemoved)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
-        Journal::Lines.clear();
+        ContextJournal::Lines.clear();
         c.showView();
         std::vector<std::string> doomed;
-        std::copy_if(Journal::Lines.begin(), Journal::Lines.end(), std::back_inserter(doomed),
+        std::copy_if(ContextJournal::Lines.begin(), ContextJournal::Lines.end(), std::back_inserter(doomed),
                      [](const std::string& line) { return line.starts_with("doomed"); });
         EXPECT_THAT(doomed, ElementsAre("doomed register", "doomed remove"));
         EXPECT_EQ(mainMediation.RegisteredViewCount(), viewsBefore);
@@ -420,27 +423,28 @@ TEST_F(ContextTest, AMediatorThatDestroysItsViewWhileRegisteringIsRemoved)
 
 TEST_F(ContextTest, ADerivedViewGetsOnlyItsOwnMediator)
 {
-    Journal::Lines.clear();
+    ContextJournal::Lines.clear();
     auto& wide = GameObject::Create("Wide", GameObject::Find("Main"))->AddComponent<WideHudView>();
-    EXPECT_THAT(Journal::Lines, ElementsAre("wide hud register"));
+    EXPECT_THAT(ContextJournal::Lines, ElementsAre("wide hud register"));
     EXPECT_NE(dynamic_cast<WideHudMediator*>(ContextOf("Main")->Mediation().MediatorOf(wide)), nullptr);
 }
 
 TEST_F(ContextTest, AModalRootFindsItsContextWhenItStartsAndRootViewsAreMediatedByTheRoot)
 {
     EnterHome();
-    Journal::Lines.clear();
+    ContextJournal::Lines.clear();
     // A modal scene's root awakes on its own and is moved under a context view before it starts.
     GameObject* dialog = GameObject::Create("Dialog");
     dialog->AddComponent<DialogView>();
-    EXPECT_THAT(Journal::Lines, IsEmpty());
+    EXPECT_THAT(ContextJournal::Lines, IsEmpty());
     dialog->SetParent(GameObject::Find("Home"));
     engine.StepFrames(1);
-    EXPECT_THAT(Journal::Lines, ElementsAre("dialog register in main"));
+    EXPECT_THAT(ContextJournal::Lines, ElementsAre("dialog register in main"));
 
-    Journal::Lines.clear();
+    ContextJournal::Lines.clear();
     ExitHome();
-    EXPECT_THAT(Journal::Lines, ElementsAre("dialog remove")) << "removed from the root when its object goes";
+    EXPECT_THAT(ContextJournal::Lines, ElementsAre("dialog remove"))
+        << "removed from the root when its object goes";
 }
 
 }  // namespace

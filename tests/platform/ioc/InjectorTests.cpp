@@ -31,16 +31,16 @@ struct Descriptor
     int SceneId = 0;
 };
 
-struct IGreeter
+struct IInjectedGreeter
 {
-    virtual ~IGreeter() = default;
+    virtual ~IInjectedGreeter() = default;
     virtual std::string Greet() const = 0;
 };
-struct RootGreeter : IGreeter
+struct RootGreeter : IInjectedGreeter
 {
     std::string Greet() const override { return "root"; }
 };
-struct HomeGreeter : IGreeter
+struct HomeGreeter : IInjectedGreeter
 {
     std::string Greet() const override { return "home"; }
 };
@@ -52,7 +52,7 @@ VEXA_SIGNAL(SharedNoticeSignal);
 // Injected by type and by name; PostConstruct must see every member filled.
 struct Consumer : Injectable
 {
-    Inject<IGreeter> Greeter{this};
+    Inject<IInjectedGreeter> Greeter{this};
     Inject<Descriptor> Reward{this, 37};
     std::string SeenInPostConstruct;
 
@@ -96,13 +96,13 @@ TEST(BindingNameTest, NamesMatchOnlyTheSameKindAndValue)
 TEST(InjectorTest, ScopesSupplyNewSharedOrGivenObjects)
 {
     Injector injector;
-    injector.Bind<IGreeter>().To<RootGreeter>().ToSingleton();
+    injector.Bind<IInjectedGreeter>().To<RootGreeter>().ToSingleton();
     injector.Bind<Descriptor>();
     auto given = std::make_shared<Descriptor>(Descriptor{56});
     injector.Bind<Descriptor>().ToValue(given).ToName("CollectionCardLevelUpOverlay").ToSingleton();
 
-    EXPECT_EQ(injector.Get<IGreeter>(), injector.Get<IGreeter>());
-    EXPECT_EQ(injector.Get<IGreeter>()->Greet(), "root");
+    EXPECT_EQ(injector.Get<IInjectedGreeter>(), injector.Get<IInjectedGreeter>());
+    EXPECT_EQ(injector.Get<IInjectedGreeter>()->Greet(), "root");
     EXPECT_NE(injector.Get<Descriptor>(), injector.Get<Descriptor>()) << "unscoped: a new one every time";
     EXPECT_EQ(injector.Get<Descriptor>("CollectionCardLevelUpOverlay"), given);
     EXPECT_EQ(injector.TryGet<Consumer>(), nullptr);
@@ -111,7 +111,7 @@ TEST(InjectorTest, ScopesSupplyNewSharedOrGivenObjects)
 TEST(InjectorTest, MembersAreFilledByTypeAndNameBeforePostConstruct)
 {
     Injector injector;
-    injector.Bind<IGreeter>().To<RootGreeter>().ToSingleton();
+    injector.Bind<IInjectedGreeter>().To<RootGreeter>().ToSingleton();
     injector.Bind<Descriptor>().ToValue(std::make_shared<Descriptor>(Descriptor{37})).ToName(37);
     injector.Bind<Descriptor>().ToValue(std::make_shared<Descriptor>(Descriptor{99})).ToName("37");
     injector.Bind<Consumer>().ToSingleton();
@@ -124,16 +124,16 @@ TEST(InjectorTest, MembersAreFilledByTypeAndNameBeforePostConstruct)
 TEST(InjectorTest, SubInjectorSeesOnlyCrossContextBindingsAndRootObjectsUseRootBindings)
 {
     auto root = std::make_shared<Injector>();
-    root->Bind<IGreeter>().To<RootGreeter>().ToSingleton();
+    root->Bind<IInjectedGreeter>().To<RootGreeter>().ToSingleton();
     root->Bind<Descriptor>().ToValue(std::make_shared<Descriptor>(Descriptor{37})).ToName(37);
     root->Bind<Consumer>().ToSingleton().CrossContext();
     root->Bind<Descriptor>().ToValue(std::make_shared<Descriptor>()).ToName("MainOnly");
 
     auto home = std::make_shared<Injector>(root);
-    home->Bind<IGreeter>().To<HomeGreeter>().ToSingleton();
+    home->Bind<IInjectedGreeter>().To<HomeGreeter>().ToSingleton();
 
     EXPECT_EQ(home->TryGet<Descriptor>("MainOnly"), nullptr);
-    EXPECT_EQ(home->Get<IGreeter>()->Greet(), "home") << "own bindings come first";
+    EXPECT_EQ(home->Get<IInjectedGreeter>()->Greet(), "home") << "own bindings come first";
     std::shared_ptr<Consumer> consumer = home->Get<Consumer>();
     ASSERT_NE(consumer, nullptr);
     EXPECT_EQ(consumer, root->Get<Consumer>()) << "one shared instance";
@@ -145,7 +145,7 @@ TEST(InjectorTest, EachInjectorListsTheSignalsBoundInItOnceAndBindingThemTwiceKe
     auto root = std::make_shared<Injector>();
     BindSignals<SharedNoticeSignal>(*root, SignalScope::CrossContext);
     auto home = std::make_shared<Injector>(root);
-    home->Bind<IGreeter>().To<HomeGreeter>().ToSingleton();
+    home->Bind<IInjectedGreeter>().To<HomeGreeter>().ToSingleton();
     BindSignals<NoticeSignal>(*home);
     // A command's declaration bound this one first; its instance is the one the command listens to.
     auto scanned = std::make_shared<RequestSignal>();

@@ -208,7 +208,7 @@ TEST_F(PowerUpCommandTest, AnActivationPlaysTheSoundsOfItsPowerUp)
     };
     for (const Case& c : cases)
     {
-        SCOPED_TRACE(testing::Message()
+        SCOPED_TRACE(::testing::Message()
                      << c.PowerUpId << (c.Own ? " own" : " other") << (c.Cascade ? " cascade" : ""));
         sound->ClearEvents();
         Activate(c.Own, c.PowerUpId, c.Cascade);
@@ -248,7 +248,7 @@ TEST_F(PowerUpCommandTest, AnEffectPlaysItsStartAndEndSounds)
     };
     for (const Case& c : cases)
     {
-        SCOPED_TRACE(testing::Message() << c.PowerUpId << " ending in state " << c.EndState);
+        SCOPED_TRACE(::testing::Message() << c.PowerUpId << " ending in state " << c.EndState);
         const std::int32_t id = NextId();
         sound->ClearEvents();
         Effect(id, c.PowerUpId, true);
@@ -324,7 +324,7 @@ TEST_F(PowerUpCommandTest, ADroneShowsOnItsCarsBodyUntilItsEffectEnds)
     };
     for (const Case& c : cases)
     {
-        SCOPED_TRACE(testing::Message() << c.PowerUpId << " on car " << c.CarId);
+        SCOPED_TRACE(::testing::Message() << c.PowerUpId << " on car " << c.CarId);
         const std::int32_t id = NextId();
         GameObject* body = cars[c.CarId]->GetChild(0);
         Effect(id, c.PowerUpId, true, 0, c.CarId);

@@ -37,8 +37,8 @@ std::shared_ptr<TRow> Row(std::uint32_t id, std::uint32_t userId = 7, std::strin
     return row;
 }
 
-std::shared_ptr<TeamStreamMessageEntity> Message(std::uint32_t id, std::string text = "hello",
-                                                 std::uint32_t userId = 7)
+std::shared_ptr<TeamStreamMessageEntity> StreamMessage(std::uint32_t id, std::string text = "hello",
+                                                       std::uint32_t userId = 7)
 {
     auto row = Row<TeamStreamMessageEntity>(id, userId);
     row->message = std::move(text);
@@ -48,7 +48,7 @@ std::shared_ptr<TeamStreamMessageEntity> Message(std::uint32_t id, std::string t
 // Message, message, member change, message, card request: oldest first.
 std::vector<std::shared_ptr<TeamStreamEntity>> Delivery()
 {
-    return {Message(1), Message(2), Row<TeamStreamMemberChangeEntity>(3), Message(4),
+    return {StreamMessage(1), StreamMessage(2), Row<TeamStreamMemberChangeEntity>(3), StreamMessage(4),
             Row<TeamStreamCardRequestEntity>(5)};
 }
 
@@ -191,8 +191,8 @@ TEST_F(TeamStreamTest, OffTheTeamScreenTheFirstNewMessagePutsOneMarkerBeforeItAn
 {
     ChangeScreen(HomeScreens::Main);
     Add(Row<TeamStreamMemberChangeEntity>(10));
-    Add(Message(11));
-    Add(Message(12));
+    Add(StreamMessage(11));
+    Add(StreamMessage(12));
     EXPECT_EQ(Shown(),
               (std::vector<std::string>{"MemberChange 10", "NewMessages 0", "Message 11", "Message 12"}));
     ExpectStacked();
@@ -219,8 +219,8 @@ TEST_F(TeamStreamTest, LeavingTheTeamScreenTakesTheMarkerAndTheUnreadCountAway)
 
 TEST_F(TeamStreamTest, ItemsAppendInsertAndGoKeepingTheStackAndTheListKeepsTheNewest200)
 {
-    Deliver({Message(1),
-             Message(2, "a message long enough to take two lines in the bubble of the stream list"),
+    Deliver({StreamMessage(1),
+             StreamMessage(2, "a message long enough to take two lines in the bubble of the stream list"),
              Row<TeamStreamRoleChangeEntity>(3)});
     ExpectStacked();
     list->InsertTeamStreamItem(1, Row<TeamStreamMemberChangeEntity>(4),
@@ -228,15 +228,15 @@ TEST_F(TeamStreamTest, ItemsAppendInsertAndGoKeepingTheStackAndTheListKeepsTheNe
     EXPECT_EQ(Shown(),
               (std::vector<std::string>{"Message 1", "MemberChange 4", "Message 2", "RoleChange 3"}));
     ExpectStacked();
-    Root().Get<TeamStreamItemRemovedSignal>()->Dispatch(Message(2));
-    Root().Get<TeamStreamItemRemovedSignal>()->Dispatch(Message(99));
+    Root().Get<TeamStreamItemRemovedSignal>()->Dispatch(StreamMessage(2));
+    Root().Get<TeamStreamItemRemovedSignal>()->Dispatch(StreamMessage(99));
     Root().Get<TeamStreamItemRemovedSignal>()->Dispatch(Row<TeamStreamMemberChangeEntity>(1));
     EXPECT_EQ(Shown(), (std::vector<std::string>{"Message 1", "MemberChange 4", "RoleChange 3"}))
         << "by id and table together";
     ExpectStacked();
 
     std::vector<std::shared_ptr<TeamStreamEntity>> many;
-    for (std::uint32_t id = 1; id <= 205; ++id) many.push_back(Message(id));
+    for (std::uint32_t id = 1; id <= 205; ++id) many.push_back(StreamMessage(id));
     Deliver(many);
     ASSERT_EQ(list->Items().size(), TeamStreamListView::MaxItems);
     EXPECT_EQ(Describe(list->ShownRows().front()), "Message 6");
@@ -246,7 +246,7 @@ TEST_F(TeamStreamTest, ItemsAppendInsertAndGoKeepingTheStackAndTheListKeepsTheNe
 
 TEST_F(TeamStreamTest, MessagesLeanByAuthorShowTheirTextAsTypedAndATapOpensTheAuthorsMenu)
 {
-    Deliver({Message(1, "<b>Eve</b>", 7), Message(2, "mine", 42)});
+    Deliver({StreamMessage(1, "<b>Eve</b>", 7), StreamMessage(2, "mine", 42)});
     ASSERT_EQ(list->Items().size(), 2u);
     struct Case
     {

@@ -12,7 +12,7 @@ namespace
 {
 using vexa::platform::Vector2;
 
-constexpr float Tolerance = 1e-4f;
+constexpr float SplineTolerance = 1e-4f;
 
 PathSpline Track(std::initializer_list<Vector2> points)
 {
@@ -23,18 +23,18 @@ PathSpline Track(std::initializer_list<Vector2> points)
 }
 
 // A square of side 6: the B-spline points come out in small fractions that can be worked out by hand.
-PathSpline Square() { return Track({{0, 0}, {6, 0}, {6, 6}, {0, 6}}); }
+PathSpline SquareSpline() { return Track({{0, 0}, {6, 0}, {6, 6}, {0, 6}}); }
 
 void ExpectPoint(const PathSpline& spline, int segment, float t, Vector2 expected)
 {
-    SCOPED_TRACE(testing::Message() << "segment " << segment << " at t " << t);
-    EXPECT_NEAR(spline.GetQx(segment, t), expected.x, Tolerance);
-    EXPECT_NEAR(spline.GetQy(segment, t), expected.y, Tolerance);
+    SCOPED_TRACE(::testing::Message() << "segment " << segment << " at t " << t);
+    EXPECT_NEAR(spline.GetQx(segment, t), expected.x, SplineTolerance);
+    EXPECT_NEAR(spline.GetQy(segment, t), expected.y, SplineTolerance);
 }
 
 TEST(PathSplineTest, SquareTrackPointsByHand)
 {
-    const PathSpline spline = Square();
+    const PathSpline spline = SquareSpline();
     EXPECT_TRUE(spline.IsClosed());
     ASSERT_EQ(spline.NumOfControlPoints(), 4);
     ASSERT_EQ(spline.NumOfSegments(), 4);
@@ -73,7 +73,7 @@ TEST(PathSplineTest, SegmentsJoinAllRoundAnIrregularTrack)
     for (int i = 0; i < spline.NumOfSegments(); ++i)
     {
         const int next = (i + 1) % spline.NumOfSegments();
-        SCOPED_TRACE(testing::Message() << "segment " << i << " into " << next);
+        SCOPED_TRACE(::testing::Message() << "segment " << i << " into " << next);
         EXPECT_NEAR(spline.GetQx(i, 1.0f), spline.GetQx(next, 0.0f), 1e-3f);
         EXPECT_NEAR(spline.GetQy(i, 1.0f), spline.GetQy(next, 0.0f), 1e-3f);
     }
@@ -96,7 +96,7 @@ TEST(PathSplineTest, OneAndTwoPointSplines)
 
 TEST(PathSplineTest, CurvesFollowThePointsOnlyWhenRecomputed)
 {
-    PathSpline spline = Square();
+    PathSpline spline = SquareSpline();
     spline.AddControlPoint({3, 9}, false);
     EXPECT_EQ(spline.NumOfControlPoints(), 5);
     EXPECT_EQ(spline.NumOfSegments(), 4) << "a point added without update leaves the old curves";
@@ -121,7 +121,7 @@ TEST(PathSplineTest, CurvesFollowThePointsOnlyWhenRecomputed)
 
 TEST(PathSplineTest, IndicesOutsideTheListsThrow)
 {
-    PathSpline spline = Square();
+    PathSpline spline = SquareSpline();
     EXPECT_THROW(spline.GetQx(-1, 0.0f), std::out_of_range);
     EXPECT_THROW(spline.GetQy(4, 0.0f), std::out_of_range);
     EXPECT_THROW(spline.RemoveControlPointAt(4), std::out_of_range);
@@ -134,7 +134,7 @@ TEST(PathSplineTest, IndicesOutsideTheListsThrow)
 
 TEST(PathSplineTest, ResetKeepsTheSplineUsableDisposeDoesNot)
 {
-    PathSpline spline = Square();
+    PathSpline spline = SquareSpline();
     spline.Reset();
     EXPECT_EQ(spline.NumOfControlPoints(), 0);
     EXPECT_EQ(spline.NumOfSegments(), 0);
