@@ -17,7 +17,7 @@ fi
 bash scripts/setup.sh clang-14 libclang-rt-14-dev
 
 cmake --preset fuzz >/dev/null
-cmake --build --preset fuzz --target vexa_fuzzers
+bash scripts/timed-build.sh build/fuzz --preset fuzz --target vexa_fuzzers
 
 status=0
 for corpus in fuzz/corpus/*/; do
