@@ -5,7 +5,7 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake ninja-build pkg-config git
+  build-essential cmake ninja-build pkg-config git lld
   libcurl4-openssl-dev libboost-dev libssl-dev openssl
   libsimdjson-dev nlohmann-json3-dev libmsgpack-cxx-dev libfmt-dev libicu-dev
   libgtest-dev libgmock-dev libbenchmark-dev clang-format-14
