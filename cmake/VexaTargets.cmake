@@ -1,14 +1,16 @@
 # One static library per area folder, one test binary per test folder.
 # Sources are picked up by folder so that adding a file needs no edit here.
 
-# GCC 12's flow-based warnings (restrict, stringop-overflow, array-bounds, use-after-free, dangling-pointer)
-# misfire on inlined standard-library code at -O2 and above; the unoptimised build keeps them as errors, the
-# optimised GCC builds leave them out so that their output shows real problems only. Clang does not know some
+# GCC 12's flow-based warnings (restrict, stringop-overflow and -overread, array-bounds, use-after-free,
+# dangling-pointer) misfire on inlined standard-library code at -O2 and above, more often the more a unit
+# holds (a unity batch, the precompiled headers); the unoptimised build keeps them as errors, the optimised
+# GCC builds leave them out so that their output shows real problems only. Clang does not know some
 # of these names, so they are GCC's alone.
 set(vexa_gcc_optimised "$<AND:$<CXX_COMPILER_ID:GNU>,$<CONFIG:Release,RelWithDebInfo,MinSizeRel>>")
 set(VEXA_WARNINGS -Wall -Wextra -Wpedantic -Werror
     $<${vexa_gcc_optimised}:-Wno-restrict>
     $<${vexa_gcc_optimised}:-Wno-stringop-overflow>
+    $<${vexa_gcc_optimised}:-Wno-stringop-overread>
     $<${vexa_gcc_optimised}:-Wno-array-bounds>
     $<${vexa_gcc_optimised}:-Wno-use-after-free>
     $<${vexa_gcc_optimised}:-Wno-dangling-pointer>)
