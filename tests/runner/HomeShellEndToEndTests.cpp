@@ -306,6 +306,36 @@ TEST_F(HomeShellEndToEndTest, TheHomeTutorialStepsOpenInTurnAndTheNameChoiceLogs
               (nlohmann::json{{"params", {{"display_name", "NewRacer"}}}}));
 }
 
+// Closed, the reward-limitation notice gives the race button back and starts nothing.
+TEST_F(HomeShellEndToEndTest, TheRewardLimitationNoticeClosedGivesTheRaceButtonBack)
+{
+    std::ifstream file(testing::SourceFolder() / "testserver/scenarios/home_reward_limitation.json");
+    auto scenario = nlohmann::ordered_json::parse(file);
+    scenario["replies"]["/account/init"]["notification"]["Tutorial"][0]["progress"] = 0;
+    server.LoadScenarioText(scenario.dump());
+    StartClient();
+    ASSERT_TRUE(RunUntilHomeView());
+    auto* screen = engine->FindObjectOfType<home::shell::MainScreen>();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(RunFor(0.5));
+    ASSERT_TRUE(driver->Tap(screen->BattleButton()->GetGameObject().Path()));
+    home::shell::RaceRewardLimitationsInfoDialog* notice = nullptr;
+    ASSERT_TRUE(RunUntil([&] {
+        return (notice = engine->FindObjectOfType<home::shell::RaceRewardLimitationsInfoDialog>()) != nullptr;
+    }));
+    EXPECT_FALSE(screen->BattleButton()->IsInteractable()) << "the notice holds the race button";
+    ASSERT_TRUE(RunFor(0.5));
+    auto* close = notice->GetGameObject().FindChild("Content/BtnClose");
+    ASSERT_NE(close, nullptr);
+    ASSERT_TRUE(driver->Tap(close->Path()));
+    ASSERT_TRUE(RunUntil([&] {
+        return engine->FindObjectOfType<home::shell::RaceRewardLimitationsInfoDialog>() == nullptr &&
+               screen->BattleButton()->IsInteractable();
+    }));
+    ASSERT_TRUE(RunFor(0.5));
+    EXPECT_EQ(CountOf("/race/startMatchmaking/"), 0u);
+}
+
 // The congratulations step holds the header's reward animations back while it is open; a context switch
 // that takes it away lets them play again.
 TEST_F(HomeShellEndToEndTest, AfterAContextSwitchTakesAnOpenStepAwayARewardStillAnimates)
