@@ -39,6 +39,7 @@ void ShopMediator::Register()
                 ProgressionNotificationSignal->AddListener(this, &ShopMediator::OnProgressionChanged);
         return;
     }
+    view->Unlock();
     OnSpecialShopOfferSlotChanged(RowOf<SpecialShopOfferSlotEntity>(AccountModel));
     if (ScreenChangedSignal && !_onScreenChanged)
         _onScreenChanged = ScreenChangedSignal->AddListener(this, &ShopMediator::OnScreenChanged);
@@ -58,7 +59,6 @@ void ShopMediator::OnProgressionChanged(const std::shared_ptr<ProgressionEntity>
 {
     if (progression == nullptr || progression->reward_level <= 0) return;
     _onProgression.Disconnect();
-    if (ShopScreen* view = View.Get()) view->Unlock();
     _requestedShopOffers = false;
     Register();
 }
