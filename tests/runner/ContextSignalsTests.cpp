@@ -47,11 +47,11 @@ std::map<std::string, std::string> ExpectedUnreached()
         "GetTeamTrophiesLeaderboardSignal GetUserTrophiesLeaderboardSignal LevelUpPerkSignal");
     add("its listeners come with screens not built yet",
         "BankNotificationSignal CardOfferSlotNotificationSignal DeliverFoundUserSignal "
-        "DeliverMatchHistorySignal DeliverShopOffersSignal DeliverSpecialShopOfferSignal "
+        "DeliverMatchHistorySignal "
         "DeliverTeamInfoSignal DeliverTeamTrophiesLeaderboardSignal DeliverUserInfoSignal "
         "DeliverUserTrophiesLeaderboardSignal FacebookStatusChanged GameServiceStatusChanged "
         "LeagueSummaryCardInfoSignal OfferSlotNotificationSignal OpenToolboxRequestCompleteSignal "
-        "ProfileChangeCarSignal PurchaseFailedSignal RoleChangedSignal StartedRaceSignal "
+        "ProfileChangeCarSignal RoleChangedSignal StartedRaceSignal "
         "TeamMemberPerformanceSignal TeamStreamDonationLimitReachedSignal "
         "TeamStreamItemUpdatedSignal TeamTokensToolboxNotificationSignal TrophiesNotificationSignal");
     return expected;
