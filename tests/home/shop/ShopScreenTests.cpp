@@ -203,7 +203,13 @@ protected:
 
 TEST_F(ShopScreenTest, BeforeTheFirstLeagueTheShopIsLockedUntilAProgressionUnlocksItAndFetches)
 {
+    // No progression row yet reads as no league either.
+    account->Remove(*progression);
+    ASSERT_NE(Open(), nullptr);
+    EXPECT_TRUE(screen->IsLocked());
+    Unload(Scenes::ShopScreen);
     progression->reward_level = 0;
+    account->AddOrUpdate(progression);
     ASSERT_NE(Open(), nullptr);
     EXPECT_TRUE(screen->IsLocked());
     ShowScreen(shell::HomeScreens::Shop);
