@@ -238,6 +238,17 @@ TEST_F(LeaderboardTest, ARegionChosenWhileABoardWaitsIsAskedWhenItAnswersAndOnly
     EXPECT_EQ(ShownNames(dialog), std::vector<std::string>{"<b>Player 2</b>"});
 }
 
+TEST_F(LeaderboardTest, ARegionChosenWhileABoardWaitsIsAskedAlsoWhenTheWaitingOneFails)
+{
+    LeaderboardDialog& dialog = Open();
+    Tap(dialog.Parts().BtnLocal.Get());
+    remote->Fail(0);
+    EXPECT_EQ(ParametersOf(PlayersPath),
+              (std::vector<std::string>{R"({"local":false})", R"({"local":true})"}));
+    Answer(PlayersPath, Players({2}));
+    EXPECT_EQ(ShownNames(dialog), std::vector<std::string>{"<b>Player 2</b>"});
+}
+
 TEST_F(LeaderboardTest, AQuickSwitchOfTabDuringAHeldBoardEndsOnTheTeamBoard)
 {
     LeaderboardDialog& dialog = Open();
