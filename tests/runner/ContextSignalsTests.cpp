@@ -43,8 +43,7 @@ std::map<std::string, std::string> ExpectedUnreached()
         "ChallengeFinishedSignal ChallengeSlotNotificationSignal FinishedExitContextSignal "
         "GoBackSignal OpenToolboxRequestFailedSignal OpponentRematchRequestSignal "
         "RunningChallengeUpdatedSignal");
-    add("its command comes with a screen not built yet",
-        "GetTeamTrophiesLeaderboardSignal GetUserTrophiesLeaderboardSignal LevelUpPerkSignal");
+    add("its command comes with a screen not built yet", "LevelUpPerkSignal");
     add("its listeners come with screens not built yet",
         "BankNotificationSignal CardOfferSlotNotificationSignal DeliverFoundUserSignal "
         "DeliverMatchHistorySignal "
