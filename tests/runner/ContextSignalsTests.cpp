@@ -43,15 +43,14 @@ std::map<std::string, std::string> ExpectedUnreached()
         "ChallengeFinishedSignal ChallengeSlotNotificationSignal FinishedExitContextSignal "
         "GoBackSignal OpenToolboxRequestFailedSignal OpponentRematchRequestSignal "
         "RunningChallengeUpdatedSignal");
-    add("its command comes with a screen not built yet",
-        "GetTeamTrophiesLeaderboardSignal GetUserTrophiesLeaderboardSignal LevelUpPerkSignal");
+    add("its command comes with a screen not built yet", "LevelUpPerkSignal");
     add("its listeners come with screens not built yet",
         "BankNotificationSignal CardOfferSlotNotificationSignal DeliverFoundUserSignal "
-        "DeliverMatchHistorySignal DeliverShopOffersSignal DeliverSpecialShopOfferSignal "
+        "DeliverMatchHistorySignal "
         "DeliverTeamInfoSignal DeliverTeamTrophiesLeaderboardSignal DeliverUserInfoSignal "
         "DeliverUserTrophiesLeaderboardSignal FacebookStatusChanged GameServiceStatusChanged "
         "LeagueSummaryCardInfoSignal OfferSlotNotificationSignal OpenToolboxRequestCompleteSignal "
-        "ProfileChangeCarSignal PurchaseFailedSignal RoleChangedSignal StartedRaceSignal "
+        "ProfileChangeCarSignal RoleChangedSignal StartedRaceSignal "
         "TeamMemberPerformanceSignal TeamStreamDonationLimitReachedSignal "
         "TeamStreamItemUpdatedSignal TeamTokensToolboxNotificationSignal TrophiesNotificationSignal");
     return expected;
