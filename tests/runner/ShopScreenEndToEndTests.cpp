@@ -49,7 +49,7 @@ namespace
 using home::shop::ShopScreen;
 using nlohmann::ordered_json;
 
-const std::string OffersPath = "/shop/getShopOffers/";
+const std::string ScreenOffersPath = "/shop/getShopOffers/";
 const std::string PopupShownPath = "/shop/specialShopOfferPopupShown/";
 
 class ShopScreenEndToEndTest : public testing::LoopbackClientTest
@@ -136,7 +136,7 @@ protected:
     // The shop's offers are in: the screen shows again after its fetch.
     bool RunUntilFilled()
     {
-        return RunUntil([this] { return CountOf(OffersPath) > 0 && shop->IsVisible(); });
+        return RunUntil([this] { return CountOf(ScreenOffersPath) > 0 && shop->IsVisible(); });
     }
     template <typename T>
     T* WaitFor()
@@ -192,7 +192,7 @@ TEST_F(ShopScreenEndToEndTest, TheFirstLeagueUnlocksTheShopWhichShowsEverySectio
     ASSERT_NO_FATAL_FAILURE(Enter());
     EXPECT_TRUE(shop->IsLocked());
     ASSERT_TRUE(RunFor(0.5));
-    EXPECT_EQ(CountOf(OffersPath), 0u) << "nothing asked before the first league";
+    EXPECT_EQ(CountOf(ScreenOffersPath), 0u) << "nothing asked before the first league";
     server.QueueNotification(nlohmann::json::parse(heartbeat.dump()));
 
     // The heartbeat brings the first league and the special offer slot: one fetch.
@@ -200,7 +200,7 @@ TEST_F(ShopScreenEndToEndTest, TheFirstLeagueUnlocksTheShopWhichShowsEverySectio
     ASSERT_TRUE(RunUntilFilled());
     ASSERT_TRUE(RunUntil([this] { return shop->BannerShown(); }));
     ASSERT_TRUE(RunFor(1.2));
-    EXPECT_EQ(CountOf(OffersPath), 1u);
+    EXPECT_EQ(CountOf(ScreenOffersPath), 1u);
     EXPECT_NE(shop->TimerText().find("00:00:0"), std::string::npos) << shop->TimerText();
 
     // The special offer is in no section; the packs carry the store's price.
@@ -250,7 +250,7 @@ TEST_F(ShopScreenEndToEndTest, TheFirstLeagueUnlocksTheShopWhichShowsEverySectio
     EXPECT_FLOAT_EQ(shop->Content().Height(),
                     height - home::shop::ShopTiles::BannerSize.y - home::shop::ShopScreenRules::BannerGap);
     ASSERT_TRUE(RunFor(2.0));
-    EXPECT_EQ(CountOf(OffersPath), 1u) << "an ended booster fetches nothing";
+    EXPECT_EQ(CountOf(ScreenOffersPath), 1u) << "an ended booster fetches nothing";
 }
 
 TEST_F(ShopScreenEndToEndTest, DailyOffersAndBoostersAreBoughtFromTheirDialogs)
@@ -367,13 +367,13 @@ TEST_F(ShopScreenEndToEndTest, AfterAFailedFetchTheShopShowsAndItsNextVisitFetch
         scenario["replies"]["/shop/getShopOffers"] = ordered_json::array({{{"success", false}}, offers});
     });
     ASSERT_NO_FATAL_FAILURE(Enter());
-    ASSERT_TRUE(RunUntil([this] { return CountOf(OffersPath) == 1; }));
+    ASSERT_TRUE(RunUntil([this] { return CountOf(ScreenOffersPath) == 1; }));
     ASSERT_TRUE(RunUntil([this] { return shop->IsVisible(); }));
     EXPECT_TRUE(shop->DailyOffers().Tiles().empty());
     ASSERT_TRUE(ShowTab(home::shell::HomeScreens::Main));
     ASSERT_TRUE(ShowTab(home::shell::HomeScreens::Shop));
     ASSERT_TRUE(
-        RunUntil([this] { return CountOf(OffersPath) == 2 && !shop->DailyOffers().Tiles().empty(); }));
+        RunUntil([this] { return CountOf(ScreenOffersPath) == 2 && !shop->DailyOffers().Tiles().empty(); }));
     EXPECT_TRUE(shop->IsVisible());
 }
 

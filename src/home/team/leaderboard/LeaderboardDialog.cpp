@@ -14,7 +14,7 @@ namespace vexa::game::home::team
 {
 namespace
 {
-using Rect = vexa::platform::RectTransform;
+using UiRect = vexa::platform::RectTransform;
 
 std::optional<vexa::platform::Sprite> Layer1(const IAssetManager* assets, const TeamEntity& team)
 {
@@ -140,7 +140,7 @@ bool LeaderboardDialog::IsLocked() const { return Parts().ContLocked->ActiveSelf
 
 template <typename TItem>
 TItem* LeaderboardDialog::RowAt(std::size_t index, std::vector<vexa::platform::Handle<TItem>>& items,
-                                const TItem& rowTemplate, Rect& content, float gap,
+                                const TItem& rowTemplate, UiRect& content, float gap,
                                 WidgetConnections<vexa::platform::UiConnection>& clicks)
 {
     TItem* item = index < items.size() ? items[index].Get() : nullptr;
@@ -153,9 +153,9 @@ TItem* LeaderboardDialog::RowAt(std::size_t index, std::vector<vexa::platform::H
         float y = 0.0f;
         if (index > 0 && index - 1 < items.size())
             if (TItem* previous = items[index - 1].Get())
-                if (const Rect* previousRect = previous->RectTransform())
+                if (const UiRect* previousRect = previous->RectTransform())
                     y = previousRect->AnchoredPosition().y - item->RectTransform()->Height() - gap;
-        if (Rect* rect = item->RectTransform()) rect->SetAnchoredPosition({0.0f, y});
+        if (UiRect* rect = item->RectTransform()) rect->SetAnchoredPosition({0.0f, y});
         clicks.Add(item->OnClick.Connect([this, index](TItem*) { OnItemClick.Invoke(index); }));
         if (index < items.size())
             items[index] = item;
@@ -172,15 +172,15 @@ template <typename TItem>
 void LeaderboardDialog::FinishList(std::size_t shown, std::vector<vexa::platform::Handle<TItem>>& items,
                                    vexa::platform::ScrollRect& list)
 {
-    Rect* content = list.Content();
+    UiRect* content = list.Content();
     if (shown > 0 && content != nullptr)
     {
         list.SetVerticalNormalizedPosition(1.0f);
         if (TItem* last = items[shown - 1].Get())
-            if (const Rect* rect = last->RectTransform())
+            if (const UiRect* rect = last->RectTransform())
                 content->SetSizeWithCurrentAnchors(
-                    Rect::Axis::Vertical, ContentPadding - rect->AnchoredPosition().y + rect->Height() -
-                                              content->AnchoredPosition().y);
+                    UiRect::Axis::Vertical, ContentPadding - rect->AnchoredPosition().y + rect->Height() -
+                                                content->AnchoredPosition().y);
     }
     for (std::size_t index = shown; index < items.size(); ++index)
         if (TItem* item = items[index].Get()) Park(item->GetGameObject());
@@ -198,7 +198,7 @@ void LeaderboardDialog::SetData(std::uint32_t userId,
 {
     const LeaderboardParts& parts = Parts();
     parts.TxtRegion->SetText(region);
-    Rect* content = parts.ItemList->Content();
+    UiRect* content = parts.ItemList->Content();
     if (content == nullptr) return;
     const std::size_t count = std::min(rows.size(), MaxRows);
     const LanguageAsset& texts = Translator::GetTranslation();
@@ -229,7 +229,7 @@ void LeaderboardDialog::SetData(std::uint32_t teamId,
 {
     const LeaderboardParts& parts = Parts();
     parts.TxtRegion->SetText(region);
-    Rect* content = parts.TeamItemList->Content();
+    UiRect* content = parts.TeamItemList->Content();
     if (content == nullptr) return;
     const std::size_t count = std::min(rows.size(), MaxRows);
     const bool firstRowOwn = count > 0 && rows.front()->own;

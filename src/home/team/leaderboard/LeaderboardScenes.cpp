@@ -31,10 +31,10 @@ using Builder = TeamSceneBuilder;
 constexpr float ListWidth = 940.0f;
 constexpr float RowWidth = 920.0f;
 constexpr float RowHeight = 90.0f;
-const Color TabColor{0.16f, 0.2f, 0.3f, 1.0f};
-const Color CurrentTabColor{0.95f, 0.6f, 0.1f, 1.0f};
+const Color BoardTabColor{0.16f, 0.2f, 0.3f, 1.0f};
+const Color BoardCurrentTabColor{0.95f, 0.6f, 0.1f, 1.0f};
 
-vexa::platform::Text& Label(GameObject& parent, std::string_view name, Vector2 position, Vector2 size)
+vexa::platform::Text& BoardLabel(GameObject& parent, std::string_view name, Vector2 position, Vector2 size)
 {
     return AddText(parent, name, position, size, 30.0f);
 }
@@ -52,7 +52,7 @@ shell::SelectableButton& Tab(GameObject& parent, std::string_view name, float x)
     highlight.SetRaycastTarget(false);
     auto& button = object.AddComponent<shell::SelectableButton>();
     button.SetParts(&background, nullptr, &label, &highlight);
-    button.SetColors(TabColor, CurrentTabColor);
+    button.SetColors(BoardTabColor, BoardCurrentTabColor);
     object.SetActive(true);
     return button;
 }
@@ -73,11 +73,11 @@ LeaderboardItem& BuildPlayerRow(GameObject& parent)
     Builder::TopRect(row, {0.0f, 0.0f}, {RowWidth, RowHeight});
     auto& background = row.AddComponent<vexa::platform::Image>();
     background.SetColor(ColorConstants::DarkBlueTransparent);
-    auto& rank = Label(row, "TxtRank", {-410.0f, 0.0f}, {90.0f, 60.0f});
+    auto& rank = BoardLabel(row, "TxtRank", {-410.0f, 0.0f}, {90.0f, 60.0f});
     TeamLogo& logo = Builder::AddTeamLogo(row, "TeamLogo", {-310.0f, 0.0f}, {70.0f, 70.0f});
-    auto& name = Label(row, "TxtUsername", {-60.0f, 18.0f}, {400.0f, 45.0f});
-    auto& team = Label(row, "TxtTeamName", {-60.0f, -22.0f}, {400.0f, 40.0f});
-    auto& points = Label(row, "TxtPoints", {330.0f, 0.0f}, {220.0f, 60.0f});
+    auto& name = BoardLabel(row, "TxtUsername", {-60.0f, 18.0f}, {400.0f, 45.0f});
+    auto& team = BoardLabel(row, "TxtTeamName", {-60.0f, -22.0f}, {400.0f, 40.0f});
+    auto& points = BoardLabel(row, "TxtPoints", {330.0f, 0.0f}, {220.0f, 60.0f});
     return row.AddComponent<LeaderboardItem>(LeaderboardItemParts{.TxtRank = rank,
                                                                   .TeamLogo = logo,
                                                                   .TxtUsername = name,
@@ -92,11 +92,11 @@ TeamLeaderboardItem& BuildTeamRow(GameObject& parent)
     Builder::TopRect(row, {0.0f, 0.0f}, {RowWidth, RowHeight});
     auto& background = row.AddComponent<vexa::platform::Image>();
     background.SetColor(ColorConstants::DarkBlueTransparent);
-    auto& rank = Label(row, "TxtRank", {-410.0f, 0.0f}, {90.0f, 60.0f});
+    auto& rank = BoardLabel(row, "TxtRank", {-410.0f, 0.0f}, {90.0f, 60.0f});
     TeamLogo& logo = Builder::AddTeamLogo(row, "TeamLogo", {-310.0f, 0.0f}, {70.0f, 70.0f});
-    auto& name = Label(row, "TxtTeamName", {-60.0f, 0.0f}, {400.0f, 45.0f});
-    auto& members = Label(row, "TxtMembers", {190.0f, 0.0f}, {140.0f, 60.0f});
-    auto& points = Label(row, "TxtPoints", {360.0f, 0.0f}, {180.0f, 60.0f});
+    auto& name = BoardLabel(row, "TxtTeamName", {-60.0f, 0.0f}, {400.0f, 45.0f});
+    auto& members = BoardLabel(row, "TxtMembers", {190.0f, 0.0f}, {140.0f, 60.0f});
+    auto& points = BoardLabel(row, "TxtPoints", {360.0f, 0.0f}, {180.0f, 60.0f});
     return row.AddComponent<TeamLeaderboardItem>(TeamLeaderboardItemParts{.TxtRank = rank,
                                                                           .TeamLogo = logo,
                                                                           .TxtTeamName = name,
@@ -119,7 +119,7 @@ void LeaderboardScenes::BuildLeaderboardDialog(vexa::platform::Scene& scene)
         Builder::AddButton(padded, "BtnGlobal", {-230.0f, 580.0f}, {300.0f, 70.0f});
     const Builder::LabelledButton local =
         Builder::AddButton(padded, "BtnLocal", {230.0f, 580.0f}, {300.0f, 70.0f});
-    auto& region = Label(padded, "TxtRegion", {0.0f, 520.0f}, {900.0f, 40.0f});
+    auto& region = BoardLabel(padded, "TxtRegion", {0.0f, 520.0f}, {900.0f, 40.0f});
     GameObject& playerIcons = Headers(padded, "ContPlayerListIcons",
                                       {{"IcoRank", -410.0f}, {"IcoTeam", -310.0f}, {"IcoTrophies", 330.0f}});
     GameObject& teamIcons = Headers(padded, "ContTeamListIcons",
@@ -133,7 +133,7 @@ void LeaderboardScenes::BuildLeaderboardDialog(vexa::platform::Scene& scene)
 
     GameObject& locked = Child(content, "ContLocked");
     Stretch(locked);
-    auto& requirement = Label(locked, "TxtRequirement", {0.0f, 0.0f}, {860.0f, 300.0f});
+    auto& requirement = BoardLabel(locked, "TxtRequirement", {0.0f, 0.0f}, {860.0f, 300.0f});
     locked.SetActive(false);
 
     frame.Root.AddComponent<LeaderboardDialog>(LeaderboardParts{.BtnPlayers = players,
