@@ -150,7 +150,7 @@ TEST_F(RaceTutorialEndToEndTest, TheThreeTutorialRacesOfANewPlayerPlayTheirSteps
     EXPECT_FALSE(HudShown()) << "a tutorial race holds its HUD back";
     ASSERT_TRUE(TapOk("TutorialRaceOneStepOneOverlay"));
     ASSERT_TRUE(WaitForMessages(1));
-    EXPECT_EQ(PlayerMessages()[0], json::array({3}));
+    EXPECT_EQ(PlayerMessages()[0], nlohmann::json::array({3}));
     ASSERT_TRUE(RunUntil([this] { return HudShown(); }));
 
     // Step 12, which the continue message brought, waits for the tune-up in slot 1.
@@ -176,7 +176,7 @@ TEST_F(RaceTutorialEndToEndTest, TheThreeTutorialRacesOfANewPlayerPlayTheirSteps
     for (std::size_t race = 2; race <= 3; ++race)
     {
         SCOPED_TRACE(race);
-        server.SendFrame(json::array({40}));
+        server.SendFrame(nlohmann::json::array({40}));
         ASSERT_TRUE(RunUntil([&] { return LogLinesContaining("scene    loaded Race (4)") == race; }));
         // Race two has no step: it is over once it is on screen.
         if (race == 2)
@@ -200,7 +200,7 @@ TEST_F(RaceTutorialEndToEndTest, TheThreeTutorialRacesOfANewPlayerPlayTheirSteps
     ASSERT_TRUE(WaitForOverlay("TutorialRaceThreeStepFiveOverlay"));
     ASSERT_TRUE(TapOk("TutorialRaceThreeStepFiveOverlay"));
     ASSERT_TRUE(WaitForMessages(sent + 2));
-    EXPECT_EQ(PlayerMessages()[sent + 1], json::array({3}));
+    EXPECT_EQ(PlayerMessages()[sent + 1], nlohmann::json::array({3}));
     ASSERT_TRUE(RunUntil([&] { return LogLinesContaining("loading  overlay shown") > shown; }));
 }
 
