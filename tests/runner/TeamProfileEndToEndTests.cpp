@@ -2,12 +2,14 @@
 
 #include "runner/LoopbackClientTest.h"
 
+#include "app/modals/ConfirmationDialog.h"
 #include "home/shell/HomeEnums.h"
 #include "home/shell/HomeView.h"
 #include "home/team/box/TeamBoxView.h"
 #include "home/team/chat/TeamChatView.h"
 #include "home/team/members/TeamProfileDialog.h"
 #include "home/team/screen/TeamScreen.h"
+#include "home/team/search/TeamSearchView.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Text.h"
@@ -112,6 +114,39 @@ TEST_F(TeamProfileEndToEndTest, TheOwnTeamsBoxCountsRanksTheMembersAndCollectsTh
     ASSERT_TRUE(TapObject(box->Parts().BtnCollect->GetGameObject()));
     ASSERT_TRUE(RunUntil([this] { return CountOf("/toolbox/openToolbox/") == 1; }));
     EXPECT_NE(RequestsTo("/toolbox/openToolbox/").front().body.find("31"), std::string::npos);
+}
+
+TEST_F(TeamProfileEndToEndTest, LeavingAfterOkTurnsTheTeamTabToTheSearch)
+{
+    json scenario = Scenario();
+    scenario["replies"]["/team/leaveTeam"] = {{"notification",
+                                               {{"User",
+                                                 {{{"id", 42},
+                                                   {"name", "Tester"},
+                                                   {"language", "en"},
+                                                   {"v_lang_file", "en-US"},
+                                                   {"team_id", 0}}}}}}};
+    ASSERT_NO_FATAL_FAILURE(OpenTeamScreen(scenario));
+    auto* screen = engine->FindObjectOfType<team::TeamScreen>();
+    auto* chat = screen->GetGameObject().GetComponentInChildren<team::TeamChatView>(true);
+    ASSERT_TRUE(TapObject(chat->TeamInfoButton()->GetGameObject()));
+    team::TeamProfileDialog* dialog = WaitForProfile();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(RunFor(0.5));
+    ASSERT_TRUE(TapObject(dialog->InfoView().Parts().BtnLeave->GetGameObject()));
+    modals::ConfirmationDialog* confirmation = nullptr;
+    ASSERT_TRUE(RunUntil(
+        [&] { return (confirmation = engine->FindObjectOfType<modals::ConfirmationDialog>()) != nullptr; }));
+    ASSERT_TRUE(RunFor(0.5));
+    EXPECT_EQ(CountOf("/team/leaveTeam/"), 0u) << "nothing before the answer";
+    ASSERT_TRUE(driver->Tap("BtnConfirm") && RunFor(0.5));
+    ASSERT_TRUE(RunUntil([this] { return CountOf("/team/leaveTeam/") == 1; }));
+    ASSERT_TRUE(RunUntil([&] {
+        return engine->FindObjectOfType<team::TeamSearchView>() != nullptr &&
+               engine->FindObjectOfType<team::TeamSearchView>()->IsVisible();
+    }));
+    EXPECT_EQ(screen->TabIndex(), team::TeamScreen::TeamTab);
+    EXPECT_EQ(engine->FindObjectOfType<team::TeamProfileDialog>(), nullptr);
 }
 
 }  // namespace
