@@ -6,6 +6,7 @@
 #include "home/team/TeamSceneBuilder.h"
 #include "home/team/box/TeamBoxMemberItem.h"
 #include "home/team/box/TeamBoxView.h"
+#include "home/team/box/TeamBoxWidget.h"
 #include "home/team/box/TeamToolboxInfoDialog.h"
 #include "home/team/members/DetailedTeamMemberItem.h"
 #include "home/team/members/TeamDetailedMemberListDialog.h"
@@ -156,6 +157,38 @@ TeamBoxView& TeamProfileScenes::BuildTeamBox(GameObject& parent)
                                                         .BtnInfo = info.Button,
                                                         .MemberList = list,
                                                         .MemberTemplate = row});
+}
+
+TeamBoxWidget& TeamProfileScenes::BuildTeamBoxWidget(GameObject& parent, Vector2 position)
+{
+    GameObject& widget = Child(parent, "TeamBoxWidget");
+    Rect(widget, position, {1000.0f, 160.0f});
+    widget.AddComponent<vexa::platform::CanvasGroup>();
+    widget.AddComponent<vexa::platform::Image>().SetColor(ColorConstants::DarkBlueTransparent);
+    auto& toolbox = AddImage(widget, "ImgToolbox", {-420.0f, 0.0f}, {140.0f, 140.0f});
+    auto& level = Label(widget, "TxtLevel", {-250.0f, 0.0f}, {160.0f, 50.0f});
+    vexa::platform::CanvasGroup& progress =
+        Builder::AddGroup(widget, "ContProgress", {120.0f, 0.0f}, {560.0f, 140.0f});
+    GameObject& bar = Child(progress.GetGameObject(), "ContLevelProgress");
+    Rect(bar, {0.0f, 25.0f}, {520.0f, 40.0f});
+    bar.AddComponent<vexa::platform::Image>().SetColor(ColorConstants::DarkBlueTransparent);
+    auto& fill = AddImage(bar, "ImgLevelProgress", {0.0f, 0.0f}, {520.0f, 40.0f});
+    auto& levelTokens = Label(bar, "TxtLevelTokens", {0.0f, 0.0f}, {520.0f, 40.0f});
+    auto& timer = Label(progress.GetGameObject(), "TxtTimer", {0.0f, -35.0f}, {520.0f, 40.0f});
+    const Builder::LabelledButton collect =
+        Builder::AddButton(widget, "BtnCollect", {120.0f, 0.0f}, {300.0f, 100.0f});
+    const Builder::LabelledButton info =
+        Builder::AddButton(widget, "BtnInfo", {450.0f, 0.0f}, {80.0f, 80.0f});
+    info.Label.SetText("?");
+    return widget.AddComponent<TeamBoxWidget>(TeamBoxWidgetParts{.TxtLevel = level,
+                                                                 .TxtTimer = timer,
+                                                                 .TxtLevelTokens = levelTokens,
+                                                                 .ImgLevelProgress = fill,
+                                                                 .ImgToolbox = toolbox,
+                                                                 .ContProgress = progress,
+                                                                 .BtnCollect = collect.Button,
+                                                                 .BtnInfo = info.Button,
+                                                                 .TxtCollect = collect.Label});
 }
 
 void TeamProfileScenes::BuildTeamToolboxInfoDialog(vexa::platform::Scene& scene)

@@ -133,6 +133,9 @@ void TeamScenes::BuildTeamChat(GameObject& parent)
     epic.GetGameObject().AddComponent<vexa::platform::Image>().SetRaycastTarget(false);
     for (vexa::platform::CanvasGroup* group : {&lockPanel, &badge, &epic}) group->SetBlocksRaycasts(false);
 
+    // Below the page's own rectangle, where the other tabs' pages lie: it shows and hides with the page.
+    TeamProfileScenes::BuildTeamBoxWidget(page, {0.0f, -370.0f});
+
     page.AddComponent<TeamChatView>(TeamChatParts{.BtnFriendlyBattle = battle.Button,
                                                   .TxtFriendlyBattle = battle.Label,
                                                   .BtnTeamInfo = teamInfo.Button,
