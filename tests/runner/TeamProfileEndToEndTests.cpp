@@ -81,6 +81,16 @@ protected:
     {
         return driver->Tap(object.Path()) && RunFor(0.5);
     }
+    // A request that starts in the frame between a tap's down and up raises the activity indicator over
+    // the button for that frame, and the tap is lost: tap again until the button reports it.
+    bool TapUntilTapped(const vexa::platform::GameObject& object)
+    {
+        const std::string line = "button   tapped " + object.Path();
+        const std::size_t before = LogLinesContaining(line);
+        for (int attempt = 0; attempt < 3; ++attempt)
+            if (TapObject(object) && LogLinesContaining(line) > before) return true;
+        return false;
+    }
     std::vector<json> Params(const std::string& path) const
     {
         std::vector<json> params;
@@ -139,7 +149,9 @@ TEST_F(TeamProfileEndToEndTest, LeavingAfterOkTurnsTheTeamTabToTheSearch)
         [&] { return (confirmation = engine->FindObjectOfType<modals::ConfirmationDialog>()) != nullptr; }));
     ASSERT_TRUE(RunFor(0.5));
     EXPECT_EQ(CountOf("/team/leaveTeam/"), 0u) << "nothing before the answer";
-    ASSERT_TRUE(driver->Tap("BtnConfirm") && RunFor(0.5));
+    const vexa::platform::GameObject* ok = confirmation->GetGameObject().FindChild("Content/BtnConfirm");
+    ASSERT_NE(ok, nullptr);
+    ASSERT_TRUE(TapUntilTapped(*ok));
     ASSERT_TRUE(RunUntil([this] { return CountOf("/team/leaveTeam/") == 1; }));
     ASSERT_TRUE(RunUntil([&] {
         return engine->FindObjectOfType<team::TeamSearchView>() != nullptr &&

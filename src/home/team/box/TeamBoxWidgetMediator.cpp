@@ -18,6 +18,17 @@ namespace
 {
 // A countdown asked for, not yet told its id.
 constexpr std::int32_t Starting = -1;
+
+// Every slot row the server sends comes here: showing again would bring the widget to the front of its page
+// each time.
+void Show(TeamBoxWidget& view)
+{
+    if (!view.IsVisible()) view.Show();
+}
+void Hide(TeamBoxWidget& view)
+{
+    if (view.IsVisible()) view.Hide();
+}
 }  // namespace
 
 void TeamBoxWidgetMediator::OnRegister()
@@ -49,13 +60,13 @@ void TeamBoxWidgetMediator::OnToolboxSlot(const std::shared_ptr<ToolboxSlotEntit
     const DateTime now = ServerModel->GetTime();
     if (slot->UnlockedDateTime >= now)
     {
-        view->Hide();
+        Hide(*view);
         return;
     }
     const auto config = RowOf<ToolboxConfigEntity>(GameDataModel);
     if (slot->state == ToolboxSlotEntity::UnlockedState)
     {
-        view->Show();
+        Show(*view);
         view->SetCollectActive(true);
         view->SetLevel(
             Translator::Format("{0}/{1}", std::to_string(slot->level),
@@ -66,10 +77,10 @@ void TeamBoxWidgetMediator::OnToolboxSlot(const std::shared_ptr<ToolboxSlotEntit
     const auto box = RowOf<TeamTokensToolboxEntity>(TeamModel);
     if (box == nullptr || box->StartDateTime >= now || box->EndDateTime <= now)
     {
-        view->Hide();
+        Hide(*view);
         return;
     }
-    view->Show();
+    Show(*view);
     view->SetProgressAlpha(1.0f);
     view->SetCollectActive(false);
     view->SetProgress(TeamBoxRules::FiguresFor(*box, config.get()));
