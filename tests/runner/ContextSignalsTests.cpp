@@ -37,21 +37,20 @@ std::map<std::string, std::string> ExpectedUnreached()
     add("fires once, and the start-up has fired it", "StartupSignal");
     add("nothing listens to it",
         "InputSubmitSignal PowerUpSelectedSignal RaceResetSignal SwitchCameraTargetSignal");
-    // The context switch while a context exits, an open dialog, the race result overlay, the toolbox rewards
-    // overlay.
+    // The context switch while a context exits, the race result overlay, the toolbox rewards overlay.
     add("heard only at a moment no walk stops at",
         "ChallengeFinishedSignal ChallengeSlotNotificationSignal FinishedExitContextSignal "
-        "GoBackSignal OpenToolboxRequestFailedSignal OpponentRematchRequestSignal "
+        "OpenToolboxRequestFailedSignal OpponentRematchRequestSignal "
         "RunningChallengeUpdatedSignal");
     add("its command comes with a screen not built yet",
         "GetTeamTrophiesLeaderboardSignal GetUserTrophiesLeaderboardSignal LevelUpPerkSignal");
     add("its listeners come with screens not built yet",
         "BankNotificationSignal CardOfferSlotNotificationSignal DeliverFoundUserSignal "
-        "DeliverMatchHistorySignal DeliverShopOffersSignal DeliverSpecialShopOfferSignal "
-        "DeliverTeamInfoSignal DeliverTeamTrophiesLeaderboardSignal DeliverUserInfoSignal "
+        "DeliverShopOffersSignal DeliverSpecialShopOfferSignal "
+        "DeliverTeamInfoSignal DeliverTeamTrophiesLeaderboardSignal "
         "DeliverUserTrophiesLeaderboardSignal FacebookStatusChanged GameServiceStatusChanged "
         "LeagueSummaryCardInfoSignal OfferSlotNotificationSignal OpenToolboxRequestCompleteSignal "
-        "ProfileChangeCarSignal PurchaseFailedSignal RoleChangedSignal StartedRaceSignal "
+        "PurchaseFailedSignal RoleChangedSignal StartedRaceSignal "
         "TeamMemberPerformanceSignal TeamStreamDonationLimitReachedSignal "
         "TeamStreamItemUpdatedSignal TeamTokensToolboxNotificationSignal TrophiesNotificationSignal");
     return expected;
@@ -120,6 +119,9 @@ TEST_F(ContextSignalsTest, EverySignalBoundInAContextReachesAListenerOrACommand)
         ASSERT_TRUE(Tap(&view->Tab(static_cast<int>(screen))->GetGameObject()));
         ASSERT_TRUE(RunFor(1.0));
     }
+    // The own profile, from the main screen's player button.
+    ASSERT_TRUE(TapNamed("BtnUser"));
+    ASSERT_TRUE(RunFor(1.0));
     ASSERT_NO_FATAL_FAILURE(Walk("Home"));
 
     // A race, with its HUD and its track.
