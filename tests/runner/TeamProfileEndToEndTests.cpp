@@ -3,11 +3,16 @@
 #include "runner/LoopbackClientTest.h"
 
 #include "app/modals/ConfirmationDialog.h"
+#include "framework/localisation/Translator.h"
 #include "home/shell/HomeEnums.h"
 #include "home/shell/HomeView.h"
 #include "home/team/box/TeamBoxView.h"
 #include "home/team/chat/TeamChatView.h"
+#include "home/team/members/DetailedTeamMemberItem.h"
+#include "home/team/members/TeamDetailedMemberListDialog.h"
 #include "home/team/members/TeamProfileDialog.h"
+#include "home/team/profile/UserProfileDialog.h"
+#include "home/team/profile/UserProfileStats.h"
 #include "home/team/screen/TeamScreen.h"
 #include "home/team/search/TeamSearchView.h"
 #include "platform/core/Engine.h"
@@ -81,6 +86,61 @@ protected:
     {
         return driver->Tap(object.Path()) && RunFor(0.5);
     }
+    // The player's team mate Rookie (44), a Member, as the profile of a member row shows him.
+    static json WithRookie(json scenario)
+    {
+        scenario["replies"]["/general/getUserInfo"] = {
+            {"payload",
+             {{"User", {{{"id", 44}, {"name", "Rookie"}, {"tag", "#ROOK44"}, {"team_id", 7}}}},
+              {"Progression", {{{"id", 44}, {"player_level", 6}}}},
+              {"Team", {{{"id", 7}, {"name", "Road Hogs"}}}},
+              {"ResultTeamMemberInfo", {{{"id", 44}, {"role", "member"}}}},
+              {"ResultFriends",
+               {{{"id", 44}, {"friends", false}, {"requested", false}, {"requests", false}}}}}}};
+        return scenario;
+    }
+    // From the team chat's header to the own team's profile.
+    team::TeamProfileDialog* OpenOwnTeam()
+    {
+        auto* chat = engine->FindObjectOfType<team::TeamScreen>()
+                         ->GetGameObject()
+                         .GetComponentInChildren<team::TeamChatView>(true);
+        if (chat == nullptr || !TapObject(chat->TeamInfoButton()->GetGameObject())) return nullptr;
+        team::TeamProfileDialog* dialog = WaitForProfile();
+        return dialog != nullptr && RunFor(0.5) ? dialog : nullptr;
+    }
+    // Rookie's profile, from his row of the team's members.
+    team::UserProfileDialog* OpenRookie(team::TeamProfileDialog& dialog)
+    {
+        for (const auto& row : dialog.InfoView().MemberRows())
+            if (row->UserId == 44 && !TapAtCenter(row->GetGameObject())) return nullptr;
+        team::UserProfileDialog* profile = nullptr;
+        const bool shown = RunUntil([&] {
+            profile = engine->FindObjectOfType<team::UserProfileDialog>();
+            return profile != nullptr &&
+                   profile->Parts().ProfileStats->Parts().TxtUserName->GetText() == "Rookie";
+        });
+        return shown && RunFor(0.5) ? profile : nullptr;
+    }
+    modals::ConfirmationDialog* WaitForConfirmation()
+    {
+        modals::ConfirmationDialog* confirmation = nullptr;
+        const bool shown = RunUntil([&] {
+            return (confirmation = engine->FindObjectOfType<modals::ConfirmationDialog>()) != nullptr;
+        });
+        return shown && RunFor(0.5) ? confirmation : nullptr;
+    }
+    bool Confirm(modals::ConfirmationDialog& confirmation)
+    {
+        const vexa::platform::GameObject* ok = confirmation.GetGameObject().FindChild("Content/BtnConfirm");
+        return ok != nullptr && TapUntilTapped(*ok);
+    }
+    std::string FloatingText() const
+    {
+        vexa::platform::GameObject* info = vexa::platform::GameObject::FindWithTag("FloatingInfo");
+        vexa::platform::GameObject* text = info != nullptr ? info->FindChild("TxtMessage") : nullptr;
+        return text != nullptr ? text->GetComponent<vexa::platform::Text>()->GetText() : std::string();
+    }
     // A request that starts in the frame between a tap's down and up raises the activity indicator over
     // the button for that frame, and the tap is lost: tap again until the button reports it.
     bool TapUntilTapped(const vexa::platform::GameObject& object)
@@ -88,8 +148,16 @@ protected:
         const std::string line = "button   tapped " + object.Path();
         const std::size_t before = LogLinesContaining(line);
         for (int attempt = 0; attempt < 3; ++attempt)
-            if (TapObject(object) && LogLinesContaining(line) > before) return true;
+            if (TapAtCenter(object) && LogLinesContaining(line) > before) return true;
         return false;
+    }
+    // Rows share their names: the tap goes to where this one is shown.
+    bool TapAtCenter(const vexa::platform::GameObject& object)
+    {
+        const auto center = vexa::platform::UiDriver::ScreenCenterOf(object);
+        if (!center) return false;
+        driver->TapAt(*center);
+        return RunFor(0.5);
     }
     std::vector<json> Params(const std::string& path) const
     {
@@ -159,6 +227,102 @@ TEST_F(TeamProfileEndToEndTest, LeavingAfterOkTurnsTheTeamTabToTheSearch)
     }));
     EXPECT_EQ(screen->TabIndex(), team::TeamScreen::TeamTab);
     EXPECT_EQ(engine->FindObjectOfType<team::TeamProfileDialog>(), nullptr);
+}
+
+TEST_F(TeamProfileEndToEndTest, KickingAMemberFromHisProfileAsksFirstAndSendsOnlyAfterOk)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenTeamScreen(WithRookie(Scenario())));
+    team::TeamProfileDialog* dialog = OpenOwnTeam();
+    ASSERT_NE(dialog, nullptr);
+    team::UserProfileDialog* profile = OpenRookie(*dialog);
+    ASSERT_NE(profile, nullptr);
+    EXPECT_EQ(profile->Parts().TxtDemote->GetText(), Translator::GetTranslation().label_kick);
+    ASSERT_TRUE(TapUntilTapped(profile->Parts().BtnDemote->GetGameObject()));
+    modals::ConfirmationDialog* confirmation = WaitForConfirmation();
+    ASSERT_NE(confirmation, nullptr);
+    const vexa::platform::GameObject* title = confirmation->GetGameObject().FindChild("Content/TxtTitle");
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->GetComponent<vexa::platform::Text>()->GetText(),
+              Translator::ToUpper(Translator::GetTranslation().label_kick));
+    EXPECT_EQ(CountOf("/team/demoteTeamMember/"), 0u) << "nothing before the answer";
+    ASSERT_TRUE(Confirm(*confirmation));
+    ASSERT_TRUE(RunUntil([this] { return CountOf("/team/demoteTeamMember/") == 1; }));
+    EXPECT_EQ(Params("/team/demoteTeamMember/"), (std::vector<json>{json{{"user_id", 44}}}));
+}
+
+TEST_F(TeamProfileEndToEndTest, AProThreeMinutesIntoATenMinuteCooldownReadsSevenAndSendsNothing)
+{
+    json scenario = WithRookie(Scenario());
+    scenario["replies"]["/account/init"]["payload"]["TeamConfig"][0]["promote_demote_cool_down"] = 600;
+    scenario["replies"]["/account/init"]["notification"]["TeamMember"][0]
+            ["stamp_last_promote_demote_action"] = "${now-180}";
+    ASSERT_NO_FATAL_FAILURE(OpenTeamScreen(scenario));
+    team::TeamProfileDialog* dialog = OpenOwnTeam();
+    ASSERT_NE(dialog, nullptr);
+    team::UserProfileDialog* profile = OpenRookie(*dialog);
+    ASSERT_NE(profile, nullptr);
+    ASSERT_TRUE(TapUntilTapped(profile->Parts().BtnDemote->GetGameObject()));
+    ASSERT_TRUE(RunUntil([this] { return !FloatingText().empty(); }));
+    EXPECT_EQ(FloatingText(), Translator::Format(Translator::GetTranslation().text_team_action_on_cooldown,
+                                                 std::string("7")));
+    ASSERT_TRUE(RunFor(0.5));
+    EXPECT_EQ(engine->FindObjectOfType<modals::ConfirmationDialog>(), nullptr);
+    EXPECT_EQ(CountOf("/team/demoteTeamMember/"), 0u);
+}
+
+TEST_F(TeamProfileEndToEndTest, AMemberKickedFromThePerformanceListLeavesIt)
+{
+    json scenario = Scenario();
+    scenario["replies"]["/team/demoteTeamMember"] = {
+        {"notification", {{"TeamMember", {{{"id", 44}, {"role", "none"}, {"v_user_id", 44}}}}}}};
+    ASSERT_NO_FATAL_FAILURE(OpenTeamScreen(scenario));
+    team::TeamProfileDialog* dialog = OpenOwnTeam();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(TapUntilTapped(dialog->InfoView().Parts().BtnDetailedList->GetGameObject()));
+    team::TeamDetailedMemberListDialog* list = nullptr;
+    ASSERT_TRUE(RunUntil([&] {
+        list = engine->FindObjectOfType<team::TeamDetailedMemberListDialog>();
+        return list != nullptr && list->Rows().size() == 2;
+    }));
+    ASSERT_TRUE(RunFor(0.5));
+    EXPECT_EQ(Params("/team/getTeamMemberPerformance/"), (std::vector<json>{json{{"team_id", 7}}}));
+    team::DetailedTeamMemberItem* rookie = nullptr;
+    for (const auto& [userId, row] : list->Rows())
+        if (userId == 44) rookie = row.Get();
+    ASSERT_NE(rookie, nullptr);
+    ASSERT_TRUE(rookie->Parts().BtnDemote->GetGameObject().ActiveInHierarchy()) << "a Pro kicks a Member";
+    ASSERT_TRUE(TapUntilTapped(rookie->Parts().BtnDemote->GetGameObject()));
+    modals::ConfirmationDialog* confirmation = WaitForConfirmation();
+    ASSERT_NE(confirmation, nullptr);
+    ASSERT_TRUE(Confirm(*confirmation));
+    ASSERT_TRUE(RunUntil([&] { return list->Rows().size() == 1; }));
+    EXPECT_EQ(list->Rows().front().first, 43u);
+}
+
+TEST_F(TeamProfileEndToEndTest, JoiningARequestOnlyTeamSendsAJoinRequest)
+{
+    json scenario = Scenario();
+    json& tables = scenario["replies"]["/account/init"]["notification"];
+    tables["User"][0]["team_id"] = 0;
+    tables.erase("Team");
+    tables.erase("TeamMember");
+    scenario["replies"]["/general/getTeamInfo"]["payload"]["Team"][0]["id"] = 11;
+    ASSERT_NO_FATAL_FAILURE(OpenTeamScreen(scenario));
+    auto* search = engine->FindObjectOfType<team::TeamSearchView>();
+    ASSERT_NE(search, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return search->Rows().size() == 3; }));
+    ASSERT_TRUE(TapAtCenter(search->Rows().front()->GetGameObject()));
+    team::TeamProfileDialog* dialog = WaitForProfile();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(RunFor(0.5));
+    EXPECT_EQ(Params("/general/getTeamInfo/"), (std::vector<json>{json{{"team_id", 11}}}));
+    const auto& join = dialog->InfoView().Parts();
+    EXPECT_EQ(join.TxtJoin->GetText(),
+              Translator::ToUpper(Translator::GetTranslation().label_send_join_request));
+    ASSERT_TRUE(TapUntilTapped(join.BtnJoin->GetGameObject()));
+    ASSERT_TRUE(RunUntil([this] { return CountOf("/team/sendJoinRequest/") == 1; }));
+    EXPECT_EQ(Params("/team/sendJoinRequest/"), (std::vector<json>{json{{"team_id", 11}}}));
+    EXPECT_EQ(CountOf("/team/joinTeam/"), 0u);
 }
 
 }  // namespace
