@@ -8,15 +8,21 @@
 #include "home/shell/HomeView.h"
 #include "home/team/box/TeamBoxView.h"
 #include "home/team/chat/TeamChatView.h"
+#include "home/team/inbox/AchievementSlotItem.h"
+#include "home/team/inbox/InboxMessageItem.h"
+#include "home/team/inbox/UserProfileAchievements.h"
+#include "home/team/inbox/UserProfileInbox.h"
 #include "home/team/members/DetailedTeamMemberItem.h"
 #include "home/team/members/TeamDetailedMemberListDialog.h"
 #include "home/team/members/TeamProfileDialog.h"
+#include "home/team/profile/OwnUserProfileDialog.h"
 #include "home/team/profile/UserProfileDialog.h"
 #include "home/team/profile/UserProfileStats.h"
 #include "home/team/screen/TeamScreen.h"
 #include "home/team/search/TeamSearchView.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/device/UrlOpenerStandIn.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiDriver.h"
 
@@ -323,6 +329,69 @@ TEST_F(TeamProfileEndToEndTest, JoiningARequestOnlyTeamSendsAJoinRequest)
     ASSERT_TRUE(RunUntil([this] { return CountOf("/team/sendJoinRequest/") == 1; }));
     EXPECT_EQ(Params("/team/sendJoinRequest/"), (std::vector<json>{json{{"team_id", 11}}}));
     EXPECT_EQ(CountOf("/team/joinTeam/"), 0u);
+}
+
+TEST_F(TeamProfileEndToEndTest, TheInboxTellsTheServerOnceOpensOnlyWebLinksAndAnAchievementCollects)
+{
+    json scenario = Scenario();
+    json& tables = scenario["replies"]["/account/init"]["notification"];
+    const auto message = [](int id, const std::string& link, const std::string& stamp, bool opened) {
+        return json{{"id", id},         {"text", "News"}, {"link", link},          {"opened", opened},
+                    {"type", "notice"}, {"sender", 0},    {"stamp_created", stamp}};
+    };
+    tables["Message"] = {message(1, "https://example.org/news", "2024-05-02T10:00:00Z", false),
+                         message(2, "file:///etc/passwd", "2024-05-01T10:00:00Z", false)};
+    tables["AchievementSlot"] = {
+        {{"id", 5},
+         {"level", 1},
+         {"counter", 7},
+         {"fulfilled", true},
+         {"v_achievement", {{"id", 3}, {"name", "races"}, {"amount_1", 5}, {"amount_2", 10}}}}};
+    scenario["replies"]["/misc/openedInbox"] = {
+        {"notification",
+         {{"Message",
+           {message(1, "https://example.org/news", "2024-05-02T10:00:00Z", true),
+            message(2, "file:///etc/passwd", "2024-05-01T10:00:00Z", true)}}}}};
+    // The profile shows its tabs once the player's own information is in.
+    scenario["replies"]["/general/getUserInfo"] = {
+        {"payload",
+         {{"User", {{{"id", 42}, {"name", "Tester"}, {"tag", "#TST42"}, {"team_id", 7}}}},
+          {"Progression", {{{"id", 42}, {"player_level", 6}}}}}}};
+    server.LoadScenarioText(scenario.dump());
+    StartClient();
+    driver = std::make_unique<vexa::platform::UiDriver>(*engine);
+    ASSERT_TRUE(RunUntil([this] { return LogLinesContaining("scene    loaded MainScreen (7)") == 1; }));
+    ASSERT_TRUE(RunFor(1.0));
+    ASSERT_TRUE(TapNamed("BtnUser"));
+    team::OwnUserProfileDialog* profile = nullptr;
+    ASSERT_TRUE(RunUntil(
+        [&] { return (profile = engine->FindObjectOfType<team::OwnUserProfileDialog>()) != nullptr; }));
+    ASSERT_TRUE(RunFor(1.0));
+    const team::OwnUserProfileParts& parts = profile->Parts();
+    for (const vexa::platform::Button* tab :
+         {parts.BtnInboxTab.Get(), parts.BtnAchievementsTab.Get(), parts.BtnInboxTab.Get()})
+    {
+        ASSERT_TRUE(TapUntilTapped(tab->GetGameObject()));
+        ASSERT_TRUE(RunFor(0.5));
+    }
+    EXPECT_EQ(CountOf("/misc/openedInbox/"), 1u);
+
+    auto opener = std::dynamic_pointer_cast<vexa::platform::UrlOpenerStandIn>(client->Services().UrlOpener);
+    ASSERT_NE(opener, nullptr);
+    const std::vector<team::InboxMessageItem*> rows = parts.ProfileInbox->ShownRows();
+    ASSERT_EQ(rows.size(), 2u);
+    for (team::InboxMessageItem* row : rows)
+        ASSERT_TRUE(TapUntilTapped(row->Parts().BtnAccept->GetGameObject()));
+    EXPECT_EQ(opener->Opened(), (std::vector<std::string>{"https://example.org/news"}));
+    EXPECT_EQ(opener->RefusedCount(), 0) << "the file address never reaches the opener";
+
+    ASSERT_TRUE(TapUntilTapped(parts.BtnAchievementsTab->GetGameObject()));
+    team::AchievementSlotItem* slot = parts.ProfileAchievements->RowOf(5);
+    ASSERT_NE(slot, nullptr);
+    ASSERT_TRUE(TapUntilTapped(slot->Parts().BtnCollect->GetGameObject()));
+    ASSERT_TRUE(RunUntil([this] { return CountOf("/misc/collectAchievementReward/") == 1; }));
+    EXPECT_EQ(Params("/misc/collectAchievementReward/"),
+              (std::vector<json>{json{{"achievement_slot_id", 5}}}));
 }
 
 }  // namespace
