@@ -236,7 +236,9 @@ public:
         RequireObject(race, where);
         RequireKnownMembers(race,
                             {"on", "sections", "pitSections", "laps", "clock", "countdown", "itemSeconds",
-                             "cars", "slots", "wall", "powerUps", "events", "resultAfterSeconds"},
+                             "cars", "slots", "wall", "powerUps", "events", "resultAfterSeconds",
+                             // The race's own hand-written frames, read by the scenario.
+                             "socket"},
                             where);
         ReadTrigger(race);
         _sections = ReadInteger(race, "sections", where, std::nullopt, 1, 100000);

@@ -280,6 +280,20 @@ Scenario Scenario::FromJson(const Json& scenario)
         const auto addRace = [&result](const Json& one, const std::string& where) {
             Race expanded;
             expanded.Frames = result._socketFrames;
+            // Frames of this race alone (a tutorial race's steps), after the shared ones.
+            if (one.is_object() && one.contains("socket"))
+            {
+                const Json& own = one.at("socket");
+                if (!own.is_array())
+                {
+                    Reject(where + ".socket", "must be a list");
+                }
+                for (std::size_t index = 0; index < own.size(); ++index)
+                {
+                    expanded.Frames.push_back(
+                        ReadSocketFrame(own[index], fmt::format("{}.socket[{}]", where, index)));
+                }
+            }
             for (ScenarioFrame& frame : RaceStream::Expand(one, where))
                 expanded.Frames.push_back(std::move(frame));
             expanded.Cars = static_cast<std::int32_t>(one.at("cars").size());

@@ -15,6 +15,7 @@
 #include "home/shell/HomeHeaderView.h"
 #include "data/api/IRemoteService.h"
 #include "framework/assets/CarVisualAssets.h"
+#include "framework/assets/SignalHornClips.h"
 #include "framework/NLog.h"
 #include "framework/Scenes.h"
 #include "framework/localisation/Translator.h"
@@ -100,7 +101,7 @@ GameClient::GameClient(vexa::platform::Engine& engine, GameClientOptions options
     registerClips(game::race::view::RaceResultSounds::Clips);
     registerClips(game::home::shell::HomeHeaderView::SoundClips);
     registerClips(game::home::garage::GarageSoundClips);
-    registerClips(game::home::garage::GarageHornClips);
+    registerClips(game::SignalHornClips);
     registerClips(game::home::progression::ProgressionSoundClips);
     registerClips(game::home::shop::ShopSoundClips);
     services.SoundManager = sound;

@@ -40,19 +40,16 @@ std::map<std::string, std::string> ExpectedUnreached()
     // The context switch while a context exits, the race result overlay, the toolbox rewards overlay.
     add("heard only at a moment no walk stops at",
         "ChallengeFinishedSignal ChallengeSlotNotificationSignal FinishedExitContextSignal "
-        "OpenToolboxRequestFailedSignal OpponentRematchRequestSignal "
-        "RunningChallengeUpdatedSignal");
-    add("its command comes with a screen not built yet",
-        "GetTeamTrophiesLeaderboardSignal GetUserTrophiesLeaderboardSignal LevelUpPerkSignal");
+        "OpenToolboxRequestFailedSignal OpponentRematchRequestSignal RunningChallengeUpdatedSignal");
+    add("its command comes with a screen not built yet", "LevelUpPerkSignal");
     add("its listeners come with screens not built yet",
         "BankNotificationSignal CardOfferSlotNotificationSignal DeliverFoundUserSignal "
-        "DeliverShopOffersSignal DeliverSpecialShopOfferSignal "
         "DeliverTeamInfoSignal DeliverTeamTrophiesLeaderboardSignal "
         "DeliverUserTrophiesLeaderboardSignal FacebookStatusChanged GameServiceStatusChanged "
         "LeagueSummaryCardInfoSignal OfferSlotNotificationSignal OpenToolboxRequestCompleteSignal "
-        "PurchaseFailedSignal RoleChangedSignal StartedRaceSignal "
-        "TeamMemberPerformanceSignal TeamStreamDonationLimitReachedSignal "
-        "TeamStreamItemUpdatedSignal TeamTokensToolboxNotificationSignal TrophiesNotificationSignal");
+        "RoleChangedSignal StartedRaceSignal TeamMemberPerformanceSignal "
+        "TeamStreamDonationLimitReachedSignal TeamStreamItemUpdatedSignal "
+        "TeamTokensToolboxNotificationSignal TrophiesNotificationSignal");
     return expected;
 }
 

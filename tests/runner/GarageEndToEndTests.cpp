@@ -242,5 +242,23 @@ TEST_F(GarageEndToEndTest, TheEngineCardLevelsUpThroughTheCreditsShortfallAndThe
     EXPECT_NE(WaitFor<home::garage::CollectionCardUpgradeOverlay>(), nullptr) << "overlay 56";
 }
 
+// With the garage step still to come, the Garage tab opens it; its OK reports the step's flag.
+TEST_F(GarageEndToEndTest, TheGarageTabOpensTheGarageStepWhoseOkReportsIt)
+{
+    json scenario = Scenario();
+    Notification(scenario, "Tutorial")[0]["progress"] = 1024;
+    ASSERT_NO_FATAL_FAILURE(OpenGarage(scenario));
+    ASSERT_TRUE(RunUntil([] { return vexa::platform::GameObject::Find("TutorialGarageOverlay") != nullptr; }))
+        << ::testing::PrintToString(Warnings());
+    ASSERT_TRUE(RunFor(0.5));
+    auto* ok = vexa::platform::GameObject::Find("TutorialGarageOverlay")->FindChild("ContMessage/BtnOk");
+    ASSERT_TRUE(ok != nullptr && TapObject(*ok));
+    ASSERT_TRUE(RunUntil([this] { return CountOf("/misc/progressTutorial/") == 1; }));
+    EXPECT_EQ(json::parse(RequestsTo("/misc/progressTutorial/")[0].body)["body"]["params"],
+              (json{{"bit_field", 10}}));
+    ASSERT_TRUE(
+        RunUntil([] { return vexa::platform::GameObject::Find("TutorialGarageOverlay") == nullptr; }));
+}
+
 }  // namespace
 }  // namespace vexa::game

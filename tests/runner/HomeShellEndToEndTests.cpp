@@ -5,7 +5,11 @@
 
 #include "app/modals/ConfirmationDialog.h"
 #include "data/ApplicationState.h"
+#include "data/IUiAnimationController.h"
+#include "data/MainSignals.h"
+#include "data/rows/AccountRows.h"
 #include "data/rows/ServerConfigRows.h"
+#include "data/stores/IEntityModel.h"
 #include "framework/Scenes.h"
 #include "framework/localisation/Translator.h"
 #include "home/shell/HomeView.h"
@@ -18,6 +22,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
+#include "platform/ioc/Context.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiDriver.h"
 
@@ -26,6 +31,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -298,6 +304,77 @@ TEST_F(HomeShellEndToEndTest, TheHomeTutorialStepsOpenInTurnAndTheNameChoiceLogs
         << "an accepted name logs in anew";
     EXPECT_EQ(nlohmann::json::parse(RequestsTo("/account/changeDisplayName/")[1].body)["body"],
               (nlohmann::json{{"params", {{"display_name", "NewRacer"}}}}));
+}
+
+// Closed, the reward-limitation notice gives the race button back and starts nothing.
+TEST_F(HomeShellEndToEndTest, TheRewardLimitationNoticeClosedGivesTheRaceButtonBack)
+{
+    std::ifstream file(testing::SourceFolder() / "testserver/scenarios/home_reward_limitation.json");
+    auto scenario = nlohmann::ordered_json::parse(file);
+    scenario["replies"]["/account/init"]["notification"]["Tutorial"][0]["progress"] = 0;
+    server.LoadScenarioText(scenario.dump());
+    StartClient();
+    ASSERT_TRUE(RunUntilHomeView());
+    auto* screen = engine->FindObjectOfType<home::shell::MainScreen>();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(RunFor(0.5));
+    ASSERT_TRUE(driver->Tap(screen->BattleButton()->GetGameObject().Path()));
+    home::shell::RaceRewardLimitationsInfoDialog* notice = nullptr;
+    ASSERT_TRUE(RunUntil([&] {
+        return (notice = engine->FindObjectOfType<home::shell::RaceRewardLimitationsInfoDialog>()) != nullptr;
+    }));
+    EXPECT_FALSE(screen->BattleButton()->IsInteractable()) << "the notice holds the race button";
+    ASSERT_TRUE(RunFor(0.5));
+    auto* close = notice->GetGameObject().FindChild("Content/BtnClose");
+    ASSERT_NE(close, nullptr);
+    ASSERT_TRUE(driver->Tap(close->Path()));
+    ASSERT_TRUE(RunUntil([&] {
+        return engine->FindObjectOfType<home::shell::RaceRewardLimitationsInfoDialog>() == nullptr &&
+               screen->BattleButton()->IsInteractable();
+    }));
+    ASSERT_TRUE(RunFor(0.5));
+    EXPECT_EQ(CountOf("/race/startMatchmaking/"), 0u);
+}
+
+// The congratulations step holds the header's reward animations back while it is open; a context switch
+// that takes it away lets them play again.
+TEST_F(HomeShellEndToEndTest, AfterAContextSwitchTakesAnOpenStepAwayARewardStillAnimates)
+{
+    std::ifstream file(testing::SourceFolder() / "testserver/scenarios/home_tutorial.json");
+    auto scenario = nlohmann::ordered_json::parse(file);
+    scenario["replies"]["/account/init"]["notification"]["Tutorial"][0]["progress"] = 0;
+    scenario.erase("notifications");
+    server.LoadScenarioText(scenario.dump());
+    StartClient();
+    ASSERT_TRUE(RunUntilHomeView());
+    // The step comes with a later tutorial row, once the header stands.
+    server.QueueNotification({{"Tutorial", {{{"id", 42}, {"progress", 256}, {"races", 4}}}}});
+    ASSERT_TRUE(
+        RunUntil([] { return vexa::platform::GameObject::Find("TutorialCompleteOverlay") != nullptr; }));
+    auto& root = vexa::platform::Context::Root()->GetInjector();
+    std::vector<UiAnimationTypes> animated;
+    const vexa::platform::SignalConnection onAnimation = root.Get<UiAnimationSignal>()->AddListener(
+        [&animated](UiAnimationTypes type, const std::shared_ptr<Entity>&, const std::shared_ptr<Entity>&) {
+            animated.push_back(type);
+        });
+    const auto bankAnimated = [&animated] {
+        return std::find(animated.begin(), animated.end(), UiAnimationTypes::Bank) != animated.end();
+    };
+    // The server clears the step meanwhile, so that the next Home opens none, and the bank changes.
+    server.QueueNotification({{"Tutorial", {{{"id", 42}, {"progress", 0}, {"races", 4}}}},
+                              {"Bank", {{{"id", 42}, {"soft", 250}, {"hard", 5}}}}});
+    const auto account = root.Get<IEntityModel>(ModelTypes::Account);
+    ASSERT_TRUE(RunUntil([&] {
+        const auto bank = account->GetElement<BankEntity>();
+        return bank != nullptr && bank->soft == 250;
+    }));
+    ASSERT_TRUE(RunFor(2.0));
+    EXPECT_FALSE(bankAnimated()) << "the open step holds it back";
+
+    root.Get<SwitchContextSignal>()->Dispatch(Scenes::Home);
+    ASSERT_TRUE(RunUntil([this] { return LogLinesContaining("scene    loaded MainScreen (7)") == 2; }));
+    EXPECT_EQ(vexa::platform::GameObject::Find("TutorialCompleteOverlay"), nullptr);
+    ASSERT_TRUE(RunUntil(bankAnimated)) << "the step's block outlived it";
 }
 
 }  // namespace

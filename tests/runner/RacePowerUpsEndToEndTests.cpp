@@ -280,7 +280,9 @@ TEST_F(RacePowerUpsEndToEndTest, TheCarsTakeTheirLanesByThePlayersCarTheDropsFal
         server.SendFrame(nlohmann::json::parse(R"([46, 1, "sfx_signal_horn_unknown", 0])"));
         ASSERT_TRUE(RunUntil([this] { return LogLinesContaining("sfx_signal_horn_unknown") >= 1; }));
         EXPECT_TRUE(Started().empty());
-        EXPECT_EQ(LogLinesContaining("Signal horn \"sfx_signal_horn_unknown\" not played"), 1u);
+        EXPECT_EQ(LogLinesContaining(
+                      "Signal horn \"sfx_signal_horn_unknown\" not played: the client has no such horn"),
+                  1u);
         StopClient();
     }
 }

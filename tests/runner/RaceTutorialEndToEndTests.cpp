@@ -141,5 +141,69 @@ TEST_F(RaceTutorialEndToEndTest, TheStepsOfATutorialRaceWaitForTheirOkOrTheAwait
     EXPECT_NE(vexa::platform::GameObject::Find("TutorialRaceOneStepTwoOverlay"), nullptr);
 }
 
+// The login of a new player plays the three tutorial races one after the other, each on its own socket. The
+// first step of a race comes with the race, while the versus overlay is still up.
+TEST_F(RaceTutorialEndToEndTest, TheThreeTutorialRacesOfANewPlayerPlayTheirStepsInTurn)
+{
+    LoadScenario("tutorial_races.json");
+    StartClient();
+    ASSERT_TRUE(WaitForOverlay("TutorialRaceOneStepOneOverlay")) << ::testing::PrintToString(Warnings());
+    EXPECT_FALSE(HudShown()) << "a tutorial race holds its HUD back";
+    ASSERT_TRUE(TapOk("TutorialRaceOneStepOneOverlay"));
+    ASSERT_TRUE(WaitForMessages(1));
+    EXPECT_EQ(PlayerMessages()[0], json::array({3}));
+    ASSERT_TRUE(RunUntil([this] { return HudShown(); }));
+
+    // Step 12, which the continue message brought, waits for the tune-up in slot 1.
+    ASSERT_TRUE(WaitForOverlay("TutorialRaceOneStepTwoOverlay"));
+    ASSERT_TRUE(TapOk("TutorialRaceOneStepTwoOverlay"));
+    ASSERT_TRUE(RunUntil([] { return race::logic::RaceTime::RunningTime > 5.0; }));
+    ASSERT_TRUE(TapNamed("BtnPowerUpSlot0"));
+    ASSERT_TRUE(WaitForMessages(2));
+    EXPECT_EQ(PlayerMessages()[1][2], 4);
+    ASSERT_TRUE(RunFor(0.5));
+    EXPECT_NE(vexa::platform::GameObject::Find("TutorialRaceOneStepTwoOverlay"), nullptr);
+    ASSERT_TRUE(TapNamed("BtnPowerUpSlot1"));
+    ASSERT_TRUE(WaitForMessages(3));
+    EXPECT_EQ(PlayerMessages()[2][2], 7);
+    ASSERT_TRUE(WaitForOverlayGone("TutorialRaceOneStepTwoOverlay"));
+    // The slots are blocked again.
+    ASSERT_TRUE(RunFor(2.0));
+    ASSERT_TRUE(TapNamed("BtnPowerUpSlot0"));
+    ASSERT_TRUE(RunFor(1.0));
+    EXPECT_EQ(PlayerMessages().size(), 3u) << "a blocked slot sends nothing";
+
+    // The result; the next tutorial race follows on a socket of its own, and its result the third.
+    for (std::size_t race = 2; race <= 3; ++race)
+    {
+        SCOPED_TRACE(race);
+        server.SendFrame(json::array({40}));
+        ASSERT_TRUE(RunUntil([&] { return LogLinesContaining("scene    loaded Race (4)") == race; }));
+        // Race two has no step: it is over once it is on screen.
+        if (race == 2)
+        {
+            ASSERT_TRUE(
+                RunUntil([this] { return LogLinesContaining("scene    unloaded VersusOverlay (66)") == 2; }));
+        }
+    }
+    EXPECT_EQ(CountOf("/race/startTrainingRace/"), 3u);
+
+    // Race three's pit-stop step closes when the pit flag, the server's answer to the toggle, turns on; the
+    // last step then shows the loading overlay.
+    ASSERT_TRUE(WaitForOverlay("TutorialRaceThreeStepTwoOverlay")) << ::testing::PrintToString(Warnings());
+    ASSERT_TRUE(TapOk("TutorialRaceThreeStepTwoOverlay"));
+    const std::size_t sent = PlayerMessages().size();
+    ASSERT_TRUE(TapNamed("TglPitStop"));
+    ASSERT_TRUE(WaitForMessages(sent + 1));
+    EXPECT_EQ(PlayerMessages()[sent][0], 1);
+    ASSERT_TRUE(WaitForOverlayGone("TutorialRaceThreeStepTwoOverlay"));
+    const std::size_t shown = LogLinesContaining("loading  overlay shown");
+    ASSERT_TRUE(WaitForOverlay("TutorialRaceThreeStepFiveOverlay"));
+    ASSERT_TRUE(TapOk("TutorialRaceThreeStepFiveOverlay"));
+    ASSERT_TRUE(WaitForMessages(sent + 2));
+    EXPECT_EQ(PlayerMessages()[sent + 1], json::array({3}));
+    ASSERT_TRUE(RunUntil([&] { return LogLinesContaining("loading  overlay shown") > shown; }));
+}
+
 }  // namespace
 }  // namespace vexa::game

@@ -7,12 +7,15 @@
 #include "data/ApplicationState.h"
 #include "data/MainSignals.h"
 #include "framework/Scenes.h"
+#include "framework/views/ModalManagers.h"
 #include "home/shell/HomeView.h"
 #include "home/shell/account/ChooseLanguageDialog.h"
+#include "home/shell/info/StartUpNewsDialog.h"
 #include "home/shell/settings/SettingsDialog.h"
 #include "platform/core/EngineTime.h"
 #include "platform/core/GameObject.h"
 #include "platform/device/IPreferences.h"
+#include "platform/device/UrlOpenerStandIn.h"
 #include "platform/ioc/Context.h"
 #include "platform/ui/UiDriver.h"
 
@@ -21,7 +24,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace vexa::game
 {
@@ -128,6 +133,43 @@ TEST_F(SettingsEndToEndTest, MusicSwitchedOffIsKeptWhenHomeIsLeftWithTheDialogOp
     ASSERT_TRUE(RunUntil([this] {
         return SettingsFileText().find("\"PlayMusic\":false") != std::string::npos;
     })) << SettingsFileText();
+}
+
+// The news dialog, as an inbox message of type "news" opens it, opens its link at once: a web address
+// reaches the browser, a local file does not.
+TEST_F(SettingsEndToEndTest, TheNewsDialogOpensItsLinkOnlyWhenItIsAWebAddress)
+{
+    StartClient();
+    ASSERT_TRUE(RunUntil([this] {
+        return ApplicationState::ActiveContext == ContextType::Home &&
+               engine->FindObjectOfType<home::shell::HomeView>() != nullptr;
+    }));
+    auto opener = std::dynamic_pointer_cast<vexa::platform::UrlOpenerStandIn>(client->Services().UrlOpener);
+    ASSERT_NE(opener, nullptr);
+    auto dialogs = vexa::platform::Context::Root()->GetInjector().Get<IDialogManager>();
+    struct Case
+    {
+        std::string Link;
+        std::vector<std::string> Opened;
+    };
+    const std::vector<Case> cases = {
+        {"https://news.example/today", {"https://news.example/today"}},
+        {"file:///etc/passwd", {"https://news.example/today"}},
+    };
+    for (const Case& item : cases)
+    {
+        SCOPED_TRACE(item.Link);
+        dialogs->Show({.SceneId = Scenes::StartUpNewsDialog,
+                       .ContextView = vexa::platform::Context::Newest()->ContextViewObject(),
+                       .Data = item.Link});
+        ASSERT_TRUE(RunUntil(
+            [this] { return engine->FindObjectOfType<home::shell::StartUpNewsDialog>() != nullptr; }));
+        EXPECT_EQ(opener->Opened(), item.Opened);
+        dialogs->CloseAll();
+        ASSERT_TRUE(RunUntil(
+            [this] { return engine->FindObjectOfType<home::shell::StartUpNewsDialog>() == nullptr; }));
+    }
+    EXPECT_EQ(opener->RefusedCount(), 0) << "the client refuses it before the browser would";
 }
 
 }  // namespace

@@ -277,6 +277,8 @@ TEST_F(TestServerTest, MalformedScenariosAreRejectedByName)
         {R"({"pongDelayMs": -1})", "pongDelayMs"},
         {R"({"pongDelayMs": 0.5})", "pongDelayMs"},
         {R"({"pongDelayMs": 60001})", "pongDelayMs"},
+        {R"({"race": [{"sections": 10, "laps": 1, "cars": [{"lapSeconds": [10]}], "socket": {}}]})",
+         "race[0].socket: must be a list"},
     };
     for (const auto& [text, expected] : cases)
     {
@@ -580,6 +582,46 @@ TEST_F(TestServerTest, AListOfRacesPlaysOneRacePerSocketInTurnAndTheLastRepeats)
             if (decoded[0] == 42 && decoded[1] == 0) driver = decoded[2].get<std::string>();
         }
         EXPECT_EQ(driver, expected);
+    }
+}
+
+TEST_F(TestServerTest, ARaceOfAListPlaysItsOwnSocketFramesAfterTheSharedOnes)
+{
+    Server->LoadScenarioText(R"({"socket": [{"on": "open", "frame": [60, 2, "race"]}], "race": [
+        {"on": 61, "sections": 10, "laps": 1, "cars": [{"name": "A", "lapSeconds": [10]}, {"name": "B", "lapSeconds": [11]}],
+         "socket": [{"on": "open", "frame": [39, 1, 1]}, {"on": 3, "frame": [39, 1, 2]}]},
+        {"on": 61, "sections": 10, "laps": 1, "cars": [{"name": "A", "lapSeconds": [10]}, {"name": "B", "lapSeconds": [11]}]}]})");
+    struct Case
+    {
+        const char* Name;
+        std::vector<json> Expected;
+    };
+    for (const Case& item :
+         std::vector<Case>{{"first race", {json::parse(R"([39, 1, 1])"), json::parse(R"([39, 1, 2])")}},
+                           {"second race", {}}})
+    {
+        SCOPED_TRACE(item.Name);
+        const auto client = Connect();
+        ASSERT_FALSE(client->UpgradeToWebSocket());
+        std::optional<std::vector<std::uint8_t>> frame = client->ReadFrame();
+        ASSERT_TRUE(frame);
+        EXPECT_EQ(json::from_msgpack(*frame), json::parse(R"([60, 2, "race"])"));
+        if (!item.Expected.empty())
+        {
+            frame = client->ReadFrame();
+            ASSERT_TRUE(frame);
+            EXPECT_EQ(json::from_msgpack(*frame), item.Expected[0]);
+        }
+        // The continue message, then the ready answer: a race's own frames come before its stream.
+        ASSERT_FALSE(client->SendFrame(json::to_msgpack(json::array({3}))));
+        ASSERT_FALSE(client->SendFrame(json::to_msgpack(json::array({61}))));
+        frame = client->ReadFrame();
+        ASSERT_TRUE(frame);
+        const json next = json::from_msgpack(*frame);
+        if (item.Expected.empty())
+            EXPECT_EQ(next[0], 15) << "the second race has no step";
+        else
+            EXPECT_EQ(next, item.Expected[1]);
     }
 }
 

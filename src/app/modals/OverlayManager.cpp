@@ -93,6 +93,27 @@ void OverlayManager::CloseAll()
     for (const auto& request : dropped) ReleaseAnimationBlock(*request);
 }
 
+void OverlayManager::CloseAllBut(GameObject* contextView)
+{
+    std::deque<std::shared_ptr<OverlayRequest>> kept;
+    for (const auto& request : std::exchange(_queue, {}))
+    {
+        if (request->Modal->ContextView.Get() == contextView && ContextViewExists(*request->Modal))
+            kept.push_back(request);
+        else
+            ReleaseAnimationBlock(*request);
+    }
+    _queue = std::move(kept);
+    if (_currentModal != nullptr && _currentModal->Modal->ContextView.Get() == contextView &&
+        ContextViewExists(*_currentModal->Modal))
+        return;
+    RemoveCurrent();
+    if (_queue.empty()) return;
+    std::shared_ptr<OverlayRequest> next = _queue.front();
+    _queue.pop_front();
+    StartOverlay(next);
+}
+
 void OverlayManager::OnSwitchContext(std::int32_t sceneId)
 {
     // Forgotten, not removed: its roots go with the scene being switched to. One still loading keeps its

@@ -28,6 +28,7 @@ public:
     std::any RetrieveDataForId(std::int32_t sceneId) const override;
     // Drops the current and every queued overlay; hidden dialogs, the popup and the main view stay hidden.
     void CloseAll() override;
+    void CloseAllBut(vexa::platform::GameObject* contextView) override;
     // The return value is not used: overlays have no callback.
     void Close(const ModalResult& returnValue) override;
     void OnSwitchContext(std::int32_t sceneId) override;

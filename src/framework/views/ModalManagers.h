@@ -65,6 +65,9 @@ public:
                       std::any data, std::function<void()> finishCallback) = 0;
     virtual std::any RetrieveDataForId(std::int32_t sceneId) const = 0;
     virtual void CloseAll() = 0;
+    // Closes every overlay but those shown under `contextView`, which stay in their order, the first of them
+    // shown next. One that keeps no queue closes them all.
+    virtual void CloseAllBut(vexa::platform::GameObject* /*contextView*/) { CloseAll(); }
     virtual void Close(const ModalResult& returnValue) = 0;
     virtual void OnSwitchContext(std::int32_t sceneId) = 0;
 };

@@ -1,5 +1,6 @@
 #include "home/garage/CarCustomizationChooserMediator.h"
 
+#include "framework/assets/SignalHornClips.h"
 #include "framework/views/OwnerLife.h"
 #include "framework/views/StoreRows.h"
 #include "home/garage/GarageSounds.h"
@@ -63,7 +64,7 @@ void CarCustomizationChooserMediator::OnColorChosen(
 
 void CarCustomizationChooserMediator::OnCustomPlaySound(std::string_view name)
 {
-    if (SoundManager && IsHornClip(name)) SoundManager->PlayEffect(name);
+    if (SoundManager && IsSignalHornClip(name)) SoundManager->PlayEffect(name);
 }
 
 }  // namespace vexa::game::home::garage

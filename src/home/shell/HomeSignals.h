@@ -146,10 +146,11 @@ VEXA_NOTIFICATION(DeliverTeamInfoSignal, std::shared_ptr<TeamEntity>,
 VEXA_NOTIFICATION(DeliverTeamStreamSignal, std::vector<std::shared_ptr<TeamStreamEntity>>);
 VEXA_NOTIFICATION(DeliverUserInfoSignal, std::shared_ptr<UserInfoVo>);
 VEXA_NOTIFICATION(DeliverMatchHistorySignal, std::vector<std::shared_ptr<RaceHistoryEntity>>);
+// Each board comes with whether it is the local one.
 VEXA_NOTIFICATION(DeliverUserTrophiesLeaderboardSignal,
-                  std::vector<std::shared_ptr<ResultUserTrophyLeaderboardEntity>>);
+                  std::vector<std::shared_ptr<ResultUserTrophyLeaderboardEntity>>, bool);
 VEXA_NOTIFICATION(DeliverTeamTrophiesLeaderboardSignal,
-                  std::vector<std::shared_ptr<ResultTeamTrophyLeaderboardEntity>>);
+                  std::vector<std::shared_ptr<ResultTeamTrophyLeaderboardEntity>>, bool);
 VEXA_NOTIFICATION(EquipCardSignal, std::uint32_t);
 VEXA_NOTIFICATION(StartEquipCardSignal);
 VEXA_NOTIFICATION(FinishEquipCardSignal);

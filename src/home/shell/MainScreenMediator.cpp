@@ -65,7 +65,8 @@ void MainScreenMediator::OnRegister()
     RecountBadge();
     if (ShowLoadingOverlaySignal) ShowLoadingOverlaySignal->Dispatch(false);
     auto offer = RowOf<SpecialShopOfferSlotEntity>(AccountModel);
-    if (offer && offer->special_shop_offer_id > 0 && ServerModel &&
+    // A bought offer is not advertised: its purchase would be refused after the store took the payment.
+    if (offer && offer->special_shop_offer_id > 0 && offer->purchased == 0 && ServerModel &&
         offer->ExpiresDateTime > ServerModel->GetTime() && offer->show_in_popup)
         ShowDialog({.SceneId = Scenes::SpecialOfferInfoDialog, .DoNotShowWhenOtherIsOpen = true});
     if (auto tutorial = RowOf<TutorialEntity>(AccountModel)) OnTutorialChanged(tutorial);

@@ -104,6 +104,14 @@ void GetShopOffersCommand::OnCompleted(const EntityList& entities)
                              });
 }
 
+void GetShopOffersCommand::OnFailed(const EntityList* entities)
+{
+    // Held through the call: the announcement may end the Home context, and with it this command's signal.
+    auto failed = GetShopOffersFailedSignal.Shared();
+    RemoteCommand::OnFailed(entities);
+    if (failed) failed->Dispatch();
+}
+
 void GetShopOffersCommand::OnStoreAnswer(const vexa::platform::StoreInitResult& result)
 {
     if (!_waitingForStore || !IsRetained())

@@ -8,6 +8,7 @@
 #include "home/shell/HomeSignals.h"
 #include "home/shell/IInAppPurchaseController.h"
 #include "home/shell/ITimerManager.h"
+#include "home/shop/ShopSignals.h"
 #include "platform/device/DeviceInfo.h"
 #include "platform/device/IStoreBilling.h"
 #include "platform/ioc/Inject.h"
@@ -23,7 +24,7 @@ namespace vexa::game::home::shop
 // the store has answered, each with its store product. The store gets 10 s: a silent one leaves the shop
 // without its real-money offers and the special offer, and its late answer is ignored. The first answer
 // initialises the in-app purchase controller. A second fetch while one waits (for the server or the store)
-// is dropped.
+// is dropped. A failed fetch is announced, so that the shop does not wait for it.
 class GetShopOffersCommand : public RemoteCommand
 {
 public:
@@ -33,6 +34,7 @@ public:
     vexa::platform::Inject<IEntityModel> AccountModel{this, ModelTypes::Account};
     vexa::platform::Inject<shell::DeliverShopOffersSignal> DeliverShopOffersSignal{this};
     vexa::platform::Inject<shell::DeliverSpecialShopOfferSignal> DeliverSpecialShopOfferSignal{this};
+    vexa::platform::Inject<shop::GetShopOffersFailedSignal> GetShopOffersFailedSignal{this};
     vexa::platform::Inject<shell::IInAppPurchaseController> InAppPurchaseController{this};
     vexa::platform::Inject<IEntityModel> ShopModel{this, ModelTypes::Shop};
     vexa::platform::Inject<shell::ITimerManager> TimerManager{this};
@@ -51,6 +53,7 @@ public:
 
 protected:
     void OnCompleted(const EntityList& entities) override;
+    void OnFailed(const EntityList* entities) override;
 
 private:
     void OnStoreAnswer(const vexa::platform::StoreInitResult& result);

@@ -2,7 +2,9 @@
 
 #include "home/shell/IInAppPurchaseController.h"
 #include "home/shop/InAppPurchaseController.h"
+#include "home/shop/ShopSignals.h"
 #include "platform/ioc/Injector.h"
+#include "platform/ioc/SignalBindings.h"
 
 namespace vexa::game::home::shop
 {
@@ -10,6 +12,7 @@ namespace vexa::game::home::shop
 void ShopBindings::Bind(vexa::platform::Injector& injector)
 {
     injector.Bind<shell::IInAppPurchaseController>().To<InAppPurchaseController>().ToSingleton();
+    vexa::platform::BindUnbound<GetShopOffersFailedSignal>(injector);
 }
 
 }  // namespace vexa::game::home::shop

@@ -8,7 +8,8 @@ class Injector;
 namespace vexa::game::home::shop
 {
 
-// What the shop area adds to each Home context: the purchase controller behind the shell's interface.
+// What the shop area adds to each Home context: the purchase controller behind the shell's interface and
+// the announcement of a failed offer fetch.
 class ShopBindings
 {
 public:

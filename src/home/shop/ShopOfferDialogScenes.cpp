@@ -6,6 +6,8 @@
 #include "home/shop/BoosterShopOfferInfoDialog.h"
 #include "home/shop/BoosterShopOfferPurchaseDialogView.h"
 #include "home/shop/DailyShopOfferPurchaseDialogView.h"
+#include "home/shop/ShopTiles.h"
+#include "home/shop/SpecialOfferInfoDialogView.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
 
@@ -77,6 +79,36 @@ void ShopOfferDialogScenes::BuildBoosterShopOfferInfoDialog(vexa::platform::Scen
                                         .BtnOk = ok.Button});
 }
 
+void ShopOfferDialogScenes::BuildSpecialOfferInfoDialog(vexa::platform::Scene& scene)
+{
+    const auto frame = modals::ModalScenes::BuildDialogFrame(scene, {1000.0f, 1100.0f});
+    auto& title = AddText(frame.Content, "OfferTitle", {-150.0f, 400.0f}, {600.0f, 70.0f}, 40.0f);
+    auto& value = AddText(frame.Content, "TxtValue", {330.0f, 400.0f}, {300.0f, 70.0f}, 40.0f);
+    ConsumableItem& row0 = ShopTiles::BuildConsumableItem(frame.Content, {0.0f, 260.0f});
+    ConsumableItem& row1 = ShopTiles::BuildConsumableItem(frame.Content, {0.0f, 130.0f});
+    ConsumableItem& row2 = ShopTiles::BuildConsumableItem(frame.Content, {0.0f, 0.0f});
+    auto& antimatter = AddImage(frame.Content, "SpAntimatter", {0.0f, 0.0f}, {40.0f, 40.0f});
+    auto& credits = AddImage(frame.Content, "SpCredits", {0.0f, 0.0f}, {40.0f, 40.0f});
+    antimatter.GetGameObject().SetActive(false);
+    credits.GetGameObject().SetActive(false);
+    auto& timer =
+        AddText(frame.Content, "TxtSpecialOffersTimerInfo", {0.0f, -200.0f}, {900.0f, 60.0f}, 32.0f);
+    const LabelledButton shop =
+        AddLabelledButton(frame.Content, "BtnPurchase", {0.0f, -400.0f}, {500.0f, 120.0f},
+                          vexa::platform::Color{0.95f, 0.6f, 0.1f, 1.0f});
+    frame.Root.AddComponent<SpecialOfferInfoDialogView>(
+        SpecialOfferInfoDialogViewParts{.OfferTitle = title,
+                                        .ConsumableItem0 = row0,
+                                        .ConsumableItem1 = row1,
+                                        .ConsumableItem2 = row2,
+                                        .TxtValue = value,
+                                        .SpAntimatter = antimatter,
+                                        .SpCredits = credits,
+                                        .TxtSpecialOffersTimerInfo = timer,
+                                        .TxtBtnLabel = shop.Label,
+                                        .BtnPurchase = shop.Button});
+}
+
 void ShopOfferDialogScenes::Register(vexa::platform::SceneManager& scenes)
 {
     scenes.RegisterScene(Scenes::BoosterShopOfferInfoDialog,
@@ -88,6 +120,9 @@ void ShopOfferDialogScenes::Register(vexa::platform::SceneManager& scenes)
     scenes.RegisterScene(Scenes::BoosterShopOfferPurchaseDialog,
                          std::string(Scenes::NameOf(Scenes::BoosterShopOfferPurchaseDialog)),
                          &ShopOfferDialogScenes::BuildBoosterShopOfferPurchaseDialog);
+    scenes.RegisterScene(Scenes::SpecialOfferInfoDialog,
+                         std::string(Scenes::NameOf(Scenes::SpecialOfferInfoDialog)),
+                         &ShopOfferDialogScenes::BuildSpecialOfferInfoDialog);
 }
 
 }  // namespace vexa::game::home::shop

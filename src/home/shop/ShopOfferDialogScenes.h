@@ -19,7 +19,9 @@ public:
     static void BuildDailyShopOfferPurchaseDialog(vexa::platform::Scene& scene);
     // Scene 53.
     static void BuildBoosterShopOfferInfoDialog(vexa::platform::Scene& scene);
-    // Registers scenes 20, 30 and 53 under their ids and names.
+    // Scene 42.
+    static void BuildSpecialOfferInfoDialog(vexa::platform::Scene& scene);
+    // Registers scenes 20, 30, 42 and 53 under their ids and names.
     static void Register(vexa::platform::SceneManager& scenes);
 };
 

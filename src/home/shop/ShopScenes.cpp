@@ -8,6 +8,7 @@
 #include "home/shop/InsufficientAntimatterDialog.h"
 #include "home/shop/InsufficientCreditsDialog.h"
 #include "home/shop/ShopOfferDialogScenes.h"
+#include "home/shop/ShopScreenScene.h"
 #include "home/shop/ToolboxContentInfoDialog.h"
 #include "home/shop/ToolboxOfferPurchaseDialog.h"
 #include "platform/core/GameObject.h"
@@ -184,6 +185,8 @@ void ShopScenes::Register(vexa::platform::SceneManager& scenes)
     scenes.RegisterScene(Scenes::ToolboxOfferPurchaseDialog, name(Scenes::ToolboxOfferPurchaseDialog),
                          &ShopScenes::BuildToolboxOfferPurchaseDialog);
     ShopOfferDialogScenes::Register(scenes);
+    // Over the shell's empty screen.
+    scenes.RegisterScene(Scenes::ShopScreen, name(Scenes::ShopScreen), &ShopScreenScene::Build);
 }
 
 }  // namespace vexa::game::home::shop

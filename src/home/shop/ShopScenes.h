@@ -25,7 +25,8 @@ public:
     static void BuildToolboxContentInfoDialog(vexa::platform::Scene& scene);
     // Scene 47.
     static void BuildToolboxOfferPurchaseDialog(vexa::platform::Scene& scene);
-    // Registers scenes 21, 29, 32, 33, 46 and 47 under their ids and names.
+    // Registers the shop screen (5) and scenes 20, 21, 29, 30, 32, 33, 42, 46, 47 and 53 under their ids
+    // and names.
     static void Register(vexa::platform::SceneManager& scenes);
 };
 

@@ -19,6 +19,7 @@
 #include "home/team/inbox/AchievementFriendInviteItem.h"
 #include "home/team/inbox/UserProfileAchievements.h"
 #include "home/team/inbox/UserProfileInbox.h"
+#include "home/team/leaderboard/LeaderboardScenes.h"
 #include "home/team/logo/ColorChooserPopup.h"
 #include "home/team/logo/TeamLogoChooserDialog.h"
 #include "home/team/menu/ChoseFriendlyRaceTypeDialog.h"
@@ -955,6 +956,7 @@ void TeamScenes::Register(vexa::platform::SceneManager& scenes)
     scenes.RegisterScene(Scenes::UserContextMenuPopup, name(Scenes::UserContextMenuPopup),
                          &BuildUserContextMenuPopup);
     TeamProfileScenes::Register(scenes);
+    LeaderboardScenes::Register(scenes);
 }
 
 }  // namespace vexa::game::home::team

@@ -330,7 +330,9 @@ void RaceController::OnStartPosition(const StartPositionStatsVo& start)
     if (RaceAnimationController) RaceAnimationController->SetStartPosition(_messages.Make(start));
     if (StartPositionSignal) StartPositionSignal->Dispatch(start);
     if (ShowLoadingOverlaySignal) ShowLoadingOverlaySignal->Dispatch(false);
-    if (OverlayManager) OverlayManager->CloseAll();
+    // The versus overlay and whatever came before the race go; a tutorial step the race has already
+    // announced stays and opens.
+    if (OverlayManager) OverlayManager->CloseAllBut(ContextView.Get());
 }
 
 void RaceController::OnRaceReset()

@@ -2,6 +2,7 @@
 
 #include "data/rows/PowerUpIds.h"
 #include "framework/NLog.h"
+#include "framework/assets/SignalHornClips.h"
 #include "framework/views/OwnerLife.h"
 #include "platform/core/Transform.h"
 #include "platform/math/Vector3.h"
@@ -51,11 +52,6 @@ Muzzle MuzzleOf(std::uint32_t powerUpId)
     }
 }
 
-bool IsRaceSoundClip(std::string_view name)
-{
-    return std::any_of(RaceSoundClips.begin(), RaceSoundClips.end(),
-                       [name](const RaceSoundClip& clip) { return clip.Name == name; });
-}
 }  // namespace
 
 RaceCarView::RaceCarView(RaceCarViewParts parts, logic::Participant participant, RaceCarParticles particles,
@@ -360,10 +356,11 @@ void RaceCarView::PlaySignalHorn(std::string_view id, bool isRelevant)
         .SetOnComplete([hornCanvas] {
             if (auto* group = hornCanvas.Get()) group->SetAlpha(0.0f);
         });
-    // The server names the clip; only one the race has is played.
-    if (!IsRaceSoundClip(id))
+    // The server names the clip; only a shipped horn is played.
+    if (!IsSignalHornClip(id))
     {
-        NLog::LogWarningFormat("Signal horn \"{0}\" not played: the race has no such clip", std::string(id));
+        NLog::LogWarningFormat("Signal horn \"{0}\" not played: the client has no such horn",
+                               std::string(id));
         return;
     }
     PlayOneShot(id);

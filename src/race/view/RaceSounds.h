@@ -16,7 +16,7 @@ struct RaceSoundClip
     float Seconds;
 };
 
-inline constexpr std::array<RaceSoundClip, 74> RaceSoundClips{{
+inline constexpr std::array<RaceSoundClip, 71> RaceSoundClips{{
     {"sfx_race_start_ambient_loop", 8.0f},
     {"sfx_race_countdown", 4.0f},
     {"sfx_race_elimination_wall_countdown", 5.0f},
@@ -88,9 +88,6 @@ inline constexpr std::array<RaceSoundClip, 74> RaceSoundClips{{
     {"sfx_powerups_shock_emitter_start", 0.9f},
     {"sfx_powerups_teleport", 1.0f},
     {"sfx_powerups_tune_up", 1.5f},
-    {"sfx_signal_horn_classic", 1.2f},
-    {"sfx_signal_horn_fanfare", 1.2f},
-    {"sfx_signal_horn_truck", 1.2f},
 }};
 
 // The race camera's slow motion at the race end: slowing down and speeding up again.

@@ -518,6 +518,13 @@ TEST_F(ModalManagerTest, EveryOverlayReleasesItsAnimationBlockExactlyOnce)
              _overlays->OnSwitchContext(1);
              _loader->Fail(_loader->Requests.size() - 1);
          }},
+        {"queued under another context view, dropped by CloseAllBut",
+         [this] {
+             _overlays->Show(59, _home, false, {}, {});
+             _overlays->Show(66, nullptr, false, {}, {});
+             _overlays->CloseAllBut(_home);
+             _loader->Finish(_loader->Requests.size() - 1);
+         }},
         {"scene failing to load, the next one starting",
          [this] {
              _overlays->Show(59, nullptr, false, {}, {});
@@ -534,6 +541,48 @@ TEST_F(ModalManagerTest, EveryOverlayReleasesItsAnimationBlockExactlyOnce)
         _animations->Unblocks = 0;
         test.run();
         EXPECT_GT(_animations->Blocks, 0);
+        EXPECT_EQ(_animations->Unblocks, _animations->Blocks);
+        _overlays->CloseAll();
+    }
+}
+
+// The race's start closes what came before it (the versus overlay, under the Main context view) but keeps the
+// overlays the race itself has asked for, in their order.
+TEST_F(ModalManagerTest, CloseAllButKeepsTheOverlaysOfTheGivenContextViewAndShowsTheFirstOfThem)
+{
+    struct Case
+    {
+        const char* Name;
+        std::vector<std::pair<std::int32_t, GameObject*>> Shown;
+        // The scenes loaded after the call, in turn as each closes.
+        std::vector<std::int32_t> Next;
+    };
+    const std::vector<Case> cases = {
+        {"current of another view, the view's own queued",
+         {{66, nullptr}, {81, _home}, {59, nullptr}, {82, _home}},
+         {81, 82}},
+        {"current of the view stays", {{81, _home}, {66, nullptr}, {82, _home}}, {82}},
+        {"nothing of the view", {{66, nullptr}, {59, nullptr}}, {}},
+    };
+    for (const Case& item : cases)
+    {
+        SCOPED_TRACE(item.Name);
+        _loader->Requests.clear();
+        for (const auto& [scene, view] : item.Shown) _overlays->Show(scene, view, true, {}, {});
+        _loader->Finish(0);
+        const bool currentKept = item.Shown.front().second == _home;
+        _overlays->CloseAllBut(_home);
+        if (currentKept) _overlays->Close(ModalResult{});
+        std::vector<std::int32_t> loaded;
+        // Each close starts the next one.
+        for (std::size_t next = 1; next < _loader->Requests.size(); ++next)
+        {
+            loaded.push_back(_loader->Requests[next].SceneId);
+            EXPECT_EQ(_loader->Requests[next].ContextView.Get(), _home);
+            _loader->Finish(next);
+            _overlays->Close(ModalResult{});
+        }
+        EXPECT_EQ(loaded, item.Next);
         EXPECT_EQ(_animations->Unblocks, _animations->Blocks);
         _overlays->CloseAll();
     }

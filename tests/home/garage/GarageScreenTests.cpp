@@ -359,7 +359,7 @@ TEST_F(GarageScreenTest, AHornTilePlaysOnlyAShippedHorn)
     const auto played = [this] { return sound->Events().size(); };
     const std::size_t before = played();
     Tap(*chooser->Tiles()[0]);
-    EXPECT_EQ(played(), before + 1) << "sfx_horn_classic";
+    EXPECT_EQ(played(), before + 1) << "sfx_signal_horn_classic";
     Tap(*chooser->Tiles()[1]);
     EXPECT_EQ(played(), before + 1) << "an item naming another clip plays nothing";
     EXPECT_EQ(chooser->Chosen()->id, 42u) << "but is chosen";

@@ -3,6 +3,7 @@
 #include "data/MainSignals.h"
 #include "framework/localisation/Translator.h"
 #include "framework/assets/AssetTemplates.h"
+#include "framework/assets/SignalHornClips.h"
 #include "framework/assets/ResourceInstanceProvider.h"
 #include "home/garage/GarageBindings.h"
 #include "home/garage/GarageScenes.h"
@@ -11,8 +12,6 @@
 #include "home/shell/HomeEnums.h"
 #include "home/shop/ShopScenes.h"
 #include "platform/ioc/IPool.h"
-
-#include <span>
 
 namespace vexa::game::home::testing
 {
@@ -141,9 +140,9 @@ GarageFixture::GarageFixture()
 {
     UseShippedTexts();
     areaBindings = &garage::GarageBindings::Bind;
-    for (const auto& clips : {std::span<const garage::GarageSoundClip>(garage::GarageSoundClips),
-                              std::span<const garage::GarageSoundClip>(garage::GarageHornClips)})
-        for (const auto& clip : clips) sound->RegisterClip(std::string(clip.Name), clip.Seconds);
+    for (const auto& clip : garage::GarageSoundClips)
+        sound->RegisterClip(std::string(clip.Name), clip.Seconds);
+    for (const auto& clip : SignalHornClips) sound->RegisterClip(std::string(clip.Name), clip.Seconds);
     progression->id = 42;
     progression->player_level = 3;
     progression->reward_level = 2;
@@ -248,7 +247,7 @@ std::shared_ptr<CustomizationEntity> GarageFixture::AddCustomization(std::uint32
     item->price_hard = price;
     item->data = std::move(data);
     item->car_id = carId;
-    item->name = item->type == "signal_horn" ? (id == 41 ? "sfx_horn_classic" : "sfx_ui_tap")
+    item->name = item->type == "signal_horn" ? (id == 41 ? "sfx_signal_horn_classic" : "sfx_ui_tap")
                                              : "item" + std::to_string(id);
     gameData->AddOrUpdate(item);
     return item;

@@ -115,6 +115,7 @@ void ShopFixture::StartShop()
         injector.Bind<OfferSlotNotificationSignal>().ToSingleton().CrossContext();
         injector.Bind<CollectionCardNotificationSignal>().ToSingleton().CrossContext();
         injector.Bind<ActiveBoosterNotificationSignal>().ToSingleton().CrossContext();
+        injector.Bind<SpecialShopOfferSlotNotificationSignal>().ToSingleton().CrossContext();
         injector.Bind<TutorialNotificationSignal>().ToSingleton().CrossContext();
     };
     ASSERT_NO_FATAL_FAILURE(StartMain());

@@ -7,6 +7,7 @@
 #include "race/view/RacePlaybackFixture.h"
 
 #include "data/rows/CardRows.h"
+#include "framework/assets/SignalHornClips.h"
 #include "platform/ioc/Context.h"
 #include "platform/ioc/ContextView.h"
 #include "platform/ioc/Injector.h"
@@ -72,6 +73,7 @@ protected:
     {
         for (const auto& clip : view::RaceSoundClips)
             sound->RegisterClip(std::string(clip.Name), clip.Seconds);
+        for (const auto& clip : SignalHornClips) sound->RegisterClip(std::string(clip.Name), clip.Seconds);
         context = &root->AddComponent<vexa::platform::ContextView>().StartContext<CarViewsContext>(*injector);
     }
 

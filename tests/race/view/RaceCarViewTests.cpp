@@ -654,7 +654,7 @@ TEST_F(RaceCarViewTest, AShieldDurationUpdateHitsTheBubbleOfTheCarItRunsOn)
     EXPECT_LT(bubble.GetTransform().LocalScale().x, 0.9f) << "it springs back from smaller";
 }
 
-TEST_F(RaceCarViewTest, OnlyTheCarThatHonkedPlaysItsHornAndOnlyAClipTheRaceHas)
+TEST_F(RaceCarViewTest, OnlyTheCarThatHonkedPlaysItsHornAndOnlyAShippedHorn)
 {
     CaptureWarnings();
     logic::SignalHornStatsVo horn;
@@ -667,7 +667,7 @@ TEST_F(RaceCarViewTest, OnlyTheCarThatHonkedPlaysItsHornAndOnlyAClipTheRaceHas)
     engine.AdvanceSeconds(1.3);
     EXPECT_FLOAT_EQ(OpponentView().Parts().HornCanvas->Alpha(), 0.0f) << "gone after two pulses";
 
-    for (const char* unknown : {"sfx_no_such_horn", "../../sounds/horn", ""})
+    for (const char* unknown : {"sfx_no_such_horn", "../../sounds/horn", "", "sfx_race_countdown"})
     {
         SCOPED_TRACE(unknown);
         warnings.clear();

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "home/shell/HomeSignals.h"
+#include "home/team/leaderboard/TrophiesLeaderboardCommand.h"
+#include "platform/ioc/Inject.h"
+
+#include <memory>
+#include <string_view>
+
+namespace vexa::game::home::team
+{
+
+// The players' trophies board, global or local, delivered in the server's order (an empty list when it has no
+// rows).
+class GetUserTrophiesLeaderboardCommand : public TrophiesLeaderboardCommand
+{
+public:
+    vexa::platform::Inject<shell::DeliverUserTrophiesLeaderboardSignal> DeliverUserTrophiesLeaderboardSignal{
+        this};
+
+protected:
+    std::string_view Path() const override;
+    void Deliver(const EntityList& entities, bool local) override;
+    std::weak_ptr<TrophiesLeaderboardCommand>& Sending() const override { return SendingBoard; }
+
+private:
+    static inline std::weak_ptr<TrophiesLeaderboardCommand> SendingBoard;
+};
+
+}  // namespace vexa::game::home::team
