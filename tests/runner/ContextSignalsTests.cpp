@@ -37,22 +37,19 @@ std::map<std::string, std::string> ExpectedUnreached()
     add("fires once, and the start-up has fired it", "StartupSignal");
     add("nothing listens to it",
         "InputSubmitSignal PowerUpSelectedSignal RaceResetSignal SwitchCameraTargetSignal");
-    // The context switch while a context exits, an open dialog, the race result overlay, the toolbox rewards
-    // overlay.
+    // The context switch while a context exits, the race result overlay, the toolbox rewards overlay.
     add("heard only at a moment no walk stops at",
         "ChallengeFinishedSignal ChallengeSlotNotificationSignal FinishedExitContextSignal "
-        "GoBackSignal OpenToolboxRequestFailedSignal OpponentRematchRequestSignal "
-        "RunningChallengeUpdatedSignal");
+        "OpenToolboxRequestFailedSignal OpponentRematchRequestSignal RunningChallengeUpdatedSignal");
     add("its command comes with a screen not built yet", "LevelUpPerkSignal");
     add("its listeners come with screens not built yet",
         "BankNotificationSignal CardOfferSlotNotificationSignal DeliverFoundUserSignal "
-        "DeliverMatchHistorySignal "
-        "DeliverTeamInfoSignal DeliverTeamTrophiesLeaderboardSignal DeliverUserInfoSignal "
+        "DeliverTeamInfoSignal DeliverTeamTrophiesLeaderboardSignal "
         "DeliverUserTrophiesLeaderboardSignal FacebookStatusChanged GameServiceStatusChanged "
         "LeagueSummaryCardInfoSignal OfferSlotNotificationSignal OpenToolboxRequestCompleteSignal "
-        "ProfileChangeCarSignal RoleChangedSignal StartedRaceSignal "
-        "TeamMemberPerformanceSignal TeamStreamDonationLimitReachedSignal "
-        "TeamStreamItemUpdatedSignal TeamTokensToolboxNotificationSignal TrophiesNotificationSignal");
+        "RoleChangedSignal StartedRaceSignal TeamMemberPerformanceSignal "
+        "TeamStreamDonationLimitReachedSignal TeamStreamItemUpdatedSignal "
+        "TeamTokensToolboxNotificationSignal TrophiesNotificationSignal");
     return expected;
 }
 
@@ -119,6 +116,9 @@ TEST_F(ContextSignalsTest, EverySignalBoundInAContextReachesAListenerOrACommand)
         ASSERT_TRUE(Tap(&view->Tab(static_cast<int>(screen))->GetGameObject()));
         ASSERT_TRUE(RunFor(1.0));
     }
+    // The own profile, from the main screen's player button.
+    ASSERT_TRUE(TapNamed("BtnUser"));
+    ASSERT_TRUE(RunFor(1.0));
     ASSERT_NO_FATAL_FAILURE(Walk("Home"));
 
     // A race, with its HUD and its track.

@@ -31,7 +31,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -309,8 +308,7 @@ TEST_F(HomeShellEndToEndTest, TheHomeTutorialStepsOpenInTurnAndTheNameChoiceLogs
 // Closed, the reward-limitation notice gives the race button back and starts nothing.
 TEST_F(HomeShellEndToEndTest, TheRewardLimitationNoticeClosedGivesTheRaceButtonBack)
 {
-    std::ifstream file(testing::SourceFolder() / "testserver/scenarios/home_reward_limitation.json");
-    auto scenario = nlohmann::ordered_json::parse(file);
+    auto scenario = ScenarioJson("home_reward_limitation.json");
     scenario["replies"]["/account/init"]["notification"]["Tutorial"][0]["progress"] = 0;
     server.LoadScenarioText(scenario.dump());
     StartClient();
@@ -340,8 +338,7 @@ TEST_F(HomeShellEndToEndTest, TheRewardLimitationNoticeClosedGivesTheRaceButtonB
 // that takes it away lets them play again.
 TEST_F(HomeShellEndToEndTest, AfterAContextSwitchTakesAnOpenStepAwayARewardStillAnimates)
 {
-    std::ifstream file(testing::SourceFolder() / "testserver/scenarios/home_tutorial.json");
-    auto scenario = nlohmann::ordered_json::parse(file);
+    auto scenario = ScenarioJson("home_tutorial.json");
     scenario["replies"]["/account/init"]["notification"]["Tutorial"][0]["progress"] = 0;
     scenario.erase("notifications");
     server.LoadScenarioText(scenario.dump());

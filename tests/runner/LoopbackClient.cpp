@@ -5,7 +5,10 @@
 #include "data/api/RemoteCommand.h"
 #include "framework/localisation/Translator.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
+#include <fstream>
 
 namespace vexa::game::testing
 {
@@ -47,6 +50,17 @@ void LoopbackClient::Close()
 void LoopbackClient::LoadScenario(std::string_view fileName)
 {
     server.LoadScenarioFile(_sourceFolder / "testserver/scenarios" / fileName);
+}
+
+nlohmann::ordered_json LoopbackClient::ScenarioJson(std::string_view fileName) const
+{
+    std::ifstream file(_sourceFolder / "testserver/scenarios" / fileName);
+    return nlohmann::ordered_json::parse(file);
+}
+
+void LoopbackClient::LoadScenarioJson(const nlohmann::ordered_json& scenario)
+{
+    server.LoadScenarioText(scenario.dump());
 }
 
 bool LoopbackClient::MakeClient(const ClientSetup& setup)

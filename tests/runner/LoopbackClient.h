@@ -13,6 +13,8 @@
 #include "runner/GameClient.h"
 #include "testserver/TestServer.h"
 
+#include <nlohmann/json_fwd.hpp>
+
 #include <chrono>
 #include <cstddef>
 #include <filesystem>
@@ -55,6 +57,10 @@ public:
 
     // A scenario file of testserver/scenarios.
     void LoadScenario(std::string_view fileName);
+    // A scenario file read in its own member order, for a test to change before the server takes it.
+    nlohmann::ordered_json ScenarioJson(std::string_view fileName) const;
+    void LoadScenarioJson(const nlohmann::ordered_json& scenario);
+    void LoadScenarioJson(std::string_view) = delete;  // a file name goes to LoadScenario
     // Makes and starts a fresh client (a running one is stopped first); false, with the client's startup
     // error, when it could not start.
     bool MakeClient(const ClientSetup& setup);

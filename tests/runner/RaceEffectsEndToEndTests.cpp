@@ -26,7 +26,6 @@
 #include <functional>
 #include <tuple>
 #include <vector>
-#include <fstream>
 #include <string>
 
 namespace vexa::game
@@ -55,8 +54,7 @@ protected:
     // clock's reading at the winner's finish.
     double LoadWholeRace()
     {
-        std::ifstream file(testing::SourceFolder() / "testserver/scenarios/race.json");
-        auto scenario = nlohmann::ordered_json::parse(file);
+        auto scenario = ScenarioJson("race.json");
         auto& race = scenario["race"];
         race.erase("resultAfterSeconds");
         server.LoadScenarioText(scenario.dump());
@@ -174,8 +172,7 @@ void ForEachTable(nlohmann::ordered_json& node, const std::string& name,
 // start, the rival until 4 s, the player until 6 s.
 TEST_F(RaceEffectsEndToEndTest, BothCarsBoostingInOneSectorLightItInTheMixedColour)
 {
-    std::ifstream file(testing::SourceFolder() / "testserver/scenarios/race.json");
-    auto scenario = nlohmann::ordered_json::parse(file);
+    auto scenario = ScenarioJson("race.json");
     ForEachTable(scenario, "RacetrackSegment", [](nlohmann::ordered_json& rows) {
         for (auto& row : rows)
             if (row["segment_number"] == 2) row["t_sec_0"] = 1 << 10;

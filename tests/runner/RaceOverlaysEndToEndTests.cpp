@@ -24,7 +24,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -34,12 +33,6 @@ namespace vexa::game
 namespace
 {
 using nlohmann::ordered_json;
-
-ordered_json ScenarioFile(const std::string& name)
-{
-    std::ifstream file(testing::SourceFolder() / "testserver/scenarios" / name);
-    return ordered_json::parse(file);
-}
 
 class RaceOverlaysEndToEndTest : public testing::LoopbackClientTest
 {
@@ -52,9 +45,9 @@ protected:
     // `change` edits the scenario before the server takes it.
     void LoadChanged(const std::string& name, const std::function<void(ordered_json&)>& change)
     {
-        ordered_json scenario = ScenarioFile(name);
+        ordered_json scenario = ScenarioJson(name);
         change(scenario);
-        server.LoadScenarioText(scenario.dump());
+        LoadScenarioJson(scenario);
     }
     // A second client of one test starts counting the run log's lines afresh.
     void StartClient()

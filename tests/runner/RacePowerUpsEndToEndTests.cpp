@@ -28,7 +28,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <fstream>
 #include <set>
 #include <string>
 #include <vector>
@@ -57,8 +56,7 @@ protected:
     // A shipped scenario, changed by `patch` before the server takes it.
     void LoadPatched(const char* name, const std::function<void(nlohmann::ordered_json&)>& patch = {})
     {
-        std::ifstream file(testing::SourceFolder() / "testserver/scenarios" / name);
-        auto scenario = nlohmann::ordered_json::parse(file);
+        auto scenario = ScenarioJson(name);
         scenario["race"].erase("resultAfterSeconds");
         if (patch) patch(scenario);
         server.LoadScenarioText(scenario.dump());

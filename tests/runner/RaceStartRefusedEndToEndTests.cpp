@@ -19,7 +19,6 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -35,8 +34,7 @@ protected:
     void LoadEditedScenario(const std::string& fileName,
                             const std::function<void(nlohmann::ordered_json&)>& edit)
     {
-        std::ifstream file(testing::SourceFolder() / "testserver/scenarios" / fileName);
-        auto scenario = nlohmann::ordered_json::parse(file);
+        auto scenario = ScenarioJson(fileName);
         edit(scenario);
         server.LoadScenarioText(scenario.dump());
     }

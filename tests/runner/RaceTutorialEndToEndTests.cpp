@@ -14,7 +14,6 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -42,8 +41,7 @@ protected:
     // steps.
     void LoadTutorialRace()
     {
-        std::ifstream file(testing::SourceFolder() / "testserver/scenarios/race.json");
-        ordered_json scenario = ordered_json::parse(file);
+        ordered_json scenario = ScenarioJson("race.json");
         auto& init = scenario["replies"]["/account/init"];
         init["payload"]["GeneralConfig"][0]["tutorial_races"] = 4;
         init["notification"]["Tutorial"][0]["races"] = 1;

@@ -38,8 +38,7 @@ protected:
     void SetUp() override
     {
         LoopbackClientTest::SetUp();
-        std::ifstream file(testing::SourceFolder() / "testserver/scenarios/home_tutorial.json");
-        auto scenario = nlohmann::ordered_json::parse(file);
+        auto scenario = ScenarioJson("home_tutorial.json");
         // No tutorial step in the way.
         scenario["replies"]["/account/init"]["notification"]["Tutorial"][0]["progress"] = 0;
         scenario.erase("notifications");

@@ -37,10 +37,8 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <fstream>
 #include <functional>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -110,12 +108,9 @@ protected:
     // The shop scenario with the changes a test makes to it.
     void LoadShop(const std::function<void(ordered_json&)>& change = {})
     {
-        std::ifstream file(testing::SourceFolder() / "testserver/scenarios/shop.json");
-        std::stringstream text;
-        text << file.rdbuf();
-        ordered_json scenario = ordered_json::parse(text.str());
+        ordered_json scenario = ScenarioJson("shop.json");
         if (change) change(scenario);
-        server.LoadScenarioText(scenario.dump());
+        LoadScenarioJson(scenario);
     }
     static ordered_json& PurchaseReplies(ordered_json& scenario)
     {

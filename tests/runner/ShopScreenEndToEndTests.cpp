@@ -35,10 +35,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <fstream>
 #include <functional>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -62,12 +60,9 @@ protected:
 
     void LoadShopScreen(const std::function<void(ordered_json&)>& change = {})
     {
-        std::ifstream file(testing::SourceFolder() / "testserver/scenarios/shop_screen.json");
-        std::stringstream text;
-        text << file.rdbuf();
-        ordered_json scenario = ordered_json::parse(text.str());
+        ordered_json scenario = ScenarioJson("shop_screen.json");
         if (change) change(scenario);
-        server.LoadScenarioText(scenario.dump());
+        LoadScenarioJson(scenario);
     }
     // The first league and the heartbeat's special offer slot at login instead, the slot changed by `slot`.
     static std::function<void(ordered_json&)> AtLogin(const std::function<void(ordered_json&)>& slot)

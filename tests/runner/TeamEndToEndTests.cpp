@@ -9,6 +9,7 @@
 #include "framework/Scenes.h"
 #include "framework/localisation/Translator.h"
 #include "framework/widgets/Stepper.h"
+#include "home/garage/RacerViewer.h"
 #include "home/shell/HomeBootstrap.h"
 #include "home/shell/HomeEnums.h"
 #include "home/shell/HomeSignals.h"
@@ -412,6 +413,9 @@ TEST_F(TeamEndToEndTest, AFriendsProfileAsksForTheUserThenTheRacesAndAddsTheFrie
     EXPECT_EQ(stats.TxtTeamName->VisibleText(), "<b>Hogs</b>");
     EXPECT_EQ(stats.TxtAverageCost->GetText(), "3.2") << "2, 3, 4 and a mirror";
     EXPECT_EQ(profile->Parts().ProfileStats->LoadoutTiles().size(), 4u);
+    auto* car = engine->FindObjectOfType<home::garage::ProfileCarViewer>();
+    ASSERT_NE(car, nullptr) << "the profile shows the player's car";
+    EXPECT_NE(car->Racer(), nullptr);
     ASSERT_TRUE(RunFor(0.5));
     ASSERT_TRUE(TapObject(profile->Parts().BtnAddFriend->GetGameObject()));
     ASSERT_TRUE(RunUntil([this] { return CountOf("/account/addFriend/") == 1; }));

@@ -36,8 +36,6 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -69,12 +67,9 @@ protected:
     // The toolbox scenario with the changes a test makes to it.
     void LoadToolboxes(const std::function<void(ordered_json&)>& change = {})
     {
-        std::ifstream file(testing::SourceFolder() / "testserver/scenarios/toolboxes.json");
-        std::stringstream text;
-        text << file.rdbuf();
-        ordered_json scenario = ordered_json::parse(text.str());
+        ordered_json scenario = ScenarioJson("toolboxes.json");
         if (change) change(scenario);
-        server.LoadScenarioText(scenario.dump());
+        LoadScenarioJson(scenario);
     }
     // Logged in, in Home, with the main screen's toolboxes shown.
     void Enter()

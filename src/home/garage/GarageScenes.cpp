@@ -592,7 +592,10 @@ void GarageScenes::BuildCollectionCardBuyLevelUpPopup(vexa::platform::Scene& sce
                                             .TxtBtnCancel = cancel.Label});
 }
 
-void GarageScenes::BuildRacerViewer(GameObject& root)
+namespace
+{
+template <typename TViewer>
+TViewer& BuildViewer(GameObject& root)
 {
     GameObject& container = Child(root, "VehicleContainer");
     GameObject& platformObject = Child(root, "Platform");
@@ -605,8 +608,16 @@ void GarageScenes::BuildRacerViewer(GameObject& root)
     // The camera draws only the car and its platform.
     auto& mask = camObject.AddComponent<RenderMask>();
     mask.objects = {&container, &platformObject};
-    root.AddComponent<RacerViewer>(
+    return root.AddComponent<TViewer>(
         RacerViewerParts{.VehicleCam = cam, .VehicleContainer = container, .Platform = platform});
+}
+}  // namespace
+
+void GarageScenes::BuildRacerViewer(GameObject& root) { BuildViewer<RacerViewer>(root); }
+
+ProfileCarViewer& GarageScenes::BuildProfileCarViewer(GameObject& root)
+{
+    return BuildViewer<ProfileCarViewer>(root);
 }
 
 void GarageScenes::BuildGarageScreen(vexa::platform::Scene& scene)

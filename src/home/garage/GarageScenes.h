@@ -10,6 +10,8 @@ class SceneManager;
 namespace vexa::game::home::garage
 {
 
+class ProfileCarViewer;
+
 // The scene content of the collection screen and of the card dialogs and overlays, built in code.
 class GarageScenes
 {
@@ -41,6 +43,8 @@ public:
     // The 3D viewer: its camera (with the render mask that draws only the car), the turning container and
     // the platform.
     static void BuildRacerViewer(vexa::platform::GameObject& root);
+    // The profile dialogs' viewer, on `root`.
+    static ProfileCarViewer& BuildProfileCarViewer(vexa::platform::GameObject& root);
     // Registers scenes 6, 8, 22, 25, 48, 56, 65, 68 and 77 under their ids and names.
     static void Register(vexa::platform::SceneManager& scenes);
 };

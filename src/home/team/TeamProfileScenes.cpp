@@ -6,6 +6,7 @@
 #include "home/team/TeamSceneBuilder.h"
 #include "home/team/box/TeamBoxMemberItem.h"
 #include "home/team/box/TeamBoxView.h"
+#include "home/team/box/TeamBoxWidget.h"
 #include "home/team/box/TeamToolboxInfoDialog.h"
 #include "home/team/members/DetailedTeamMemberItem.h"
 #include "home/team/members/TeamDetailedMemberListDialog.h"
@@ -20,6 +21,7 @@
 #include "platform/ui/Image.h"
 
 #include <array>
+#include <utility>
 #include <string>
 
 namespace vexa::game::home::team
@@ -157,6 +159,38 @@ TeamBoxView& TeamProfileScenes::BuildTeamBox(GameObject& parent)
                                                         .MemberTemplate = row});
 }
 
+TeamBoxWidget& TeamProfileScenes::BuildTeamBoxWidget(GameObject& parent, Vector2 position)
+{
+    GameObject& widget = Child(parent, "TeamBoxWidget");
+    Rect(widget, position, {1000.0f, 160.0f});
+    widget.AddComponent<vexa::platform::CanvasGroup>();
+    widget.AddComponent<vexa::platform::Image>().SetColor(ColorConstants::DarkBlueTransparent);
+    auto& toolbox = AddImage(widget, "ImgToolbox", {-420.0f, 0.0f}, {140.0f, 140.0f});
+    auto& level = Label(widget, "TxtLevel", {-250.0f, 0.0f}, {160.0f, 50.0f});
+    vexa::platform::CanvasGroup& progress =
+        Builder::AddGroup(widget, "ContProgress", {120.0f, 0.0f}, {560.0f, 140.0f});
+    GameObject& bar = Child(progress.GetGameObject(), "ContLevelProgress");
+    Rect(bar, {0.0f, 25.0f}, {520.0f, 40.0f});
+    bar.AddComponent<vexa::platform::Image>().SetColor(ColorConstants::DarkBlueTransparent);
+    auto& fill = AddImage(bar, "ImgLevelProgress", {0.0f, 0.0f}, {520.0f, 40.0f});
+    auto& levelTokens = Label(bar, "TxtLevelTokens", {0.0f, 0.0f}, {520.0f, 40.0f});
+    auto& timer = Label(progress.GetGameObject(), "TxtTimer", {0.0f, -35.0f}, {520.0f, 40.0f});
+    const Builder::LabelledButton collect =
+        Builder::AddButton(widget, "BtnCollect", {120.0f, 0.0f}, {300.0f, 100.0f});
+    const Builder::LabelledButton info =
+        Builder::AddButton(widget, "BtnInfo", {450.0f, 0.0f}, {80.0f, 80.0f});
+    info.Label.SetText("?");
+    return widget.AddComponent<TeamBoxWidget>(TeamBoxWidgetParts{.TxtLevel = level,
+                                                                 .TxtTimer = timer,
+                                                                 .TxtLevelTokens = levelTokens,
+                                                                 .ImgLevelProgress = fill,
+                                                                 .ImgToolbox = toolbox,
+                                                                 .ContProgress = progress,
+                                                                 .BtnCollect = collect.Button,
+                                                                 .BtnInfo = info.Button,
+                                                                 .TxtCollect = collect.Label});
+}
+
 void TeamProfileScenes::BuildTeamToolboxInfoDialog(vexa::platform::Scene& scene)
 {
     const Builder::DialogFrame frame = Builder::BuildDialogFrame(scene, {900.0f, 1000.0f});
@@ -183,7 +217,7 @@ TeamInfoView& TeamProfileScenes::BuildTeamInfo(GameObject& parent)
     auto& description =
         Builder::TopText(content, "TxtDescription", {0.0f, -170.0f}, {900.0f, 80.0f}, 28.0f, false);
     GameObject& details = Child(content, "ContDetails");
-    auto& detailsRect = Builder::TopRect(details, {0.0f, -250.0f}, {900.0f, 520.0f});
+    auto& detailsRect = Builder::TopRect(details, {0.0f, -250.0f}, {900.0f, 640.0f});
     const auto row = [&details](std::string_view label, std::string_view value, float y) {
         auto& caption = Builder::TopText(details, label, {-220.0f, y}, {440.0f, 40.0f}, 28.0f, true);
         auto& shown = Builder::TopText(details, value, {220.0f, y}, {440.0f, 40.0f}, 28.0f, true);
@@ -194,20 +228,31 @@ TeamInfoView& TeamProfileScenes::BuildTeamInfo(GameObject& parent)
     auto [scoreLabel, score] = row("TxtTeamTotalTrophiesLabel", "TxtTeamScore", -110.0f);
     auto [requirementLabel, requirement] = row("TxtTeamRequirementLabel", "TxtTeamRequirement", -160.0f);
     auto [donationsLabel, donations] = row("TxtTeamDonationsLabel", "TxtTeamDonations", -210.0f);
-    const Builder::LabelledButton edit =
-        Builder::AddButton(details, "BtnEdit", {-300.0f, -330.0f}, {260.0f, 90.0f});
-    const Builder::LabelledButton join =
-        Builder::AddButton(details, "BtnJoin", {0.0f, -330.0f}, {260.0f, 90.0f});
-    const Builder::LabelledButton leave =
-        Builder::AddButton(details, "BtnLeave", {300.0f, -330.0f}, {260.0f, 90.0f});
+    // The action buttons hang from the block's top, below the rows; the detailed list and the members'
+    // caption from its bottom, so that they move up with it when the block loses the action buttons.
+    const auto hang = [](vexa::platform::Component& part, float pivotY, Vector2 position) {
+        auto& rect = *part.GetComponent<vexa::platform::RectTransform>();
+        rect.SetAnchorMin({0.5f, pivotY});
+        rect.SetAnchorMax({0.5f, pivotY});
+        rect.SetPivot({0.5f, pivotY});
+        rect.SetAnchoredPosition(position);
+    };
+    const Builder::LabelledButton edit = Builder::AddButton(details, "BtnEdit", {}, {260.0f, 90.0f});
+    const Builder::LabelledButton join = Builder::AddButton(details, "BtnJoin", {}, {260.0f, 90.0f});
+    const Builder::LabelledButton leave = Builder::AddButton(details, "BtnLeave", {}, {260.0f, 90.0f});
+    for (auto [button, x] : {std::pair{&edit, -300.0f}, std::pair{&join, 0.0f}, std::pair{&leave, 300.0f}})
+        hang(button->Button, 1.0f, {x, -280.0f});
     const Builder::LabelledButton detailed =
-        Builder::AddButton(details, "BtnDetailedList", {0.0f, -430.0f}, {500.0f, 80.0f});
+        Builder::AddButton(details, "BtnDetailedList", {}, {500.0f, 80.0f});
+    hang(detailed.Button, 0.0f, {0.0f, 60.0f});
     auto& membersLabel =
-        Builder::TopText(details, "TxtTeamMembersLabel", {-300.0f, -480.0f}, {300.0f, 40.0f}, 28.0f, true);
+        Builder::TopText(details, "TxtTeamMembersLabel", {-300.0f, 0.0f}, {300.0f, 40.0f}, 28.0f, true);
+    hang(membersLabel, 0.0f, {-300.0f, 10.0f});
     auto& members = Builder::TopText(membersLabel.GetGameObject(), "TxtMembers", {0.0f, 0.0f},
                                      {200.0f, 40.0f}, 28.0f, true);
     GameObject& list = Child(content, "ContMemberList");
-    auto& listRect = Builder::TopRect(list, {0.0f, -780.0f}, {920.0f, 0.0f});
+    // Below the details block; the view moves it along with the block.
+    auto& listRect = Builder::TopRect(list, {0.0f, -890.0f}, {920.0f, 0.0f});
     TeamMemberItem& memberTemplate = BuildMemberRow(list);
     return panel.AddComponent<TeamInfoView>(TeamInfoParts{.TeamLogo = logo,
                                                           .TxtTeamName = name,

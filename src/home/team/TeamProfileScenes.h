@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/math/Vector2.h"
+
 namespace vexa::platform
 {
 class GameObject;
@@ -11,6 +13,7 @@ namespace vexa::game::home::team
 {
 
 class TeamBoxView;
+class TeamBoxWidget;
 class TeamInfoView;
 
 // The scenes that show a team as a whole, built in code: its profile (scene 45) with the information and
@@ -29,6 +32,9 @@ public:
     static TeamInfoView& BuildTeamInfo(vexa::platform::GameObject& parent);
     // A team's box panel under `parent`.
     static TeamBoxView& BuildTeamBox(vexa::platform::GameObject& parent);
+    // The own team's box in small, under `parent` at `position`.
+    static TeamBoxWidget& BuildTeamBoxWidget(vexa::platform::GameObject& parent,
+                                             vexa::platform::Vector2 position);
 
     static void Register(vexa::platform::SceneManager& scenes);
 };

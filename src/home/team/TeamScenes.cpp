@@ -1,10 +1,14 @@
 #include "home/team/TeamScenes.h"
 
 #include "framework/Scenes.h"
+#include "framework/behaviours/DragHandlerRotation.h"
+#include "framework/widgets/RenderUI.h"
 #include "framework/views/UiBuilder.h"
 #include "framework/widgets/ClickableImage.h"
 #include "framework/widgets/SelectableImage.h"
 #include "framework/widgets/TeamLogoSelectionImage.h"
+#include "home/garage/GarageScenes.h"
+#include "home/garage/RacerViewer.h"
 #include "home/team/TeamProfileScenes.h"
 #include "home/team/TeamSceneBuilder.h"
 #include "home/team/chat/TeamChatView.h"
@@ -39,6 +43,7 @@
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
 #include "platform/math/Color.h"
+#include "platform/render/Shader.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ToggleGroup.h"
@@ -133,6 +138,9 @@ void TeamScenes::BuildTeamChat(GameObject& parent)
         Builder::AddGroup(requestObject, "PnlEpicRequest", {-90.0f, 40.0f}, {40.0f, 40.0f});
     epic.GetGameObject().AddComponent<vexa::platform::Image>().SetRaycastTarget(false);
     for (vexa::platform::CanvasGroup* group : {&lockPanel, &badge, &epic}) group->SetBlocksRaycasts(false);
+
+    // Below the page's own rectangle, where the other tabs' pages lie: it shows and hides with the page.
+    TeamProfileScenes::BuildTeamBoxWidget(page, {0.0f, -370.0f});
 
     page.AddComponent<TeamChatView>(TeamChatParts{.BtnFriendlyBattle = battle.Button,
                                                   .TxtFriendlyBattle = battle.Label,
@@ -496,6 +504,23 @@ void TeamScenes::BuildUserProfileAchievements(GameObject& parent)
 
 namespace
 {
+// The player's car in 3D: the viewer lives in the dialog's scene and draws into an image of the body, which
+// a drag swings around the car.
+void BuildCarPicture(vexa::platform::Scene& scene, UserProfileStats& stats)
+{
+    GameObject& area = stats.Parts().Content->GetGameObject();
+    GameObject& image = Child(area, "ImgCar");
+    Builder::TopRect(image, {0.0f, -1380.0f}, {900.0f, 300.0f});
+    vexa::platform::Shader::Register(std::string(RenderUI::ShaderPath));
+    auto& renderUi = image.AddComponent<RenderUI>();
+    auto& drag = image.AddComponent<DragHandlerRotation>();
+    GameObject& root = *GameObject::CreateInScene("ProfileCarViewer", scene);
+    garage::ProfileCarViewer& viewer = home::garage::GarageScenes::BuildProfileCarViewer(root);
+    renderUi.SetCamera(viewer.VehicleCam());
+    viewer.handler = &drag;
+    viewer.Platform()->handler = &drag;
+}
+
 // The profile body both profiles share, filling `parent`.
 UserProfileStats& BuildProfileStats(GameObject& parent)
 {
@@ -505,7 +530,7 @@ UserProfileStats& BuildProfileStats(GameObject& parent)
         Builder::AddScrollList(body, "Scroll", {0.0f, 0.0f}, {960.0f, 1200.0f});
     vexa::platform::RectTransform& content = *scroll.Content();
     GameObject& area = content.GetGameObject();
-    content.SetSizeWithCurrentAnchors(vexa::platform::RectTransform::Axis::Vertical, 1500.0f);
+    content.SetSizeWithCurrentAnchors(vexa::platform::RectTransform::Axis::Vertical, 1700.0f);
     const auto text = [&area](std::string_view name, float x, float y, float width) -> vexa::platform::Text& {
         return Builder::TopText(area, name, {x, y}, {width, 44.0f}, 30.0f, true);
     };
@@ -603,6 +628,7 @@ void TeamScenes::BuildOwnUserProfileDialog(vexa::platform::Scene& scene)
     Stretch(statsPage);
     auto& statsGroup = statsPage.AddComponent<vexa::platform::CanvasGroup>();
     UserProfileStats& stats = BuildProfileStats(statsPage);
+    BuildCarPicture(scene, stats);
     BuildUserProfileInbox(pages);
     BuildUserProfileAchievements(pages);
     const auto tab = [&content](std::string_view name, float x) {
@@ -659,6 +685,7 @@ void TeamScenes::BuildUserProfileDialog(vexa::platform::Scene& scene)
     bodyRect.SetOffsetMax({0.0f, -340.0f});
     bodyRect.SetOffsetMin({0.0f, 120.0f});
     UserProfileStats& stats = BuildProfileStats(bodyArea);
+    BuildCarPicture(scene, stats);
     frame.Root.AddComponent<UserProfileDialog>(UserProfileParts{.ProfileStats = stats,
                                                                 .ProfileStatsRect = bodyRect,
                                                                 .ContActions = actions,

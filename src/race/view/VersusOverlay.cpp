@@ -13,6 +13,17 @@ namespace vexa::game::race::view
 {
 using vexa::platform::GameObject;
 
+namespace
+{
+// A player who has not chosen a region yet has none: the line stays empty rather than asking for a key
+// that does not exist.
+std::string RegionText(const std::string& location)
+{
+    if (location.empty()) return {};
+    return Translator::GetTranslation(std::string(Translator::LabelTeamLocationPrefix) + location);
+}
+}  // namespace
+
 vexa::platform::GameObject* VersusOverlay::Spawn(std::shared_ptr<RacerAsset>& racer, GameObject& holder)
 {
     racer = std::make_shared<RacerAsset>();
@@ -59,8 +70,7 @@ void VersusOverlay::SetPlayer(const UserEntity& user)
 {
     const VersusOverlayParts& parts = Parts();
     parts.TxtPlayerName->SetText(user.name);
-    parts.TxtPlayerRegion->SetText(
-        Translator::GetTranslation(std::string(Translator::LabelTeamLocationPrefix) + user.location));
+    parts.TxtPlayerRegion->SetText(RegionText(user.location));
 }
 
 void VersusOverlay::SetOpponent(const UserEntity& user)
@@ -74,8 +84,7 @@ void VersusOverlay::SetOpponent(const UserEntity& user)
         return;
     }
     parts.TxtOpponentName->SetText(user.name);
-    parts.TxtOpponentRegion->SetText(
-        Translator::GetTranslation(std::string(Translator::LabelTeamLocationPrefix) + user.location));
+    parts.TxtOpponentRegion->SetText(RegionText(user.location));
 }
 
 void VersusOverlay::SetPlayerTeam(const TeamEntity& team, std::optional<vexa::platform::Sprite> logoL1,

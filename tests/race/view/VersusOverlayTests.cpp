@@ -299,6 +299,17 @@ TEST_F(VersusOverlayTest, TheDriversShowWithTheirRegionsAndTeams)
     EXPECT_EQ(parts.OpponentTeamLogo->IconL1()->GetColor(), ColorConstants::GetTeamLogoColorForIndex(1));
 }
 
+TEST_F(VersusOverlayTest, ADriverWithoutARegionShowsAnEmptyRegionAndNoMissingKey)
+{
+    for (std::uint32_t id : {1u, 2u})
+        services.Setup->GetElementById<RaceSubscriptionEntity>(id)->user->location.clear();
+    VersusOverlay* overlay = OpenVersus();
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_EQ(Text(overlay->Parts().TxtPlayerRegion.Get()), "");
+    EXPECT_EQ(Text(overlay->Parts().TxtOpponentRegion.Get()), "");
+    EXPECT_THAT(errors, ::testing::IsEmpty());
+}
+
 TEST_F(VersusOverlayTest, AnOpponentTheServerCouldNotNameShowsAsTheOpponentFromEverywhere)
 {
     struct Case

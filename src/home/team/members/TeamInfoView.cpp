@@ -78,6 +78,9 @@ void TeamInfoView::SetData(const TeamEntity& team, std::int32_t weeklyDonations,
                              ? _contDetailsDefaultHeight - ActionButtonHeight - PaddingActionButtonToDetails
                              : _contDetailsDefaultHeight;
     parts.ContDetails->SetSizeWithCurrentAnchors(UiRect::Axis::Vertical, height);
+    // The members follow the block, whose place and height change with the description and the state.
+    parts.ContMemberList->SetAnchoredPosition(
+        {parts.ContMemberList->AnchoredPosition().x, parts.ContDetails->AnchoredPosition().y - height});
 }
 
 void TeamInfoView::SetMembers(std::uint32_t ownUserId,

@@ -11,6 +11,7 @@
 #include "home/team/TeamProfileScenes.h"
 #include "home/team/box/TeamBoxRules.h"
 #include "home/team/box/TeamBoxView.h"
+#include "home/team/box/TeamBoxWidget.h"
 #include "home/team/members/TeamProfileDialog.h"
 
 #include <gtest/gtest.h>
@@ -220,6 +221,119 @@ TEST_F(TeamBoxTest, TheInfoButtonOpensTheRulesAndAMemberRowItsProfile)
     box.OnMemberClick.Invoke(8);
     ASSERT_NE(teamDialogs->Last(Scenes::UserProfileDialog), nullptr);
     EXPECT_EQ(std::any_cast<std::uint32_t>(teamDialogs->Last(Scenes::UserProfileDialog)->Data), 8u);
+}
+
+class TeamBoxWidgetTest : public TeamBoxTest
+{
+protected:
+    team::TeamBoxWidget& BuildWidget()
+    {
+        team::TeamProfileScenes::BuildTeamBoxWidget(*home->ContextViewObject(), {});
+        engine.StepFrames(1);
+        auto* widget = engine.FindObjectOfType<team::TeamBoxWidget>();
+        EXPECT_NE(widget, nullptr);
+        return *widget;
+    }
+    // The own team's box row: level 3 with 150 tokens, in a round from `start` to `end` hours from now.
+    void AddRound(double start, double end)
+    {
+        auto box = std::make_shared<TeamTokensToolboxEntity>();
+        box->id = 900;
+        box->level = 3;
+        box->counter = 150;
+        box->StartDateTime = serverModel->GetTime() + TimeSpan::FromSeconds(start * 3600.0);
+        box->EndDateTime = serverModel->GetTime() + TimeSpan::FromSeconds(end * 3600.0);
+        team->AddOrUpdate(box);
+    }
+    void Notify(const std::shared_ptr<ToolboxSlotEntity>& slot)
+    {
+        Home().Get<ToolboxSlotNotificationSignal>()->Dispatch(slot);
+    }
+};
+
+TEST_F(TeamBoxWidgetTest, ItShowsTheRoundWhileItRunsTheOpenButtonOnceUnlockedAndNothingElse)
+{
+    struct Case
+    {
+        std::string name;
+        std::string state;
+        double unlockedInHours;
+        bool withRound;
+        double start, end;
+        bool shown, collect;
+        std::string level, levelTokens, timer;
+    };
+    const std::vector<Case> cases{
+        {"a running round", "locked", -1, true, -1, 2, true, false, "3/5", "150/400", "00:02:00:00"},
+        {"the slot unlocks later", "locked", 1, true, -1, 2, false, false, "", "", ""},
+        {"unlocked", "unlocked", -1, true, -1, 2, true, true, "4/5", "", ""},
+        {"before the round", "locked", -1, true, 1, 2, false, false, "", "", ""},
+        {"after the round", "locked", -1, true, -3, -1, false, false, "", "", ""},
+        {"no box row", "locked", -1, false, 0, 0, false, false, "", "", ""},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        team->Clear();
+        if (c.withRound) AddRound(c.start, c.end);
+        auto slot = AddSlot(c.state);
+        slot->level = 4;
+        slot->UnlockedDateTime = serverModel->GetTime() + TimeSpan::FromSeconds(c.unlockedInHours * 3600.0);
+        team::TeamBoxWidget& widget = BuildWidget();
+        const team::TeamBoxWidgetParts& parts = widget.Parts();
+        EXPECT_EQ(widget.IsVisible(), c.shown);
+        EXPECT_EQ(widget.IsCollectActive(), c.collect);
+        if (c.shown)
+        {
+            EXPECT_EQ(parts.ContProgress->Alpha(), c.collect ? 0.0f : 1.0f);
+            EXPECT_EQ(parts.TxtLevel->GetText(), c.level);
+            EXPECT_EQ(parts.TxtTimer->GetText(), c.timer);
+        }
+        if (!c.levelTokens.empty())
+        {
+            EXPECT_EQ(parts.TxtLevelTokens->GetText(), c.levelTokens);
+            EXPECT_FLOAT_EQ(widget.Fill(), 0.375f);
+        }
+        vexa::platform::GameObject::DestroyImmediate(&widget.GetGameObject());
+        engine.StepFrames(1);
+    }
+}
+
+TEST_F(TeamBoxWidgetTest, WithoutATeamBoxSlotItStaysAsCreatedAndCollectOpensTheSlot)
+{
+    team::TeamBoxWidget& widget = BuildWidget();
+    EXPECT_TRUE(widget.IsVisible());
+    EXPECT_FALSE(widget.IsCollectActive());
+    EXPECT_EQ(widget.Parts().TxtCollect->GetText(), Translator::GetTranslation().label_open);
+    auto other = std::make_shared<ToolboxSlotEntity>();
+    other->type = "normal";
+    Notify(other);
+    EXPECT_TRUE(widget.IsVisible()) << "another kind of slot changes nothing";
+
+    auto slot = AddSlot("unlocked");
+    slot->UnlockedDateTime = serverModel->GetTime() - TimeSpan::FromHours(1);
+    Notify(slot);
+    EXPECT_TRUE(widget.IsCollectActive());
+    Tap(widget.Parts().BtnCollect.Get());
+    EXPECT_EQ(Journal::Count("open 31 0 0"), 1);
+    Tap(widget.Parts().BtnInfo.Get());
+    EXPECT_NE(teamDialogs->Last(Scenes::TeamToolboxInfoDialog), nullptr);
+}
+
+TEST_F(TeamBoxWidgetTest, TheNextRoundCountsDownOnceTheLastCountdownEnded)
+{
+    AddRound(-1, 1.0 / 3600.0);
+    auto slot = AddSlot("locked");
+    slot->UnlockedDateTime = serverModel->GetTime() - TimeSpan::FromHours(1);
+    team::TeamBoxWidget& widget = BuildWidget();
+    EXPECT_EQ(widget.Parts().TxtTimer->GetText(), "00:00:00:01");
+    engine.AdvanceSeconds(1.5);
+    engine.AdvanceSeconds(1.0);
+
+    AddRound(-0.001, 2);
+    Notify(slot);
+    EXPECT_TRUE(widget.IsVisible());
+    EXPECT_EQ(widget.Parts().TxtTimer->GetText(), "00:02:00:00") << "the new round's countdown";
 }
 
 }  // namespace
