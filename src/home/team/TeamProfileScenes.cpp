@@ -166,15 +166,15 @@ TeamBoxWidget& TeamProfileScenes::BuildTeamBoxWidget(GameObject& parent, Vector2
     widget.AddComponent<vexa::platform::CanvasGroup>();
     widget.AddComponent<vexa::platform::Image>().SetColor(ColorConstants::DarkBlueTransparent);
     auto& toolbox = AddImage(widget, "ImgToolbox", {-420.0f, 0.0f}, {140.0f, 140.0f});
-    auto& level = Label(widget, "TxtLevel", {-250.0f, 0.0f}, {160.0f, 50.0f});
+    auto& level = ProfileLabel(widget, "TxtLevel", {-250.0f, 0.0f}, {160.0f, 50.0f});
     vexa::platform::CanvasGroup& progress =
         Builder::AddGroup(widget, "ContProgress", {120.0f, 0.0f}, {560.0f, 140.0f});
     GameObject& bar = Child(progress.GetGameObject(), "ContLevelProgress");
     Rect(bar, {0.0f, 25.0f}, {520.0f, 40.0f});
     bar.AddComponent<vexa::platform::Image>().SetColor(ColorConstants::DarkBlueTransparent);
     auto& fill = AddImage(bar, "ImgLevelProgress", {0.0f, 0.0f}, {520.0f, 40.0f});
-    auto& levelTokens = Label(bar, "TxtLevelTokens", {0.0f, 0.0f}, {520.0f, 40.0f});
-    auto& timer = Label(progress.GetGameObject(), "TxtTimer", {0.0f, -35.0f}, {520.0f, 40.0f});
+    auto& levelTokens = ProfileLabel(bar, "TxtLevelTokens", {0.0f, 0.0f}, {520.0f, 40.0f});
+    auto& timer = ProfileLabel(progress.GetGameObject(), "TxtTimer", {0.0f, -35.0f}, {520.0f, 40.0f});
     const Builder::LabelledButton collect =
         Builder::AddButton(widget, "BtnCollect", {120.0f, 0.0f}, {300.0f, 100.0f});
     const Builder::LabelledButton info =
