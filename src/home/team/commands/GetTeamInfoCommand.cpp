@@ -9,27 +9,14 @@
 namespace vexa::game::home::team
 {
 
-void GetTeamInfoCommand::Execute()
-{
-    // A command that was aborted is no longer retained: what waited for it went with the restart.
-    if (const auto sending = Sending.lock();
-        sending != nullptr && sending.get() != this && sending->IsRetained())
-    {
-        sending->_next = *TeamId;
-        return;
-    }
-    Sending = SharedFromThis<GetTeamInfoCommand>();
-    Send(*TeamId);
-}
-
-void GetTeamInfoCommand::Send(std::uint32_t teamId)
+void GetTeamInfoCommand::CallFor(std::uint32_t teamId)
 {
     CallParameters parameters = CallParameters::object();
     parameters[std::string(EntityParamKeys::TeamId)] = teamId;
     Call(ApiCalls::GetTeamInfo, parameters);
 }
 
-void GetTeamInfoCommand::OnCompleted(const EntityList& entities)
+void GetTeamInfoCommand::Deliver(const EntityList& entities, std::uint32_t)
 {
     auto members = entities.OfType<ResultTeamMemberInfoEntity>();
     if (members.size() > MaxMembers) members.resize(MaxMembers);
@@ -37,22 +24,6 @@ void GetTeamInfoCommand::OnCompleted(const EntityList& entities)
         DeliverTeamInfoSignal->Dispatch(entities.GetElement<TeamEntity>(),
                                         entities.GetElement<TeamTokensToolboxEntity>(),
                                         entities.GetElement<WeeklyTeamDonationsEntity>(), members);
-    RemoteCommand::OnCompleted(entities);
-    SendNext();
-}
-
-void GetTeamInfoCommand::OnFailed(const EntityList* entities)
-{
-    RemoteCommand::OnFailed(entities);
-    SendNext();
-}
-
-void GetTeamInfoCommand::SendNext()
-{
-    if (!_next) return;
-    const std::uint32_t next = *_next;
-    _next.reset();
-    Send(next);
 }
 
 }  // namespace vexa::game::home::team

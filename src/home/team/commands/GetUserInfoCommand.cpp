@@ -17,22 +17,8 @@ namespace
 constexpr std::size_t MaxLoadOuts = 50;
 }  // namespace
 
-void GetUserInfoCommand::Execute()
+void GetUserInfoCommand::CallFor(std::uint32_t userId)
 {
-    // A command that was aborted is no longer retained: what waited for it went with the restart.
-    if (const auto sending = Sending.lock();
-        sending != nullptr && sending.get() != this && sending->IsRetained())
-    {
-        sending->_next = *UserId;
-        return;
-    }
-    Sending = SharedFromThis<GetUserInfoCommand>();
-    Send(*UserId);
-}
-
-void GetUserInfoCommand::Send(std::uint32_t userId)
-{
-    _userId = userId;
     CallParameters parameters = CallParameters::object();
     parameters[std::string(EntityParamKeys::UserId)] = userId;
     Call(ApiCalls::GetUserInfo, parameters);
@@ -63,26 +49,10 @@ std::shared_ptr<shell::UserInfoVo> GetUserInfoCommand::InfoOf(const EntityList& 
     return vo;
 }
 
-void GetUserInfoCommand::OnCompleted(const EntityList& entities)
+void GetUserInfoCommand::Deliver(const EntityList& entities, std::uint32_t userId)
 {
     if (DeliverUserInfoSignal) DeliverUserInfoSignal->Dispatch(InfoOf(entities));
-    if (!_next && GetMatchHistorySignal) GetMatchHistorySignal->Dispatch(_userId);
-    RemoteCommand::OnCompleted(entities);
-    SendNext();
-}
-
-void GetUserInfoCommand::OnFailed(const EntityList* entities)
-{
-    RemoteCommand::OnFailed(entities);
-    SendNext();
-}
-
-void GetUserInfoCommand::SendNext()
-{
-    if (!_next) return;
-    const std::uint32_t next = *_next;
-    _next.reset();
-    Send(next);
+    if (!LaterRequestWaits() && GetMatchHistorySignal) GetMatchHistorySignal->Dispatch(userId);
 }
 
 }  // namespace vexa::game::home::team

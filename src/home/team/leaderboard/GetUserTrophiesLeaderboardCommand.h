@@ -4,7 +4,6 @@
 #include "home/team/leaderboard/TrophiesLeaderboardCommand.h"
 #include "platform/ioc/Inject.h"
 
-#include <memory>
 #include <string_view>
 
 namespace vexa::game::home::team
@@ -21,10 +20,10 @@ public:
 protected:
     std::string_view Path() const override;
     void Deliver(const EntityList& entities, bool local) override;
-    std::weak_ptr<TrophiesLeaderboardCommand>& Sending() const override { return SendingBoard; }
+    SendingSlot& Sending() const override { return SendingBoard; }
 
 private:
-    static inline std::weak_ptr<TrophiesLeaderboardCommand> SendingBoard;
+    static inline SendingSlot SendingBoard;
 };
 
 }  // namespace vexa::game::home::team
