@@ -46,10 +46,22 @@ endif()
 # vexa_unity_batches(<target> [BATCH <size>] <sources...>): the target's batches of the unity build, cut
 # from its sorted sources. Sources the target gets later (target_sources) are compiled on their own.
 function(vexa_unity_batches target)
+  cmake_parse_arguments(ARG "" "BATCH" "" ${ARGN})
+  # In the fuzz build the Beast and Asio sources, which only carry bytes to and from the readers that the
+  # fuzz targets call directly, compile unoptimised: optimising Beast's templates with coverage and both
+  # sanitizers took up to two and a half minutes a source, most of that build. The shared precompiled
+  # headers are optimised ones, so these sources parse their headers themselves.
+  if(VEXA_BUILD_FUZZERS)
+    foreach(source IN LISTS ARG_UNPARSED_ARGUMENTS)
+      file(RELATIVE_PATH relative "${PROJECT_SOURCE_DIR}" "${source}")
+      if(relative IN_LIST VEXA_UNITY_SEPARATE_SOURCES)
+        set_source_files_properties(${source} PROPERTIES SKIP_PRECOMPILE_HEADERS ON COMPILE_OPTIONS -O0)
+      endif()
+    endforeach()
+  endif()
   if(NOT VEXA_UNITY_BUILD)
     return()
   endif()
-  cmake_parse_arguments(ARG "" "BATCH" "" ${ARGN})
   set(size ${VEXA_UNITY_BATCH_SIZE})
   if(ARG_BATCH)
     set(size ${ARG_BATCH})
@@ -152,10 +164,34 @@ function(vexa_add_tests)
   vexa_unity_batches(${ARG_NAME} BATCH ${VEXA_UNITY_TEST_BATCH_SIZE} ${sources})
   target_include_directories(${ARG_NAME} PRIVATE "${PROJECT_SOURCE_DIR}/tests")
   target_compile_options(${ARG_NAME} PRIVATE ${VEXA_WARNINGS})
-  target_link_libraries(${ARG_NAME} PRIVATE ${ARG_LIBS} GTest::gmock GTest::gtest_main)
+  target_link_libraries(${ARG_NAME} PRIVATE ${ARG_LIBS} vexa_test_main GTest::gmock GTest::gtest)
   vexa_use_precompiled_headers(${ARG_NAME} TESTS)
-  gtest_discover_tests(${ARG_NAME} DISCOVERY_TIMEOUT 60
-                       PROPERTIES ENVIRONMENT "VEXA_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+  # The sanitizers' records of their checks make a test binary's writable data hundreds of megabytes, all of
+  # it relocated at every start of a position-independent binary: a test binary is not, and starts in half
+  # the time.
+  target_link_options(${ARG_NAME} PRIVATE -no-pie)
+  vexa_add_test_suites(${ARG_NAME})
+endfunction()
+
+# vexa_add_test_suites(<test binary>): one CTest test per test suite of the binary (per test for the end-to-end
+# suites, see cmake/ListTestSuites.cmake), listed from the binary
+# each time it links. A process per suite rather than per test: starting a sanitizer-built test binary and
+# its leak check at exit cost a third of a second or more, several times what most tests take.
+function(vexa_add_test_suites target)
+  set(suites "${CMAKE_CURRENT_BINARY_DIR}/${target}_suites.cmake")
+  set(loader "${CMAKE_CURRENT_BINARY_DIR}/${target}_include.cmake")
+  add_custom_command(
+    TARGET ${target} POST_BUILD
+    COMMAND "${CMAKE_COMMAND}" -D "BINARY=$<TARGET_FILE:${target}>" -D "OUTPUT=${suites}"
+            -D "WORKING_DIRECTORY=${CMAKE_CURRENT_BINARY_DIR}"
+            -D "ENVIRONMENT=VEXA_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
+            -D "SKIP_RETURN_CODE=${VEXA_TEST_SKIPPED_EXIT_CODE}"
+            -P "${PROJECT_SOURCE_DIR}/cmake/ListTestSuites.cmake"
+    VERBATIM)
+  # A binary not built yet has no list: CTest then reports it as a test that cannot run.
+  file(CONFIGURE OUTPUT "${loader}" @ONLY CONTENT
+       "if(EXISTS [==[@suites@]==])\n  include([==[@suites@]==])\nelse()\n  add_test(@target@_NOT_BUILT @target@_NOT_BUILT)\nendif()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${loader}")
 endfunction()
 
 # vexa_link_whole(<target> <libraries...>): links every object file of the libraries into the target.

@@ -7,4 +7,5 @@ cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 cmake --preset dev >/dev/null
 bash scripts/timed-build.sh build/dev --preset dev -- -k 0
-ctest --preset dev
+# As many tests at once as the machine has cores.
+ctest --preset dev -j "$(nproc)"

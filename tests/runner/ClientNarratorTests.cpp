@@ -13,13 +13,17 @@ namespace vexa::game
 {
 namespace
 {
-using testing::SharedDialogTest;
 using vexa::platform::Engine;
 using vexa::platform::GameObject;
 using vexa::platform::RenderMode;
 using vexa::runner::ClientNarrator;
 
-TEST_F(SharedDialogTest, TheRunLogNamesTheDialogAndTheButtonAndTheSceneOnlyOnceItsContentIsGone)
+// The shared dialogs' fixture under a suite name of this binary's own: CTest names a run by its suite.
+class NarratedDialogTest : public testing::SharedDialogTest
+{
+};
+
+TEST_F(NarratedDialogTest, TheRunLogNamesTheDialogAndTheButtonAndTheSceneOnlyOnceItsContentIsGone)
 {
     std::vector<std::string> lines;
     auto previous = vexa::platform::Log::SetSink(
