@@ -126,14 +126,6 @@ protected:
         EXPECT_TRUE(RunFor(0.3));
         return confirmation;
     }
-    std::vector<nlohmann::json> Sent(const std::string& path) const
-    {
-        std::vector<nlohmann::json> sent;
-        for (const auto& request : RequestsTo(path))
-            sent.push_back(
-                nlohmann::json::parse(request.body)["body"].value("params", nlohmann::json::object()));
-        return sent;
-    }
     // Collects the finished run: its finish box opens, the list comes back, and the opening is closed.
     void CollectFinishBox(ChallengesDialog& dialog, std::size_t openings)
     {

@@ -96,13 +96,7 @@ protected:
             return engine->FindObjectOfType<home::garage::CarCustomizationChooserPopup>() == nullptr;
         }));
     }
-    std::vector<json> Saves() const
-    {
-        std::vector<json> saves;
-        for (const auto& request : RequestsTo("/garage/updateVehicle/"))
-            saves.push_back(json::parse(request.body)["body"]["params"]);
-        return saves;
-    }
+    std::vector<json> Saves() const { return SentInOrder("/garage/updateVehicle/"); }
     vexa::platform::Color Paint(std::string_view property) const
     {
         return viewer->Asset()->material()->GetColor(property);

@@ -10,6 +10,7 @@
 #include "home/shell/HomeView.h"
 #include "home/shell/MainScreen.h"
 #include "home/team/leaderboard/LeaderboardDialog.h"
+#include "home/team/leaderboard/ShownBoardRows.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/ioc/Context.h"
@@ -75,27 +76,6 @@ protected:
             RunUntil([&] { return (dialog = engine->FindObjectOfType<LeaderboardDialog>()) != nullptr; });
         return shown && RunFor(0.5) ? dialog : nullptr;
     }
-    std::vector<json> Params(const std::string& path) const
-    {
-        std::vector<json> params;
-        for (const auto& request : RequestsTo(path))
-            params.push_back(json::parse(request.body)["body"]["params"]);
-        return params;
-    }
-    static std::vector<std::string> ShownNames(const LeaderboardDialog& dialog)
-    {
-        std::vector<std::string> names;
-        for (std::size_t index = 0; index < dialog.ShownItems(); ++index)
-            names.push_back(dialog.Items()[index]->Parts().TxtUsername->GetText());
-        return names;
-    }
-    static std::vector<std::string> ShownTeams(const LeaderboardDialog& dialog)
-    {
-        std::vector<std::string> names;
-        for (std::size_t index = 0; index < dialog.ShownTeamItems(); ++index)
-            names.push_back(dialog.TeamItems()[index]->Parts().TxtTeamName->GetText());
-        return names;
-    }
 
     json tick;
 };
@@ -116,8 +96,9 @@ TEST_F(LeaderboardEndToEndTest, TheBoardUnlocksWithTheFirstLeagueAndHighlightsTh
     server.QueueNotification(tick);
     ASSERT_TRUE(RunUntil([&] { return dialog->ShownItems() == 3; }));
     EXPECT_FALSE(dialog->IsLocked());
-    EXPECT_EQ(Params(PlayersPath), (std::vector<json>{json{{"local", false}}}));
-    EXPECT_EQ(ShownNames(*dialog), (std::vector<std::string>{"Boss", "Tester", "<i>Rookie</i>"}));
+    EXPECT_EQ(SentInOrder(PlayersPath), (std::vector<json>{json{{"local", false}}}));
+    EXPECT_EQ(home::team::testing::ShownPlayerNames(*dialog),
+              (std::vector<std::string>{"Boss", "Tester", "<i>Rookie</i>"}));
     EXPECT_FALSE(dialog->Items()[2]->Parts().TxtUsername->RichText());
     std::vector<bool> highlighted;
     for (std::size_t index = 0; index < 3; ++index)
@@ -128,8 +109,8 @@ TEST_F(LeaderboardEndToEndTest, TheBoardUnlocksWithTheFirstLeagueAndHighlightsTh
 
     ASSERT_TRUE(Tap(&dialog->Parts().BtnLocal->GetGameObject()));
     ASSERT_TRUE(RunUntil([&] { return dialog->ShownItems() == 1; }));
-    EXPECT_EQ(Params(PlayersPath), (std::vector<json>{json{{"local", false}}, json{{"local", true}}}));
-    EXPECT_EQ(ShownNames(*dialog), std::vector<std::string>{"Tester"});
+    EXPECT_EQ(SentInOrder(PlayersPath), (std::vector<json>{json{{"local", false}}, json{{"local", true}}}));
+    EXPECT_EQ(home::team::testing::ShownPlayerNames(*dialog), std::vector<std::string>{"Tester"});
     EXPECT_EQ(dialog->Items()[0]->Parts().ImgBg->GetColor(), ColorConstants::BlueOwnEntry);
 }
 
@@ -155,12 +136,13 @@ TEST_F(LeaderboardEndToEndTest, AQuickSwitchDuringAHeldPlayersBoardEndsOnTheTeam
     ASSERT_TRUE(RunUntil([&] { return playersDelivered == 1; })) << "the held players board arrives";
     ASSERT_TRUE(RunFor(0.5));
     EXPECT_EQ(dialog->TabIndex(), LeaderboardDialog::TeamsTab);
-    EXPECT_EQ(ShownTeams(*dialog), (std::vector<std::string>{"Road Hogs", "Tail Gunners"}));
+    EXPECT_EQ(home::team::testing::ShownTeamNames(*dialog),
+              (std::vector<std::string>{"Road Hogs", "Tail Gunners"}));
     EXPECT_EQ(dialog->ShownItems(), 0u);
     EXPECT_FALSE(dialog->Parts().ItemList->GetGameObject().ActiveSelf());
     EXPECT_EQ(dialog->TeamItems()[0]->Parts().ImgBg->GetColor(), ColorConstants::BlueOwnEntry);
     EXPECT_EQ(dialog->TeamItems()[0]->Parts().TxtMembers->GetText(), "3/50");
-    EXPECT_EQ(Params(TeamsPath), (std::vector<json>{json{{"local", false}}}));
+    EXPECT_EQ(SentInOrder(TeamsPath), (std::vector<json>{json{{"local", false}}}));
 }
 
 }  // namespace

@@ -139,6 +139,28 @@ std::vector<vexa::testserver::RecordedRequest> LoopbackClient::RequestsTo(const 
     return found;
 }
 
+namespace
+{
+template <typename TJson>
+std::vector<TJson> ParamsOf(const std::vector<vexa::testserver::RecordedRequest>& requests)
+{
+    std::vector<TJson> sent;
+    for (const auto& request : requests)
+        sent.push_back(TJson::parse(request.body)["body"].value("params", TJson::object()));
+    return sent;
+}
+}  // namespace
+
+std::vector<nlohmann::json> LoopbackClient::Sent(const std::string& path) const
+{
+    return ParamsOf<nlohmann::json>(RequestsTo(path));
+}
+
+std::vector<nlohmann::ordered_json> LoopbackClient::SentInOrder(const std::string& path) const
+{
+    return ParamsOf<nlohmann::ordered_json>(RequestsTo(path));
+}
+
 bool LoopbackClient::Tap(const vexa::platform::GameObject* target)
 {
     if (target == nullptr || engine == nullptr) return false;

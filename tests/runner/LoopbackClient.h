@@ -80,6 +80,10 @@ public:
 
     std::vector<vexa::testserver::RecordedRequest> RequestsTo(const std::string& path) const;
     std::size_t CountOf(const std::string& path) const { return RequestsTo(path).size(); }
+    // The parameters of every call to `path`, in the order sent ({} for a call without any); SentInOrder
+    // keeps their keys in the order the client wrote them.
+    std::vector<nlohmann::json> Sent(const std::string& path) const;
+    std::vector<nlohmann::ordered_json> SentInOrder(const std::string& path) const;
 
     // Taps an object's widget the way a player would; false when it is not on screen.
     bool Tap(const vexa::platform::GameObject* target);

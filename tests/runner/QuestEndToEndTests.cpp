@@ -78,14 +78,6 @@ protected:
             if (row->Item != nullptr && row->Item->id == slot) return row;
         return nullptr;
     }
-    std::vector<nlohmann::json> Sent(const std::string& path) const
-    {
-        std::vector<nlohmann::json> sent;
-        for (const auto& request : RequestsTo(path))
-            sent.push_back(
-                nlohmann::json::parse(request.body)["body"].value("params", nlohmann::json::object()));
-        return sent;
-    }
     std::size_t EventsNamed(const std::string& name) const
     {
         auto analytics =

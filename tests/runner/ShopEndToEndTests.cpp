@@ -178,14 +178,6 @@ protected:
         ASSERT_TRUE(store->Inner.HasPendingPurchase());
         ASSERT_TRUE(store->Inner.ResolvePendingPurchase(vexa::platform::PurchaseOutcome::Succeeded));
     }
-    std::vector<nlohmann::json> Sent(const std::string& path) const
-    {
-        std::vector<nlohmann::json> sent;
-        for (const auto& request : RequestsTo(path))
-            sent.push_back(
-                nlohmann::json::parse(request.body)["body"].value("params", nlohmann::json::object()));
-        return sent;
-    }
     std::size_t StoreCalls(std::string_view prefix) const
     {
         std::size_t count = 0;

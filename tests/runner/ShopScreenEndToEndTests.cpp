@@ -165,14 +165,6 @@ protected:
             rows.push_back(object.Get()->GetComponent<vexa::platform::RectTransform>()->AnchoredPosition().y);
         return rows;
     }
-    std::vector<nlohmann::json> Sent(const std::string& path) const
-    {
-        std::vector<nlohmann::json> sent;
-        for (const auto& request : RequestsTo(path))
-            sent.push_back(
-                nlohmann::json::parse(request.body)["body"].value("params", nlohmann::json::object()));
-        return sent;
-    }
 
     ShopScreen* shop = nullptr;
 };

@@ -139,13 +139,6 @@ protected:
             if (auto* found = dynamic_cast<TItem*>(item.Get())) return found;
         return nullptr;
     }
-    std::vector<json> Params(const std::string& path) const
-    {
-        std::vector<json> params;
-        for (const auto& request : RequestsTo(path))
-            params.push_back(json::parse(request.body)["body"]["params"]);
-        return params;
-    }
     std::string FloatingText() const
     {
         vexa::platform::GameObject* info = vexa::platform::GameObject::FindWithTag("FloatingInfo");
@@ -185,7 +178,7 @@ TEST_F(TeamEndToEndTest, MessagesTypedWhileOneIsHeldFollowItTrimmedAndInOrder)
     ASSERT_TRUE(driver->Type(field, "there") && RunFor(0.3));
     EXPECT_EQ(CountOf("/team/writeMessage/"), 1u) << "the first is held";
     ASSERT_TRUE(RunUntil([this] { return CountOf("/team/writeMessage/") == 2; }));
-    EXPECT_EQ(Params("/team/writeMessage/"),
+    EXPECT_EQ(SentInOrder("/team/writeMessage/"),
               (std::vector<json>{{{"message", "hi"}}, {{"message", "there"}}}));
 }
 
@@ -209,8 +202,9 @@ TEST_F(TeamEndToEndTest, DonationsGoOutWithinTheLimitsAndACooldownTapSaysWhy)
     ASSERT_TRUE(RunUntil([&] { return request->Donated() == 1; }));
     ASSERT_TRUE(TapObject(request->DonateMaxButton()->GetGameObject()));
     ASSERT_TRUE(RunUntil([&] { return request->Donated() == 5; }));
-    EXPECT_EQ(Params("/team/donateCard/"), (std::vector<json>{{{"card_request_id", 205}, {"amount", 1}},
-                                                              {{"card_request_id", 205}, {"amount", -1}}}));
+    EXPECT_EQ(SentInOrder("/team/donateCard/"),
+              (std::vector<json>{{{"card_request_id", 205}, {"amount", 1}},
+                                 {{"card_request_id", 205}, {"amount", -1}}}));
     EXPECT_FALSE(request->ButtonsInteractable) << "the changed row keeps the new cooldown";
     ASSERT_TRUE(TapObject(request->DonateButton()->GetGameObject()));
     EXPECT_EQ(CountOf("/team/donateCard/"), 2u);
@@ -230,7 +224,7 @@ TEST_F(TeamEndToEndTest, TheBattleButtonChallengesTheWholeTeamOnceInTheChosenMod
     ASSERT_TRUE(TapObject(dialog->ConfirmButton()->GetGameObject()));
     ASSERT_TRUE(RunUntil([this] { return CountOf("/race/requestFriendlyRace/") == 1; }));
     ASSERT_TRUE(RunFor(0.5));
-    EXPECT_EQ(Params("/race/requestFriendlyRace/"),
+    EXPECT_EQ(SentInOrder("/race/requestFriendlyRace/"),
               (std::vector<json>{{{"user_id", 0}, {"race_mode", "race"}}}));
 }
 
@@ -283,11 +277,11 @@ TEST_F(TeamEndToEndTest, ASearchNeedsThreeLettersAndSendsTheChosenFilters)
     for (int step = 0; step < 4; ++step) ASSERT_TRUE(TapObject(*increment(*search->Parts().StpMinMembers)));
     ASSERT_TRUE(TapObject(search->Parts().BtnFilteredSearch->GetGameObject()));
     ASSERT_TRUE(RunUntil([this] { return CountOf("/team/searchTeam/") == 1; }));
-    EXPECT_EQ(Params("/team/searchTeam/")[0], (json{{"name", "abc"},
-                                                    {"location", "de"},
-                                                    {"min_trophies", 1000},
-                                                    {"min_members", 5},
-                                                    {"joinable", search->Joinable()}}));
+    EXPECT_EQ(SentInOrder("/team/searchTeam/")[0], (json{{"name", "abc"},
+                                                         {"location", "de"},
+                                                         {"min_trophies", 1000},
+                                                         {"min_members", 5},
+                                                         {"joinable", search->Joinable()}}));
 }
 
 TEST_F(TeamEndToEndTest, CreatingWithTooFewCreditsPaysTheRestAndSendsTheChosenLogo)
@@ -307,7 +301,7 @@ TEST_F(TeamEndToEndTest, CreatingWithTooFewCreditsPaysTheRestAndSendsTheChosenLo
     ASSERT_TRUE(RunFor(0.5));
     ASSERT_TRUE(TapObject(shortfall->CompensateButton()->GetGameObject()));
     ASSERT_TRUE(RunUntil([this] { return CountOf("/team/createTeam/") == 1; }));
-    const json sent = Params("/team/createTeam/")[0];
+    const json sent = SentInOrder("/team/createTeam/")[0];
     EXPECT_EQ(sent["compensate"], true);
     EXPECT_EQ(sent["logo"], 37789696);
     EXPECT_EQ(sent["name"], "Hogs");
@@ -367,7 +361,7 @@ TEST_F(TeamEndToEndTest, FriendsComeWithoutHashesWhileLoggedOutAndAPlayerSearchF
     ASSERT_TRUE(TapObject(Screen()->TabButton(team::TeamScreen::FriendsTab)->GetGameObject()));
     auto& friends = *Screen()->Parts().Friends;
     ASSERT_TRUE(RunUntil([&] { return friends.ShownRows().size() == 3; }));
-    EXPECT_EQ(Params("/account/getFriendList/"), (std::vector<json>{{{"facebook_ids", nullptr}}}));
+    EXPECT_EQ(SentInOrder("/account/getFriendList/"), (std::vector<json>{{{"facebook_ids", nullptr}}}));
     EXPECT_EQ(friends.ShownRows()[1]->Parts().TxtTeamName->VisibleText(), "<b>Hogs</b>");
     EXPECT_TRUE(friends.ShownRows()[2]->HasNoTeam());
 
@@ -380,7 +374,7 @@ TEST_F(TeamEndToEndTest, FriendsComeWithoutHashesWhileLoggedOutAndAPlayerSearchF
     ASSERT_TRUE(driver->Type(field, "Ann") && RunFor(0.3));
     ASSERT_TRUE(TapObject(search->Parts().BtnSearch->GetGameObject()));
     ASSERT_TRUE(RunUntil([&] { return search->Rows().size() == 2; }));
-    EXPECT_EQ(Params("/account/searchUser/"), (std::vector<json>{{{"search_user_term", "Ann"}}}));
+    EXPECT_EQ(SentInOrder("/account/searchUser/"), (std::vector<json>{{{"search_user_term", "Ann"}}}));
     ASSERT_TRUE(TapObject(search->Parts().BtnSearch->GetGameObject()));
     ASSERT_TRUE(RunUntil([&] { return search->Rows().empty() && CountOf("/account/searchUser/") == 2; }));
     EXPECT_TRUE(search->Parts().TxtEmptyResult->Enabled());
@@ -406,8 +400,8 @@ TEST_F(TeamEndToEndTest, AFriendsProfileAsksForTheUserThenTheRacesAndAddsTheFrie
         return profile != nullptr && CountOf("/misc/getRaceHistory/") == 1 &&
                profile->Parts().ProfileStats->HistoryRows().size() == 1;
     }));
-    EXPECT_EQ(Params("/general/getUserInfo/"), (std::vector<json>{{{"user_id", 7}}}));
-    EXPECT_EQ(Params("/misc/getRaceHistory/"), (std::vector<json>{{{"user_id", 7}}}));
+    EXPECT_EQ(SentInOrder("/general/getUserInfo/"), (std::vector<json>{{{"user_id", 7}}}));
+    EXPECT_EQ(SentInOrder("/misc/getRaceHistory/"), (std::vector<json>{{{"user_id", 7}}}));
     const auto& stats = profile->Parts().ProfileStats->Parts();
     EXPECT_EQ(stats.TxtUserName->GetText(), "Ann");
     EXPECT_EQ(stats.TxtTeamName->VisibleText(), "<b>Hogs</b>");
@@ -419,7 +413,7 @@ TEST_F(TeamEndToEndTest, AFriendsProfileAsksForTheUserThenTheRacesAndAddsTheFrie
     ASSERT_TRUE(RunFor(0.5));
     ASSERT_TRUE(TapObject(profile->Parts().BtnAddFriend->GetGameObject()));
     ASSERT_TRUE(RunUntil([this] { return CountOf("/account/addFriend/") == 1; }));
-    EXPECT_EQ(Params("/account/addFriend/"), (std::vector<json>{{{"tag", "#ANN7"}}}));
+    EXPECT_EQ(SentInOrder("/account/addFriend/"), (std::vector<json>{{{"tag", "#ANN7"}}}));
 }
 
 }  // namespace

@@ -165,13 +165,6 @@ protected:
         driver->TapAt(*center);
         return RunFor(0.5);
     }
-    std::vector<json> Params(const std::string& path) const
-    {
-        std::vector<json> params;
-        for (const auto& request : RequestsTo(path))
-            params.push_back(json::parse(request.body)["body"]["params"]);
-        return params;
-    }
 };
 
 TEST_F(TeamProfileEndToEndTest, TheOwnTeamsBoxCountsRanksTheMembersAndCollectsTheSlot)
@@ -184,7 +177,7 @@ TEST_F(TeamProfileEndToEndTest, TheOwnTeamsBoxCountsRanksTheMembersAndCollectsTh
     ASSERT_TRUE(TapObject(chat->TeamInfoButton()->GetGameObject()));
     team::TeamProfileDialog* dialog = WaitForProfile();
     ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(Params("/general/getTeamInfo/"), (std::vector<json>{json{{"team_id", 7}}}));
+    EXPECT_EQ(SentInOrder("/general/getTeamInfo/"), (std::vector<json>{json{{"team_id", 7}}}));
 
     ASSERT_TRUE(TapObject(dialog->Parts().BtnTeamboxTab->GetGameObject()));
     auto* box = dialog->GetGameObject().GetComponentInChildren<team::TeamBoxView>(true);
@@ -253,7 +246,7 @@ TEST_F(TeamProfileEndToEndTest, KickingAMemberFromHisProfileAsksFirstAndSendsOnl
     EXPECT_EQ(CountOf("/team/demoteTeamMember/"), 0u) << "nothing before the answer";
     ASSERT_TRUE(Confirm(*confirmation));
     ASSERT_TRUE(RunUntil([this] { return CountOf("/team/demoteTeamMember/") == 1; }));
-    EXPECT_EQ(Params("/team/demoteTeamMember/"), (std::vector<json>{json{{"user_id", 44}}}));
+    EXPECT_EQ(SentInOrder("/team/demoteTeamMember/"), (std::vector<json>{json{{"user_id", 44}}}));
 }
 
 TEST_F(TeamProfileEndToEndTest, AProThreeMinutesIntoATenMinuteCooldownReadsSevenAndSendsNothing)
@@ -291,7 +284,7 @@ TEST_F(TeamProfileEndToEndTest, AMemberKickedFromThePerformanceListLeavesIt)
         return list != nullptr && list->Rows().size() == 2;
     }));
     ASSERT_TRUE(RunFor(0.5));
-    EXPECT_EQ(Params("/team/getTeamMemberPerformance/"), (std::vector<json>{json{{"team_id", 7}}}));
+    EXPECT_EQ(SentInOrder("/team/getTeamMemberPerformance/"), (std::vector<json>{json{{"team_id", 7}}}));
     team::DetailedTeamMemberItem* rookie = nullptr;
     for (const auto& [userId, row] : list->Rows())
         if (userId == 44) rookie = row.Get();
@@ -321,13 +314,13 @@ TEST_F(TeamProfileEndToEndTest, JoiningARequestOnlyTeamSendsAJoinRequest)
     team::TeamProfileDialog* dialog = WaitForProfile();
     ASSERT_NE(dialog, nullptr);
     ASSERT_TRUE(RunFor(0.5));
-    EXPECT_EQ(Params("/general/getTeamInfo/"), (std::vector<json>{json{{"team_id", 11}}}));
+    EXPECT_EQ(SentInOrder("/general/getTeamInfo/"), (std::vector<json>{json{{"team_id", 11}}}));
     const auto& join = dialog->InfoView().Parts();
     EXPECT_EQ(join.TxtJoin->GetText(),
               Translator::ToUpper(Translator::GetTranslation().label_send_join_request));
     ASSERT_TRUE(TapUntilTapped(join.BtnJoin->GetGameObject()));
     ASSERT_TRUE(RunUntil([this] { return CountOf("/team/sendJoinRequest/") == 1; }));
-    EXPECT_EQ(Params("/team/sendJoinRequest/"), (std::vector<json>{json{{"team_id", 11}}}));
+    EXPECT_EQ(SentInOrder("/team/sendJoinRequest/"), (std::vector<json>{json{{"team_id", 11}}}));
     EXPECT_EQ(CountOf("/team/joinTeam/"), 0u);
 }
 
@@ -390,7 +383,7 @@ TEST_F(TeamProfileEndToEndTest, TheInboxTellsTheServerOnceOpensOnlyWebLinksAndAn
     ASSERT_NE(slot, nullptr);
     ASSERT_TRUE(TapUntilTapped(slot->Parts().BtnCollect->GetGameObject()));
     ASSERT_TRUE(RunUntil([this] { return CountOf("/misc/collectAchievementReward/") == 1; }));
-    EXPECT_EQ(Params("/misc/collectAchievementReward/"),
+    EXPECT_EQ(SentInOrder("/misc/collectAchievementReward/"),
               (std::vector<json>{json{{"achievement_slot_id", 5}}}));
 }
 

@@ -92,14 +92,6 @@ protected:
                     bankAnimated.push_back(engine->FindObjectOfType<ToolboxRewardsOverlay>() != nullptr);
             }));
     }
-    std::vector<nlohmann::json> Sent(const std::string& path) const
-    {
-        std::vector<nlohmann::json> sent;
-        for (const auto& request : RequestsTo(path))
-            sent.push_back(
-                nlohmann::json::parse(request.body)["body"].value("params", nlohmann::json::object()));
-        return sent;
-    }
     template <typename T>
     T* WaitFor()
     {

@@ -10,11 +10,16 @@
 #include "home/shop/SpecialOfferInfoDialogView.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
+#include "platform/math/Color.h"
 
 #include <string>
 
 namespace vexa::game::home::shop
 {
+namespace
+{
+const vexa::platform::Color OfferDialogButtonColor{0.95f, 0.6f, 0.1f, 1.0f};
+}  // namespace
 
 void ShopOfferDialogScenes::BuildBoosterShopOfferPurchaseDialog(vexa::platform::Scene& scene)
 {
@@ -26,9 +31,8 @@ void ShopOfferDialogScenes::BuildBoosterShopOfferPurchaseDialog(vexa::platform::
     auto& timeLabel =
         AddText(frame.Content, "TxtBoosterTimeLabel", {-150.0f, -150.0f}, {300.0f, 50.0f}, 30.0f);
     auto& time = AddText(frame.Content, "TxtBoosterTime", {150.0f, -150.0f}, {300.0f, 50.0f}, 30.0f);
-    const LabelledButton purchase =
-        AddLabelledButton(frame.Content, "BtnPurchase", {0.0f, -330.0f}, {500.0f, 120.0f},
-                          vexa::platform::Color{0.95f, 0.6f, 0.1f, 1.0f});
+    const LabelledButton purchase = AddLabelledButton(frame.Content, "BtnPurchase", {0.0f, -330.0f},
+                                                      {500.0f, 120.0f}, OfferDialogButtonColor);
     vexa::platform::GameObject& price = Child(purchase.Button.GetGameObject(), "RectContentOfferPrice");
     Rect(price, {0.0f, 0.0f}, {300.0f, 60.0f});
     frame.Root.AddComponent<BoosterShopOfferPurchaseDialogView>(
@@ -47,9 +51,8 @@ void ShopOfferDialogScenes::BuildDailyShopOfferPurchaseDialog(vexa::platform::Sc
     const auto frame = modals::ModalScenes::BuildDialogFrame(scene, {1000.0f, 900.0f});
     vexa::platform::GameObject& info = Child(frame.Content, "RectContentInfo");
     Rect(info, {0.0f, 80.0f}, {900.0f, 500.0f});
-    const LabelledButton purchase =
-        AddLabelledButton(frame.Content, "BtnPurchase", {0.0f, -330.0f}, {500.0f, 120.0f},
-                          vexa::platform::Color{0.95f, 0.6f, 0.1f, 1.0f});
+    const LabelledButton purchase = AddLabelledButton(frame.Content, "BtnPurchase", {0.0f, -330.0f},
+                                                      {500.0f, 120.0f}, OfferDialogButtonColor);
     vexa::platform::GameObject& price = Child(purchase.Button.GetGameObject(), "RectContentOfferPrice");
     Rect(price, {0.0f, 0.0f}, {300.0f, 60.0f});
     frame.Root.AddComponent<DailyShopOfferPurchaseDialogView>(DailyShopOfferPurchaseDialogViewParts{
@@ -66,8 +69,8 @@ void ShopOfferDialogScenes::BuildBoosterShopOfferInfoDialog(vexa::platform::Scen
     auto& timeLabel =
         AddText(frame.Content, "TxtBoosterTimeLabel", {-150.0f, -150.0f}, {300.0f, 50.0f}, 30.0f);
     auto& time = AddText(frame.Content, "TxtBoosterTime", {150.0f, -150.0f}, {300.0f, 50.0f}, 30.0f);
-    const LabelledButton ok = AddLabelledButton(frame.Content, "BtnOk", {0.0f, -330.0f}, {400.0f, 120.0f},
-                                                vexa::platform::Color{0.95f, 0.6f, 0.1f, 1.0f});
+    const LabelledButton ok =
+        AddLabelledButton(frame.Content, "BtnOk", {0.0f, -330.0f}, {400.0f, 120.0f}, OfferDialogButtonColor);
     frame.Root.AddComponent<BoosterShopOfferInfoDialog>(
         BoosterShopOfferInfoDialogParts{.ImgIcon = icon,
                                         .TxtInfoFirst = first,
@@ -93,9 +96,8 @@ void ShopOfferDialogScenes::BuildSpecialOfferInfoDialog(vexa::platform::Scene& s
     credits.GetGameObject().SetActive(false);
     auto& timer =
         AddText(frame.Content, "TxtSpecialOffersTimerInfo", {0.0f, -200.0f}, {900.0f, 60.0f}, 32.0f);
-    const LabelledButton shop =
-        AddLabelledButton(frame.Content, "BtnPurchase", {0.0f, -400.0f}, {500.0f, 120.0f},
-                          vexa::platform::Color{0.95f, 0.6f, 0.1f, 1.0f});
+    const LabelledButton shop = AddLabelledButton(frame.Content, "BtnPurchase", {0.0f, -400.0f},
+                                                  {500.0f, 120.0f}, OfferDialogButtonColor);
     frame.Root.AddComponent<SpecialOfferInfoDialogView>(
         SpecialOfferInfoDialogViewParts{.OfferTitle = title,
                                         .ConsumableItem0 = row0,

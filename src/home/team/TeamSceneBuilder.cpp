@@ -24,6 +24,8 @@ const Color Backdrop{0.0f, 0.0f, 0.0f, 0.6f};
 const Color Frame{0.12f, 0.14f, 0.2f, 1.0f};
 const Color ButtonColor{0.95f, 0.6f, 0.1f, 1.0f};
 const Color FieldColor{0.2f, 0.24f, 0.32f, 1.0f};
+const Color TabColor{0.16f, 0.2f, 0.3f, 1.0f};
+const Color CurrentTabColor{0.95f, 0.6f, 0.1f, 1.0f};
 }  // namespace
 
 vexa::platform::RectTransform& TeamSceneBuilder::TopRect(GameObject& object, Vector2 position, Vector2 size)
@@ -47,6 +49,26 @@ vexa::platform::Text& TeamSceneBuilder::TopText(GameObject& parent, std::string_
     text.SetRichText(richText);
     text.SetRaycastTarget(false);
     return text;
+}
+
+shell::SelectableButton& TeamSceneBuilder::AddTextTab(GameObject& parent, std::string_view name,
+                                                      Vector2 position, Vector2 size)
+{
+    GameObject& object = Child(parent, name);
+    // Inactive until its parts are set: the button's Awake reads them.
+    object.SetActive(false);
+    Rect(object, position, size);
+    auto& background = object.AddComponent<vexa::platform::Image>();
+    auto& label = AddText(object, "Label", {0.0f, 0.0f}, size, 34.0f);
+    GameObject& highlightObject = Child(object, "Highlight");
+    Stretch(highlightObject);
+    auto& highlight = highlightObject.AddComponent<vexa::platform::Image>();
+    highlight.SetRaycastTarget(false);
+    auto& button = object.AddComponent<shell::SelectableButton>();
+    button.SetParts(&background, nullptr, &label, &highlight);
+    button.SetColors(TabColor, CurrentTabColor);
+    object.SetActive(true);
+    return button;
 }
 
 TeamSceneBuilder::LabelledButton TeamSceneBuilder::AddButton(GameObject& parent, std::string_view name,

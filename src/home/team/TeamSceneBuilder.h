@@ -3,6 +3,7 @@
 #include "framework/views/UiBuilder.h"
 #include "framework/widgets/Stepper.h"
 #include "framework/widgets/TeamLogo.h"
+#include "home/shell/SelectableButton.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/RectTransform.h"
 #include "platform/math/Vector2.h"
@@ -37,6 +38,11 @@ struct TeamSceneBuilder
     static vexa::platform::Text& TopText(vexa::platform::GameObject& parent, std::string_view name,
                                          vexa::platform::Vector2 position, vexa::platform::Vector2 size,
                                          float fontSize, bool richText);
+
+    // A tab of a row of text tabs (background, label, highlight) in the team area's tab colours.
+    static shell::SelectableButton& AddTextTab(vexa::platform::GameObject& parent, std::string_view name,
+                                               vexa::platform::Vector2 position,
+                                               vexa::platform::Vector2 size);
 
     using LabelledButton = vexa::game::LabelledButton;
     static LabelledButton AddButton(vexa::platform::GameObject& parent, std::string_view name,

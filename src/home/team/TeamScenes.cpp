@@ -63,8 +63,6 @@ using Builder = TeamSceneBuilder;
 constexpr float PageWidth = 1080.0f;
 constexpr float PageHeight = 520.0f;
 const Color Panel{0.1f, 0.13f, 0.2f, 0.9f};
-const Color TabColor{0.16f, 0.2f, 0.3f, 1.0f};
-const Color CurrentTabColor{0.95f, 0.6f, 0.1f, 1.0f};
 
 GameObject& Page(GameObject& parent, std::string_view name, float y)
 {
@@ -348,20 +346,7 @@ void TeamScenes::BuildTeamScreen(vexa::platform::Scene& scene)
     GameObject& padded = Child(root, "ContPadded");
     Stretch(padded);
     const auto tab = [&padded](std::string_view name, float x) -> home::shell::SelectableButton& {
-        GameObject& object = Child(padded, name);
-        object.SetActive(false);
-        Rect(object, {x, 840.0f}, {340.0f, 110.0f});
-        auto& background = object.AddComponent<vexa::platform::Image>();
-        auto& label = AddText(object, "Label", {0.0f, 0.0f}, {340.0f, 110.0f}, 34.0f);
-        GameObject& highlightObject = Child(object, "Highlight");
-        Stretch(highlightObject);
-        auto& highlight = highlightObject.AddComponent<vexa::platform::Image>();
-        highlight.SetRaycastTarget(false);
-        auto& button = object.AddComponent<home::shell::SelectableButton>();
-        button.SetParts(&background, nullptr, &label, &highlight);
-        button.SetColors(TabColor, CurrentTabColor);
-        object.SetActive(true);
-        return button;
+        return Builder::AddTextTab(padded, name, {x, 840.0f}, {340.0f, 110.0f});
     };
     home::shell::SelectableButton& teamTab = tab("BtnTeam", -360.0f);
     home::shell::SelectableButton& searchOrCreateTab = tab("BtnSearchOrCreate", 0.0f);

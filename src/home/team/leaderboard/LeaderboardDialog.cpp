@@ -5,31 +5,17 @@
 #include "framework/assets/IAssetManager.h"
 #include "framework/localisation/Translator.h"
 #include "framework/views/ColorConstants.h"
+#include "home/team/logo/TeamLogoSprites.h"
 #include "platform/core/RectTransform.h"
 
 #include <algorithm>
-#include <optional>
+#include <utility>
 
 namespace vexa::game::home::team
 {
 namespace
 {
 using UiRect = vexa::platform::RectTransform;
-
-std::optional<vexa::platform::Sprite> Layer1(const IAssetManager* assets, const TeamEntity& team)
-{
-    return assets != nullptr ? assets->GetTeamLogoL1(team.LogoIndex) : std::nullopt;
-}
-
-std::optional<vexa::platform::Sprite> Layer2(const IAssetManager* assets, const TeamEntity& team)
-{
-    return assets != nullptr ? assets->GetTeamLogoL2(team.LogoIndex) : std::nullopt;
-}
-
-std::optional<vexa::platform::Sprite> Override(const IAssetManager* assets, const TeamEntity& team)
-{
-    return assets != nullptr ? assets->GetTeamLogoOverride(team.LogoOverrideIndex) : std::nullopt;
-}
 }  // namespace
 
 float LeaderboardDialog::PlayerRowGap(std::size_t index)
@@ -212,8 +198,11 @@ void LeaderboardDialog::SetData(std::uint32_t userId,
                       team != nullptr ? team->name : texts.label_no_team,
                       row.trophies != nullptr ? row.trophies->trophies : 0);
         if (team != nullptr)
-            item->SetLogo(Layer1(assets, *team), Layer2(assets, *team), team->BackgroundColorIndex,
-                          team->ForegroundColorIndex, Override(assets, *team));
+        {
+            TeamLogoSprites::Pictures pictures = TeamLogoSprites::Of(*team, assets);
+            item->SetLogo(std::move(pictures.Layer1), std::move(pictures.Layer2), team->BackgroundColorIndex,
+                          team->ForegroundColorIndex, std::move(pictures.Override));
+        }
         else
             item->ResetLogo();
         item->SetBackgroundColor(IsOwnRow(row, userId) ? ColorConstants::BlueOwnEntry
@@ -240,8 +229,9 @@ void LeaderboardDialog::SetData(std::uint32_t teamId,
         TeamLeaderboardItem* item = RowAt(index, _teamItems, *parts.TeamRowTemplate, *content,
                                           TeamRowGap(index, firstRowOwn), _teamItemClicks);
         const TeamEntity& team = row.team != nullptr ? *row.team : NoTeam;
-        item->SetData(row.rank, Layer1(assets, team), Layer2(assets, team), team, maxMembers,
-                      Override(assets, team));
+        TeamLogoSprites::Pictures pictures = TeamLogoSprites::Of(team, assets);
+        item->SetData(row.rank, std::move(pictures.Layer1), std::move(pictures.Layer2), team, maxMembers,
+                      std::move(pictures.Override));
         item->SetBackgroundColor(IsOwnRow(row, teamId) ? ColorConstants::BlueOwnEntry
                                                        : ColorConstants::DarkBlueTransparent);
     }

@@ -11,7 +11,6 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
-#include "platform/math/Color.h"
 #include "platform/ui/Image.h"
 
 #include <string>
@@ -23,7 +22,6 @@ namespace vexa::game::home::team
 {
 namespace
 {
-using vexa::platform::Color;
 using vexa::platform::GameObject;
 using vexa::platform::Vector2;
 using Builder = TeamSceneBuilder;
@@ -31,8 +29,6 @@ using Builder = TeamSceneBuilder;
 constexpr float ListWidth = 940.0f;
 constexpr float RowWidth = 920.0f;
 constexpr float RowHeight = 90.0f;
-const Color BoardTabColor{0.16f, 0.2f, 0.3f, 1.0f};
-const Color BoardCurrentTabColor{0.95f, 0.6f, 0.1f, 1.0f};
 
 vexa::platform::Text& BoardLabel(GameObject& parent, std::string_view name, Vector2 position, Vector2 size)
 {
@@ -41,20 +37,7 @@ vexa::platform::Text& BoardLabel(GameObject& parent, std::string_view name, Vect
 
 shell::SelectableButton& Tab(GameObject& parent, std::string_view name, float x)
 {
-    GameObject& object = Child(parent, name);
-    object.SetActive(false);
-    Rect(object, {x, 690.0f}, {440.0f, 100.0f});
-    auto& background = object.AddComponent<vexa::platform::Image>();
-    auto& label = AddText(object, "Label", {0.0f, 0.0f}, {440.0f, 100.0f}, 34.0f);
-    GameObject& highlightObject = Child(object, "Highlight");
-    Stretch(highlightObject);
-    auto& highlight = highlightObject.AddComponent<vexa::platform::Image>();
-    highlight.SetRaycastTarget(false);
-    auto& button = object.AddComponent<shell::SelectableButton>();
-    button.SetParts(&background, nullptr, &label, &highlight);
-    button.SetColors(BoardTabColor, BoardCurrentTabColor);
-    object.SetActive(true);
-    return button;
+    return Builder::AddTextTab(parent, name, {x, 690.0f}, {440.0f, 100.0f});
 }
 
 // The column headers above a list: icons of its columns.

@@ -4,22 +4,24 @@
 #include "framework/assets/IAssetManager.h"
 #include "framework/widgets/TeamLogo.h"
 
+#include <utility>
+
 namespace vexa::game::home::team
 {
 
+TeamLogoSprites::Pictures TeamLogoSprites::Of(const TeamEntity& team, const IAssetManager* assets)
+{
+    if (assets == nullptr) return {};
+    return {.Layer1 = assets->GetTeamLogoL1(team.LogoIndex),
+            .Layer2 = assets->GetTeamLogoL2(team.LogoIndex),
+            .Override = assets->GetTeamLogoOverride(team.LogoOverrideIndex)};
+}
+
 void TeamLogoSprites::Draw(TeamLogo& logo, const TeamEntity& team, const IAssetManager* assets)
 {
-    std::optional<vexa::platform::Sprite> layer1;
-    std::optional<vexa::platform::Sprite> layer2;
-    std::optional<vexa::platform::Sprite> overrideIcon;
-    if (assets != nullptr)
-    {
-        layer1 = assets->GetTeamLogoL1(team.LogoIndex);
-        layer2 = assets->GetTeamLogoL2(team.LogoIndex);
-        overrideIcon = assets->GetTeamLogoOverride(team.LogoOverrideIndex);
-    }
-    logo.SetData(std::move(layer1), std::move(layer2), team.BackgroundColorIndex, team.ForegroundColorIndex,
-                 std::move(overrideIcon));
+    Pictures pictures = Of(team, assets);
+    logo.SetData(std::move(pictures.Layer1), std::move(pictures.Layer2), team.BackgroundColorIndex,
+                 team.ForegroundColorIndex, std::move(pictures.Override));
 }
 
 }  // namespace vexa::game::home::team

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "platform/ui/Sprite.h"
+
+#include <optional>
+
 namespace vexa::game
 {
 class IAssetManager;
@@ -14,6 +18,15 @@ namespace vexa::game::home::team
 // override picture of its override index.
 struct TeamLogoSprites
 {
+    // The pictures of a team's logo; none without assets.
+    struct Pictures
+    {
+        std::optional<vexa::platform::Sprite> Layer1;
+        std::optional<vexa::platform::Sprite> Layer2;
+        std::optional<vexa::platform::Sprite> Override;
+    };
+    static Pictures Of(const TeamEntity& team, const IAssetManager* assets);
+
     static void Draw(TeamLogo& logo, const TeamEntity& team, const IAssetManager* assets);
 };
 

@@ -8,6 +8,7 @@
 #include "framework/views/ColorConstants.h"
 #include "home/team/commands/TeamTextRules.h"
 #include "home/team/leaderboard/LeaderboardDialog.h"
+#include "home/team/leaderboard/ShownBoardRows.h"
 #include "home/team/leaderboard/LeaderboardScenes.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/RectTransform.h"
@@ -166,20 +167,6 @@ protected:
         for (const std::uint32_t id : ids) rows.push_back(Player(id));
         return rows;
     }
-    static std::vector<std::string> ShownNames(const LeaderboardDialog& dialog)
-    {
-        std::vector<std::string> names;
-        for (std::size_t index = 0; index < dialog.ShownItems(); ++index)
-            names.push_back(dialog.Items()[index]->Parts().TxtUsername->GetText());
-        return names;
-    }
-    static std::vector<std::string> ShownTeams(const LeaderboardDialog& dialog)
-    {
-        std::vector<std::string> names;
-        for (std::size_t index = 0; index < dialog.ShownTeamItems(); ++index)
-            names.push_back(dialog.TeamItems()[index]->Parts().TxtTeamName->GetText());
-        return names;
-    }
 
     std::shared_ptr<UserEntity> user;
     std::shared_ptr<ProgressionEntity> progression;
@@ -233,9 +220,9 @@ TEST_F(LeaderboardTest, ARegionChosenWhileABoardWaitsIsAskedWhenItAnswersAndOnly
     EXPECT_EQ(ParametersOf(PlayersPath),
               (std::vector<std::string>{R"({"local":false})", R"({"local":true})"}))
         << "the region chosen while the first waited";
-    EXPECT_TRUE(ShownNames(dialog).empty()) << "the global board answers no longer";
+    EXPECT_TRUE(team::testing::ShownPlayerNames(dialog).empty()) << "the global board answers no longer";
     Answer(PlayersPath, Players({2}));
-    EXPECT_EQ(ShownNames(dialog), std::vector<std::string>{"<b>Player 2</b>"});
+    EXPECT_EQ(team::testing::ShownPlayerNames(dialog), std::vector<std::string>{"<b>Player 2</b>"});
 }
 
 TEST_F(LeaderboardTest, ARegionChosenWhileABoardWaitsIsAskedAlsoWhenTheWaitingOneFails)
@@ -246,7 +233,7 @@ TEST_F(LeaderboardTest, ARegionChosenWhileABoardWaitsIsAskedAlsoWhenTheWaitingOn
     EXPECT_EQ(ParametersOf(PlayersPath),
               (std::vector<std::string>{R"({"local":false})", R"({"local":true})"}));
     Answer(PlayersPath, Players({2}));
-    EXPECT_EQ(ShownNames(dialog), std::vector<std::string>{"<b>Player 2</b>"});
+    EXPECT_EQ(team::testing::ShownPlayerNames(dialog), std::vector<std::string>{"<b>Player 2</b>"});
 }
 
 TEST_F(LeaderboardTest, AQuickSwitchOfTabDuringAHeldBoardEndsOnTheTeamBoard)
@@ -256,11 +243,11 @@ TEST_F(LeaderboardTest, AQuickSwitchOfTabDuringAHeldBoardEndsOnTheTeamBoard)
     Answer(TeamsPath, Rows(Team(7)));
     Answer(PlayersPath, Players({1, 2}));
     EXPECT_EQ(dialog.TabIndex(), LeaderboardDialog::TeamsTab);
-    EXPECT_EQ(ShownTeams(dialog), std::vector<std::string>{"Team 7"});
+    EXPECT_EQ(team::testing::ShownTeamNames(dialog), std::vector<std::string>{"Team 7"});
     EXPECT_EQ(dialog.ShownItems(), 0u) << "the late players board is passed over";
     TapTab(dialog.Parts().BtnPlayers.Get());
     Answer(PlayersPath, Players({3}));
-    EXPECT_EQ(ShownNames(dialog), std::vector<std::string>{"<b>Player 3</b>"});
+    EXPECT_EQ(team::testing::ShownPlayerNames(dialog), std::vector<std::string>{"<b>Player 3</b>"});
 }
 
 TEST_F(LeaderboardTest, RowsArePlacedOnceWithTheirGapsReusedAndAnEmptyBoardHidesThem)
